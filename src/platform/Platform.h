@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/MessageTypes.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QImage;
+class QUrl;
+
+// Options of the open and save file dialogs.
+struct FileDialogRequest {
+    QString caption;
+    QString folder;       // starting folder, may be empty
+    QString fileName;     // proposed name, may be empty
+    QString filter;       // Qt filter text, e.g. "PDF-Dateien (*.pdf)"
+    QString defaultSuffix; // added when the user types a name without extension
+};
+
+// Everything that leaves the process or waits for a person goes through here,
+// so that tests can script the answers and never block on a modal window.
+class Platform
+{
+public:
+    virtual ~Platform();
+
+    // --- messages ---------------------------------------------------------
+    // Message dialog with German caption and buttons; returns a TModalResult.
+    virtual int messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    // Plain message: text and an OK button under the application title.
+    virtual void showMessage(const QString &text) = 0;
+    // System message box: icon and button flags of MB, caption by icon; returns an ID value.
+    virtual int messageBox(const QString &text, int flags) = 0;
+
+    // --- dialogs ----------------------------------------------------------
+    // The chosen path, or empty when the user cancelled.
+    virtual QString openFileName(const FileDialogRequest &request) = 0;
+    virtual QString saveFileName(const FileDialogRequest &request) = 0;
+    virtual QString chooseFolder(const QString &caption, const QString &startFolder) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
+
+    // --- shell ------------------------------------------------------------
+    virtual bool openFile(const QString &path) = 0;      // with the program registered for it
+    virtual bool exploreFolder(const QString &path) = 0; // in the file manager
+    virtual bool openUrl(const QUrl &url) = 0;           // web or mail link
+
+    // --- special folders (with a trailing separator; empty when unknown) ---
+    virtual QString appDataFolder() = 0;
+    virtual QString documentsFolder() = 0;
+    virtual QString programFolder() = 0;
+
+    // --- single running copy ----------------------------------------------
+    // True when this process now holds the lock of that name for the rest of the run.
+    virtual bool acquireSingleInstance(const QString &name) = 0;
+
+    // --- printers ---------------------------------------------------------
+    virtual QStringList printerNames() = 0;
+    virtual int defaultPrinterIndex() = 0; // -1 when there is no printer
+
+    // --- help and clipboard -----------------------------------------------
+    virtual void showHelp(const QString &helpFolder, int topic) = 0;
+    virtual void copyImageToClipboard(const QImage &image) = 0;
+};
+
+// The one platform of the process. The program installs the real one at start,
+// tests a ScriptedPlatform. Installing does not take ownership.
+Platform &platform();
+void setPlatform(Platform *instance);
+
+// The system message box of the overview: shown through the platform.
+int ShowMessageBox(const QString &text, int flags);

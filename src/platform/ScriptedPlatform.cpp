@@ -1,0 +1,140 @@
+#include "platform/ScriptedPlatform.h"
+
+#include <QCoreApplication>
+
+ScriptedPlatform::ScriptedPlatform() = default;
+
+void ScriptedPlatform::record(const QString &kind, const QString &text, const QString &caption,
+                              int type, unsigned buttons)
+{
+    calls.append(RecordedCall{kind, text, caption, type, buttons});
+}
+
+QList<RecordedCall> ScriptedPlatform::messages() const
+{
+    QList<RecordedCall> shown;
+    for (const RecordedCall &call : calls) {
+        if (call.kind == QLatin1String("messageDlg") || call.kind == QLatin1String("showMessage")
+            || call.kind == QLatin1String("messageBox"))
+            shown.append(call);
+    }
+    return shown;
+}
+
+QStringList ScriptedPlatform::messageTexts() const
+{
+    QStringList texts;
+    for (const RecordedCall &call : messages())
+        texts.append(call.text);
+    return texts;
+}
+
+RecordedCall ScriptedPlatform::lastMessage() const
+{
+    const QList<RecordedCall> shown = messages();
+    return shown.isEmpty() ? RecordedCall{} : shown.last();
+}
+
+int ScriptedPlatform::count(const QString &kind) const
+{
+    int n = 0;
+    for (const RecordedCall &call : calls)
+        n += call.kind == kind ? 1 : 0;
+    return n;
+}
+
+int ScriptedPlatform::messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    record(QStringLiteral("messageDlg"), text, MessageTexts::dialogCaption(type), type, buttons);
+    if (!messageAnswers.isEmpty())
+        return messageAnswers.dequeue();
+    if (buttons & mbNo)
+        return mrNo;
+    if (buttons & mbCancel)
+        return mrCancel;
+    return mrOk;
+}
+
+void ScriptedPlatform::showMessage(const QString &text)
+{
+    record(QStringLiteral("showMessage"), text, QCoreApplication::applicationName());
+}
+
+int ScriptedPlatform::messageBox(const QString &text, int flags)
+{
+    record(QStringLiteral("messageBox"), text, MessageTexts::boxCaption(flags), flags);
+    if (!messageAnswers.isEmpty())
+        return messageAnswers.dequeue();
+    switch (flags & MB::ButtonMask) {
+    case MB::YESNO:
+        return ID::NO;
+    case MB::OKCANCEL:
+        return ID::CANCEL;
+    default:
+        return ID::OK;
+    }
+}
+
+QString ScriptedPlatform::nextFileAnswer(const QString &kind, const FileDialogRequest &request)
+{
+    record(kind, request.caption);
+    lastFileRequest = request;
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+}
+
+QString ScriptedPlatform::openFileName(const FileDialogRequest &request)
+{
+    return nextFileAnswer(QStringLiteral("openFileName"), request);
+}
+
+QString ScriptedPlatform::saveFileName(const FileDialogRequest &request)
+{
+    return nextFileAnswer(QStringLiteral("saveFileName"), request);
+}
+
+QString ScriptedPlatform::chooseFolder(const QString &caption, const QString &startFolder)
+{
+    record(QStringLiteral("chooseFolder"), caption, startFolder);
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+}
+
+std::optional<QColor> ScriptedPlatform::chooseColor(const QColor &initial)
+{
+    record(QStringLiteral("chooseColor"), initial.name());
+    return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
+}
+
+bool ScriptedPlatform::openFile(const QString &path)
+{
+    record(QStringLiteral("openFile"), path);
+    return shellSucceeds;
+}
+
+bool ScriptedPlatform::exploreFolder(const QString &path)
+{
+    record(QStringLiteral("exploreFolder"), path);
+    return shellSucceeds;
+}
+
+bool ScriptedPlatform::openUrl(const QUrl &url)
+{
+    record(QStringLiteral("openUrl"), url.toString(QUrl::FullyEncoded));
+    return shellSucceeds;
+}
+
+bool ScriptedPlatform::acquireSingleInstance(const QString &name)
+{
+    record(QStringLiteral("acquireSingleInstance"), name);
+    return singleInstanceFree;
+}
+
+void ScriptedPlatform::showHelp(const QString &helpFolder, int topic)
+{
+    record(QStringLiteral("showHelp"), helpFolder, {}, topic);
+}
+
+void ScriptedPlatform::copyImageToClipboard(const QImage &image)
+{
+    record(QStringLiteral("copyImageToClipboard"), QString());
+    lastClipboardImage = image;
+}

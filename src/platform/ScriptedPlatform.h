@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QImage>
+#include <QList>
+#include <QQueue>
+#include <QUrl>
+
+// One call a test's code made on the platform.
+struct RecordedCall {
+    QString kind;    // the method name: "messageDlg", "showMessage", "openUrl", ...
+    QString text;    // message text, path, address or dialog caption
+    QString caption; // the caption a real window would carry
+    int type = -1;   // TMsgDlgType, box flags or help topic
+    unsigned buttons = 0;
+};
+
+// A platform for tests: records every call and answers from scripted queues, so
+// nothing ever waits for a person. With an empty queue a question is answered
+// with the non-committal button (No, Cancel) and a dialog is cancelled.
+class ScriptedPlatform final : public Platform
+{
+public:
+    ScriptedPlatform();
+
+    // --- scripting --------------------------------------------------------
+    void answerNextMessage(int result) { messageAnswers.enqueue(result); }
+    void answerNextFileDialog(const QString &path) { fileAnswers.enqueue(path); }
+    void answerNextFolder(const QString &path) { folderAnswers.enqueue(path); }
+    void answerNextColor(std::optional<QColor> colour) { colourAnswers.enqueue(colour); }
+
+    QStringList printers;
+    int defaultPrinter = -1;
+    QString appData;
+    QString documents;
+    QString program;
+    bool singleInstanceFree = true; // false: another copy holds the lock
+    bool shellSucceeds = true;
+
+    // --- inspection -------------------------------------------------------
+    QList<RecordedCall> calls;
+    FileDialogRequest lastFileRequest;
+    QImage lastClipboardImage;
+
+    QList<RecordedCall> messages() const; // messageDlg, showMessage and messageBox calls
+    QStringList messageTexts() const;
+    RecordedCall lastMessage() const; // empty kind when there is none
+    int count(const QString &kind) const;
+    void clearCalls() { calls.clear(); }
+
+    // --- Platform ---------------------------------------------------------
+    int messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    void showMessage(const QString &text) override;
+    int messageBox(const QString &text, int flags) override;
+    QString openFileName(const FileDialogRequest &request) override;
+    QString saveFileName(const FileDialogRequest &request) override;
+    QString chooseFolder(const QString &caption, const QString &startFolder) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    bool openFile(const QString &path) override;
+    bool exploreFolder(const QString &path) override;
+    bool openUrl(const QUrl &url) override;
+    QString appDataFolder() override { return appData; }
+    QString documentsFolder() override { return documents; }
+    QString programFolder() override { return program; }
+    bool acquireSingleInstance(const QString &name) override;
+    QStringList printerNames() override { return printers; }
+    int defaultPrinterIndex() override { return defaultPrinter; }
+    void showHelp(const QString &helpFolder, int topic) override;
+    void copyImageToClipboard(const QImage &image) override;
+
+private:
+    void record(const QString &kind, const QString &text, const QString &caption = {},
+                int type = -1, unsigned buttons = 0);
+    QString nextFileAnswer(const QString &kind, const FileDialogRequest &request);
+
+    QQueue<int> messageAnswers;
+    QQueue<QString> fileAnswers;
+    QQueue<QString> folderAnswers;
+    QQueue<std::optional<QColor>> colourAnswers;
+};
