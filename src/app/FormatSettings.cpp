@@ -1,0 +1,1 @@
+#include "app/FormatSettings.h"
