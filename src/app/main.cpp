@@ -1,2 +1,30 @@
+#include "app/Unit_Tempulin.h"
+#include "platform/QtPlatform.h"
+
 #include <QApplication>
-int main(int argc, char **argv) { QApplication app(argc, argv); return 0; }
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tempulin"));
+    QApplication::setOrganizationName(QStringLiteral("Tempulin"));
+
+    QtPlatform realPlatform;
+    setPlatform(&realPlatform);
+
+    if (!platform().acquireSingleInstance(QStringLiteral("Tempulin"))) {
+        platform().showMessage(QStringLiteral("Tempulin wurde bereits gestartet!"));
+        return 0;
+    }
+
+    int result = 1;
+    {
+        TForm_Tempulin window;
+        if (window.FormCreate()) {
+            window.ShowAsPlaced();
+            result = QApplication::exec();
+        }
+    }
+    setPlatform(nullptr);
+    return result;
+}
