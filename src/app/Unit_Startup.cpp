@@ -1,7 +1,8 @@
 #include "app/Unit_Startup.h"
 
 #include "app/Unit_Var.h"
-#include "data/Connection.h"
+#include "data/MainConnection.h"
+#include "data/TDatabaseError.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -76,8 +77,8 @@ bool OpenProgramDatabase()
     DatabaseFile = DataFolder + QStringLiteral("Tempulin.db");
     try {
         OpenMainConnection(DatabaseFile);
-    } catch (const std::exception &error) {
-        platform().showMessage(QString::fromUtf8(error.what()));
+    } catch (const TDatabaseError &error) {
+        platform().showMessage(error.Message());
         return false;
     }
     return true;

@@ -1,10 +1,11 @@
 #include "app/Unit_Tempulin.h"
 
-#include "app/Interim.h"
+#include "app/FormatSettings.h"
 #include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
-#include "data/Connection.h"
+#include "data/MainConnection.h"
 #include "platform/Platform.h"
+#include "tracking/Durations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,7 +94,7 @@ void TForm_Tempulin::BuildComponents()
 
 bool TForm_Tempulin::FormCreate()
 {
-    InstallFormatSettings();
+    FormatSettings::Install();
     if (!SettleFoldersAndSettings(ScreenSize(), FPlacement))
         return false;
     FSettingsRead = true;
@@ -169,7 +170,7 @@ void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
     SetTopBarText(TopBarTextOf(FActiveFrame->FrameClass()));
     if (FActiveFrame->FrameClass() == fcTracking && TrackingState == tsPaused)
         FActiveFrame->ShowElapsedTime(FormatElapsedTime(TrackingStart, QDateTime::currentDateTime(),
-                                                        TrackingPause));
+                                                        TrackingPause / 1000));
 }
 
 void TForm_Tempulin::FreeActiveFrame()
@@ -213,7 +214,7 @@ void TForm_Tempulin::TrackingTimerTick()
     const bool trackingShown = TrackingFrameActive();
     switch (TrackingState) {
     case tsRunning: {
-        const QString elapsed = FormatElapsedTime(TrackingStart, QDateTime::currentDateTime(), TrackingPause);
+        const QString elapsed = FormatElapsedTime(TrackingStart, QDateTime::currentDateTime(), TrackingPause / 1000);
         if (trackingShown) {
             SetTopBarText(QStringLiteral("Tempulin"));
             FActiveFrame->ShowElapsedTime(elapsed);

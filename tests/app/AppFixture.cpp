@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/Unit_Var.h"
-#include "data/Connection.h"
+#include "data/MainConnection.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "app/IniFile.h"
 #include "app/Unit_Tempulin.h"
 #include "app/Unit_Var.h"
-#include "data/Connection.h"
+#include "data/MainConnection.h"
 
 #include <QApplication>
 #include <QTest>
@@ -57,7 +57,7 @@ private Q_SLOTS:
         QVERIFY(TrackingTimer && TrackingTimer->isActive());
         QCOMPARE(TrackingTimer->interval(), 1000);
         QCOMPARE(TrackingState, tsStopped);
-        QVERIFY(MainConnectionOpen());
+        QVERIFY(MainConnection().isOpen());
         QCOMPARE(RestoreChartView.Date_Vom.date(), QDate(QDate::currentDate().year(), 1, 1));
         QCOMPARE(RestoreChartView.PeriodMode, fpmCurrentYear);
 
@@ -77,7 +77,7 @@ private Q_SLOTS:
             RoundTime = 1;
         }
         QVERIFY(!TrackingTimer);
-        QVERIFY(!MainConnectionOpen());
+        QVERIFY(!MainConnection().isOpen());
         const IniFile ini(f.iniPath());
         QCOMPARE(ini.ReadInteger(QStringLiteral("SETTINGS"), QStringLiteral("RoundTime"), -1), 1);
         QCOMPARE(ini.ReadBool(QStringLiteral("WINDOW"), QStringLiteral("Maximized"), true), false);

@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 #include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
-#include "data/Connection.h"
+#include "data/MainConnection.h"
 
 #include <QCryptographicHash>
 #include <QDir>
