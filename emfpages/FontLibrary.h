@@ -1,0 +1,32 @@
+#pragma once
+
+#include <hpdf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace emfpages {
+
+// Metafile faces mapped to embedded TrueType fonts: Arial, Times New Roman and Courier New go
+// to their metric twins, so text set by the producer keeps its widths.
+class FontLibrary final {
+public:
+    explicit FontLibrary(HPDF_Doc doc) : m_doc(doc) {}
+
+    HPDF_Font font(const std::u16string &face, bool bold, bool italic);
+
+    // Windows-1252 byte for a character, '?' for characters outside it; 0 for none at all.
+    static unsigned char winAnsiByte(char16_t ch);
+    static char16_t fromWinAnsi(unsigned char byte);
+
+private:
+    enum class Family { Sans, Serif, Mono };
+    static Family familyOf(const std::u16string &face);
+    HPDF_Font load(Family family, bool bold, bool italic);
+
+    HPDF_Doc m_doc;
+    std::map<std::tuple<Family, bool, bool>, HPDF_Font> m_loaded;
+};
+
+} // namespace emfpages

@@ -1,0 +1,195 @@
+#include "TextPainter.h"
+
+#include "FontLibrary.h"
+#include "PdfCanvas.h"
+#include "PdfDocument.h"
+
+#include <cmath>
+
+namespace emfpages {
+
+namespace {
+
+constexpr uint32_t EtoOpaque = 0x2, EtoClipped = 0x4;
+constexpr double kDefaultEmPoints = 9;
+
+double length(PointD v) { return std::hypot(v.x, v.y); }
+
+PointD along(PointD origin, PointD direction, double distance)
+{
+    return {origin.x + direction.x * distance, origin.y + direction.y * distance};
+}
+
+} // namespace
+
+void GdiRenderer::drawText(PointD reference, const std::u16string &text, const std::vector<double> &advances,
+                           uint32_t options, const std::optional<RectD> &rect)
+{
+    if (m_pathOpen)
+        return; // text outlines in paths are not followed
+    TextPainter(*this).draw(reference, text, advances, options, rect);
+}
+
+TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::string &bytes,
+                                        const std::vector<double> &advances) const
+{
+    const DeviceContext &dc = m_renderer.m_dc;
+    const Affine m = m_renderer.toSurface();
+    Layout layout;
+    const double fontAscent = HPDF_Font_GetAscent(font) / 1000.0;
+    const double fontDescent = std::fabs(HPDF_Font_GetDescent(font) / 1000.0);
+    const double scaleY = length(m.mapVector({0, 1}));
+    const double scaleX = length(m.mapVector({1, 0}));
+    double em = dc.font.height < 0 ? -dc.font.height : dc.font.height / std::max(0.5, fontAscent + fontDescent);
+    layout.emSize = dc.font.height == 0 ? kDefaultEmPoints : em * scaleY;
+    if (!std::isfinite(layout.emSize) || layout.emSize > 1e6)
+        layout.emSize = 0;
+    layout.ascent = fontAscent * layout.emSize;
+    layout.descent = fontDescent * layout.emSize;
+
+    PointD x = m.mapVector({1, 0});
+    const double xLength = length(x);
+    x = xLength > 0 ? PointD{x.x / xLength, x.y / xLength} : PointD{1, 0};
+    const double angle = dc.font.escapement / 10.0 * M_PI / 180;
+    const double c = std::cos(angle), s = std::sin(angle);
+    layout.baselineDirection = {x.x * c + x.y * s, -x.x * s + x.y * c};
+    layout.upDirection = {layout.baselineDirection.y, -layout.baselineDirection.x};
+
+    const double advanceScale = dc.font.escapement == 0 ? scaleX : m.meanScale();
+    double position = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        layout.offsets.push_back(position);
+        if (i < advances.size()) {
+            position += advances[i] * advanceScale;
+        } else {
+            const HPDF_UNICODE code = FontLibrary::fromWinAnsi(static_cast<unsigned char>(bytes[i]));
+            position += HPDF_Font_GetUnicodeWidth(font, code) / 1000.0 * layout.emSize;
+        }
+    }
+    layout.width = position;
+    return layout;
+}
+
+PointD TextPainter::baselineOrigin(PointD referenceOnSurface, const Layout &layout) const
+{
+    const uint32_t align = m_renderer.m_dc.textAlign;
+    double shiftAlong = 0;
+    if ((align & gdi::AlignCenter) == gdi::AlignCenter)
+        shiftAlong = -layout.width / 2;
+    else if (align & gdi::AlignRight)
+        shiftAlong = -layout.width;
+    double shiftUp = -layout.ascent; // top alignment
+    if ((align & gdi::AlignBaseline) == gdi::AlignBaseline)
+        shiftUp = 0;
+    else if (align & gdi::AlignBottom)
+        shiftUp = layout.descent;
+    PointD origin = along(referenceOnSurface, layout.baselineDirection, shiftAlong);
+    return along(origin, layout.upDirection, shiftUp);
+}
+
+void TextPainter::draw(PointD reference, const std::u16string &text, const std::vector<double> &advances,
+                       uint32_t options, const std::optional<RectD> &rect)
+{
+    DeviceContext &dc = m_renderer.m_dc;
+    PdfDocument &document = m_renderer.m_document;
+    PdfCanvas &canvas = document.canvas();
+    canvas.applyClip(dc.clip);
+    const bool updateCurrent = dc.textAlign & gdi::AlignUpdateCp;
+    if (updateCurrent)
+        reference = dc.currentPosition;
+
+    PathData rectPath;
+    if (rect && (options & (EtoOpaque | EtoClipped))) {
+        rectPath = m_renderer.logicalRect(*rect);
+        rectPath.transform(m_renderer.toSurface());
+        if (options & EtoOpaque)
+            canvas.fill(rectPath, false, Rgb::fromColorRef(dc.backgroundColor));
+    }
+    std::string bytes;
+    std::vector<double> keptAdvances;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = FontLibrary::winAnsiByte(text[i]);
+        if (byte == 0)
+            continue;
+        bytes += static_cast<char>(byte);
+        if (i < advances.size())
+            keptAdvances.push_back(advances[i]);
+    }
+    if (bytes.empty())
+        return;
+    HPDF_Font font = document.fonts().font(dc.font.face, dc.font.weight >= 600, dc.font.italic);
+    const Layout layout = layOut(font, bytes, advances.empty() ? advances : keptAdvances);
+    if (layout.emSize <= 0)
+        return;
+    const PointD origin = baselineOrigin(m_renderer.toSurface().map(reference), layout);
+    const bool clipped = (options & EtoClipped) && !rectPath.empty();
+    if (clipped)
+        canvas.beginClippedGroup(rectPath, false);
+    if (dc.backgroundMode == gdi::BkOpaque && !(options & EtoOpaque))
+        fillBackground(origin, layout);
+    drawGlyphs(font, bytes, origin, layout);
+    drawDecorations(origin, layout);
+    if (clipped)
+        canvas.endGroup();
+    if (updateCurrent) {
+        const double scale = m_renderer.toSurface().meanScale();
+        if (scale > 0)
+            dc.currentPosition.x += layout.width / scale;
+    }
+}
+
+void TextPainter::fillBackground(PointD origin, const Layout &layout)
+{
+    PathData box;
+    const PointD top = along(origin, layout.upDirection, layout.ascent);
+    const PointD bottom = along(origin, layout.upDirection, -layout.descent);
+    box.moveTo(top);
+    box.lineTo(along(top, layout.baselineDirection, layout.width));
+    box.lineTo(along(bottom, layout.baselineDirection, layout.width));
+    box.lineTo(bottom);
+    box.close();
+    m_renderer.m_document.canvas().fill(box, false, Rgb::fromColorRef(m_renderer.m_dc.backgroundColor));
+}
+
+void TextPainter::drawGlyphs(HPDF_Font font, const std::string &bytes, PointD origin, const Layout &layout)
+{
+    // Characters whose advance matches the font's own stay in one run; others start a new one.
+    std::vector<PdfCanvas::TextRun> runs;
+    const double em = layout.emSize;
+    double expected = -1;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const double offset = layout.offsets[i];
+        if (runs.empty() || std::fabs(offset - expected) > 0.02 * em) {
+            const PointD at = along(origin, layout.baselineDirection, offset);
+            const PointD d = layout.baselineDirection, u = layout.upDirection;
+            runs.push_back({std::string(), Affine{d.x * em, d.y * em, u.x * em, u.y * em, at.x, at.y}});
+            expected = offset;
+        }
+        runs.back().bytes += bytes[i];
+        const HPDF_UNICODE code = FontLibrary::fromWinAnsi(static_cast<unsigned char>(bytes[i]));
+        expected += HPDF_Font_GetUnicodeWidth(font, code) / 1000.0 * em;
+    }
+    m_renderer.m_document.canvas().showText(font, runs, Rgb::fromColorRef(m_renderer.m_dc.textColor));
+}
+
+void TextPainter::drawDecorations(PointD origin, const Layout &layout)
+{
+    const Font &font = m_renderer.m_dc.font;
+    if (!font.underline && !font.strikeOut)
+        return;
+    StrokeStyle style;
+    style.width = layout.emSize * 0.06;
+    style.color = Rgb::fromColorRef(m_renderer.m_dc.textColor);
+    style.cap = 0;
+    PathData lines;
+    for (const double height : {font.underline ? -0.12 : NAN, font.strikeOut ? 0.28 : NAN}) {
+        if (std::isnan(height))
+            continue;
+        const PointD start = along(origin, layout.upDirection, height * layout.emSize);
+        lines.moveTo(start);
+        lines.lineTo(along(start, layout.baselineDirection, layout.width));
+    }
+    m_renderer.m_document.canvas().stroke(lines, style);
+}
+
+} // namespace emfpages

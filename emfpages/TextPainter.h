@@ -1,0 +1,37 @@
+#pragma once
+
+#include "GdiRenderer.h"
+
+#include <hpdf.h>
+
+namespace emfpages {
+
+// Sets a text record's characters on the surface: face, size, escapement, alignment,
+// per-character advances, opaque background and clipping rectangle.
+class TextPainter final {
+public:
+    explicit TextPainter(GdiRenderer &renderer) : m_renderer(renderer) {}
+
+    void draw(PointD reference, const std::u16string &text, const std::vector<double> &advances,
+              uint32_t options, const std::optional<RectD> &rect);
+
+private:
+    struct Layout {
+        PointD baselineDirection; // unit vector on the surface
+        PointD upDirection;
+        double emSize = 0;        // points
+        double ascent = 0, descent = 0; // points, both positive
+        std::vector<double> offsets; // start of each character along the baseline, points
+        double width = 0;
+    };
+
+    Layout layOut(HPDF_Font font, const std::string &bytes, const std::vector<double> &advances) const;
+    PointD baselineOrigin(PointD referenceOnSurface, const Layout &layout) const;
+    void fillBackground(PointD origin, const Layout &layout);
+    void drawGlyphs(HPDF_Font font, const std::string &bytes, PointD origin, const Layout &layout);
+    void drawDecorations(PointD origin, const Layout &layout);
+
+    GdiRenderer &m_renderer;
+};
+
+} // namespace emfpages
