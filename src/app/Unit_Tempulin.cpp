@@ -6,12 +6,14 @@
 #include "data/MainConnection.h"
 #include "platform/Platform.h"
 #include "tracking/Durations.h"
+#include "controls/BRVTileMenu.h"
+#include "controls/VistaGradPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QScrollArea>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -75,12 +77,7 @@ void TForm_Tempulin::BuildComponents()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    VGradPanel_Home = new QLabel(QStringLiteral(" Tempulin"), client);
-    VGradPanel_Home->setObjectName(QStringLiteral("VGradPanel_Home"));
-    VGradPanel_Home->setFixedHeight(24);
-    QFont barFont(QStringLiteral("Roboto"));
-    barFont.setPixelSize(15);
-    VGradPanel_Home->setFont(barFont);
+    BuildTopBar(client);
     layout->addWidget(VGradPanel_Home);
 
     Panel_Frame = new QWidget(client);
@@ -90,6 +87,7 @@ void TForm_Tempulin::BuildComponents()
     layout->addWidget(Panel_Frame, 1);
 
     setCentralWidget(client);
+    BuildMenu(client);
 }
 
 bool TForm_Tempulin::FormCreate()
@@ -145,6 +143,7 @@ void TForm_Tempulin::FormActivate()
     if (!FFirstStart)
         return;
     FFirstStart = false;
+    BRVTileMenu1->HideMenu();
     ShowFrame(fcTracking);
 }
 
@@ -201,12 +200,12 @@ bool TForm_Tempulin::TrackingFrameActive() const
 
 void TForm_Tempulin::SetTopBarText(const QString &aText)
 {
-    VGradPanel_Home->setText(QLatin1Char(' ') + aText);
+    VGradPanel_Home->setCaption(QLatin1Char(' ') + aText);
 }
 
 QString TForm_Tempulin::TopBarText() const
 {
-    return VGradPanel_Home->text().mid(1);
+    return VGradPanel_Home->Caption().mid(1);
 }
 
 void TForm_Tempulin::TrackingTimerTick()
@@ -263,12 +262,19 @@ TFrameKeyTyp TForm_Tempulin::FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifie
 bool TForm_Tempulin::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
 {
     const TFrameKeyTyp keyTyp = FrameKeyOf(aKey, aModifiers);
+    if (keyTyp == fkEscape && BRVTileMenu1->isVisible()) {
+        BRVTileMenu1->HideMenu();
+        return true;
+    }
     DispatchFrameKey(keyTyp);
     return keyTyp != fkNone;
 }
 
 bool TForm_Tempulin::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && ScrollBox_BlendInfo
+        && watched == ScrollBox_BlendInfo->viewport())
+        BlendPanel_MenuClick();
     // Key preview: the window sees every key pressed in it before the focused
     // control, which still receives the key. An unhandled key travels on to the
     // parents of its receiver; only its first receiver counts.

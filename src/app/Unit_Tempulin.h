@@ -7,9 +7,14 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QFrame;
 class QLabel;
+class QScrollArea;
 class QTimer;
 class QWidget;
+class TBRVBlendPanel;
+class TBRVTileMenu;
+class TVistaGradPanel;
 
 // The one main window of the run: settles files and database at start, shows
 // one page at a time, turns keys into page commands, asks before closing while
@@ -35,6 +40,10 @@ public:
 
     TFrameBase *ActiveFrame() const { return FActiveFrame; }
     QString TopBarText() const;
+    TBRVTileMenu *TileMenu() const { return BRVTileMenu1; }
+
+    // The lines of the tile menu, "-" for a separator.
+    static QStringList TileMenuLines();
 
     // Key table of the window: the command a key stands for, fkNone for none.
     static TFrameKeyTyp FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers);
@@ -47,8 +56,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+private Q_SLOTS:
+    void BRVTileMenu1ItemClick(int Index);
+    void BRVTileMenu1ShowMenu();
+    void BRVTileMenu1HideMenu();
+    void BlendPanel_MenuBlendIn();
+    void BlendPanel_MenuClick();
+    void BlendPanel_MenuResize();
+
 private:
     void BuildComponents();
+    void BuildTopBar(QWidget *aClient);
+    void BuildMenu(QWidget *aClient);
     void FormActivate();
     bool FormCloseQuery();
     void FormDestroy();
@@ -64,6 +83,11 @@ private:
     bool FDestroyed = false;
     TWindowPlacement FPlacement;
 
-    QLabel *VGradPanel_Home = nullptr;
+    TVistaGradPanel *VGradPanel_Home = nullptr;
     QWidget *Panel_Frame = nullptr;
+    TBRVBlendPanel *BlendPanel_Menu = nullptr;
+    QFrame *Shape_BlendLine = nullptr;
+    QScrollArea *ScrollBox_BlendInfo = nullptr;
+    QLabel *Image_BlendInfo = nullptr;
+    TBRVTileMenu *BRVTileMenu1 = nullptr;
 };

@@ -2,12 +2,16 @@
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tempulin"));
     QApplication::setOrganizationName(QStringLiteral("Tempulin"));
+    // The menu and toolbar symbols are drawn for the Breeze set; a desktop theme
+    // that lacks one falls back to it.
+    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
 
     QtPlatform realPlatform;
     setPlatform(&realPlatform);

@@ -3,6 +3,7 @@
 #include "app/IniFile.h"
 #include "app/Unit_Tempulin.h"
 #include "app/Unit_Var.h"
+#include "controls/BRVTileMenu.h"
 #include "data/MainConnection.h"
 
 #include <QApplication>
@@ -191,6 +192,39 @@ private Q_SLOTS:
         w.ActiveFrame()->setFocus();
         QTest::keyClick(w.ActiveFrame(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(activeFake(w)->keys.isEmpty());
+    }
+
+    void tileMenuOpensClosesAndNavigates()
+    {
+        AppFixture f;
+        TForm_Tempulin w(nullptr, makeFake);
+        QVERIFY(w.FormCreate());
+        w.show();
+        QTRY_VERIFY(w.ActiveFrame());
+        QVERIFY(!w.TileMenu()->isVisible()); // hidden at the first activation
+        QCOMPARE(MainTileMenu, w.TileMenu());
+        QCOMPARE(w.TileMenu()->ItemCount(), 16);
+
+        auto *topBar = w.findChild<QWidget *>(QStringLiteral("VGradPanel_Home"));
+        QTest::mouseClick(topBar, Qt::LeftButton, {}, QPoint(300, 10));
+        QTRY_VERIFY(w.TileMenu()->isVisible());
+        QVERIFY(!topBar->isVisible());
+
+        QApplication::setActiveWindow(&w);
+        w.ActiveFrame()->setFocusPolicy(Qt::StrongFocus);
+        w.ActiveFrame()->setFocus();
+        QTest::keyClick(w.ActiveFrame(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.TileMenu()->isVisible());
+        QVERIFY(topBar->isVisible());
+        QVERIFY(activeFake(w)->keys.isEmpty()); // Esc only closed the menu
+        QTest::keyClick(w.ActiveFrame(), Qt::Key_Escape);
+        QCOMPARE(activeFake(w)->keys, QList<TFrameKeyTyp>{fkEscape});
+
+        Q_EMIT w.TileMenu()->OnItemClick(1);
+        QCOMPARE(w.ActiveFrame()->FrameClass(), fcPersonen);
+        Q_EMIT w.TileMenu()->OnItemClick(9);
+        QCOMPARE(f.platform.count(QStringLiteral("showHelp")), 1);
+        QCOMPARE(f.platform.calls.last().type, 1000);
     }
 
     void closeAsksWhileATrackingRuns()
