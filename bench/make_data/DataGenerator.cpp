@@ -191,19 +191,7 @@ void DataGenerator::writeProjects()
                             " BisDatum, BisZeit, Pause, Taetigkeiten) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")};
     for (int p = 1; p <= opt.projects; ++p) {
         const std::string n = std::to_string(p);
-        char colour[16];
-        std::snprintf(colour, sizeof colour, "$00%06X", unsigned(random()) & 0xFFFFFFu);
-        bind(project.handle, 1, key("PR", p));
-        bind(project.handle, 2, opt.areas > 0 && pick(0, 9) > 0 ? key("BR", pick(1, opt.areas)) : "");
-        bind(project.handle, 3, personKey(2));
-        bind(project.handle, 4, personKey(1));
-        sqlite3_bind_int(project.handle, 5, p);
-        bind(project.handle, 6, "P-" + std::to_string(1000 + p));
-        bind(project.handle, 7, colour);
-        bind(project.handle, 8, "Projekt " + n);
-        bind(project.handle, 9, std::to_string(pick(30, 120)) + ',' + twoDigits(pick(0, 3) * 25 % 100));
-        bind(project.handle, 10, "Beschreibung von Projekt " + n + "\r\nZweite Zeile");
-        step(project.handle);
+        writeProject(project.handle, p);
         bind(document.handle, 1, key("DM", p));
         bind(document.handle, 2, key("PR", p));
         bind(document.handle, 3, "Angebot " + n);
@@ -216,6 +204,24 @@ void DataGenerator::writeProjects()
                 writeEntry(entry.handle, taskNumber, (taskNumber - 1) * opt.entriesPerTask + e);
         }
     }
+}
+
+void DataGenerator::writeProject(sqlite3_stmt *statement, int project)
+{
+    const std::string n = std::to_string(project);
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "$00%06X", unsigned(random()) & 0xFFFFFFu);
+    bind(statement, 1, key("PR", project));
+    bind(statement, 2, opt.areas > 0 && pick(0, 9) > 0 ? key("BR", pick(1, opt.areas)) : "");
+    bind(statement, 3, personKey(2));
+    bind(statement, 4, personKey(1));
+    sqlite3_bind_int(statement, 5, project);
+    bind(statement, 6, "P-" + std::to_string(1000 + project));
+    bind(statement, 7, colour);
+    bind(statement, 8, "Projekt " + n);
+    bind(statement, 9, std::to_string(pick(30, 120)) + ',' + twoDigits(pick(0, 3) * 25 % 100));
+    bind(statement, 10, "Beschreibung von Projekt " + n + "\r\nZweite Zeile");
+    step(statement);
 }
 
 void DataGenerator::writeTask(sqlite3_stmt *statement, int project, int task)

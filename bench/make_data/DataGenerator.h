@@ -33,6 +33,7 @@ private:
     void writePersons();
     void writeAreas();
     void writeProjects();
+    void writeProject(sqlite3_stmt *statement, int project);
     void writeTask(sqlite3_stmt *statement, int project, int task);
     void writeEntry(sqlite3_stmt *statement, int task, int entry);
     std::string personKey(int kind); // "" now and then: no client or contractor

@@ -1,10 +1,12 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "data/RunGuarded.h"
+#include "data/TBusyCursor.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
 #include "data/TTransaction.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include <memory>
@@ -104,6 +106,17 @@ private Q_SLOTS:
             transaction.Commit();
         }
         QCOMPARE(db->count(QStringLiteral("Bereiche")), 1);
+    }
+
+    void busyCursorIsRestoredAlsoOnFailure()
+    {
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!RunGuarded([] {
+            TBusyCursor busy;
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            TQuery(QStringLiteral("DELETE FROM Nirgends")).Exec();
+        }));
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void runGuardedShowsTheErrorAndAbandonsTheAction()
