@@ -238,13 +238,13 @@ QString StoredTime(const QTime &aTime)
 QString FormatFloat(double aValue, int aWidth, int aDecimals)
 {
     if (!std::isfinite(aValue))
-        return {};
+        return QString(QLatin1String(""));
     aDecimals = qBound(0, aDecimals, 18);
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(aValue),
                                       std::chars_format::fixed);
     if (result.ec != std::errc())
-        return {};
+        return QString(QLatin1String(""));
     const std::string rounded = roundDecimalText(std::string(buffer, result.ptr), aDecimals);
     const bool zero = rounded.find_first_not_of("0.") == std::string::npos;
     QString text = QString::fromLatin1(rounded).replace(QLatin1Char('.'), QLatin1Char(','));
