@@ -199,16 +199,21 @@ std::optional<DibImage> DibImage::decodePacked(const uint8_t *dib, size_t size)
     return decode(dib, bitsAt, dib + bitsAt, size - bitsAt, false);
 }
 
-void DibImage::crop(int x, int y, int w, int h)
+void DibImage::crop(int64_t x, int64_t y, int64_t w, int64_t h)
 {
     if (encoding != Encoding::Raw)
         return;
-    x = std::clamp(x, 0, width);
-    y = std::clamp(y, 0, height);
-    w = std::clamp(w, 0, width - x);
-    h = std::clamp(h, 0, height - y);
+    x = std::clamp<int64_t>(x, 0, width);
+    y = std::clamp<int64_t>(y, 0, height);
+    w = std::clamp<int64_t>(w, 0, width - x);
+    h = std::clamp<int64_t>(h, 0, height - y);
     if (x == 0 && y == 0 && w == width && h == height)
         return;
+    if (w == 0 || h == 0) {
+        rgb.clear(), alpha.clear();
+        width = height = 0;
+        return;
+    }
     std::vector<uint8_t> croppedRgb(static_cast<size_t>(w) * h * 3);
     std::vector<uint8_t> croppedAlpha(alpha.empty() ? 0 : static_cast<size_t>(w) * h);
     for (int row = 0; row < h; ++row) {
@@ -220,8 +225,8 @@ void DibImage::crop(int x, int y, int w, int h)
     }
     rgb = std::move(croppedRgb);
     alpha = std::move(croppedAlpha);
-    width = w;
-    height = h;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
 }
 
 } // namespace emfpages

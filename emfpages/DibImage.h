@@ -28,7 +28,7 @@ struct DibImage {
     // A bitmap info header directly followed by its colours and bits, as Windows metafiles hold it.
     static std::optional<DibImage> decodePacked(const uint8_t *dib, size_t size);
     // Keeps the part x, y, w, h (top-down pixel coordinates), clamped to the image.
-    void crop(int x, int y, int w, int h);
+    void crop(int64_t x, int64_t y, int64_t w, int64_t h);
 
     static constexpr int64_t kMaxPixels = 40'000'000;
 };

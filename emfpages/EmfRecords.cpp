@@ -238,7 +238,7 @@ void EmfPlayer::stretchDib(const RecordReader &r)
         return;
     }
     // The source rectangle of a bottom-up bitmap counts its rows from the bottom.
-    const int sourceTop = image->bottomUp ? image->height - bitmap.Src.y - bitmap.cSrc.y : bitmap.Src.y;
+    const int64_t sourceTop = image->bottomUp ? int64_t(image->height) - bitmap.Src.y - bitmap.cSrc.y : bitmap.Src.y;
     image->crop(bitmap.Src.x, sourceTop, bitmap.cSrc.x, bitmap.cSrc.y);
     m_renderer.drawBitmap(destination, *image);
 }
@@ -267,7 +267,7 @@ void EmfPlayer::setDibToDevice(const RecordReader &r)
     auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc);
     if (!image)
         return;
-    const int sourceTop = image->bottomUp ? image->height - bitmap.Src.y - bitmap.cSrc.y : bitmap.Src.y;
+    const int64_t sourceTop = image->bottomUp ? int64_t(image->height) - bitmap.Src.y - bitmap.cSrc.y : bitmap.Src.y;
     image->crop(bitmap.Src.x, sourceTop, bitmap.cSrc.x, bitmap.cSrc.y);
     const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + image->width,
                             double(bitmap.Dest.y) + image->height};

@@ -157,8 +157,8 @@ void WmfPlayer::bitmapRecord(uint16_t function, const RecordReader &r)
         destW = srcW = word(r, wordsBeforeDib - 3), destH = srcH = word(r, wordsBeforeDib - 4);
         srcX = word(r, first + 1), srcY = word(r, first);
     }
-    const int sourceTop = image->bottomUp && function != 0x0940 ? image->height - int(srcY) - int(srcH) : int(srcY);
-    image->crop(int(srcX), sourceTop, int(srcW), int(srcH));
+    const double sourceTop = image->bottomUp && function != 0x0940 ? image->height - srcY - srcH : srcY;
+    image->crop(int64_t(srcX), int64_t(sourceTop), int64_t(srcW), int64_t(srcH));
     m_renderer.drawBitmap({destX, destY, destX + destW, destY + destH}, *image);
 }
 
