@@ -1,31 +1,19 @@
 #include "TestRegistry.h"
 #include "app/Unit_Var.h"
-#include "data/MainConnection.h"
 #include "data/TQuery.h"
 #include "evaluation/EvaluationQuery.h"
-#include "platform/ScriptedPlatform.h"
+#include "TestDatabase.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// A fresh database with one area, projects and tasks, and helpers to book time.
+// A fresh database with helpers to add projects, tasks and time entries.
 class EvaluationData final
 {
 public:
-    EvaluationData()
-    {
-        ResetProgramState();
-        setPlatform(&FPlatform);
-        OpenMainConnection(FDir.filePath(QStringLiteral("Tempulin.db")));
-    }
-    ~EvaluationData()
-    {
-        CloseMainConnection();
-        setPlatform(nullptr);
-        ResetProgramState();
-    }
+    EvaluationData() { ResetProgramState(); }
+    ~EvaluationData() { ResetProgramState(); }
 
     void project(const QString &id, const QString &name, const QString &rate, const QString &colour = {},
                  const QString &area = {})
@@ -55,8 +43,7 @@ public:
     }
 
 private:
-    QTemporaryDir FDir;
-    ScriptedPlatform FPlatform;
+    TestDatabase FDatabase;
     int FEntries = 0;
 };
 
