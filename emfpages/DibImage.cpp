@@ -199,6 +199,17 @@ std::optional<DibImage> DibImage::decodePacked(const uint8_t *dib, size_t size)
     return decode(dib, bitsAt, dib + bitsAt, size - bitsAt, false);
 }
 
+uint32_t DibImage::meanColorRef() const
+{
+    const size_t pixels = rgb.size() / 3;
+    if (pixels == 0)
+        return 0x808080;
+    uint64_t sum[3] = {0, 0, 0};
+    for (size_t i = 0; i < rgb.size(); ++i)
+        sum[i % 3] += rgb[i];
+    return static_cast<uint32_t>(sum[0] / pixels | (sum[1] / pixels) << 8 | (sum[2] / pixels) << 16);
+}
+
 void DibImage::crop(int64_t x, int64_t y, int64_t w, int64_t h)
 {
     if (encoding != Encoding::Raw)

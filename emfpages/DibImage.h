@@ -27,6 +27,8 @@ struct DibImage {
                                           const uint8_t *bits, size_t bitsSize, bool wantAlpha);
     // A bitmap info header directly followed by its colours and bits, as Windows metafiles hold it.
     static std::optional<DibImage> decodePacked(const uint8_t *dib, size_t size);
+    // The mean colour (0x00BBGGRR), standing in for a pattern brush; grey when undecoded.
+    uint32_t meanColorRef() const;
     // Keeps the part x, y, w, h (top-down pixel coordinates), clamped to the image.
     void crop(int64_t x, int64_t y, int64_t w, int64_t h);
 

@@ -51,11 +51,11 @@ std::vector<RectD> regionRects(const RecordReader &r, size_t regionOffset, uint3
 
 // The bitmap a record carries, or nothing when it has none or one we cannot read.
 std::optional<DibImage> recordBitmap(const RecordReader &r, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits,
-                                     uint32_t cbBits)
+                                     uint32_t cbBits, bool wantAlpha = false)
 {
     if (cbBmi == 0 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
         return std::nullopt;
-    return DibImage::decode(r.data() + offBmi, cbBmi, r.data() + offBits, cbBits, false);
+    return DibImage::decode(r.data() + offBmi, cbBmi, r.data() + offBits, cbBits, wantAlpha);
 }
 
 } // namespace
@@ -248,9 +248,16 @@ void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
     const auto bitmap = r.at<U_EMRBITBLT>(0);
     const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
                             double(bitmap.Dest.y) + bitmap.cDest.y};
-    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc);
+    // Alpha blending keeps the bitmap's own alpha; its blend function sits where the others
+    // keep their raster operation.
+    const bool blend = r.at<uint32_t>(0) == U_EMR_ALPHABLEND;
+    const uint32_t blendFunction = bitmap.dwRop;
+    if (blend && ((blendFunction >> 16) & 0xFF) == 0)
+        return; // fully transparent
+    const bool withAlpha = blend && ((blendFunction >> 24) & U_AC_SRC_ALPHA);
+    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc, withAlpha);
     if (!image) {
-        if (bitmap.cbBmiSrc == 0)
+        if (bitmap.cbBmiSrc == 0 && !blend)
             m_renderer.patternFill(destination, bitmap.dwRop);
         return;
     }
@@ -304,14 +311,7 @@ void EmfPlayer::createPatternBrush(const RecordReader &r, size_t bmiFieldOffset)
     // Patterns are shown in their mean colour.
     const auto image = recordBitmap(r, r.at<uint32_t>(bmiFieldOffset), r.at<uint32_t>(bmiFieldOffset + 4),
                                     r.at<uint32_t>(bmiFieldOffset + 8), r.at<uint32_t>(bmiFieldOffset + 12));
-    Brush brush{gdi::BrushSolid, 0x808080, 0};
-    if (image && !image->rgb.empty()) {
-        uint64_t sum[3] = {0, 0, 0};
-        for (size_t i = 0; i < image->rgb.size(); ++i)
-            sum[i % 3] += image->rgb[i];
-        const uint64_t pixels = image->rgb.size() / 3;
-        brush.color = static_cast<uint32_t>(sum[0] / pixels | (sum[1] / pixels) << 8 | (sum[2] / pixels) << 16);
-    }
+    const Brush brush{gdi::BrushSolid, image ? image->meanColorRef() : 0x808080u, 0};
     if (m_objects.size() < (1u << 16))
         m_objects[r.at<uint32_t>(8)] = brush;
 }

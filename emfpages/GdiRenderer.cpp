@@ -5,6 +5,8 @@
 #include "PdfCanvas.h"
 #include "PdfDocument.h"
 
+#include <hpdf_objects.h>
+
 #include <cmath>
 
 namespace emfpages {
@@ -319,6 +321,26 @@ void GdiRenderer::combineClip(PathData area, bool evenOddRule, ClipCombine mode)
     }
 }
 
+void GdiRenderer::attachAlphaMask(HPDF_Image pdfImage, const DibImage &image)
+{
+    // PDF 1.3 has no soft masks: pixels less than half opaque are left out.
+    const size_t stride = (static_cast<size_t>(image.width) + 7) / 8;
+    std::vector<uint8_t> mask(stride * image.height, 0);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.alpha[static_cast<size_t>(y) * image.width + x] < 128)
+                mask[y * stride + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+    // libharu garbles 1-bit raw images, so the packed rows go in as an 8-bit image one byte
+    // per eight pixels wide, and the dictionary is then told the truth.
+    HPDF_Image maskImage = HPDF_LoadRawImageFromMem(m_document.handle(), mask.data(), static_cast<HPDF_UINT>(stride),
+                                                    static_cast<HPDF_UINT>(image.height), HPDF_CS_DEVICE_GRAY, 8);
+    if (maskImage == nullptr)
+        return;
+    HPDF_Dict_AddNumber(maskImage, "Width", image.width);
+    HPDF_Dict_AddNumber(maskImage, "BitsPerComponent", 1);
+    HPDF_Image_SetMaskImage(pdfImage, maskImage);
+}
+
 void GdiRenderer::drawBitmap(const RectD &destination, DibImage &image)
 {
     HPDF_Doc doc = m_document.handle();
@@ -335,6 +357,8 @@ void GdiRenderer::drawBitmap(const RectD &destination, DibImage &image)
         m_document.throwOnPdfError("cannot embed bitmap");
         return;
     }
+    if (!image.alpha.empty())
+        attachAlphaMask(pdfImage, image);
     m_document.throwOnPdfError("cannot embed bitmap");
     const Affine unitToLogical{destination.right - destination.left, 0, 0, destination.bottom - destination.top,
                                destination.left, destination.top};

@@ -3,6 +3,8 @@
 #include "DeviceContext.h"
 #include "PathData.h"
 
+#include <hpdf.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +80,7 @@ private:
     void addOrPaint(PathData path, bool closedShape);
     void paint(const PathData &path, bool fill, bool stroke);
     void fillWithBrush(const PathData &path, bool evenOdd, const Brush &brush);
+    void attachAlphaMask(HPDF_Image pdfImage, const DibImage &image);
     void hatch(const PathData &path, bool evenOdd, const Brush &brush);
     void combineClip(PathData area, bool evenOdd, ClipCombine mode);
     StrokeStyle strokeStyle() const;

@@ -33,7 +33,10 @@ void MetafilePicture::drawMemory(PdfDocument &document, const uint8_t *data, siz
 {
     if (data == nullptr || size == 0)
         throw BadMetafileError("no metafile data");
-    if (EmfPlayer::recognizes(data, size)) {
+    const bool emf = EmfPlayer::recognizes(data, size);
+    if (emf || WmfPlayer::recognizes(data, size))
+        document.canvas(); // a picture fixes the page's drawing surface, even one that draws nothing
+    if (emf) {
         EmfPlayer(document, data, size).play();
     } else if (WmfPlayer::recognizes(data, size)) {
         WmfPlayer(document, data, size).play();

@@ -1,5 +1,6 @@
 #include "WmfPlayer.h"
 
+#include "DibImage.h"
 #include "Errors.h"
 #include "PdfDocument.h"
 #include "RecordReader.h"
@@ -145,9 +146,13 @@ bool WmfPlayer::dispatchObject(uint16_t function, const RecordReader &r)
     case 0x02FA: createPen(r); break;                                   // CREATEPENINDIRECT
     case 0x02FC: createBrush(r); break;                                 // CREATEBRUSHINDIRECT
     case 0x02FB: createFont(r); break;                                  // CREATEFONTINDIRECT
-    case 0x0142: case 0x01F9:                                           // (DIB)CREATEPATTERNBRUSH
-        addObject(Brush{gdi::BrushSolid, 0x808080, 0});
+    case 0x0142: {                                                      // DIBCREATEPATTERNBRUSH
+        // Patterns are shown in their mean colour.
+        const auto pattern = DibImage::decodePacked(r.span(10, 0), r.size() - 10);
+        addObject(Brush{gdi::BrushSolid, pattern ? pattern->meanColorRef() : 0x808080u, 0});
         break;
+    }
+    case 0x01F9: addObject(Brush{gdi::BrushSolid, 0x808080, 0}); break; // CREATEPATTERNBRUSH (device bitmap)
     case 0x00F7: case 0x06FF: addObject(Placeholder{}); break;          // CREATEPALETTE, CREATEREGION
     case 0x012D: selectObject(static_cast<uint16_t>(word(r, 0))); break; // SELECTOBJECT
     case 0x01F0: {                                                      // DELETEOBJECT

@@ -123,6 +123,17 @@ TEST_CASE(bitmapsOfEveryDepth)
     }
 }
 
+TEST_CASE(alphaBlendedBitmapLeavesTransparentPartsOut)
+{
+    EmfBuilder emf(210, 297);
+    emf.select(emf.solidBrush(0x0000CC)).selectStock(U_NULL_PEN).rectangle(100, 100, 700, 700);
+    emf.halfTransparentBitmap(200, 200, 400, 400);
+    TempFolder folder;
+    const auto page = renderAlone(emf.finish(), folder);
+    CHECK_EQ(page.pixel(pt(30), pt(40)), 0xFF0000u);
+    CHECK_EQ(page.pixel(pt(50), pt(40)), 0x0000CCu);
+}
+
 TEST_CASE(clipRectangleAndRestoredDeviceContext)
 {
     EmfBuilder emf(210, 297);

@@ -106,6 +106,33 @@ TEST_CASE(corruptedBytesNeverCrash)
     CHECK_EQ(PdfProbe(pdf).pageSizes().size(), 16u);
 }
 
+TEST_CASE(oddBitmapRectanglesAreDrawnOrSkipped)
+{
+    // Found by fuzzing: an empty source rectangle and one whose rows overflow 32 bits.
+    struct Row {
+        const char *name;
+        size_t fieldOffset;
+        uint32_t value;
+    };
+    const Row rows[] = {
+        {"empty source width", 40, 0},
+        {"source row at the lowest integer", 36, 0x80000000},
+        {"source height at the lowest integer", 44, 0x80000000},
+        {"negative destination width", 72, 0xFFFFFE00},
+    };
+    const std::vector<uint8_t> original = richPicture();
+    TempFolder folder;
+    const std::string pdf = folder.file("bitmaps.pdf");
+    CHECK_EQ(BeginDoc(pdf.c_str()), 0);
+    for (const Row &row : rows) {
+        std::vector<uint8_t> picture = original;
+        writeUint32(picture, recordOffset(picture, U_EMR_STRETCHDIBITS) + row.fieldOffset, row.value);
+        CHECK_EQ_ROW(row.name, printBlock(picture, picture.size()), 0);
+    }
+    CHECK_EQ(EndDoc(), 0);
+    CHECK_EQ(PdfProbe(pdf).pageSizes().size(), 1u);
+}
+
 TEST_CASE(hostileFieldsAreRefused)
 {
     struct Row {

@@ -190,6 +190,26 @@ EmfBuilder &EmfBuilder::quadrantBitmap(int x, int y, int width, int height, int 
     return *this;
 }
 
+EmfBuilder &EmfBuilder::halfTransparentBitmap(int x, int y, int width, int height)
+{
+    const int size = 8;
+    std::vector<char> bits(size * size * 4, 0);
+    for (int row = 0; row < size; ++row)
+        for (int column = 0; column < size / 2; ++column) {
+            char *pixel = bits.data() + (row * size + column) * 4;
+            pixel[2] = static_cast<char>(0xFF), pixel[3] = static_cast<char>(0xFF); // premultiplied red, opaque
+        }
+    U_BITMAPINFOHEADER header = bitmapinfoheader_set(size, size, 1, 32, U_BI_RGB, static_cast<uint32_t>(bits.size()),
+                                                     3780, 3780, 0, 0);
+    PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
+    U_BLEND blend{0, 0, 0xFF, U_AC_SRC_ALPHA};
+    add(U_EMRALPHABLEND_set(rect(x, y, x + width, y + height), U_POINTL{x, y}, U_POINTL{width, height},
+                            U_POINTL{0, 0}, U_POINTL{size, size}, xform_set(1, 0, 0, 1, 0, 0), colour(0), U_DIB_RGB_COLORS,
+                            blend, info, static_cast<uint32_t>(bits.size()), bits.data()));
+    std::free(info);
+    return *this;
+}
+
 std::vector<uint8_t> EmfBuilder::finish()
 {
     add(U_EMREOF_set(0, nullptr, m_track));
