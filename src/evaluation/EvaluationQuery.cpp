@@ -57,6 +57,14 @@ std::optional<double> ParseRate(const QString &aText)
     return FormatSettings::ParseDecimal(DotToComma(aText));
 }
 
+QString ProjectWageSQL()
+{
+    QStringList lines{QStringLiteral("SELECT"), QStringLiteral("Stundenlohn,")};
+    lines << AggregateLines << JoinLines << QStringLiteral("WHERE (p.Projekt_ID = :ProjektID)")
+          << QStringLiteral("GROUP BY p.Projekt_ID");
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &aStundenlohn,
                      QString &aArbeitslohn)
 {
@@ -65,10 +73,7 @@ bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &
     aArbeitslohn.clear();
     const TBusyCursor busy;
 
-    QStringList lines{QStringLiteral("SELECT"), QStringLiteral("Stundenlohn,")};
-    lines << AggregateLines << JoinLines << QStringLiteral("WHERE (p.Projekt_ID = :ProjektID)")
-          << QStringLiteral("GROUP BY p.Projekt_ID");
-    TQuery query(lines.join(QLatin1Char('\n')));
+    TQuery query(ProjectWageSQL());
     query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
     if (!query.Next())
         return false;

@@ -16,6 +16,9 @@
 bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &aStundenlohn,
                      QString &aArbeitslohn);
 
+// The SQL of CalcProjectWage, with the parameter :ProjektID.
+QString ProjectWageSQL();
+
 // What the evaluation sums up: all projects or the tasks of one, optionally
 // within one area and one period (start dates from..to, both included).
 struct TEvaluationScope {
