@@ -88,52 +88,52 @@ bool readColours(const uint8_t *info, size_t infoSize, Layout &layout, bool inde
     return !layout.palette.empty();
 }
 
+void decodePixel(const Layout &layout, const uint8_t *row, int x, uint8_t *out)
+{
+    switch (layout.bitCount) {
+    case 1: case 4: case 8: {
+        const int bitsPerPixel = layout.bitCount;
+        const int bitOffset = x * bitsPerPixel;
+        const int index = (row[bitOffset / 8] >> (8 - bitsPerPixel - bitOffset % 8)) & ((1 << bitsPerPixel) - 1);
+        const auto &colour = layout.palette[std::min<size_t>(index, layout.palette.size() - 1)];
+        std::memcpy(out, colour.data(), 3);
+        break;
+    }
+    case 16: {
+        const uint32_t pixel = readU16(row + 2 * x);
+        const auto masks = layout.compression == BiBitfields ? layout.masks
+                                                             : std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F};
+        for (int c = 0; c < 3; ++c)
+            out[c] = maskedChannel(pixel, masks[c]);
+        break;
+    }
+    case 24:
+        out[0] = row[3 * x + 2], out[1] = row[3 * x + 1], out[2] = row[3 * x];
+        break;
+    case 32:
+        if (layout.compression == BiBitfields) {
+            for (int c = 0; c < 3; ++c)
+                out[c] = maskedChannel(readU32(row + 4 * x), layout.masks[c]);
+        } else {
+            out[0] = row[4 * x + 2], out[1] = row[4 * x + 1], out[2] = row[4 * x];
+        }
+        break;
+    }
+}
+
 void decodeRow(const Layout &layout, const uint8_t *row, DibImage &image, int y, bool wantAlpha)
 {
     uint8_t *out = image.rgb.data() + static_cast<size_t>(y) * image.width * 3;
-    const int paletteSize = static_cast<int>(layout.palette.size());
     for (int x = 0; x < image.width; ++x, out += 3) {
-        switch (layout.bitCount) {
-        case 1: case 4: case 8: {
-            const int bitsPerPixel = layout.bitCount;
-            const int bitOffset = x * bitsPerPixel;
-            const int shift = 8 - bitsPerPixel - (bitOffset % 8);
-            const int index = (row[bitOffset / 8] >> shift) & ((1 << bitsPerPixel) - 1);
-            const auto &colour = layout.palette[std::min(index, paletteSize - 1)];
-            std::memcpy(out, colour.data(), 3);
-            break;
-        }
-        case 16: {
-            const uint32_t pixel = readU16(row + 2 * x);
-            const auto masks = layout.compression == BiBitfields ? layout.masks
-                                                                 : std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F};
+        decodePixel(layout, row, x, out);
+        if (!wantAlpha || layout.bitCount != 32)
+            continue;
+        const uint8_t a = row[4 * x + 3];
+        image.alpha[static_cast<size_t>(y) * image.width + x] = a;
+        // Alpha-blended bitmaps carry premultiplied colours.
+        if (a != 0 && a != 255)
             for (int c = 0; c < 3; ++c)
-                out[c] = maskedChannel(pixel, masks[c]);
-            break;
-        }
-        case 24:
-            out[0] = row[3 * x + 2], out[1] = row[3 * x + 1], out[2] = row[3 * x];
-            break;
-        case 32: {
-            const uint8_t *p = row + 4 * x;
-            if (layout.compression == BiBitfields) {
-                const uint32_t pixel = readU32(p);
-                for (int c = 0; c < 3; ++c)
-                    out[c] = maskedChannel(pixel, layout.masks[c]);
-            } else {
-                out[0] = p[2], out[1] = p[1], out[2] = p[0];
-            }
-            if (wantAlpha) {
-                const uint8_t a = p[3];
-                image.alpha[static_cast<size_t>(y) * image.width + x] = a;
-                // Alpha-blended bitmaps carry premultiplied colours.
-                if (a != 0 && a != 255)
-                    for (int c = 0; c < 3; ++c)
-                        out[c] = static_cast<uint8_t>(std::min(255, out[c] * 255 / a));
-            }
-            break;
-        }
-        }
+                out[c] = static_cast<uint8_t>(std::min(255, out[c] * 255 / a));
     }
 }
 

@@ -108,17 +108,18 @@ void EmfPlayer::play()
         if (type == U_EMR_EOF)
             return;
         const RecordReader record(m_data + offset, size);
-        if (!dispatchState(type, record) && !dispatchObject(type, record) && !dispatchPath(type, record)
-            && !dispatchShape(type, record))
+        if (!dispatchMapping(type, record) && !dispatchState(type, record) && !dispatchObject(type, record)
+            && !dispatchPath(type, record) && !dispatchShape(type, record))
             dispatchOutput(type, record);
         offset += size;
     }
     throw BadMetafileError("metafile ends without its end record");
 }
 
-bool EmfPlayer::dispatchState(uint32_t type, const RecordReader &r)
+bool EmfPlayer::dispatchMapping(uint32_t type, const RecordReader &r)
 {
     DeviceContext &dc = m_renderer.dc();
+    // Extents only count in the scalable modes, as on the recording device.
     const bool scalable = dc.mapMode == gdi::MapIsotropic || dc.mapMode == gdi::MapAnisotropic;
     auto scaled = [](double value, int32_t num, int32_t denom) { return denom == 0 ? value : value * num / denom; };
     switch (type) {
@@ -143,6 +144,22 @@ bool EmfPlayer::dispatchState(uint32_t type, const RecordReader &r)
                             scaled(dc.windowExt.y, r.at<int32_t>(16), r.at<int32_t>(20))};
         break;
     case U_EMR_SETMAPMODE: dc.setMapMode(r.at<int32_t>(8)); break;
+    case U_EMR_SETWORLDTRANSFORM: {
+        const Affine world = affineAt(r, 8);
+        if (world.isFinite())
+            dc.world = world;
+        break;
+    }
+    case U_EMR_MODIFYWORLDTRANSFORM: modifyWorldTransform(r); break;
+    default: return false;
+    }
+    return true;
+}
+
+bool EmfPlayer::dispatchState(uint32_t type, const RecordReader &r)
+{
+    DeviceContext &dc = m_renderer.dc();
+    switch (type) {
     case U_EMR_SETBKMODE: dc.backgroundMode = r.at<int32_t>(8); break;
     case U_EMR_SETPOLYFILLMODE: dc.polyFillMode = r.at<int32_t>(8); break;
     case U_EMR_SETTEXTALIGN: dc.textAlign = r.at<uint32_t>(8); break;
@@ -153,13 +170,6 @@ bool EmfPlayer::dispatchState(uint32_t type, const RecordReader &r)
     case U_EMR_MOVETOEX: m_renderer.moveTo(pointAt(r, 8)); break;
     case U_EMR_SAVEDC: m_renderer.saveDC(); break;
     case U_EMR_RESTOREDC: m_renderer.restoreDC(r.at<int32_t>(8)); break;
-    case U_EMR_SETWORLDTRANSFORM: {
-        const Affine world = affineAt(r, 8);
-        if (world.isFinite())
-            dc.world = world;
-        break;
-    }
-    case U_EMR_MODIFYWORLDTRANSFORM: modifyWorldTransform(r); break;
     case U_EMR_OFFSETCLIPRGN: m_renderer.offsetClip(r.at<int32_t>(8), r.at<int32_t>(12)); break;
     case U_EMR_EXCLUDECLIPRECT:
     case U_EMR_INTERSECTCLIPRECT: {

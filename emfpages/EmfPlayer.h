@@ -25,6 +25,7 @@ public:
 
 private:
     static DeviceMetrics readMetrics(const uint8_t *data, size_t size);
+    bool dispatchMapping(uint32_t type, const RecordReader &record);
     bool dispatchState(uint32_t type, const RecordReader &record);
     bool dispatchObject(uint32_t type, const RecordReader &record);
     bool dispatchPath(uint32_t type, const RecordReader &record);

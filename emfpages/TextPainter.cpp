@@ -30,6 +30,20 @@ void GdiRenderer::drawText(PointD reference, const std::u16string &text, const s
     TextPainter(*this).draw(reference, text, advances, options, rect);
 }
 
+void TextPainter::toWinAnsi(const std::u16string &text, const std::vector<double> &advances, std::string &bytes,
+                            std::vector<double> &keptAdvances)
+{
+    // Characters without a glyph here are dropped together with their advance.
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char byte = FontLibrary::winAnsiByte(text[i]);
+        if (byte == 0)
+            continue;
+        bytes += static_cast<char>(byte);
+        if (i < advances.size())
+            keptAdvances.push_back(advances[i]);
+    }
+}
+
 TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::string &bytes,
                                         const std::vector<double> &advances) const
 {
@@ -102,23 +116,16 @@ void TextPainter::draw(PointD reference, const std::u16string &text, const std::
     if (rect && (options & (EtoOpaque | EtoClipped))) {
         rectPath = m_renderer.logicalRect(*rect);
         rectPath.transform(m_renderer.toSurface());
-        if (options & EtoOpaque)
-            canvas.fill(rectPath, false, Rgb::fromColorRef(dc.backgroundColor));
     }
+    if (!rectPath.empty() && (options & EtoOpaque))
+        canvas.fill(rectPath, false, Rgb::fromColorRef(dc.backgroundColor));
     std::string bytes;
     std::vector<double> keptAdvances;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char byte = FontLibrary::winAnsiByte(text[i]);
-        if (byte == 0)
-            continue;
-        bytes += static_cast<char>(byte);
-        if (i < advances.size())
-            keptAdvances.push_back(advances[i]);
-    }
+    toWinAnsi(text, advances, bytes, keptAdvances);
     if (bytes.empty())
         return;
     HPDF_Font font = document.fonts().font(dc.font.face, dc.font.weight >= 600, dc.font.italic);
-    const Layout layout = layOut(font, bytes, advances.empty() ? advances : keptAdvances);
+    const Layout layout = layOut(font, bytes, keptAdvances);
     if (layout.emSize <= 0)
         return;
     const PointD origin = baselineOrigin(m_renderer.toSurface().map(reference), layout);

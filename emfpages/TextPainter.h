@@ -25,6 +25,8 @@ private:
         double width = 0;
     };
 
+    static void toWinAnsi(const std::u16string &text, const std::vector<double> &advances, std::string &bytes,
+                          std::vector<double> &keptAdvances);
     Layout layOut(HPDF_Font font, const std::string &bytes, const std::vector<double> &advances) const;
     PointD baselineOrigin(PointD referenceOnSurface, const Layout &layout) const;
     void fillBackground(PointD origin, const Layout &layout);

@@ -83,7 +83,7 @@ void WmfPlayer::play()
         const uint16_t function = record.at<uint16_t>(4);
         if (function == 0)
             return; // META_EOF
-        if (!dispatchState(function, record) && !dispatchObject(function, record)
+        if (!dispatchMapping(function, record) && !dispatchState(function, record) && !dispatchObject(function, record)
             && !dispatchShape(function, record))
             dispatchOutput(function, record);
         offset += size;
@@ -91,7 +91,7 @@ void WmfPlayer::play()
     throw BadMetafileError("metafile ends without its end record");
 }
 
-bool WmfPlayer::dispatchState(uint16_t function, const RecordReader &r)
+bool WmfPlayer::dispatchMapping(uint16_t function, const RecordReader &r)
 {
     DeviceContext &dc = m_renderer.dc();
     auto scaled = [](double value, int16_t num, int16_t denom) { return denom == 0 ? value : value * num / denom; };
@@ -120,6 +120,15 @@ bool WmfPlayer::dispatchState(uint16_t function, const RecordReader &r)
         if (word(r, 0) == gdi::MapIsotropic || word(r, 0) == gdi::MapAnisotropic)
             dc.mapMode = word(r, 0);
         break;
+    default: return false;
+    }
+    return true;
+}
+
+bool WmfPlayer::dispatchState(uint16_t function, const RecordReader &r)
+{
+    DeviceContext &dc = m_renderer.dc();
+    switch (function) {
     case 0x0102: dc.backgroundMode = word(r, 0); break;                             // SETBKMODE
     case 0x0106: dc.polyFillMode = word(r, 0); break;                               // SETPOLYFILLMODE
     case 0x012E: dc.textAlign = static_cast<uint16_t>(word(r, 0)); break;           // SETTEXTALIGN

@@ -24,6 +24,7 @@ public:
 
 private:
     void setUpMapping();
+    bool dispatchMapping(uint16_t function, const RecordReader &record);
     bool dispatchState(uint16_t function, const RecordReader &record);
     bool dispatchObject(uint16_t function, const RecordReader &record);
     bool dispatchShape(uint16_t function, const RecordReader &record);

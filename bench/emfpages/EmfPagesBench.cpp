@@ -53,17 +53,40 @@ Raster rasterize(const std::string &pdf, int page, int dpi)
     return raster;
 }
 
-// 1 - mean absolute channel difference over the peer's page (ours is cut to the same
-// top-left area: the peer sizes its page to the picture's frame).
-double similarity(const Raster &ours, const Raster &peer)
+struct Agreement {
+    double meanAgreement = 0; // 1 - mean absolute channel difference over the page
+    double inkAgreement = 0;  // of the pixels either side draws on, those within 48 levels
+};
+
+// Ours is cut to the peer's page: the peer sizes its page to the picture's frame, ours puts
+// the picture at the top-left corner of an A4 page.
+Agreement compare(const Raster &ours, const Raster &peer)
 {
     const int width = std::min(ours.width, peer.width), height = std::min(ours.height, peer.height);
     double difference = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width * 3; ++x)
-            difference += std::abs(static_cast<unsigned char>(ours.rgb[(size_t(y) * ours.width * 3) + x])
-                                   - static_cast<unsigned char>(peer.rgb[(size_t(y) * peer.width * 3) + x]));
-    return width * height == 0 ? 0 : 1 - difference / (255.0 * 3 * width * height);
+    long ink = 0, inkAlike = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto *a = reinterpret_cast<const unsigned char *>(ours.rgb.data()) + (size_t(y) * ours.width + x) * 3;
+            const auto *b = reinterpret_cast<const unsigned char *>(peer.rgb.data()) + (size_t(y) * peer.width + x) * 3;
+            int largest = 0;
+            bool drawn = false;
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(a[c] - b[c]);
+                difference += d;
+                largest = std::max(largest, d);
+                drawn = drawn || a[c] < 240 || b[c] < 240;
+            }
+            ink += drawn;
+            inkAlike += drawn && largest <= 48;
+        }
+    }
+    Agreement agreement;
+    if (width * height > 0)
+        agreement.meanAgreement = 1 - difference / (255.0 * 3 * width * height);
+    if (ink > 0)
+        agreement.inkAgreement = double(inkAlike) / ink;
+    return agreement;
 }
 
 double ourRound(const std::string &pdf, const std::vector<std::string> &files)
@@ -78,6 +101,64 @@ double ourRound(const std::string &pdf, const std::vector<std::string> &files)
     }
     EndDoc();
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct Rate {
+    int rounds = 0;
+    double seconds = 0;
+    double pagesPerSecond = 0;
+};
+
+Rate measureOurs(const std::string &work, const std::vector<std::string> &files)
+{
+    // The notice goes to standard error once per document; keep it out of the figures.
+    std::fflush(stderr);
+    const int savedError = dup(2);
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, 2);
+    Rate rate;
+    while (rate.seconds < 3 || rate.rounds < 5)
+        rate.seconds += ourRound(work + "/ours.pdf", files), ++rate.rounds;
+    dup2(savedError, 2);
+    close(savedError);
+    close(devNull);
+    rate.pagesPerSecond = rate.rounds * files.size() / rate.seconds;
+    return rate;
+}
+
+// Inkscape converts all pages in one process per round, its fastest batch form.
+Rate measurePeer(const std::vector<std::string> &files)
+{
+    std::string command = "inkscape --export-type=pdf";
+    for (const auto &file : files)
+        command += " " + quoted(file);
+    command += " > /dev/null 2>&1";
+    Rate rate;
+    rate.rounds = 3;
+    const auto start = Clock::now();
+    for (int i = 0; i < rate.rounds; ++i)
+        if (std::system(command.c_str()) != 0)
+            std::printf("warning: inkscape reported a failure\n");
+    rate.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    rate.pagesPerSecond = rate.rounds * files.size() / rate.seconds;
+    return rate;
+}
+
+void reportSimilarity(const std::string &work, const std::vector<std::string> &files)
+{
+    const int dpi = 72;
+    Agreement total;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string peerPdf = std::filesystem::path(files[i]).replace_extension(".pdf").string();
+        const Agreement alike =
+            compare(rasterize(work + "/ours.pdf", static_cast<int>(i) + 1, dpi), rasterize(peerPdf, 1, dpi));
+        std::printf("similarity %-26s mean %.4f  ink %.4f\n", std::filesystem::path(files[i]).filename().c_str(),
+                    alike.meanAgreement, alike.inkAgreement);
+        total.meanAgreement += alike.meanAgreement / files.size();
+        total.inkAgreement += alike.inkAgreement / files.size();
+    }
+    std::printf("similarity at %d dpi: mean agreement %.4f, ink agreement %.4f\n", dpi, total.meanAgreement,
+                total.inkAgreement);
 }
 
 } // namespace
@@ -95,44 +176,13 @@ int main(int argc, char **argv)
         std::filesystem::copy_file(argv[i], copy, std::filesystem::copy_options::overwrite_existing);
         files.push_back(copy);
     }
-    // The notice goes to standard error once per document; keep it out of the figures.
-    const int savedError = dup(2);
-    const int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, 2);
-    const std::string ours = work + "/ours.pdf";
-    int rounds = 0;
-    double ourSeconds = 0;
-    while (ourSeconds < 3 || rounds < 5)
-        ourSeconds += ourRound(ours, files), ++rounds;
-    dup2(savedError, 2);
-    const double ourRate = rounds * files.size() / ourSeconds;
-
-    std::string peerCommand = "inkscape --export-type=pdf";
-    for (const auto &file : files)
-        peerCommand += " " + quoted(file);
-    peerCommand += " > /dev/null 2>&1";
-    const int peerRounds = 3;
-    const auto peerStart = Clock::now();
-    for (int i = 0; i < peerRounds; ++i)
-        if (std::system(peerCommand.c_str()) != 0)
-            std::fprintf(stdout, "warning: inkscape reported a failure\n");
-    const double peerSeconds = std::chrono::duration<double>(Clock::now() - peerStart).count();
-    const double peerRate = peerRounds * files.size() / peerSeconds;
-
+    const Rate ours = measureOurs(work, files);
+    const Rate peer = measurePeer(files);
     std::printf("pages: %zu per round\n", files.size());
-    std::printf("emfpages: %d rounds in %.3f s = %.1f pages/s\n", rounds, ourSeconds, ourRate);
-    std::printf("inkscape: %d rounds in %.3f s = %.2f pages/s (one process per round)\n", peerRounds, peerSeconds,
-                peerRate);
-    std::printf("ratio emfpages/inkscape: %.1f\n", ourRate / peerRate);
-
-    const int dpi = 72;
-    double total = 0;
-    for (size_t i = 0; i < files.size(); ++i) {
-        const std::string peerPdf = std::filesystem::path(files[i]).replace_extension(".pdf").string();
-        const double alike = similarity(rasterize(ours, static_cast<int>(i) + 1, dpi), rasterize(peerPdf, 1, dpi));
-        std::printf("similarity %-28s %.4f\n", std::filesystem::path(files[i]).filename().c_str(), alike);
-        total += alike;
-    }
-    std::printf("similarity mean (1 - mean absolute difference, %d dpi): %.4f\n", dpi, total / files.size());
+    std::printf("emfpages: %d rounds in %.3f s = %.1f pages/s\n", ours.rounds, ours.seconds, ours.pagesPerSecond);
+    std::printf("inkscape: %d rounds in %.3f s = %.2f pages/s (one process per round)\n", peer.rounds, peer.seconds,
+                peer.pagesPerSecond);
+    std::printf("ratio emfpages/inkscape: %.1f\n", ours.pagesPerSecond / peer.pagesPerSecond);
+    reportSimilarity(work, files);
     return 0;
 }

@@ -50,6 +50,9 @@ U_XFORM xform(float m11, float m12, float m21, float m22, float dx, float dy)
 TEST_CASE(rectangleAndEllipse)
 {
     EmfBuilder emf(210, 297);
+    // An EMF+ comment, as dual files carry them, is skipped: the EMF records draw.
+    const char emfPlus[16] = {'E', 'M', 'F', '+', 0x01, 0x40, 0x01, 0x00, 0x1C, 0, 0, 0, 0x10, 0, 0, 0};
+    emf.add(U_EMRCOMMENT_set(sizeof emfPlus, emfPlus));
     emf.select(emf.solidBrush(0xCC0000)).selectStock(U_NULL_PEN).rectangle(200, 200, 800, 500);
     emf.select(emf.solidBrush(0x0000CC)).select(emf.pen(U_PS_SOLID, 20, 0x00AA00)).ellipse(1000, 1000, 1800, 1400);
     TempFolder folder;
