@@ -131,7 +131,7 @@ Rate measurePeer(const std::vector<std::string> &files)
 {
     std::string command = "inkscape --export-type=pdf";
     for (const auto &file : files)
-        command += " " + quoted(file);
+        command.append(1, ' ').append(quoted(file));
     command += " > /dev/null 2>&1";
     Rate rate;
     rate.rounds = 3;
