@@ -50,6 +50,7 @@ private:
     void setDibToDevice(const RecordReader &record);
     void extSelectClipRegion(const RecordReader &record);
     void fillRegion(const RecordReader &record);
+    void gradientFill(const RecordReader &record);
 
     PdfDocument &m_document;
     const uint8_t *m_data;

@@ -168,6 +168,8 @@ bool EmfPlayer::dispatchOutput(uint32_t type, const RecordReader &r)
     case U_EMR_STRETCHBLT: case U_EMR_ALPHABLEND: case U_EMR_TRANSPARENTBLT: bitBlt(r, true); break;
     case U_EMR_SETDIBITSTODEVICE: setDibToDevice(r); break;
     case U_EMR_FILLRGN: fillRegion(r); break;
+    case U_EMR_PAINTRGN: m_renderer.fillRegion(regionRects(r, 28, r.at<uint32_t>(24)), m_renderer.dc().brush); break;
+    case U_EMR_GRADIENTFILL: gradientFill(r); break;
     default: return false; // comments (EMF+ included) and records without visible effect here
     }
     return true;
@@ -304,6 +306,34 @@ void EmfPlayer::fillRegion(const RecordReader &r)
     const Brush *brush = object ? std::get_if<Brush>(&*object) : nullptr;
     if (brush != nullptr)
         m_renderer.fillRegion(regionRects(r, 32, regionSize), *brush);
+}
+
+void EmfPlayer::gradientFill(const RecordReader &r)
+{
+    const uint32_t vertexCount = r.at<uint32_t>(24);
+    const uint32_t shapeCount = r.at<uint32_t>(28);
+    const uint32_t mode = r.at<uint32_t>(32);
+    constexpr size_t vertexSize = sizeof(U_TRIVERTEX);
+    const size_t shapesAt = 36 + static_cast<size_t>(vertexCount) * vertexSize;
+    const size_t shapeSize = mode == U_GRADIENT_FILL_TRIANGLE ? 12 : 8;
+    r.span(36, shapesAt - 36);
+    r.span(shapesAt, static_cast<size_t>(shapeCount) * shapeSize);
+    auto vertex = [&](uint32_t index) {
+        if (index >= vertexCount)
+            throw BadMetafileError("gradient vertex outside the record");
+        const auto v = r.at<U_TRIVERTEX>(36 + index * vertexSize);
+        return GradientVertex{{double(v.x), double(v.y)},
+                              uint32_t(v.Red >> 8) | uint32_t(v.Green >> 8) << 8 | uint32_t(v.Blue >> 8) << 16};
+    };
+    for (uint32_t i = 0; i < shapeCount; ++i) {
+        const size_t at = shapesAt + i * shapeSize;
+        if (mode == U_GRADIENT_FILL_TRIANGLE)
+            m_renderer.gradientTriangle(vertex(r.at<uint32_t>(at)), vertex(r.at<uint32_t>(at + 4)),
+                                        vertex(r.at<uint32_t>(at + 8)));
+        else
+            m_renderer.gradientRectangle(vertex(r.at<uint32_t>(at)), vertex(r.at<uint32_t>(at + 4)),
+                                         mode == U_GRADIENT_FILL_RECT_V);
+    }
 }
 
 void EmfPlayer::createPatternBrush(const RecordReader &r, size_t bmiFieldOffset)

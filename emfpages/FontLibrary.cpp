@@ -72,6 +72,16 @@ FontLibrary::Family FontLibrary::familyOf(const std::u16string &face)
     return Family::Sans;
 }
 
+double FontLibrary::averageCharWidth(const std::u16string &face)
+{
+    // xAvgCharWidth of the metric twins (shared with the faces they stand in for).
+    switch (familyOf(face)) {
+    case Family::Serif: return 821.0 / 2048;
+    case Family::Mono: return 1229.0 / 2048;
+    default: return 904.0 / 2048;
+    }
+}
+
 HPDF_Font FontLibrary::font(const std::u16string &face, bool bold, bool italic)
 {
     const auto key = std::make_tuple(familyOf(face), bold, italic);

@@ -16,6 +16,9 @@ public:
 
     HPDF_Font font(const std::u16string &face, bool bold, bool italic);
 
+    // Average character width in em of the face's font, as a font's requested width means it.
+    static double averageCharWidth(const std::u16string &face);
+
     // Windows-1252 byte for a character, '?' for characters outside it; 0 for none at all.
     static unsigned char winAnsiByte(char16_t ch);
     static char16_t fromWinAnsi(unsigned char byte);

@@ -19,6 +19,11 @@ struct RectD {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+struct GradientVertex {
+    PointD position;
+    uint32_t color = 0; // 0x00BBGGRR
+};
+
 enum class ArcKind { Arc, ArcTo, Chord, Pie };
 enum class ClipCombine { And = 1, Or = 2, Xor = 3, Diff = 4, Copy = 5 };
 
@@ -64,6 +69,10 @@ public:
     void patternFill(const RectD &box, uint32_t rasterOp);
     // Fills/frames device-unit rectangles of a region with a brush.
     void fillRegion(const std::vector<RectD> &deviceRects, const Brush &brush);
+
+    // Colour runs from one corner's colour to the other's, across or down.
+    void gradientRectangle(const GradientVertex &topLeft, const GradientVertex &bottomRight, bool vertical);
+    void gradientTriangle(const GradientVertex &a, const GradientVertex &b, const GradientVertex &c);
 
     void drawBitmap(const RectD &destination, DibImage &image);
     void drawText(PointD reference, const std::u16string &text, const std::vector<double> &advances,

@@ -1,6 +1,9 @@
 // Lines and closed shapes of GdiRenderer, built in logical coordinates.
 #include "GdiRenderer.h"
 
+#include "PdfCanvas.h"
+#include "PdfDocument.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -217,6 +220,50 @@ void GdiRenderer::angleArc(PointD centre, double radius, double startDegrees, do
     appendCurves(path, curves);
     m_dc.currentPosition = curves.back();
     addOrPaint(std::move(path), false);
+}
+
+void GdiRenderer::gradientRectangle(const GradientVertex &topLeft, const GradientVertex &bottomRight, bool vertical)
+{
+    const RectD box = normalized({topLeft.position.x, topLeft.position.y, bottomRight.position.x,
+                                  bottomRight.position.y});
+    const double length = vertical ? box.bottom - box.top : box.right - box.left;
+    if (length <= 0)
+        return;
+    const Affine m = toSurface();
+    // Bands narrow enough that their steps do not show; each overlaps the next against seams.
+    const double surfaceLength = length * m.meanScale();
+    const int bands = std::clamp(static_cast<int>(surfaceLength / 2), 1, 256);
+    m_document.canvas().applyClip(m_dc.clip);
+    for (int i = 0; i < bands; ++i) {
+        const double t0 = double(i) / bands, t1 = std::min(1.0, double(i + 1.5) / bands);
+        const double mid = (i + 0.5) / bands;
+        uint32_t color = 0;
+        for (int shift : {0, 8, 16}) {
+            const double a = (topLeft.color >> shift) & 0xFF, b = (bottomRight.color >> shift) & 0xFF;
+            color |= static_cast<uint32_t>(std::lround(a + (b - a) * mid)) << shift;
+        }
+        RectD band = box;
+        if (vertical)
+            band.top = box.top + length * t0, band.bottom = box.top + length * t1;
+        else
+            band.left = box.left + length * t0, band.right = box.left + length * t1;
+        PathData path = logicalRect(band);
+        path.transform(m);
+        m_document.canvas().fill(path, false, Rgb::fromColorRef(color));
+    }
+}
+
+void GdiRenderer::gradientTriangle(const GradientVertex &a, const GradientVertex &b, const GradientVertex &c)
+{
+    // Shown in the mean of its corners' colours.
+    uint32_t color = 0;
+    for (int shift : {0, 8, 16})
+        color |= ((((a.color >> shift) & 0xFF) + ((b.color >> shift) & 0xFF) + ((c.color >> shift) & 0xFF)) / 3) << shift;
+    PathData path;
+    path.moveTo(a.position), path.lineTo(b.position), path.lineTo(c.position), path.close();
+    path.transform(toSurface());
+    m_document.canvas().applyClip(m_dc.clip);
+    m_document.canvas().fill(path, false, Rgb::fromColorRef(color));
 }
 
 } // namespace emfpages

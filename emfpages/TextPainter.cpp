@@ -4,6 +4,7 @@
 #include "PdfCanvas.h"
 #include "PdfDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace emfpages {
@@ -58,6 +59,10 @@ TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::string &bytes
     layout.emSize = dc.font.height == 0 ? kDefaultEmPoints : em * scaleY;
     if (!std::isfinite(layout.emSize) || layout.emSize > 1e6)
         layout.emSize = 0;
+    if (dc.font.width != 0 && layout.emSize > 0) {
+        const double requested = std::fabs(dc.font.width) * scaleX;
+        layout.widthScale = std::clamp(requested / (FontLibrary::averageCharWidth(dc.font.face) * layout.emSize), 0.1, 10.0);
+    }
     layout.ascent = fontAscent * layout.emSize;
     layout.descent = fontDescent * layout.emSize;
 
@@ -77,7 +82,7 @@ TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::string &bytes
             position += advances[i] * advanceScale;
         } else {
             const HPDF_UNICODE code = FontLibrary::fromWinAnsi(static_cast<unsigned char>(bytes[i]));
-            position += HPDF_Font_GetUnicodeWidth(font, code) / 1000.0 * layout.emSize;
+            position += HPDF_Font_GetUnicodeWidth(font, code) / 1000.0 * layout.emSize * layout.widthScale;
         }
     }
     layout.width = position;
@@ -163,18 +168,19 @@ void TextPainter::drawGlyphs(HPDF_Font font, const std::string &bytes, PointD or
     // Characters whose advance matches the font's own stay in one run; others start a new one.
     std::vector<PdfCanvas::TextRun> runs;
     const double em = layout.emSize;
+    const double emAlong = em * layout.widthScale;
     double expected = -1;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const double offset = layout.offsets[i];
         if (runs.empty() || std::fabs(offset - expected) > 0.02 * em) {
             const PointD at = along(origin, layout.baselineDirection, offset);
             const PointD d = layout.baselineDirection, u = layout.upDirection;
-            runs.push_back({std::string(), Affine{d.x * em, d.y * em, u.x * em, u.y * em, at.x, at.y}});
+            runs.push_back({std::string(), Affine{d.x * emAlong, d.y * emAlong, u.x * em, u.y * em, at.x, at.y}});
             expected = offset;
         }
         runs.back().bytes += bytes[i];
         const HPDF_UNICODE code = FontLibrary::fromWinAnsi(static_cast<unsigned char>(bytes[i]));
-        expected += HPDF_Font_GetUnicodeWidth(font, code) / 1000.0 * em;
+        expected += HPDF_Font_GetUnicodeWidth(font, code) / 1000.0 * emAlong;
     }
     m_renderer.m_document.canvas().showText(font, runs, Rgb::fromColorRef(m_renderer.m_dc.textColor));
 }

@@ -20,6 +20,7 @@ private:
         PointD baselineDirection; // unit vector on the surface
         PointD upDirection;
         double emSize = 0;        // points
+        double widthScale = 1;    // a requested average character width narrows or widens glyphs
         double ascent = 0, descent = 0; // points, both positive
         std::vector<double> offsets; // start of each character along the baseline, points
         double width = 0;

@@ -91,12 +91,17 @@ TEST_CASE(characterAdvancesPlaceEachCharacter)
     emf.transparentText().select(emf.font("Arial", -50));
     emf.text(200, 200, "IIII");
     emf.text(200, 400, "IIII", {150, 150, 150, 150});
+    emf.text(200, 600, "HHHH");
+    // A requested average width of twice the font's own doubles the glyphs' widths.
+    emf.select(emf.font("Arial", -50, 400, false, 0, 44)).text(200, 800, "HHHH");
     TempFolder folder;
     const auto page = renderAlone(emf.finish(), folder);
     const int natural = inkWidth(page, pt(20), pt(24));
     const int spread = inkWidth(page, pt(40), pt(44));
     CHECK(natural > 0 && natural < pt(12));
     CHECK(std::abs(spread - pt(45)) <= 2);
+    const double widened = double(inkWidth(page, pt(80), pt(84))) / inkWidth(page, pt(60), pt(64));
+    CHECK(widened > 1.8 && widened < 2.2);
 }
 
 TEST_CASE(bitmapsOfEveryDepth)
@@ -135,6 +140,20 @@ TEST_CASE(alphaBlendedBitmapLeavesTransparentPartsOut)
     const auto page = renderAlone(emf.finish(), folder);
     CHECK_EQ(page.pixel(pt(30), pt(40)), 0xFF0000u);
     CHECK_EQ(page.pixel(pt(50), pt(40)), 0x0000CCu);
+}
+
+TEST_CASE(gradientRectangleRunsBetweenItsColours)
+{
+    EmfBuilder emf(210, 297);
+    U_TRIVERTEX corners[2] = {{200, 200, 0xFF00, 0, 0, 0}, {800, 400, 0, 0, 0xFF00, 0}};
+    const uint32_t rectangle[2] = {0, 1};
+    emf.add(U_EMRGRADIENTFILL_set(U_RECTL{200, 200, 800, 400}, 2, 1, U_GRADIENT_FILL_RECT_H, corners, rectangle));
+    TempFolder folder;
+    const auto page = renderAlone(emf.finish(), folder);
+    CHECK(colourNear(page.pixel(pt(21), pt(30)), 0xFF0000, 16));
+    CHECK(colourNear(page.pixel(pt(50), pt(30)), 0x800080, 16));
+    CHECK(colourNear(page.pixel(pt(79), pt(30)), 0x0000FF, 16));
+    CHECK(colourNear(page.pixel(pt(50), pt(45)), 0xFFFFFF, 0));
 }
 
 TEST_CASE(clipRectangleAndRestoredDeviceContext)

@@ -107,10 +107,10 @@ uint32_t EmfBuilder::pen(uint32_t style, int width, uint32_t rgb)
     return handle;
 }
 
-uint32_t EmfBuilder::font(const std::string &face, int height, int weight, bool italic, int escapement)
+uint32_t EmfBuilder::font(const std::string &face, int height, int weight, bool italic, int escapement, int width)
 {
     uint16_t *faceName = U_Utf8ToUtf16le(face.c_str(), 0, nullptr);
-    U_LOGFONT logFont = logfont_set(height, 0, escapement, escapement, weight, italic ? 1 : 0, 0, 0, U_ANSI_CHARSET,
+    U_LOGFONT logFont = logfont_set(height, width, escapement, escapement, weight, italic ? 1 : 0, 0, 0, U_ANSI_CHARSET,
                                     U_OUT_DEFAULT_PRECIS, U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY,
                                     U_DEFAULT_PITCH | U_FF_DONTCARE, faceName);
     std::free(faceName);

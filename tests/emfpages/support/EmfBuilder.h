@@ -21,7 +21,8 @@ public:
     uint32_t solidBrush(uint32_t rgb);
     uint32_t hatchBrush(uint32_t rgb, uint32_t hatch);
     uint32_t pen(uint32_t style, int width, uint32_t rgb);
-    uint32_t font(const std::string &face, int height, int weight = 400, bool italic = false, int escapement = 0);
+    uint32_t font(const std::string &face, int height, int weight = 400, bool italic = false, int escapement = 0,
+                  int width = 0);
     EmfBuilder &select(uint32_t handle);
     EmfBuilder &selectStock(uint32_t index);
 
