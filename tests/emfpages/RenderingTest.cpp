@@ -4,6 +4,7 @@
 #include "PdfProbe.h"
 #include "TempFolder.h"
 #include "TestHarness.h"
+#include "WmfBuilder.h"
 
 #include "emfpages.h"
 
@@ -218,6 +219,27 @@ TEST_CASE(mappingModesAndPaths)
     CHECK(colourNear(page.pixel(pt(45), pt(30)), 0xFFFFFF));
     CHECK(colourNear(page.pixel(pt(120), pt(110)), 0x0000CC));
     CHECK(colourNear(page.pixel(pt(103), pt(135)), 0xFFFFFF));
+}
+
+TEST_CASE(placeableWindowsMetafile)
+{
+    WmfBuilder wmf(210, 297);
+    wmf.select(wmf.solidBrush(0xCC0000)).rectangle(1000, 200, 1600, 600);
+    wmf.quadrantBitmap(200, 200, 400, 400, false);
+    wmf.quadrantBitmap(200, 800, 400, 400, true);
+    wmf.select(wmf.font("Times New Roman", -60)).text(1000, 1000, "Gr\xFC\xDF" "e 45,50 \x80");
+    TempFolder folder;
+    std::string text;
+    const auto page = renderAlone(wmf.finish(), folder, &text);
+    CHECK(colourNear(page.pixel(pt(130), pt(40)), 0xCC0000));
+    for (const int top : {20, 80}) {
+        const std::string name = top == 20 ? "STRETCHDIB" : "DIBSTRETCHBLT";
+        CHECK_EQ_ROW(name, page.pixel(pt(30), pt(top + 10)), uint32_t(EmfBuilder::Red));
+        CHECK_EQ_ROW(name, page.pixel(pt(50), pt(top + 10)), uint32_t(EmfBuilder::Blue));
+        CHECK_EQ_ROW(name, page.pixel(pt(30), pt(top + 30)), uint32_t(EmfBuilder::Green));
+        CHECK_EQ_ROW(name, page.pixel(pt(50), pt(top + 30)), uint32_t(EmfBuilder::Yellow));
+    }
+    CHECK(text.find("Grüße 45,50 €") != std::string::npos);
 }
 
 TEST_CASE(realProducersFiles)
