@@ -104,8 +104,11 @@ HPDF_Font FontLibrary::load(Family family, bool bold, bool italic)
         if (access(path.c_str(), R_OK) != 0)
             continue;
         const char *name = HPDF_LoadTTFontFromFile(m_doc, path.c_str(), HPDF_TRUE);
-        if (name == nullptr)
+        if (name == nullptr) {
+            HPDF_ResetError(m_doc);
+            m_forgetError();
             continue;
+        }
         HPDF_Font font = HPDF_GetFont(m_doc, name, "WinAnsiEncoding");
         if (font != nullptr)
             return font;
@@ -115,11 +118,12 @@ HPDF_Font FontLibrary::load(Family family, bool bold, bool italic)
         {"Helvetica", "Helvetica-Oblique", "Helvetica-Bold", "Helvetica-BoldOblique"},
         {"Times-Roman", "Times-Italic", "Times-Bold", "Times-BoldItalic"},
         {"Courier", "Courier-Oblique", "Courier-Bold", "Courier-BoldOblique"}};
-    HPDF_ResetError(m_doc);
     HPDF_Font font = HPDF_GetFont(m_doc, standard[static_cast<int>(family)][(bold ? 2 : 0) + (italic ? 1 : 0)],
                                   "WinAnsiEncoding");
-    if (font == nullptr)
+    if (font == nullptr) {
+        m_forgetError();
         throw EmfPagesError(ResultCode::PdfError, "no font for " + fileName);
+    }
     return font;
 }
 

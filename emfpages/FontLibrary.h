@@ -2,6 +2,7 @@
 
 #include <hpdf.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -12,7 +13,8 @@ namespace emfpages {
 // to their metric twins, so text set by the producer keeps its widths.
 class FontLibrary final {
 public:
-    explicit FontLibrary(HPDF_Doc doc) : m_doc(doc) {}
+    // forgetError clears the document's record of a failed font load, which falls back.
+    FontLibrary(HPDF_Doc doc, std::function<void()> forgetError) : m_doc(doc), m_forgetError(std::move(forgetError)) {}
 
     HPDF_Font font(const std::u16string &face, bool bold, bool italic);
 
@@ -29,6 +31,7 @@ private:
     HPDF_Font load(Family family, bool bold, bool italic);
 
     HPDF_Doc m_doc;
+    std::function<void()> m_forgetError;
     std::map<std::tuple<Family, bool, bool>, HPDF_Font> m_loaded;
 };
 

@@ -50,13 +50,18 @@ PdfDocument::PdfDocument(std::string fileName) : m_fileName(std::move(fileName))
     m_doc = HPDF_New(&PdfDocument::onPdfError, this);
     if (m_doc == nullptr)
         throw EmfPagesError(ResultCode::OutOfMemory, "cannot create PDF document");
-    HPDF_SetInfoAttr(m_doc, HPDF_INFO_TITLE, "Document");
-    HPDF_SetInfoAttr(m_doc, HPDF_INFO_SUBJECT, "PDF");
-    HPDF_SetInfoAttr(m_doc, HPDF_INFO_CREATOR, "emfpages");
-    HPDF_SetInfoDateAttr(m_doc, HPDF_INFO_CREATION_DATE, currentDate());
-    m_fonts = std::make_unique<FontLibrary>(m_doc);
-    throwOnPdfError("cannot set up PDF document");
-    openPage();
+    try {
+        HPDF_SetInfoAttr(m_doc, HPDF_INFO_TITLE, "Document");
+        HPDF_SetInfoAttr(m_doc, HPDF_INFO_SUBJECT, "PDF");
+        HPDF_SetInfoAttr(m_doc, HPDF_INFO_CREATOR, "emfpages");
+        HPDF_SetInfoDateAttr(m_doc, HPDF_INFO_CREATION_DATE, currentDate());
+        m_fonts = std::make_unique<FontLibrary>(m_doc, [this] { m_pdfError = HPDF_OK; });
+        throwOnPdfError("cannot set up PDF document");
+        openPage();
+    } catch (...) {
+        HPDF_Free(m_doc); // the destructor does not run for a half-made document
+        throw;
+    }
 }
 
 PdfDocument::~PdfDocument()

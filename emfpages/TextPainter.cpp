@@ -34,12 +34,10 @@ void GdiRenderer::drawText(PointD reference, const std::u16string &text, const s
 void TextPainter::toWinAnsi(const std::u16string &text, const std::vector<double> &advances, std::string &bytes,
                             std::vector<double> &keptAdvances)
 {
-    // Characters without a glyph here are dropped together with their advance.
+    // Control characters keep their place (and advance) as blanks.
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char byte = FontLibrary::winAnsiByte(text[i]);
-        if (byte == 0)
-            continue;
-        bytes += static_cast<char>(byte);
+        bytes += static_cast<char>(byte < 0x20 ? ' ' : byte);
         if (i < advances.size())
             keptAdvances.push_back(advances[i]);
     }
