@@ -16,6 +16,7 @@ struct DibImage {
     int height = 0;
     Encoding encoding = Encoding::Raw;
     bool bottomUp = true; // rows were stored bottom row first
+    std::optional<uint32_t> transparentColor; // 0x00BBGGRR left out when drawn
     std::vector<uint8_t> rgb;
     std::vector<uint8_t> alpha;   // empty unless decoded with alpha
     const uint8_t *encoded = nullptr;

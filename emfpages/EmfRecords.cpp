@@ -166,6 +166,11 @@ bool EmfPlayer::dispatchOutput(uint32_t type, const RecordReader &r)
     case U_EMR_STRETCHDIBITS: stretchDib(r); break;
     case U_EMR_BITBLT: bitBlt(r, false); break;
     case U_EMR_STRETCHBLT: case U_EMR_ALPHABLEND: case U_EMR_TRANSPARENTBLT: bitBlt(r, true); break;
+    case U_EMR_MASKBLT:
+        // Only the form without a mask bitmap, which copies like BITBLT; masked ones are left out.
+        if (r.at<uint32_t>(offsetof(U_EMRMASKBLT, cbBmiMask)) == 0)
+            bitBlt(r, false);
+        break;
     case U_EMR_SETDIBITSTODEVICE: setDibToDevice(r); break;
     case U_EMR_FILLRGN: fillRegion(r); break;
     case U_EMR_PAINTRGN: m_renderer.fillRegion(regionRects(r, 28, r.at<uint32_t>(24)), m_renderer.dc().brush); break;
@@ -267,6 +272,9 @@ void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
     if (stretch)
         sourceSize = r.at<U_POINTL>(offsetof(U_EMRSTRETCHBLT, cSrc));
     image->crop(bitmap.Src.x, bitmap.Src.y, sourceSize.x, sourceSize.y);
+    // A transparent blit names its see-through colour where the others keep their raster operation.
+    if (r.at<uint32_t>(0) == U_EMR_TRANSPARENTBLT)
+        image->transparentColor = bitmap.dwRop & 0xFFFFFF;
     m_renderer.drawBitmap(destination, *image);
 }
 

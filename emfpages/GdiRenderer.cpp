@@ -359,6 +359,11 @@ void GdiRenderer::drawBitmap(const RectD &destination, DibImage &image)
     }
     if (!image.alpha.empty())
         attachAlphaMask(pdfImage, image);
+    if (image.transparentColor && image.encoding == DibImage::Encoding::Raw) {
+        const uint32_t key = *image.transparentColor;
+        const HPDF_UINT red = key & 0xFF, green = (key >> 8) & 0xFF, blue = (key >> 16) & 0xFF;
+        HPDF_Image_SetColorMask(pdfImage, red, red, green, green, blue, blue);
+    }
     m_document.throwOnPdfError("cannot embed bitmap");
     const Affine unitToLogical{destination.right - destination.left, 0, 0, destination.bottom - destination.top,
                                destination.left, destination.top};

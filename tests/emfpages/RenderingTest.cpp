@@ -132,15 +132,19 @@ TEST_CASE(bitmapsOfEveryDepth)
     }
 }
 
-TEST_CASE(alphaBlendedBitmapLeavesTransparentPartsOut)
+TEST_CASE(transparentPartsOfBitmapsAreLeftOut)
 {
     EmfBuilder emf(210, 297);
-    emf.select(emf.solidBrush(0x0000CC)).selectStock(U_NULL_PEN).rectangle(100, 100, 700, 700);
+    emf.select(emf.solidBrush(0x00CCCC)).selectStock(U_NULL_PEN).rectangle(100, 100, 1500, 700);
     emf.halfTransparentBitmap(200, 200, 400, 400);
+    emf.quadrantBitmapBlueTransparent(800, 200, 400, 400);
     TempFolder folder;
     const auto page = renderAlone(emf.finish(), folder);
-    CHECK_EQ(page.pixel(pt(30), pt(40)), 0xFF0000u);
-    CHECK_EQ(page.pixel(pt(50), pt(40)), 0x0000CCu);
+    CHECK_EQ(page.pixel(pt(30), pt(40)), 0xFF0000u); // alpha blend: opaque half
+    CHECK_EQ(page.pixel(pt(50), pt(40)), 0x00CCCCu); // alpha blend: transparent half
+    CHECK_EQ(page.pixel(pt(90), pt(30)), 0xFF0000u); // transparent blit: red stays
+    CHECK_EQ(page.pixel(pt(110), pt(30)), 0x00CCCCu); // transparent blit: blue is see-through
+    CHECK_EQ(page.pixel(pt(110), pt(50)), 0xFFFF00u);
 }
 
 TEST_CASE(gradientRectangleRunsBetweenItsColours)

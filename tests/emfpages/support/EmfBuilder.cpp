@@ -190,6 +190,21 @@ EmfBuilder &EmfBuilder::quadrantBitmap(int x, int y, int width, int height, int 
     return *this;
 }
 
+EmfBuilder &EmfBuilder::quadrantBitmapBlueTransparent(int x, int y, int width, int height)
+{
+    const int size = 8;
+    std::vector<char> bits = quadrantPixels(size, 24);
+    U_BITMAPINFOHEADER header = bitmapinfoheader_set(size, size, 1, 24, U_BI_RGB, static_cast<uint32_t>(bits.size()),
+                                                     3780, 3780, 0, 0);
+    PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
+    const uint32_t blueColorRef = 0x00FF0000;
+    add(U_EMRTRANSPARENTBLT_set(rect(x, y, x + width, y + height), U_POINTL{x, y}, U_POINTL{width, height},
+                                U_POINTL{0, 0}, U_POINTL{size, size}, xform_set(1, 0, 0, 1, 0, 0), colour(0),
+                                U_DIB_RGB_COLORS, blueColorRef, info, static_cast<uint32_t>(bits.size()), bits.data()));
+    std::free(info);
+    return *this;
+}
+
 EmfBuilder &EmfBuilder::halfTransparentBitmap(int x, int y, int width, int height)
 {
     const int size = 8;

@@ -31,6 +31,8 @@ public:
     EmfBuilder &text(int x, int y, const std::string &utf8, const std::vector<uint32_t> &advances = {});
     // A 2×2-quadrant bitmap (top-left red, top-right blue, bottom-left green, bottom-right yellow).
     EmfBuilder &quadrantBitmap(int x, int y, int width, int height, int bitCount);
+    // The quadrant bitmap (24 bits) through TRANSPARENTBLT with blue as the see-through colour.
+    EmfBuilder &quadrantBitmapBlueTransparent(int x, int y, int width, int height);
     // An alpha-blended 8×8 bitmap: left half opaque red, right half fully transparent.
     EmfBuilder &halfTransparentBitmap(int x, int y, int width, int height);
     EmfBuilder &textColor(uint32_t rgb);
