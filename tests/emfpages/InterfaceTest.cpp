@@ -50,6 +50,7 @@ TEST_CASE(pageSizesFollowCodesAndOrientation)
         {"envelope #11", 19, 0, 0, 0, 324, 747},
         {"code above 19 keeps the size", 20, 0, 100, 100, 595, 842},
         {"orientation 2 does not swap", 0, 2, 500, 300, 500, 300},
+        {"sizes beyond PDF's range are clamped", 0, 1, 20000, -5, 14400, 3},
     };
     TempFolder folder;
     const std::string pdf = folder.file("sizes.pdf");
