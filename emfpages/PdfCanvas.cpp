@@ -210,17 +210,20 @@ void PdfCanvas::drawImage(HPDF_Image image, const Affine &unitToSurface)
     write("Q\n");
 }
 
-void PdfCanvas::showText(HPDF_Font font, const std::vector<TextRun> &runs, const Rgb &color)
+void PdfCanvas::showText(const std::vector<TextRun> &runs, const Rgb &color)
 {
     const Affine toPdf{1, 0, 0, -1, 0, m_height};
+    HPDF_Font currentFont = nullptr;
     HPDF_Page_BeginText(m_page);
-    HPDF_Page_SetFontAndSize(m_page, font, 1);
     HPDF_Page_SetRGBFill(m_page, static_cast<HPDF_REAL>(color.r), static_cast<HPDF_REAL>(color.g),
                          static_cast<HPDF_REAL>(color.b));
     for (const TextRun &run : runs) {
         const Affine m = run.glyphToSurface.then(toPdf);
         if (run.bytes.empty() || !m.isFinite() || std::fabs(m.determinant()) < 1e-9)
             continue;
+        if (run.font != currentFont)
+            HPDF_Page_SetFontAndSize(m_page, run.font, 1);
+        currentFont = run.font;
         HPDF_Page_SetTextMatrix(m_page, static_cast<HPDF_REAL>(m.a), static_cast<HPDF_REAL>(m.b),
                                 static_cast<HPDF_REAL>(m.c), static_cast<HPDF_REAL>(m.d),
                                 static_cast<HPDF_REAL>(m.e), static_cast<HPDF_REAL>(m.f));

@@ -41,10 +41,11 @@ public:
     // unitToSurface maps the image's unit square (0,0 top-left .. 1,1) onto the surface.
     void drawImage(HPDF_Image image, const Affine &unitToSurface);
     struct TextRun {
+        HPDF_Font font;
         std::string bytes;
         Affine glyphToSurface; // font units of size 1 (y up) onto the surface
     };
-    void showText(HPDF_Font font, const std::vector<TextRun> &runs, const Rgb &color);
+    void showText(const std::vector<TextRun> &runs, const Rgb &color);
     void finish();
 
     double surfaceHeight() const { return m_height; }

@@ -31,19 +31,21 @@ void GdiRenderer::drawText(PointD reference, const std::u16string &text, const s
     TextPainter(*this).draw(reference, text, advances, options, rect);
 }
 
-void TextPainter::toWinAnsi(const std::u16string &text, const std::vector<double> &advances, std::string &bytes,
-                            std::vector<double> &keptAdvances)
+std::vector<TextPainter::Character> TextPainter::encode(const std::u16string &text) const
 {
-    // Control characters keep their place (and advance) as blanks.
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char byte = FontLibrary::winAnsiByte(text[i]);
-        bytes += static_cast<char>(byte < 0x20 ? ' ' : byte);
-        if (i < advances.size())
-            keptAdvances.push_back(advances[i]);
+    FontLibrary &fonts = m_renderer.m_document.fonts();
+    std::vector<Character> characters;
+    characters.reserve(text.size());
+    for (char16_t ch : text) {
+        // Control characters keep their place (and advance) as blanks.
+        const char16_t shown = ch < 0x20 ? u' ' : ch;
+        FontLibrary::EncodedChar code = fonts.encode(shown);
+        characters.push_back({code.byte == '?' ? u'?' : shown, code});
     }
+    return characters;
 }
 
-TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::string &bytes,
+TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::vector<Character> &characters,
                                         const std::vector<double> &advances) const
 {
     const DeviceContext &dc = m_renderer.m_dc;
@@ -74,14 +76,12 @@ TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::string &bytes
 
     const double advanceScale = dc.font.escapement == 0 ? scaleX : m.meanScale();
     double position = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    for (size_t i = 0; i < characters.size(); ++i) {
         layout.offsets.push_back(position);
-        if (i < advances.size()) {
+        if (i < advances.size())
             position += advances[i] * advanceScale;
-        } else {
-            const HPDF_UNICODE code = FontLibrary::fromWinAnsi(static_cast<unsigned char>(bytes[i]));
-            position += HPDF_Font_GetUnicodeWidth(font, code) / 1000.0 * layout.emSize * layout.widthScale;
-        }
+        else
+            position += HPDF_Font_GetUnicodeWidth(font, characters[i].shown) / 1000.0 * layout.emSize * layout.widthScale;
     }
     layout.width = position;
     return layout;
@@ -122,13 +122,11 @@ void TextPainter::draw(PointD reference, const std::u16string &text, const std::
     }
     if (!rectPath.empty() && (options & EtoOpaque))
         canvas.fill(rectPath, false, Rgb::fromColorRef(dc.backgroundColor));
-    std::string bytes;
-    std::vector<double> keptAdvances;
-    toWinAnsi(text, advances, bytes, keptAdvances);
-    if (bytes.empty())
+    const std::vector<Character> characters = encode(text);
+    if (characters.empty())
         return;
     HPDF_Font font = document.fonts().font(dc.font.face, dc.font.weight >= 600, dc.font.italic);
-    const Layout layout = layOut(font, bytes, keptAdvances);
+    const Layout layout = layOut(font, characters, advances);
     if (layout.emSize <= 0)
         return;
     const PointD origin = baselineOrigin(m_renderer.toSurface().map(reference), layout);
@@ -137,7 +135,7 @@ void TextPainter::draw(PointD reference, const std::u16string &text, const std::
         canvas.beginClippedGroup(rectPath, false);
     if (dc.backgroundMode == gdi::BkOpaque && !(options & EtoOpaque))
         fillBackground(origin, layout);
-    drawGlyphs(font, bytes, origin, layout);
+    drawGlyphs(font, characters, origin, layout);
     drawDecorations(origin, layout);
     if (clipped)
         canvas.endGroup();
@@ -161,26 +159,33 @@ void TextPainter::fillBackground(PointD origin, const Layout &layout)
     m_renderer.m_document.canvas().fill(box, false, Rgb::fromColorRef(m_renderer.m_dc.backgroundColor));
 }
 
-void TextPainter::drawGlyphs(HPDF_Font font, const std::string &bytes, PointD origin, const Layout &layout)
+void TextPainter::drawGlyphs(HPDF_Font widthFont, const std::vector<Character> &characters, PointD origin,
+                             const Layout &layout)
 {
-    // Characters whose advance matches the font's own stay in one run; others start a new one.
+    // Characters whose advance matches the font's own stay in one run, as do characters of one
+    // encoding; others start a new run.
+    const Font &font = m_renderer.m_dc.font;
+    FontLibrary &fonts = m_renderer.m_document.fonts();
     std::vector<PdfCanvas::TextRun> runs;
     const double em = layout.emSize;
     const double emAlong = em * layout.widthScale;
     double expected = -1;
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    int runEncoding = -1;
+    for (size_t i = 0; i < characters.size(); ++i) {
         const double offset = layout.offsets[i];
-        if (runs.empty() || std::fabs(offset - expected) > 0.02 * em) {
+        const int encoding = characters[i].code.encoding;
+        if (runs.empty() || encoding != runEncoding || std::fabs(offset - expected) > 0.02 * em) {
             const PointD at = along(origin, layout.baselineDirection, offset);
             const PointD d = layout.baselineDirection, u = layout.upDirection;
-            runs.push_back({std::string(), Affine{d.x * emAlong, d.y * emAlong, u.x * em, u.y * em, at.x, at.y}});
+            HPDF_Font runFont = fonts.font(font.face, font.weight >= 600, font.italic, static_cast<unsigned>(encoding));
+            runs.push_back({runFont, std::string(), Affine{d.x * emAlong, d.y * emAlong, u.x * em, u.y * em, at.x, at.y}});
             expected = offset;
+            runEncoding = encoding;
         }
-        runs.back().bytes += bytes[i];
-        const HPDF_UNICODE code = FontLibrary::fromWinAnsi(static_cast<unsigned char>(bytes[i]));
-        expected += HPDF_Font_GetUnicodeWidth(font, code) / 1000.0 * emAlong;
+        runs.back().bytes += static_cast<char>(characters[i].code.byte);
+        expected += HPDF_Font_GetUnicodeWidth(widthFont, characters[i].shown) / 1000.0 * emAlong;
     }
-    m_renderer.m_document.canvas().showText(font, runs, Rgb::fromColorRef(m_renderer.m_dc.textColor));
+    m_renderer.m_document.canvas().showText(runs, Rgb::fromColorRef(m_renderer.m_dc.textColor));
 }
 
 void TextPainter::drawDecorations(PointD origin, const Layout &layout)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FontLibrary.h"
 #include "GdiRenderer.h"
 
 #include <hpdf.h>
@@ -26,12 +27,16 @@ private:
         double width = 0;
     };
 
-    static void toWinAnsi(const std::u16string &text, const std::vector<double> &advances, std::string &bytes,
-                          std::vector<double> &keptAdvances);
-    Layout layOut(HPDF_Font font, const std::string &bytes, const std::vector<double> &advances) const;
+    struct Character {
+        char16_t shown; // what the glyph shows: the character, a blank or "?"
+        FontLibrary::EncodedChar code;
+    };
+    std::vector<Character> encode(const std::u16string &text) const;
+    Layout layOut(HPDF_Font font, const std::vector<Character> &characters, const std::vector<double> &advances) const;
     PointD baselineOrigin(PointD referenceOnSurface, const Layout &layout) const;
     void fillBackground(PointD origin, const Layout &layout);
-    void drawGlyphs(HPDF_Font font, const std::string &bytes, PointD origin, const Layout &layout);
+    void drawGlyphs(HPDF_Font widthFont, const std::vector<Character> &characters, PointD origin,
+                    const Layout &layout);
     void drawDecorations(PointD origin, const Layout &layout);
 
     GdiRenderer &m_renderer;

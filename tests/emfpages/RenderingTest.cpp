@@ -72,12 +72,14 @@ TEST_CASE(textWithUmlautsAndEuroInTheMappedFaces)
     emf.select(emf.font("Arial", -60)).text(200, 200, "Grüße aus Köln: 45,50 €");
     emf.select(emf.font("Times New Roman", -60, 700)).text(200, 400, "Übermaß");
     emf.select(emf.font("Courier New", -60, 400, true)).text(200, 600, "ZE000123");
+    emf.select(emf.font("Arial", -60)).text(200, 800, "Łódź, Dvořák, Ελλάδα, Москва, İzmir, Šiauliai");
     TempFolder folder;
     std::string text, fonts;
     const auto page = renderAlone(emf.finish(), folder, &text, &fonts);
     CHECK(text.find("Grüße aus Köln: 45,50 €") != std::string::npos);
     CHECK(text.find("Übermaß") != std::string::npos);
     CHECK(text.find("ZE000123") != std::string::npos);
+    CHECK(text.find("Łódź, Dvořák, Ελλάδα, Москва, İzmir, Šiauliai") != std::string::npos);
     CHECK(fonts.find("LiberationSans") != std::string::npos);
     CHECK(fonts.find("LiberationSerif-Bold") != std::string::npos);
     CHECK(fonts.find("LiberationMono-Italic") != std::string::npos);
