@@ -1,6 +1,7 @@
 // Row and cell painting of TBRVDsgListView.
 #include "controls/BRVDsgListView.h"
 
+#include <QHeaderView>
 #include <QPainter>
 
 using BRVGraphics::toQColor;
