@@ -67,7 +67,6 @@ TBRVDsgListView::TBRVDsgListView(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
-    setViewportMargins(1, 1, 1, 1);
     setMouseTracking(true);
     setFont(QFont(QStringLiteral("Arial"), 10));
     QPalette colours = palette();
@@ -260,4 +259,19 @@ void TBRVDsgListView::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);
     viewport()->update();
+}
+
+// The tree view gives the header and the rows the whole widget; the border
+// needs one pixel on every side.
+void TBRVDsgListView::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    if (FPlacing)
+        return;
+    FPlacing = true;
+    const int headerHeight = FHeader->isHidden() ? 0 : FHeader->sizeHint().height();
+    setViewportMargins(1, headerHeight + 1, 1, 1);
+    const QRect rows = viewport()->geometry();
+    FHeader->setGeometry(rows.left(), rows.top() - headerHeight, rows.width(), headerHeight);
+    FPlacing = false;
 }
