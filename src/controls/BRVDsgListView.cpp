@@ -62,7 +62,8 @@ TBRVDsgListView::TBRVDsgListView(QWidget *parent)
     setIndentation(0);
     setUniformRowHeights(true);
     setItemsExpandable(false);
-    setAllColumnsShowFocus(true);
+    // The rows show the focus by their colours; no focus frame on top.
+    setAllColumnsShowFocus(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

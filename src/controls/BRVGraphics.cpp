@@ -29,7 +29,8 @@ void fillVertical(QPainter &aPainter, const QRect &aRect, const QColor &aFrom, c
         aPainter.fillRect(aRect, aFrom);
         return;
     }
-    QLinearGradient gradient(0, aRect.top(), 0, aRect.bottom());
+    // From the centre of the first row to the centre of the last: both end colours land exactly.
+    QLinearGradient gradient(0, aRect.top() + 0.5, 0, aRect.bottom() + 0.5);
     gradient.setColorAt(0, aFrom);
     gradient.setColorAt(1, aTo);
     aPainter.fillRect(aRect, gradient);
@@ -43,7 +44,7 @@ void fillHorizontal(QPainter &aPainter, const QRect &aRect, const QColor &aFrom,
         aPainter.fillRect(aRect, aFrom);
         return;
     }
-    QLinearGradient gradient(aRect.left(), 0, aRect.right(), 0);
+    QLinearGradient gradient(aRect.left() + 0.5, 0, aRect.right() + 0.5, 0);
     gradient.setColorAt(0, aFrom);
     gradient.setColorAt(1, aTo);
     aPainter.fillRect(aRect, gradient);

@@ -112,10 +112,12 @@ void TBRVSnapLine::DoClick()
         return;
     const int size = ContainerSize();
     const int caption = FShowCaption ? QFontMetrics(font()).height() : 0;
+    // An edge that no longer fits beside the bar is given up before deciding, so
+    // that a small container still folds to the bar instead of growing.
+    if (size > FSnapSize + caption && size - FSnapSize - caption < EdgeSize)
+        EdgeSize = 0;
     if (size > FSnapSize + EdgeSize + caption) {
         FContainerSize = size;
-        if (size - FSnapSize - caption < EdgeSize)
-            EdgeSize = 0;
         SetContainerSize(FSnapSize + EdgeSize + caption);
         IsSnapped = true;
         setToolTip(SnappedHint);
