@@ -245,3 +245,13 @@ bool TBRVSnapLine::eventFilter(QObject *watched, QEvent *event)
         Dock();
     return QWidget::eventFilter(watched, event);
 }
+
+// Set up by its window: the bar starts expanded and shows the hint its window gave it.
+bool TBRVSnapLine::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish) {
+        IsSnapped = false;
+        setToolTip(UnSnappedHint);
+    }
+    return QWidget::event(event);
+}

@@ -57,6 +57,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     bool Horizontal() const { return FAlignSnap == alTop || FAlignSnap == alBottom; }

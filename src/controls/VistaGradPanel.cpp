@@ -52,6 +52,12 @@ void TVistaGradPanel::setFont(const QFont &aFont, const QColor &aColor)
     update();
 }
 
+void TVistaGradPanel::setFontColor(const QColor &aColor)
+{
+    FFontColor = aColor;
+    update();
+}
+
 void TVistaGradPanel::setGradStyle(TGradStyle aValue)
 {
     if (FGradStyle == aValue)

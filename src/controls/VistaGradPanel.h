@@ -31,6 +31,7 @@ public:
     QColor FontColor() const { return FFontColor; }
     using QWidget::setFont;
     void setFont(const QFont &aFont, const QColor &aColor);
+    void setFontColor(const QColor &aColor);
 
     TGradStyle GradStyle() const { return FGradStyle; }
     void setGradStyle(TGradStyle aValue);

@@ -142,7 +142,6 @@ QWidget *GalleryWindow::BuildSnapLine()
     snap->setFont(roboto(10));
     snap->SnappedHint = QStringLiteral("Thumbnails einblenden");
     snap->UnSnappedHint = QStringLiteral("Thumbnails ausblenden");
-    snap->setToolTip(snap->UnSnappedHint);
     layout->addWidget(thumbnails);
     auto *page = new QLabel(QStringLiteral("Seitenansicht"), dialog);
     page->setAlignment(Qt::AlignCenter);
