@@ -79,7 +79,8 @@ protected:
 private:
     void switchTimer();
     void timerTick();
-    void applyAutoSize(int aTextWidth);
+    void refresh();
+    void applyAutoSize();
     void paintGradient(QPainter &aPainter, const QRect &aRect, const QColor &aStart, const QColor &aEnd);
     void paintLines(QPainter &aPainter, const QColor &aLine);
     void paintTexts(QPainter &aPainter, const QString &aDateText);

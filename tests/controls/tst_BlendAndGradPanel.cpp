@@ -90,6 +90,15 @@ private Q_SLOTS:
         QCOMPARE(pixelAt(&panel, QPoint(199, 10)), QColor(0xDC, 0xEA, 0xFF));
     }
 
+    void autoSizeFitsTheCaption()
+    {
+        TVistaGradPanel panel;
+        panel.setCaption(QStringLiteral("Kein Projekt vorhanden"));
+        panel.setAutoSize(true);
+        const QFontMetrics metrics(panel.font());
+        QCOMPARE(panel.size(), QSize(metrics.horizontalAdvance(panel.Caption()) + 10, metrics.height() + 4));
+    }
+
     void headerBarLook()
     {
         TVistaGradPanel panel;
