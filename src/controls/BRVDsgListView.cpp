@@ -196,8 +196,10 @@ QString TBRVDsgListView::RowHintText(const QTreeWidgetItem *aItem) const
     QString text;
     if (!FIndexDraw)
         text = headerItem()->text(0) + QStringLiteral(": ") + aItem->text(0) + QLatin1Char('\n');
+    // Only the sub-items the row has and that have a column of their own.
     QStringList lines;
-    for (int column = 1; column < columnCount(); ++column) {
+    const int lastColumn = std::min(aItem->columnCount(), columnCount());
+    for (int column = 1; column < lastColumn; ++column) {
         const QString caption = headerItem()->text(column);
         lines.append(caption.isEmpty() ? aItem->text(column) : caption + QStringLiteral(": ") + aItem->text(column));
     }

@@ -123,6 +123,9 @@ private Q_SLOTS:
         f.list->setIndexDraw(true);
         QCOMPARE(f.list->RowHintText(row), QStringLiteral("Name: Kramer\nHamburg"));
         QCOMPARE(f.list->RowHintText(nullptr), QString());
+        auto *shortRow = new QTreeWidgetItem(QStringList{"w", "Ostermann"});
+        f.list->addTopLevelItem(shortRow);
+        QCOMPARE(f.list->RowHintText(shortRow), QStringLiteral("Name: Ostermann"));
     }
 
     void findSubItem()
