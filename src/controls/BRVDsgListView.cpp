@@ -62,12 +62,12 @@ TBRVDsgListView::TBRVDsgListView(QWidget *parent)
     setIndentation(0);
     setUniformRowHeights(true);
     setItemsExpandable(false);
-    setAllColumnsShowFocus(true);
+    // The rows show the focus by their colours; no focus frame on top.
+    setAllColumnsShowFocus(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
-    setViewportMargins(1, 1, 1, 1);
     setMouseTracking(true);
     setFont(QFont(QStringLiteral("Arial"), 10));
     QPalette colours = palette();
@@ -196,8 +196,10 @@ QString TBRVDsgListView::RowHintText(const QTreeWidgetItem *aItem) const
     QString text;
     if (!FIndexDraw)
         text = headerItem()->text(0) + QStringLiteral(": ") + aItem->text(0) + QLatin1Char('\n');
+    // Only the sub-items the row has and that have a column of their own.
     QStringList lines;
-    for (int column = 1; column < columnCount(); ++column) {
+    const int lastColumn = std::min(aItem->columnCount(), columnCount());
+    for (int column = 1; column < lastColumn; ++column) {
         const QString caption = headerItem()->text(column);
         lines.append(caption.isEmpty() ? aItem->text(column) : caption + QStringLiteral(": ") + aItem->text(column));
     }
@@ -260,4 +262,19 @@ void TBRVDsgListView::resizeEvent(QResizeEvent *event)
 {
     QTreeWidget::resizeEvent(event);
     viewport()->update();
+}
+
+// The tree view gives the header and the rows the whole widget; the border
+// needs one pixel on every side.
+void TBRVDsgListView::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    if (FPlacing)
+        return;
+    FPlacing = true;
+    const int headerHeight = FHeader->isHidden() ? 0 : FHeader->sizeHint().height();
+    setViewportMargins(1, headerHeight + 1, 1, 1);
+    const QRect rows = viewport()->geometry();
+    FHeader->setGeometry(rows.left(), rows.top() - headerHeight, rows.width(), headerHeight);
+    FPlacing = false;
 }

@@ -61,6 +61,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void updateGeometries() override;
 
 private:
     void PaintFixedCell(QPainter &aPainter, const QRect &aRect, bool aSelected) const;
@@ -79,4 +80,5 @@ private:
     TListViewColors *FListViewColors;
     TDSGStyle FListViewStyle = dsStandard;
     TBRVDsgHeaderView *FHeader;
+    bool FPlacing = false;
 };

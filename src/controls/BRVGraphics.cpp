@@ -1,5 +1,6 @@
 #include "controls/BRVGraphics.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -28,7 +29,8 @@ void fillVertical(QPainter &aPainter, const QRect &aRect, const QColor &aFrom, c
         aPainter.fillRect(aRect, aFrom);
         return;
     }
-    QLinearGradient gradient(0, aRect.top(), 0, aRect.bottom());
+    // From the centre of the first row to the centre of the last: both end colours land exactly.
+    QLinearGradient gradient(0, aRect.top() + 0.5, 0, aRect.bottom() + 0.5);
     gradient.setColorAt(0, aFrom);
     gradient.setColorAt(1, aTo);
     aPainter.fillRect(aRect, gradient);
@@ -42,7 +44,7 @@ void fillHorizontal(QPainter &aPainter, const QRect &aRect, const QColor &aFrom,
         aPainter.fillRect(aRect, aFrom);
         return;
     }
-    QLinearGradient gradient(aRect.left(), 0, aRect.right(), 0);
+    QLinearGradient gradient(aRect.left() + 0.5, 0, aRect.right() + 0.5, 0);
     gradient.setColorAt(0, aFrom);
     gradient.setColorAt(1, aTo);
     aPainter.fillRect(aRect, gradient);
@@ -165,6 +167,28 @@ QColor shiftLuminance(const QColor &aColor, int aDelta)
     Hls hls = toHls(aColor.red(), aColor.green(), aColor.blue());
     hls.luminance += aDelta;
     return fromHls(hls);
+}
+
+QImage themeImage(const QString &aName, int aSize)
+{
+    const QIcon icon = QIcon::fromTheme(aName);
+    if (!icon.isNull()) {
+        QImage image = icon.pixmap(aSize, aSize).toImage();
+        if (!image.isNull())
+            return image.scaled(aSize, aSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QImage image(aSize, aSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
+    painter.drawRoundedRect(QRectF(2, 2, aSize - 4, aSize - 4), 3, 3);
+    QFont font = painter.font();
+    font.setPixelSize(aSize / 2);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, aSize, aSize), Qt::AlignCenter, aName.left(1).toUpper());
+    return image;
 }
 
 } // namespace BRVGraphics

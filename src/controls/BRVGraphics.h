@@ -7,6 +7,7 @@ class QImage;
 class QPainter;
 class QPixmap;
 class QRect;
+class QString;
 
 // Colour values as the forms store them: 0x00BBGGRR, red in the lowest byte.
 using TColor = quint32;
@@ -33,5 +34,9 @@ QPixmap keyedPixmap(const QImage &aImage);
 // Luminance shift on the 0..240 hue/luminance/saturation scale of the classic
 // colour picker; results clamped to 0..255 per channel.
 QColor shiftLuminance(const QColor &aColor, int aDelta);
+
+// An icon of the installed theme as a square picture; where the theme has no
+// such icon, a drawn stand-in (a framed initial) keeps the place.
+QImage themeImage(const QString &aName, int aSize);
 
 } // namespace BRVGraphics

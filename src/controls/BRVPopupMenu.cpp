@@ -122,10 +122,14 @@ QSize TBRVPopupMenu::MeasureItem(const QAction *aAction) const
     return {std::max(captionWidth, hintWidth) + 34, captionHeight + hintHeight + 8};
 }
 
-QAction *TBRVPopupMenu::ActionFor(const QStyleOptionMenuItem &aOption) const
+// While the menu measures its items the places are not known yet, so measuring
+// goes by the caption; drawing goes by the place first, for equal captions.
+QAction *TBRVPopupMenu::ActionFor(const QStyleOptionMenuItem &aOption, bool aByPlace) const
 {
-    if (QAction *atPlace = actionAt(aOption.rect.center()); atPlace && actionGeometry(atPlace) == aOption.rect)
-        return atPlace;
+    if (aByPlace) {
+        if (QAction *atPlace = actionAt(aOption.rect.center()); atPlace && actionGeometry(atPlace) == aOption.rect)
+            return atPlace;
+    }
     const QString text = aOption.text.section(QLatin1Char('\t'), 0, 0);
     const QList<QAction *> all = actions();
     const auto found = std::find_if(all.begin(), all.end(), [&](QAction *a) { return a->text() == text; });

@@ -41,7 +41,7 @@ public:
     static QSize MeasureSeparator() { return {10, 4}; }
 
     // Used by the menu's style.
-    QAction *ActionFor(const QStyleOptionMenuItem &aOption) const;
+    QAction *ActionFor(const QStyleOptionMenuItem &aOption, bool aByPlace) const;
     void DrawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOption, const QAction *aAction) const;
     void DrawSeparator(QPainter &aPainter, const QRect &aRect) const;
 

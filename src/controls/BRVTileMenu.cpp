@@ -140,7 +140,6 @@ void TBRVTileMenu::RebuildItems()
         item->ItemIndex = separator ? -1 : buttonNumber++;
         item->setGeometry(0, top, width(), TTileMenuItem::HeightFor(item->ItemStyle()));
         item->setCaption(text);
-        item->setFont(font());
         item->BackColor = FMenuColors->MenuColor();
         item->SelectColor = FMenuColors->MenuSelectColor();
         item->FontColor = FMenuColors->MenuFontColor();

@@ -218,6 +218,21 @@ void TBRVToolBar::DrawButton(QPainter &aPainter, const TBRVToolButton &aButton) 
     }
     // Rows 0 and height - 1 belong to the bar: its lines show through there.
     aPainter.fillRect(aButton.rect(), toQColor(FColors.ToolBarBackColor));
+    aPainter.setPen(toQColor(FColors.ToolBarFrame));
+    if (FShowTopLine)
+        aPainter.drawLine(0, 0, aButton.width() - 1, 0);
+    if (FShowBottomLine)
+        aPainter.drawLine(0, aButton.height() - 1, aButton.width() - 1, aButton.height() - 1);
+    aPainter.save();
+    aPainter.translate(0, 1);
+    const QSize picture(aButton.width(), aButton.height() - 2);
+    DrawButtonFace(aPainter, aButton, picture);
+    DrawButtonContent(aPainter, aButton, picture);
+    aPainter.restore();
+}
+
+void TBRVToolBar::DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const
+{
     const bool pressed = aButton.isDown();
     const bool hot = aButton.Hot() && aButton.isEnabled() && !pressed;
     const TMenuColors &k = FColors;
@@ -227,37 +242,31 @@ void TBRVToolBar::DrawButton(QPainter &aPainter, const TBRVToolButton &aButton) 
         : pressed ? std::array<TColor, 5>{k.ItemDownColor1, k.ItemDownColor2, k.ItemDownColor3, k.ItemDownColor4,
                                           k.ItemDownFrame}
                   : std::array<TColor, 5>{rest, rest, rest, rest, rest};
-    if (FShowTopLine || FShowBottomLine) {
-        aPainter.setPen(toQColor(FColors.ToolBarFrame));
-        if (FShowTopLine)
-            aPainter.drawLine(0, 0, aButton.width() - 1, 0);
-        if (FShowBottomLine)
-            aPainter.drawLine(0, aButton.height() - 1, aButton.width() - 1, aButton.height() - 1);
-    }
-
-    const int w = aButton.width();
-    const int h = aButton.height() - 2;
-    aPainter.save();
-    aPainter.translate(0, 1);
+    const int w = aPicture.width();
+    const int h = aPicture.height();
     BRVGraphics::fillVertical(aPainter, QRect(0, 0, w, h / 2), toQColor(c[0]), toQColor(c[1]));
     BRVGraphics::fillVertical(aPainter, QRect(0, h / 2, w, h - h / 2), toQColor(c[2]), toQColor(c[3]));
     aPainter.setPen(toQColor(c[4]));
     aPainter.setBrush(Qt::NoBrush);
     aPainter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 1, 1);
+}
 
+void TBRVToolBar::DrawButtonContent(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const
+{
+    const int w = aPicture.width();
+    const int h = aPicture.height();
     QImage image = ButtonImage(aButton);
     if (!image.isNull()) {
         if (!aButton.isEnabled())
             image = BRVGraphics::greyed(image);
         aPainter.drawPixmap(w / 2 - image.width() / 2, 2, BRVGraphics::keyedPixmap(image));
     }
-    if (FShowCaptions) {
-        const QFont font = CaptionFont(FFont);
-        const int textTop = h - QFontMetrics(font).height() - 2;
-        aPainter.setFont(font);
-        aPainter.setPen(toQColor(aButton.isEnabled() ? FColors.ItemFontColor : FColors.ItemFontDisabled));
-        aPainter.drawText(QRect(0, textTop, w, h - textTop), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
-                          aButton.text());
-    }
-    aPainter.restore();
+    if (!FShowCaptions)
+        return;
+    const QFont font = CaptionFont(FFont);
+    const int textTop = h - QFontMetrics(font).height() - 2;
+    aPainter.setFont(font);
+    aPainter.setPen(toQColor(aButton.isEnabled() ? FColors.ItemFontColor : FColors.ItemFontDisabled));
+    aPainter.drawText(QRect(0, textTop, w, h - textTop), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
+                      aButton.text());
 }

@@ -58,6 +58,8 @@ private:
     void CopyColors(const TMenuColors &aColors);
     int AutoWidth(const TBRVToolButton &aButton) const;
     void DrawSeparator(QPainter &aPainter, const TBRVToolButton &aButton) const;
+    void DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const;
+    void DrawButtonContent(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const;
     QImage ButtonImage(const TBRVToolButton &aButton) const;
 
     QFont FFont;

@@ -42,14 +42,20 @@ TVistaGradPanel::TVistaGradPanel(QWidget *parent)
 void TVistaGradPanel::setCaption(const QString &aValue)
 {
     FCaption = aValue;
-    update();
+    refresh();
 }
 
 void TVistaGradPanel::setFont(const QFont &aFont, const QColor &aColor)
 {
     QWidget::setFont(aFont);
     FFontColor = aColor;
-    update();
+    refresh();
+}
+
+void TVistaGradPanel::setFontColor(const QColor &aColor)
+{
+    FFontColor = aColor;
+    refresh();
 }
 
 void TVistaGradPanel::setGradStyle(TGradStyle aValue)
@@ -57,7 +63,7 @@ void TVistaGradPanel::setGradStyle(TGradStyle aValue)
     if (FGradStyle == aValue)
         return;
     FGradStyle = aValue;
-    update();
+    refresh();
 }
 
 void TVistaGradPanel::setGradOrientation(TGradOrientation aValue)
@@ -65,7 +71,7 @@ void TVistaGradPanel::setGradOrientation(TGradOrientation aValue)
     if (FGradOrientation == aValue)
         return;
     FGradOrientation = aValue;
-    update();
+    refresh();
 }
 
 void TVistaGradPanel::setOrientation(TOrientation aValue)
@@ -73,7 +79,7 @@ void TVistaGradPanel::setOrientation(TOrientation aValue)
     if (FOrientation == aValue)
         return;
     FOrientation = aValue;
-    update();
+    refresh();
 }
 
 void TVistaGradPanel::setAutoSize(bool aValue)
@@ -81,7 +87,7 @@ void TVistaGradPanel::setAutoSize(bool aValue)
     if (FAutoSize == aValue)
         return;
     FAutoSize = aValue;
-    update();
+    refresh();
 }
 
 void TVistaGradPanel::setWordBreak(bool aValue)
@@ -89,13 +95,13 @@ void TVistaGradPanel::setWordBreak(bool aValue)
     if (FWordBreak == aValue)
         return;
     FWordBreak = aValue;
-    update();
+    refresh();
 }
 
 void TVistaGradPanel::setPicIdle(const QImage &aImage)
 {
     FPicIdle = aImage.copy();
-    update();
+    refresh();
 }
 
 void TVistaGradPanel::setShowDate(bool aValue)
@@ -141,7 +147,7 @@ void TVistaGradPanel::timerTick()
     if (now.time().second() == FLastMoment.time().second() && now.date() == FLastMoment.date())
         return;
     FLastMoment = now;
-    update();
+    refresh();
 }
 
 QString TVistaGradPanel::BuildDateText(const QDateTime &aNow) const
@@ -174,13 +180,6 @@ void TVistaGradPanel::paintEvent(QPaintEvent *event)
 {
     const bool dateShown = FShowDate || FShowTime || FShowKW;
     const QString dateText = dateShown ? BuildDateText(QDateTime::currentDateTime()) : QString();
-    const QFontMetrics metrics(font());
-    int textWidth = metrics.horizontalAdvance(FCaption);
-    if (dateShown)
-        textWidth += metrics.horizontalAdvance(dateText);
-    if (FAutoSize)
-        applyAutoSize(textWidth);
-
     TColor start = 0;
     TColor end = 0;
     TColor line = 0;
@@ -191,13 +190,25 @@ void TVistaGradPanel::paintEvent(QPaintEvent *event)
     paintTexts(painter, dateText);
 }
 
-void TVistaGradPanel::applyAutoSize(int aTextWidth)
+// Sizing happens before painting is asked for, never from inside the paint event.
+void TVistaGradPanel::refresh()
 {
-    const int textHeight = QFontMetrics(font()).height();
+    if (FAutoSize)
+        applyAutoSize();
+    update();
+}
+
+void TVistaGradPanel::applyAutoSize()
+{
+    const QFontMetrics metrics(font());
+    int textWidth = metrics.horizontalAdvance(FCaption);
+    if (FShowDate || FShowTime || FShowKW)
+        textWidth += metrics.horizontalAdvance(BuildDateText(QDateTime::currentDateTime()));
+    const int textHeight = metrics.height();
     int h = textHeight + 4;
     if (!FPicIdle.isNull() && FPicIdle.height() > textHeight)
         h = FPicIdle.height() + 4;
-    const int w = aTextWidth + (FPicIdle.isNull() ? 10 : FPicIdle.width() + 16);
+    const int w = textWidth + (FPicIdle.isNull() ? 10 : FPicIdle.width() + 16);
     // Within a layout the layout owns the size; the hint tells it what fits.
     setMinimumHeight(h);
     if (parentWidget() && parentWidget()->layout())

@@ -31,6 +31,7 @@ public:
     QColor FontColor() const { return FFontColor; }
     using QWidget::setFont;
     void setFont(const QFont &aFont, const QColor &aColor);
+    void setFontColor(const QColor &aColor);
 
     TGradStyle GradStyle() const { return FGradStyle; }
     void setGradStyle(TGradStyle aValue);
@@ -78,7 +79,8 @@ protected:
 private:
     void switchTimer();
     void timerTick();
-    void applyAutoSize(int aTextWidth);
+    void refresh();
+    void applyAutoSize();
     void paintGradient(QPainter &aPainter, const QRect &aRect, const QColor &aStart, const QColor &aEnd);
     void paintLines(QPainter &aPainter, const QColor &aLine);
     void paintTexts(QPainter &aPainter, const QString &aDateText);

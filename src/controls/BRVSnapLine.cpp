@@ -1,0 +1,257 @@
+#include "controls/BRVSnapLine.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+using BRVGraphics::toQColor;
+
+TBRVSnapLine::TBRVSnapLine(QWidget *parent)
+    : QWidget(parent)
+    , FSnapColors(new TSnapLineColors(this))
+{
+    resize(8, 100);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(QFont(QStringLiteral("Arial"), 10));
+    setToolTip(UnSnappedHint);
+    connect(FSnapColors, &TSnapLineColors::OnChangeColors, this, qOverload<>(&QWidget::update));
+    if (parent)
+        parent->installEventFilter(this);
+    ResizeBar();
+}
+
+void TBRVSnapLine::setCaption(const QString &aValue)
+{
+    FCaption = aValue;
+    update();
+}
+
+void TBRVSnapLine::setShowCaption(bool aValue)
+{
+    FShowCaption = aValue;
+    ResizeBar();
+}
+
+void TBRVSnapLine::setAlignSnap(TAlign aValue)
+{
+    const bool edge = aValue == alTop || aValue == alBottom || aValue == alLeft || aValue == alRight;
+    FAlignSnap = edge ? aValue : alLeft;
+    ResizeBar();
+}
+
+void TBRVSnapLine::setSnapSize(int aValue)
+{
+    if (FSnapSize == aValue)
+        return;
+    FSnapSize = std::max(6, aValue);
+    ResizeBar();
+}
+
+void TBRVSnapLine::setLine(int aIndex, bool aValue)
+{
+    FLines[aIndex] = aValue;
+    update();
+}
+
+void TBRVSnapLine::setSnapStyle(TSnapLineStyle aValue)
+{
+    FSnapStyle = aValue;
+    FSnapColors->setStyle(aValue);
+    update();
+}
+
+void TBRVSnapLine::ResizeBar()
+{
+    const int caption = FShowCaption ? QFontMetrics(font()).height() + 4 : 0;
+    const int thickness = FSnapSize + caption;
+    if (Horizontal())
+        resize(width(), thickness);
+    else
+        resize(thickness, height());
+    Dock();
+    update();
+}
+
+// The bar sits at its edge of the container across the container's full length.
+void TBRVSnapLine::Dock()
+{
+    QWidget *container = parentWidget();
+    if (!container)
+        return;
+    const QSize area = container->size();
+    switch (FAlignSnap) {
+    case alTop: setGeometry(0, 0, area.width(), height()); break;
+    case alBottom: setGeometry(0, area.height() - height(), area.width(), height()); break;
+    case alRight: setGeometry(area.width() - width(), 0, width(), area.height()); break;
+    default: setGeometry(0, 0, width(), area.height()); break;
+    }
+}
+
+int TBRVSnapLine::ContainerSize() const
+{
+    return Horizontal() ? parentWidget()->height() : parentWidget()->width();
+}
+
+// A fixed size, so that a layout holding the container keeps it folded.
+void TBRVSnapLine::SetContainerSize(int aSize)
+{
+    if (Horizontal())
+        parentWidget()->setFixedHeight(aSize);
+    else
+        parentWidget()->setFixedWidth(aSize);
+    Dock();
+}
+
+void TBRVSnapLine::DoClick()
+{
+    Q_EMIT OnClick();
+    raise();
+    if (!parentWidget())
+        return;
+    const int size = ContainerSize();
+    const int caption = FShowCaption ? QFontMetrics(font()).height() : 0;
+    // An edge that no longer fits beside the bar is given up before deciding, so
+    // that a small container still folds to the bar instead of growing.
+    if (size > FSnapSize + caption && size - FSnapSize - caption < EdgeSize)
+        EdgeSize = 0;
+    if (size > FSnapSize + EdgeSize + caption) {
+        FContainerSize = size;
+        SetContainerSize(FSnapSize + EdgeSize + caption);
+        IsSnapped = true;
+        setToolTip(SnappedHint);
+    } else {
+        SetContainerSize(FContainerSize);
+        IsSnapped = false;
+        setToolTip(UnSnappedHint);
+    }
+    update();
+    Q_EMIT OnChange(this);
+}
+
+QRect TBRVSnapLine::Band() const
+{
+    switch (FAlignSnap) {
+    case alTop: return {0, 0, width(), FSnapSize};
+    case alBottom: return {0, height() - FSnapSize, width(), FSnapSize};
+    case alRight: return {width() - FSnapSize, 0, FSnapSize, height()};
+    default: return {0, 0, FSnapSize, height()};
+    }
+}
+
+void TBRVSnapLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const TSnapLineColors &k = *FSnapColors;
+    const bool hot = FMouseInside && HoverEffect;
+    const QColor from = toQColor(hot ? k.HoverStartColor() : k.StartColor());
+    const QColor to = toQColor(hot ? k.HoverEndColor() : k.EndColor());
+    if (Horizontal())
+        BRVGraphics::fillVertical(painter, Band(), from, to);
+    else
+        BRVGraphics::fillHorizontal(painter, Band(), from, to);
+    if (parentWidget())
+        PaintTriangle(painter, Band());
+    if (FShowCaption)
+        PaintCaption(painter, Band());
+    painter.setPen(toQColor(k.LineColor()));
+    if (FLines[0])
+        painter.drawLine(0, 0, 0, height() - 1);
+    if (FLines[1])
+        painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    if (FLines[2])
+        painter.drawLine(0, 0, width() - 1, 0);
+    if (FLines[3])
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+}
+
+void TBRVSnapLine::PaintTriangle(QPainter &aPainter, const QRect &aBand)
+{
+    const bool hot = FMouseInside && HoverEffect;
+    const int cx = Horizontal() ? width() / 2 : aBand.left() + FSnapSize / 2;
+    const int cy = Horizontal() ? aBand.top() + FSnapSize / 2 : height() / 2;
+    // Expanded, the triangle points the way the container folds; collapsed, back.
+    TAlign pointing = alNone;
+    switch (FAlignSnap) {
+    case alTop: pointing = IsSnapped ? alTop : alBottom; break;
+    case alBottom: pointing = IsSnapped ? alBottom : alTop; break;
+    case alRight: pointing = IsSnapped ? alRight : alLeft; break;
+    default: pointing = IsSnapped ? alLeft : alRight; break;
+    }
+    QPolygon triangle;
+    switch (pointing) {
+    case alTop: triangle << QPoint(cx - 4, cy + 2) << QPoint(cx, cy - 2) << QPoint(cx + 4, cy + 2); break;
+    case alBottom: triangle << QPoint(cx - 4, cy - 2) << QPoint(cx + 4, cy - 2) << QPoint(cx, cy + 2); break;
+    case alLeft: triangle << QPoint(cx + 2, cy - 4) << QPoint(cx - 2, cy) << QPoint(cx + 2, cy + 4); break;
+    default: triangle << QPoint(cx - 2, cy - 4) << QPoint(cx + 2, cy) << QPoint(cx - 2, cy + 4); break;
+    }
+    aPainter.setPen(Qt::NoPen);
+    aPainter.setBrush(toQColor(hot ? FSnapColors->ArrowHoverColor() : FSnapColors->ArrowColor()));
+    aPainter.drawPolygon(triangle);
+    aPainter.setBrush(Qt::NoBrush);
+}
+
+void TBRVSnapLine::PaintCaption(QPainter &aPainter, const QRect &aBand)
+{
+    QRect area = rect();
+    switch (FAlignSnap) {
+    case alTop: area.setTop(aBand.bottom() + 1); break;
+    case alBottom: area.setBottom(aBand.top() - 1); break;
+    case alRight: area.setRight(aBand.left() - 1); break;
+    default: area.setLeft(aBand.right() + 1); break;
+    }
+    aPainter.fillRect(area, toQColor(FSnapColors->CaptionBackColor()));
+    aPainter.setFont(font());
+    aPainter.setPen(toQColor(FSnapColors->FontColor()));
+    const QFontMetrics metrics(font());
+    const int textWidth = metrics.horizontalAdvance(FCaption);
+    aPainter.save();
+    if (Horizontal()) {
+        aPainter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, FCaption);
+    } else if (FAlignSnap == alLeft) {
+        aPainter.translate(area.right() - 2, height() / 2 - textWidth / 2);
+        aPainter.rotate(90);
+        aPainter.drawText(0, metrics.ascent(), FCaption);
+    } else {
+        aPainter.translate(area.left() + 2, height() / 2 + textWidth / 2);
+        aPainter.rotate(-90);
+        aPainter.drawText(0, metrics.ascent(), FCaption);
+    }
+    aPainter.restore();
+}
+
+void TBRVSnapLine::enterEvent(QEnterEvent *)
+{
+    FMouseInside = true;
+    update();
+}
+
+void TBRVSnapLine::leaveEvent(QEvent *)
+{
+    FMouseInside = false;
+    update();
+}
+
+void TBRVSnapLine::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        DoClick();
+}
+
+bool TBRVSnapLine::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        Dock();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Set up by its window: the bar starts expanded and shows the hint its window gave it.
+bool TBRVSnapLine::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish) {
+        IsSnapped = false;
+        setToolTip(UnSnappedHint);
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "controls/BRVSnapLineColors.h"
+
+#include <QWidget>
+
+// A thin bar docked to one edge inside its parent (the container) that folds
+// the container to the bar's thickness on one click and restores it on the
+// next. A small triangle points the way the container will move.
+class TBRVSnapLine final : public QWidget
+{
+    Q_OBJECT
+public:
+    enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+    Q_ENUM(TAlign)
+
+    explicit TBRVSnapLine(QWidget *parent = nullptr);
+
+    QString Caption() const { return FCaption; }
+    void setCaption(const QString &aValue);
+    bool ShowCaption() const { return FShowCaption; }
+    void setShowCaption(bool aValue);
+    TAlign AlignSnap() const { return FAlignSnap; }
+    // Top, bottom, left or right; anything else becomes left.
+    void setAlignSnap(TAlign aValue);
+    int SnapSize() const { return FSnapSize; }
+    void setSnapSize(int aValue);
+    bool ShowLeftLine() const { return FLines[0]; }
+    bool ShowRightLine() const { return FLines[1]; }
+    bool ShowTopLine() const { return FLines[2]; }
+    bool ShowBottomLine() const { return FLines[3]; }
+    void setShowLeftLine(bool aValue) { setLine(0, aValue); }
+    void setShowRightLine(bool aValue) { setLine(1, aValue); }
+    void setShowTopLine(bool aValue) { setLine(2, aValue); }
+    void setShowBottomLine(bool aValue) { setLine(3, aValue); }
+    TSnapLineColors *SnapColors() const { return FSnapColors; }
+    TSnapLineStyle SnapStyle() const { return FSnapStyle; }
+    void setSnapStyle(TSnapLineStyle aValue);
+
+    int EdgeSize = 0;
+    bool HoverEffect = true;
+    bool IsSnapped = false;
+    QString SnappedHint = QStringLiteral("Ausklappen");
+    QString UnSnappedHint = QStringLiteral("Einklappen");
+
+    // Exactly what a mouse click does.
+    void DoClick();
+    void ResizeBar();
+
+Q_SIGNALS:
+    void OnClick();
+    void OnChange(TBRVSnapLine *Sender);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    bool Horizontal() const { return FAlignSnap == alTop || FAlignSnap == alBottom; }
+    int ContainerSize() const;
+    void SetContainerSize(int aSize);
+    void Dock();
+    void setLine(int aIndex, bool aValue);
+    QRect Band() const;
+    void PaintTriangle(QPainter &aPainter, const QRect &aBand);
+    void PaintCaption(QPainter &aPainter, const QRect &aBand);
+
+    bool FMouseInside = false;
+    QString FCaption;
+    bool FShowCaption = false;
+    TAlign FAlignSnap = alLeft;
+    int FSnapSize = 8;
+    int FContainerSize = 100;
+    bool FLines[4] = {};
+    TSnapLineColors *FSnapColors;
+    TSnapLineStyle FSnapStyle = slStandard;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "controls/BRVLinkLabel.h"
+
+// A link label that opens its web address in the default browser when clicked.
+class TBRVUrlLabel final : public TBRVLinkLabel
+{
+    Q_OBJECT
+public:
+    explicit TBRVUrlLabel(QWidget *parent = nullptr);
+
+    QString Url;
+
+    static QString MakerUrl();
+
+protected:
+    void AfterClick() override;
+};

@@ -1,0 +1,256 @@
+#include "controls/VistaQuadButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QShortcut>
+
+using BRVGraphics::toQColor;
+
+TVistaQuadButton::TVistaQuadButton(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(100, 24);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+}
+
+void TVistaQuadButton::setStyle(TStyle aValue)
+{
+    if (FStyle == aValue)
+        return;
+    FStyle = aValue;
+    update();
+}
+
+void TVistaQuadButton::setCaption(const QString &aValue)
+{
+    FCaption = aValue;
+    update();
+}
+
+void TVistaQuadButton::setDowned(bool aValue)
+{
+    if (FDowned == aValue)
+        return;
+    FDowned = aValue;
+    update();
+}
+
+void TVistaQuadButton::setCancel(bool aValue)
+{
+    FCancel = aValue;
+    UpdateShortcuts();
+}
+
+void TVistaQuadButton::setDefault(bool aValue)
+{
+    FDefault = aValue;
+    UpdateShortcuts();
+}
+
+// The keys belong to the whole window, as a dialog's default and cancel buttons do.
+void TVistaQuadButton::UpdateShortcuts()
+{
+    const auto make = [this](QShortcut *&aShortcut, bool aWanted, Qt::Key aKey) {
+        if (aWanted && !aShortcut) {
+            aShortcut = new QShortcut(QKeySequence(aKey), this, this, &TVistaQuadButton::Click, Qt::WindowShortcut);
+        } else if (!aWanted && aShortcut) {
+            delete aShortcut;
+            aShortcut = nullptr;
+        }
+    };
+    make(FReturnKey, FDefault, Qt::Key_Return);
+    make(FEnterKey, FDefault, Qt::Key_Enter);
+    make(FEscapeKey, FCancel, Qt::Key_Escape);
+}
+
+void TVistaQuadButton::setPicIdle(const QImage &aImage)
+{
+    FPicIdle = aImage.copy();
+    update();
+}
+
+void TVistaQuadButton::setShowFrame(bool aValue)
+{
+    if (FShowFrame == aValue)
+        return;
+    FShowFrame = aValue;
+    update();
+}
+
+void TVistaQuadButton::setRoundEdge(bool aValue)
+{
+    if (FRoundEdge == aValue)
+        return;
+    FRoundEdge = aValue;
+    ApplyRoundOutline();
+    update();
+}
+
+void TVistaQuadButton::Click()
+{
+    if (!isEnabled())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    update();
+    Q_EMIT OnClick();
+}
+
+TVistaQuadButton::TState TVistaQuadButton::CurrentState() const
+{
+    if (!isEnabled())
+        return stDisabled;
+    if (FDowned || (FMouseHeld && FMouseInside))
+        return stPressed;
+    if (FMouseInside && !FMouseHeld)
+        return stHover;
+    return stRest;
+}
+
+void TVistaQuadButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const TState state = CurrentState();
+    const TStateColors k = StateColors(FStyle, state);
+    const int w = width();
+    const int h = height();
+    if (state == stPressed) {
+        const int split = h - h / 2;
+        BRVGraphics::fillVertical(painter, QRect(0, 0, w, split), toQColor(k.c4), toQColor(k.c3));
+        BRVGraphics::fillVertical(painter, QRect(0, split, w, h - split), toQColor(k.c2), toQColor(k.c1));
+    } else {
+        BRVGraphics::fillVertical(painter, QRect(0, 0, w, h / 2), toQColor(k.c1), toQColor(k.c2));
+        BRVGraphics::fillVertical(painter, QRect(0, h / 2, w, h - h / 2), toQColor(k.c3), toQColor(k.c4));
+    }
+    PaintPicture(painter);
+    PaintCaption(painter);
+    PaintFrame(painter);
+}
+
+void TVistaQuadButton::PaintPicture(QPainter &aPainter)
+{
+    if (FPicIdle.isNull())
+        return;
+    const int x = FCaption.isEmpty() ? width() / 2 - FPicIdle.width() / 2 : 4;
+    const int y = height() / 2 - FPicIdle.height() / 2;
+    const QImage picture = isEnabled() ? FPicIdle : BRVGraphics::greyed(FPicIdle);
+    aPainter.drawPixmap(x, y, BRVGraphics::keyedPixmap(picture));
+}
+
+void TVistaQuadButton::PaintCaption(QPainter &aPainter)
+{
+    if (FCaption.isEmpty())
+        return;
+    const QFontMetrics metrics(font());
+    const int pictureWidth = FPicIdle.isNull() ? 0 : FPicIdle.width();
+    const int cx = FPicIdle.isNull() ? width() / 2 : (width() - pictureWidth - 6) / 2 + pictureWidth + 6;
+    const int middle = height() / 2;
+    aPainter.setFont(font());
+    aPainter.setPen(toQColor(CaptionColor(FStyle, isEnabled())));
+    const auto drawAt = [&](const QString &aText, int aTop) {
+        aPainter.drawText(cx - metrics.horizontalAdvance(aText) / 2, aTop + metrics.ascent(), aText);
+    };
+    const qsizetype split = FCaption.indexOf(QLatin1Char('#'));
+    if (split >= 0) {
+        drawAt(FCaption.left(split), middle - metrics.height() - 1);
+        drawAt(FCaption.mid(split + 1), middle - 1);
+    } else {
+        drawAt(FCaption, middle - metrics.height() / 2 - 1);
+    }
+}
+
+void TVistaQuadButton::PaintFrame(QPainter &aPainter)
+{
+    if (!FShowFrame)
+        return;
+    const bool focusFrame = FFocused && isEnabled() && focusPolicy() & Qt::TabFocus;
+    aPainter.setPen(toQColor(focusFrame ? FocusFrameColor(FStyle) : StateColors(FStyle, CurrentState()).frame));
+    aPainter.setBrush(Qt::NoBrush);
+    if (FRoundEdge) {
+        aPainter.setRenderHint(QPainter::Antialiasing);
+        aPainter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    } else {
+        aPainter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// Rounded corners cut the window itself, so the parent shows through them.
+void TVistaQuadButton::ApplyRoundOutline()
+{
+    if (!FRoundEdge) {
+        clearMask();
+        return;
+    }
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), 2, 2);
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
+}
+
+void TVistaQuadButton::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ApplyRoundOutline();
+}
+
+void TVistaQuadButton::enterEvent(QEnterEvent *)
+{
+    FMouseInside = true;
+    update();
+}
+
+void TVistaQuadButton::leaveEvent(QEvent *)
+{
+    FMouseInside = false;
+    update();
+}
+
+void TVistaQuadButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    FMouseHeld = true;
+    update();
+}
+
+void TVistaQuadButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    FMouseHeld = false;
+    update();
+    if (rect().contains(event->position().toPoint()))
+        Click();
+}
+
+void TVistaQuadButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        Click();
+    QWidget::keyPressEvent(event);
+}
+
+void TVistaQuadButton::focusInEvent(QFocusEvent *event)
+{
+    FFocused = isEnabled();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TVistaQuadButton::focusOutEvent(QFocusEvent *event)
+{
+    FFocused = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void TVistaQuadButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QWidget::changeEvent(event);
+}

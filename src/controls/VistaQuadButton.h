@@ -1,0 +1,90 @@
+#pragma once
+
+#include "controls/BRVGraphics.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QShortcut;
+
+// A push button painted as two stacked gradients with a thin frame, an optional
+// small picture and a one- or two-line caption ("#" splits the lines). Default
+// and Cancel buttons answer Enter and Escape anywhere in their window.
+class TVistaQuadButton final : public QWidget
+{
+    Q_OBJECT
+public:
+    enum TStyle { sBLUE, sGRAY, sSILVER, sFlatSky, sFlatBlue, sFlatGray, sWin10 };
+    Q_ENUM(TStyle)
+
+    explicit TVistaQuadButton(QWidget *parent = nullptr);
+
+    TStyle Style() const { return FStyle; }
+    void setStyle(TStyle aValue);
+    QString Caption() const { return FCaption; }
+    void setCaption(const QString &aValue);
+    using QWidget::setFont;
+    bool Downed() const { return FDowned; }
+    void setDowned(bool aValue);
+    bool Disabled() const { return !isEnabled(); }
+    bool Cancel() const { return FCancel; }
+    void setCancel(bool aValue);
+    bool Default() const { return FDefault; }
+    void setDefault(bool aValue);
+    const QImage &PicIdle() const { return FPicIdle; }
+    void setPicIdle(const QImage &aImage);
+    bool ShowFrame() const { return FShowFrame; }
+    void setShowFrame(bool aValue);
+    bool RoundEdge() const { return FRoundEdge; }
+    void setRoundEdge(bool aValue);
+
+    // Clicks the button when it is enabled, as the mouse would.
+    void Click();
+
+    // The four gradient colours and the frame of a state, as 0xBBGGRR.
+    enum TState { stRest, stHover, stPressed, stDisabled };
+    struct TStateColors {
+        TColor c1, c2, c3, c4, frame;
+    };
+    static TStateColors StateColors(TStyle aStyle, TState aState);
+    static TColor FocusFrameColor(TStyle aStyle);
+    static TColor CaptionColor(TStyle aStyle, bool aEnabled);
+    TState CurrentState() const;
+
+Q_SIGNALS:
+    void OnClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void PaintPicture(QPainter &aPainter);
+    void PaintCaption(QPainter &aPainter);
+    void PaintFrame(QPainter &aPainter);
+    void ApplyRoundOutline();
+    void UpdateShortcuts();
+
+    TStyle FStyle = sBLUE;
+    QString FCaption;
+    bool FMouseHeld = false;
+    bool FMouseInside = false;
+    bool FDowned = false;
+    bool FCancel = false;
+    bool FDefault = false;
+    bool FFocused = false;
+    QImage FPicIdle;
+    bool FShowFrame = true;
+    bool FRoundEdge = true;
+    QShortcut *FEnterKey = nullptr;
+    QShortcut *FReturnKey = nullptr;
+    QShortcut *FEscapeKey = nullptr;
+};

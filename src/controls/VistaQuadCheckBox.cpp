@@ -1,0 +1,270 @@
+#include "controls/VistaQuadCheckBox.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+
+using BRVGraphics::toQColor;
+
+namespace {
+
+constexpr int BoxSize = 15;
+constexpr TColor FocusFrames[5] = {0x0072E2, 0xA98832, 0x9B9B9B, 0x7E4C10, 0xD77800};
+constexpr TColor InnerHoverFrames[5] = {0x0099FF, 0xF9DA61, 0, 0, 0};
+constexpr TColor Marks[5] = {0x512C13, 0x6D5C53, 0xFFFFFF, 0x000000, 0x000000};
+
+} // namespace
+
+TVistaQuadCheckBox::TVistaQuadCheckBox(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(100, 15);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setAutoFillBackground(true);
+    ApplyAutosize();
+}
+
+TVistaQuadCheckBox::TBoxColors TVistaQuadCheckBox::BoxColors(TStyle aStyle, bool aEnabled, bool aMouseInside)
+{
+    if (!aEnabled) {
+        switch (aStyle) {
+        case sBLUE:
+        case sGRAY: return {0xC1C1C1, 0xD9D9D9, 0x818181};
+        case sFLATBLUE:
+        case sFLATGRAY: return {0xC2C2C2, 0xC2C2C2, 0xC2C2C2};
+        case sWin10: return {0xCCCCCC, 0xCCCCCC, 0xBFBFBF};
+        }
+    }
+    switch (aStyle) {
+    case sBLUE: return {0xF6DBC3, 0xFCEEDE, 0xD99D6F};
+    case sGRAY: return {0xCECAC5, 0xEEECEC, 0x707070};
+    case sFLATBLUE: return aMouseInside ? TBoxColors{0xD48A2A, 0xD48A2A, 0xD48A2A} : TBoxColors{0xA76316, 0xA76316, 0xA76316};
+    case sFLATGRAY: return aMouseInside ? TBoxColors{0xE6E6E6, 0xE6E6E6, 0xE6E6E6} : TBoxColors{0xC2C2C2, 0xC2C2C2, 0xC2C2C2};
+    case sWin10: return aMouseInside ? TBoxColors{0xFBF1E5, 0xFBF1E5, 0xD77800} : TBoxColors{0xE1E1E1, 0xE1E1E1, 0xADADAD};
+    }
+    return {};
+}
+
+void TVistaQuadCheckBox::setCaption(const QString &aValue)
+{
+    if (FCaption == aValue)
+        return;
+    FCaption = aValue;
+    ApplyAutosize();
+    update();
+}
+
+void TVistaQuadCheckBox::setStyle(TStyle aValue)
+{
+    if (FStyle == aValue)
+        return;
+    FStyle = aValue;
+    update();
+}
+
+void TVistaQuadCheckBox::setRoundEdge(bool aValue)
+{
+    if (FRoundEdge == aValue)
+        return;
+    FRoundEdge = aValue;
+    update();
+}
+
+void TVistaQuadCheckBox::setCheckSymbol(TCheckSymbol aValue)
+{
+    if (FCheckSymbol == aValue)
+        return;
+    FCheckSymbol = aValue;
+    update();
+}
+
+void TVistaQuadCheckBox::setChecked(bool aValue)
+{
+    if (FChecked == aValue)
+        return;
+    FChecked = aValue;
+    update();
+}
+
+void TVistaQuadCheckBox::setAutosize(bool aValue)
+{
+    if (FAutosize == aValue)
+        return;
+    FAutosize = aValue;
+    ApplyAutosize();
+    update();
+}
+
+QColor TVistaQuadCheckBox::Color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TVistaQuadCheckBox::setColor(const QColor &aColor)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, aColor);
+    setPalette(colours);
+}
+
+// The caption's width + 22 and 15 high, whatever size it was given.
+void TVistaQuadCheckBox::ApplyAutosize()
+{
+    if (FAutosize) {
+        setFixedSize(QFontMetrics(font()).horizontalAdvance(FCaption) + 22, BoxSize);
+        return;
+    }
+    setMinimumSize(BoxSize, BoxSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TVistaQuadCheckBox::Click()
+{
+    if (!isEnabled())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    if (RadioCheck) {
+        SetRadioChecked();
+    } else {
+        FChecked = !FChecked;
+        update();
+        Q_EMIT OnChangeCheck(this, FChecked);
+    }
+    Q_EMIT OnClick();
+}
+
+void TVistaQuadCheckBox::SetRadioChecked()
+{
+    const QList<TVistaQuadCheckBox *> boxes = window()->findChildren<TVistaQuadCheckBox *>();
+    for (TVistaQuadCheckBox *box : boxes) {
+        if (!box->RadioCheck)
+            continue;
+        box->setChecked(false);
+        Q_EMIT box->OnChangeCheck(this, false);
+    }
+    setChecked(true);
+    Q_EMIT OnChangeCheck(this, true);
+}
+
+void TVistaQuadCheckBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintBox(painter);
+    if (FChecked)
+        PaintMark(painter);
+    PaintCaption(painter);
+}
+
+void TVistaQuadCheckBox::PaintBox(QPainter &aPainter)
+{
+    const TBoxColors k = BoxColors(FStyle, isEnabled(), FMouseInside);
+    const QRect box(0, 0, BoxSize, BoxSize);
+    BRVGraphics::fillVertical(aPainter, box, toQColor(k.start), toQColor(k.end));
+    const bool focusFrame = FFocused && isEnabled() && focusPolicy() & Qt::TabFocus;
+    aPainter.setBrush(Qt::NoBrush);
+    const auto outline = [&](const QRect &aRect) {
+        if (FRoundEdge)
+            aPainter.drawRoundedRect(QRectF(aRect).adjusted(0.5, 0.5, -0.5, -0.5), 1, 1);
+        else
+            aPainter.drawRect(aRect.adjusted(0, 0, -1, -1));
+    };
+    aPainter.setPen(toQColor(focusFrame ? FocusFrames[FStyle] : k.frame));
+    outline(box);
+    if ((FStyle == sBLUE || FStyle == sGRAY) && FMouseInside && isEnabled()) {
+        aPainter.setPen(toQColor(InnerHoverFrames[FStyle]));
+        outline(QRect(1, 1, 13, 13));
+    }
+}
+
+void TVistaQuadCheckBox::PaintMark(QPainter &aPainter)
+{
+    const TColor mark = isEnabled() ? Marks[FStyle] : (FStyle == sWin10 ? 0x818181 : 0x838383);
+    aPainter.setPen(QPen(toQColor(mark), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    if (FCheckSymbol == sCross) {
+        aPainter.drawLine(QPointF(4, 4), QPointF(10, 10));
+        aPainter.drawLine(QPointF(4, 10), QPointF(10, 4));
+    } else {
+        const QPointF hook[] = {{4, 6}, {7, 10}, {10, 4}};
+        aPainter.drawPolyline(hook, 3);
+    }
+}
+
+void TVistaQuadCheckBox::PaintCaption(QPainter &aPainter)
+{
+    if (FCaption.isEmpty())
+        return;
+    QColor colour = Qt::black;
+    if (!isEnabled())
+        colour = toQColor(FStyle == sWin10 ? 0x818181 : 0x838383);
+    else if (HighLight)
+        colour = FMouseInside ? palette().color(QPalette::WindowText) : toQColor(0x7C5E4B);
+    const QFontMetrics metrics(font());
+    const QRect textRect(18, height() / 2 - metrics.height() / 2, metrics.horizontalAdvance(FCaption), metrics.height());
+    aPainter.fillRect(textRect, Color());
+    aPainter.setFont(font());
+    aPainter.setPen(colour);
+    aPainter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FCaption);
+}
+
+void TVistaQuadCheckBox::enterEvent(QEnterEvent *)
+{
+    FMouseInside = true;
+    update();
+}
+
+void TVistaQuadCheckBox::leaveEvent(QEvent *)
+{
+    FMouseInside = false;
+    update();
+}
+
+void TVistaQuadCheckBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (!hasFocus())
+        setFocus(Qt::MouseFocusReason);
+    FPressed = true;
+}
+
+void TVistaQuadCheckBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    FPressed = false;
+    if (rect().contains(event->position().toPoint()))
+        Click();
+}
+
+void TVistaQuadCheckBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TVistaQuadCheckBox::focusInEvent(QFocusEvent *event)
+{
+    FFocused = isEnabled();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TVistaQuadCheckBox::focusOutEvent(QFocusEvent *event)
+{
+    FFocused = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void TVistaQuadCheckBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        ApplyAutosize();
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class GalleryMainArea;
+class TBRVPopupMenu;
+class TBRVLinkLabel;
+
+// The gallery: the main window's client at the left, the dialog and list
+// controls at the right.
+class GalleryWindow final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GalleryWindow(QWidget *parent = nullptr);
+
+    GalleryMainArea *MainArea = nullptr;
+    TBRVPopupMenu *PopupMenu_Period = nullptr;
+    TBRVLinkLabel *LinkLabel_Period = nullptr;
+
+    // Puts the controls into the states worth looking at (hot button, hovered entry).
+    void ShowStates();
+
+private:
+    QWidget *BuildSideColumn();
+    QWidget *BuildListBox();
+    QWidget *BuildSnapLine();
+    QWidget *BuildButtons();
+    QWidget *BuildCheckBoxes();
+    QWidget *BuildLabels();
+    void BuildPopupMenu();
+};
