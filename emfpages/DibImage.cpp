@@ -140,7 +140,7 @@ void decodeRow(const Layout &layout, const uint8_t *row, DibImage &image, int y,
 } // namespace
 
 std::optional<DibImage> DibImage::decode(const uint8_t *bitmapInfo, size_t bitmapInfoSize, const uint8_t *bits,
-                                         size_t bitsSize, bool wantAlpha)
+                                         size_t bitsSize, DibDecodeOptions options)
 {
     Layout layout;
     if (bitmapInfo == nullptr || !readHeader(bitmapInfo, bitmapInfoSize, layout))
@@ -166,22 +166,22 @@ std::optional<DibImage> DibImage::decode(const uint8_t *bitmapInfo, size_t bitma
         || bitCount == 32;
     if (!knownDepth || (layout.compression != BiRgb && layout.compression != BiBitfields))
         return std::nullopt;
-    if (!readColours(bitmapInfo, bitmapInfoSize, layout, false))
+    if (!readColours(bitmapInfo, bitmapInfoSize, layout, options.paletteIndices))
         return std::nullopt;
     const size_t stride = static_cast<size_t>((layout.width * bitCount + 31) / 32) * 4;
     if (bits == nullptr || stride * static_cast<size_t>(height) > bitsSize)
         return std::nullopt;
     image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
-    if (wantAlpha && bitCount == 32)
+    if (options.alpha && bitCount == 32)
         image.alpha.assign(static_cast<size_t>(image.width) * image.height, 255);
     for (int y = 0; y < image.height; ++y) {
         const int sourceRow = layout.topDown ? y : image.height - 1 - y;
-        decodeRow(layout, bits + stride * sourceRow, image, y, wantAlpha);
+        decodeRow(layout, bits + stride * sourceRow, image, y, options.alpha);
     }
     return image;
 }
 
-std::optional<DibImage> DibImage::decodePacked(const uint8_t *dib, size_t size)
+std::optional<DibImage> DibImage::decodePacked(const uint8_t *dib, size_t size, DibDecodeOptions options)
 {
     Layout layout;
     if (dib == nullptr || !readHeader(dib, size, layout))
@@ -191,12 +191,13 @@ std::optional<DibImage> DibImage::decodePacked(const uint8_t *dib, size_t size)
         const uint32_t used = layout.headerSize == 12 ? 0 : readU32(dib + 32);
         colours = (used == 0 || used > (1u << layout.bitCount)) ? (1u << layout.bitCount) : used;
     }
-    size_t bitsAt = layout.headerSize + colours * (layout.headerSize == 12 ? 3 : 4);
+    const size_t entrySize = options.paletteIndices ? 2 : (layout.headerSize == 12 ? 3 : 4);
+    size_t bitsAt = layout.headerSize + colours * entrySize;
     if (layout.compression == BiBitfields && layout.headerSize < 52)
         bitsAt += 12;
     if (bitsAt > size)
         return std::nullopt;
-    return decode(dib, bitsAt, dib + bitsAt, size - bitsAt, false);
+    return decode(dib, bitsAt, dib + bitsAt, size - bitsAt, options);
 }
 
 uint32_t DibImage::meanColorRef() const

@@ -7,6 +7,11 @@
 
 namespace emfpages {
 
+struct DibDecodeOptions {
+    bool alpha = false;          // keep 32-bit pixels' alpha
+    bool paletteIndices = false; // the colour table holds 16-bit palette indices
+};
+
 // A device-independent bitmap unpacked into top-down 8-bit RGB rows (plus alpha when asked
 // for), or the embedded JPEG/PNG stream it carries.
 struct DibImage {
@@ -25,9 +30,9 @@ struct DibImage {
     // bitmapInfo/bits point into the metafile; sizes are what the record grants them.
     // Returns nothing for layouts that are inconsistent or not supported.
     static std::optional<DibImage> decode(const uint8_t *bitmapInfo, size_t bitmapInfoSize,
-                                          const uint8_t *bits, size_t bitsSize, bool wantAlpha);
+                                          const uint8_t *bits, size_t bitsSize, DibDecodeOptions options = {});
     // A bitmap info header directly followed by its colours and bits, as Windows metafiles hold it.
-    static std::optional<DibImage> decodePacked(const uint8_t *dib, size_t size);
+    static std::optional<DibImage> decodePacked(const uint8_t *dib, size_t size, DibDecodeOptions options = {});
     // The mean colour (0x00BBGGRR), standing in for a pattern brush; grey when undecoded.
     uint32_t meanColorRef() const;
     // Keeps the part x, y, w, h (top-down pixel coordinates), clamped to the image.

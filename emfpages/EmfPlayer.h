@@ -44,6 +44,8 @@ private:
     void polyPolyPoints(uint32_t type, const RecordReader &record, bool shortPoints);
     void polyDraw(const RecordReader &record, bool shortPoints);
     void text(const RecordReader &record, bool wide);
+    void polyText(const RecordReader &record, bool wide);
+    size_t textAt(const RecordReader &record, size_t emrtext, bool wide); // returns where the next one starts
     void smallText(const RecordReader &record);
     void stretchDib(const RecordReader &record);
     void bitBlt(const RecordReader &record, bool stretch);

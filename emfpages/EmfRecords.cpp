@@ -51,11 +51,12 @@ std::vector<RectD> regionRects(const RecordReader &r, size_t regionOffset, uint3
 
 // The bitmap a record carries, or nothing when it has none or one we cannot read.
 std::optional<DibImage> recordBitmap(const RecordReader &r, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits,
-                                     uint32_t cbBits, bool wantAlpha = false)
+                                     uint32_t cbBits, uint32_t usage, bool wantAlpha = false)
 {
     if (cbBmi == 0 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
         return std::nullopt;
-    return DibImage::decode(r.data() + offBmi, cbBmi, r.data() + offBits, cbBits, wantAlpha);
+    return DibImage::decode(r.data() + offBmi, cbBmi, r.data() + offBits, cbBits,
+                            {wantAlpha, usage == U_DIB_PAL_COLORS});
 }
 
 } // namespace
@@ -162,6 +163,8 @@ bool EmfPlayer::dispatchOutput(uint32_t type, const RecordReader &r)
     switch (type) {
     case U_EMR_EXTTEXTOUTW: text(r, true); break;
     case U_EMR_EXTTEXTOUTA: text(r, false); break;
+    case U_EMR_POLYTEXTOUTW: polyText(r, true); break;
+    case U_EMR_POLYTEXTOUTA: polyText(r, false); break;
     case U_EMR_SMALLTEXTOUT: smallText(r); break;
     case U_EMR_STRETCHDIBITS: stretchDib(r); break;
     case U_EMR_BITBLT: bitBlt(r, false); break;
@@ -182,7 +185,19 @@ bool EmfPlayer::dispatchOutput(uint32_t type, const RecordReader &r)
 
 void EmfPlayer::text(const RecordReader &r, bool wide)
 {
-    constexpr size_t emrtext = 36;
+    textAt(r, 36, wide);
+}
+
+void EmfPlayer::polyText(const RecordReader &r, bool wide)
+{
+    const uint32_t strings = r.at<uint32_t>(36);
+    size_t at = 40;
+    for (uint32_t i = 0; i < strings; ++i)
+        at = textAt(r, at, wide);
+}
+
+size_t EmfPlayer::textAt(const RecordReader &r, size_t emrtext, bool wide)
+{
     const PointD reference{double(r.at<int32_t>(emrtext)), double(r.at<int32_t>(emrtext + 4))};
     const uint32_t count = r.at<uint32_t>(emrtext + 8);
     const uint32_t offString = r.at<uint32_t>(emrtext + 12);
@@ -193,8 +208,9 @@ void EmfPlayer::text(const RecordReader &r, bool wide)
         rect = rectAt(r, offDxAt);
         offDxAt += 16;
     }
+    const uint32_t offDx = r.at<uint32_t>(offDxAt);
     if (options & EtoGlyphIndex || count == 0)
-        return; // glyph indices name no characters
+        return offDxAt + 4; // glyph indices name no characters
     const uint8_t *chars = r.span(offString, static_cast<size_t>(count) * (wide ? 2 : 1));
     std::u16string text;
     text.reserve(count);
@@ -202,7 +218,6 @@ void EmfPlayer::text(const RecordReader &r, bool wide)
     for (uint32_t i = 0; i < count; ++i)
         text += wide ? static_cast<char16_t>(string.at<uint16_t>(2 * i)) : FontLibrary::fromWinAnsi(chars[i]);
     std::vector<double> advances;
-    const uint32_t offDx = r.at<uint32_t>(offDxAt);
     const size_t stride = (options & EtoPdy) ? 8 : 4;
     if (offDx != 0 && r.has(offDx, count * stride)) {
         advances.reserve(count);
@@ -210,6 +225,7 @@ void EmfPlayer::text(const RecordReader &r, bool wide)
             advances.push_back(r.at<int32_t>(offDx + i * stride));
     }
     m_renderer.drawText(reference, text, advances, options, rect);
+    return offDxAt + 4;
 }
 
 void EmfPlayer::smallText(const RecordReader &r)
@@ -236,7 +252,8 @@ void EmfPlayer::smallText(const RecordReader &r)
 void EmfPlayer::stretchDib(const RecordReader &r)
 {
     const auto bitmap = r.at<U_EMRSTRETCHDIBITS>(0);
-    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc);
+    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
+                              bitmap.iUsageSrc);
     const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
                             double(bitmap.Dest.y) + bitmap.cDest.y};
     if (!image) {
@@ -262,7 +279,8 @@ void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
     if (blend && ((blendFunction >> 16) & 0xFF) == 0)
         return; // fully transparent
     const bool withAlpha = blend && ((blendFunction >> 24) & U_AC_SRC_ALPHA);
-    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc, withAlpha);
+    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
+                              bitmap.iUsageSrc, withAlpha);
     if (!image) {
         if (bitmap.cbBmiSrc == 0 && !blend)
             m_renderer.patternFill(destination, bitmap.dwRop);
@@ -281,7 +299,8 @@ void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
 void EmfPlayer::setDibToDevice(const RecordReader &r)
 {
     const auto bitmap = r.at<U_EMRSETDIBITSTODEVICE>(0);
-    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc);
+    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
+                              bitmap.iUsageSrc);
     if (!image)
         return;
     const int64_t sourceTop = image->bottomUp ? int64_t(image->height) - bitmap.Src.y - bitmap.cSrc.y : bitmap.Src.y;
@@ -348,7 +367,8 @@ void EmfPlayer::createPatternBrush(const RecordReader &r, size_t bmiFieldOffset)
 {
     // Patterns are shown in their mean colour.
     const auto image = recordBitmap(r, r.at<uint32_t>(bmiFieldOffset), r.at<uint32_t>(bmiFieldOffset + 4),
-                                    r.at<uint32_t>(bmiFieldOffset + 8), r.at<uint32_t>(bmiFieldOffset + 12));
+                                    r.at<uint32_t>(bmiFieldOffset + 8), r.at<uint32_t>(bmiFieldOffset + 12),
+                                    r.at<uint32_t>(12));
     const Brush brush{gdi::BrushSolid, image ? image->meanColorRef() : 0x808080u, 0};
     if (m_objects.size() < (1u << 16))
         m_objects[r.at<uint32_t>(8)] = brush;

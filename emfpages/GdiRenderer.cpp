@@ -7,6 +7,7 @@
 
 #include <hpdf_objects.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace emfpages {
@@ -126,6 +127,7 @@ StrokeStyle GdiRenderer::strokeStyle() const
     const uint32_t join = pen.style & gdi::PenJoinMask;
     style.cap = endCap == gdi::PenCapFlat ? 0 : (endCap == gdi::PenCapSquare ? 2 : 1);
     style.join = join == gdi::PenJoinMiter ? 0 : (join == gdi::PenJoinBevel ? 2 : 1);
+    style.miterLimit = std::isfinite(m_dc.miterLimit) ? std::clamp(m_dc.miterLimit, 1.0, 1000.0) : 10.0;
     const uint32_t lineStyle = pen.lineStyle();
     if (lineStyle == gdi::PenUserStyle) {
         const double scale = cosmetic ? kScreenPixel : toSurface().meanScale();

@@ -137,6 +137,8 @@ void PdfCanvas::appendStrokeState(std::string &out, const StrokeStyle &style)
         out += std::to_string(style.cap) + " J\n";
     if (!known || m_stroke.join != style.join)
         out += std::to_string(style.join) + " j\n";
+    if (!known || m_stroke.miterLimit != style.miterLimit)
+        appendNumber(out, style.miterLimit), out += " M\n";
     if (!known || m_stroke.dash != style.dash) {
         out += '[';
         for (double length : style.dash)

@@ -20,6 +20,7 @@ struct StrokeStyle {
     Rgb color;
     int cap = 1;  // PDF: 0 butt, 1 round, 2 square
     int join = 1; // PDF: 0 miter, 1 round, 2 bevel
+    double miterLimit = 10;
     std::vector<double> dash;
 };
 

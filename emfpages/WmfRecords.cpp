@@ -11,6 +11,7 @@ namespace emfpages {
 namespace {
 
 constexpr uint16_t EtoOpaque = 0x2, EtoClipped = 0x4;
+constexpr int16_t DibPalColors = 1;
 
 int16_t word(const RecordReader &r, size_t index)
 {
@@ -145,7 +146,9 @@ void WmfPlayer::bitmapRecord(uint16_t function, const RecordReader &r)
         return;
     }
     const size_t dibAt = 6 + 2 * wordsBeforeDib;
-    auto image = DibImage::decodePacked(r.span(dibAt, 0), r.size() - dibAt);
+    const size_t usageWord = function == 0x0D33 ? 0 : 2;
+    const bool paletteIndices = withUsage && word(r, usageWord) == DibPalColors;
+    auto image = DibImage::decodePacked(r.span(dibAt, 0), r.size() - dibAt, {false, paletteIndices});
     if (!image)
         return;
     const double destX = word(r, wordsBeforeDib - 1), destY = word(r, wordsBeforeDib - 2);

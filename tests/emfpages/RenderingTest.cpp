@@ -73,6 +73,7 @@ TEST_CASE(textWithUmlautsAndEuroInTheMappedFaces)
     emf.select(emf.font("Times New Roman", -60, 700)).text(200, 400, "Übermaß");
     emf.select(emf.font("Courier New", -60, 400, true)).text(200, 600, "ZE000123");
     emf.select(emf.font("Arial", -60)).text(200, 800, "Łódź, Dvořák, Ελλάδα, Москва, İzmir, Šiauliai");
+    emf.polyText(200, 1000, "Polytext Straße");
     TempFolder folder;
     std::string text, fonts;
     const auto page = renderAlone(emf.finish(), folder, &text, &fonts);
@@ -80,6 +81,7 @@ TEST_CASE(textWithUmlautsAndEuroInTheMappedFaces)
     CHECK(text.find("Übermaß") != std::string::npos);
     CHECK(text.find("ZE000123") != std::string::npos);
     CHECK(text.find("Łódź, Dvořák, Ελλάδα, Москва, İzmir, Šiauliai") != std::string::npos);
+    CHECK(text.find("Polytext Straße") != std::string::npos);
     CHECK(fonts.find("LiberationSans") != std::string::npos);
     CHECK(fonts.find("LiberationSerif-Bold") != std::string::npos);
     CHECK(fonts.find("LiberationMono-Italic") != std::string::npos);

@@ -170,6 +170,36 @@ EmfBuilder &EmfBuilder::text(int x, int y, const std::string &utf8, const std::v
     return *this;
 }
 
+EmfBuilder &EmfBuilder::polyText(int x, int y, const std::string &utf8)
+{
+    size_t length = 0;
+    uint16_t *wide = U_Utf8ToUtf16le(utf8.c_str(), 0, &length);
+    std::vector<uint32_t> dx(length, 0);
+    char *emrText = emrtext_set(U_POINTL{x, y}, static_cast<U_NUM_STR>(length), 2, wide, U_ETO_NONE,
+                                rect(0, 0, -1, -1), dx.data());
+    char *single = U_EMREXTTEXTOUTW_set(rect(0, 0, -1, -1), U_GM_COMPATIBLE, 1, 1, reinterpret_cast<PU_EMRTEXT>(emrText));
+    std::free(emrText);
+    std::free(wide);
+    uint32_t size;
+    std::memcpy(&size, single + 4, 4);
+    char *poly = static_cast<char *>(std::calloc(size + 4, 1));
+    std::memcpy(poly, single, 36);
+    const uint32_t type = U_EMR_POLYTEXTOUTW, newSize = size + 4, strings = 1;
+    std::memcpy(poly, &type, 4);
+    std::memcpy(poly + 4, &newSize, 4);
+    std::memcpy(poly + 36, &strings, 4);
+    std::memcpy(poly + 40, single + 36, size - 36);
+    // The string offset counts from the record's start, which grew by four bytes; no spacing
+    // array, so the font's own advances apply.
+    uint32_t offString, noOffset = 0;
+    std::memcpy(&offString, poly + 40 + 12, 4);
+    offString += 4;
+    std::memcpy(poly + 40 + 12, &offString, 4);
+    std::memcpy(poly + 40 + 36, &noOffset, 4);
+    std::free(single);
+    return add(poly);
+}
+
 EmfBuilder &EmfBuilder::quadrantBitmap(int x, int y, int width, int height, int bitCount)
 {
     const int size = 8;

@@ -29,6 +29,9 @@ public:
     EmfBuilder &rectangle(int left, int top, int right, int bottom);
     EmfBuilder &ellipse(int left, int top, int right, int bottom);
     EmfBuilder &text(int x, int y, const std::string &utf8, const std::vector<uint32_t> &advances = {});
+    // The same text as one string of a POLYTEXTOUTW record (libUEMF writes none; this one is
+    // made from its EXTTEXTOUTW record, which differs by the string count).
+    EmfBuilder &polyText(int x, int y, const std::string &utf8);
     // A 2×2-quadrant bitmap (top-left red, top-right blue, bottom-left green, bottom-right yellow).
     EmfBuilder &quadrantBitmap(int x, int y, int width, int height, int bitCount);
     // The quadrant bitmap (24 bits) through TRANSPARENTBLT with blue as the see-through colour.
