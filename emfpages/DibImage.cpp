@@ -11,7 +11,7 @@ namespace {
 uint32_t readU32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 uint16_t readU16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
-constexpr uint32_t BiRgb = 0, BiBitfields = 3, BiJpeg = 4, BiPng = 5;
+constexpr uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3, BiJpeg = 4, BiPng = 5;
 
 struct Layout {
     int64_t width = 0, height = 0;
@@ -137,6 +137,61 @@ void decodeRow(const Layout &layout, const uint8_t *row, DibImage &image, int y,
     }
 }
 
+// Run-length encoded 4- and 8-bit rows, bottom row first, into colour indices; pixels the
+// stream skips keep index 0.
+bool expandRunLengths(const Layout &layout, const uint8_t *bits, size_t size, int width, int height,
+                      std::vector<uint8_t> &indices)
+{
+    const bool four = layout.compression == BiRle4;
+    indices.assign(static_cast<size_t>(width) * height, 0);
+    int64_t x = 0, y = height - 1;
+    auto put = [&](uint8_t index) {
+        if (x < width && y >= 0)
+            indices[static_cast<size_t>(y) * width + x] = index;
+        ++x;
+    };
+    size_t at = 0;
+    while (at + 1 < size && y >= 0) {
+        const uint8_t count = bits[at], value = bits[at + 1];
+        at += 2;
+        if (count > 0) {
+            for (int i = 0; i < count; ++i)
+                put(four ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+        } else if (value == 0) {
+            x = 0, --y;
+        } else if (value == 1) {
+            return true;
+        } else if (value == 2) {
+            if (at + 1 >= size)
+                return false;
+            x += bits[at], y -= bits[at + 1];
+            at += 2;
+        } else {
+            const size_t bytes = four ? (value + 1u) / 2 : value;
+            if (at + bytes > size)
+                return false;
+            for (int i = 0; i < value; ++i)
+                put(four ? (i % 2 == 0 ? bits[at + i / 2] >> 4 : bits[at + i / 2] & 0x0F) : bits[at + i]);
+            at += (bytes + 1) & ~size_t(1);
+        }
+    }
+    return true;
+}
+
+std::optional<DibImage> decodeRunLengths(const Layout &layout, const uint8_t *bits, size_t size, DibImage image)
+{
+    // Runs expand at most 255 pixels from two bytes: a larger bitmap cannot be this stream.
+    if (bits == nullptr || static_cast<int64_t>(image.width) * image.height > static_cast<int64_t>(size) * 128 + 4096)
+        return std::nullopt;
+    std::vector<uint8_t> indices;
+    if (!expandRunLengths(layout, bits, size, image.width, image.height, indices))
+        return std::nullopt;
+    image.rgb.resize(indices.size() * 3);
+    for (size_t i = 0; i < indices.size(); ++i)
+        std::memcpy(image.rgb.data() + 3 * i, layout.palette[std::min<size_t>(indices[i], layout.palette.size() - 1)].data(), 3);
+    return image;
+}
+
 } // namespace
 
 std::optional<DibImage> DibImage::decode(const uint8_t *bitmapInfo, size_t bitmapInfoSize, const uint8_t *bits,
@@ -164,10 +219,15 @@ std::optional<DibImage> DibImage::decode(const uint8_t *bitmapInfo, size_t bitma
     const int bitCount = layout.bitCount;
     const bool knownDepth = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24
         || bitCount == 32;
-    if (!knownDepth || (layout.compression != BiRgb && layout.compression != BiBitfields))
+    const bool runLengths = (layout.compression == BiRle8 && bitCount == 8) || (layout.compression == BiRle4 && bitCount == 4);
+    if (!knownDepth || (layout.compression != BiRgb && layout.compression != BiBitfields && !runLengths))
         return std::nullopt;
     if (!readColours(bitmapInfo, bitmapInfoSize, layout, options.paletteIndices))
         return std::nullopt;
+    if (runLengths) {
+        image.bottomUp = true;
+        return decodeRunLengths(layout, bits, bitsSize, std::move(image));
+    }
     const size_t stride = static_cast<size_t>((layout.width * bitCount + 31) / 32) * 4;
     if (bits == nullptr || stride * static_cast<size_t>(height) > bitsSize)
         return std::nullopt;

@@ -121,13 +121,15 @@ TEST_CASE(bitmapsOfEveryDepth)
         {8, EmfBuilder::Red, EmfBuilder::Blue, EmfBuilder::Green, EmfBuilder::Yellow},
         {24, EmfBuilder::Red, EmfBuilder::Blue, EmfBuilder::Green, EmfBuilder::Yellow},
         {32, EmfBuilder::Red, EmfBuilder::Blue, EmfBuilder::Green, EmfBuilder::Yellow},
+        {0, EmfBuilder::Red, EmfBuilder::Blue, EmfBuilder::Green, EmfBuilder::Yellow}, // 8 bits, run lengths
     };
     for (const Row &row : rows) {
         EmfBuilder emf(210, 297);
-        emf.quadrantBitmap(200, 200, 400, 400, row.bitCount);
+        row.bitCount == 0 ? emf.runLengthQuadrantBitmap(200, 200, 400, 400)
+                          : emf.quadrantBitmap(200, 200, 400, 400, row.bitCount);
         TempFolder folder;
         const auto page = renderAlone(emf.finish(), folder);
-        const std::string name = std::to_string(row.bitCount) + " bits";
+        const std::string name = row.bitCount ? std::to_string(row.bitCount) + " bits" : "run lengths";
         CHECK_EQ_ROW(name, page.pixel(pt(30), pt(30)), row.topLeft);
         CHECK_EQ_ROW(name, page.pixel(pt(50), pt(30)), row.topRight);
         CHECK_EQ_ROW(name, page.pixel(pt(30), pt(50)), row.bottomLeft);

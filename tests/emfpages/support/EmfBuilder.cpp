@@ -220,6 +220,30 @@ EmfBuilder &EmfBuilder::quadrantBitmap(int x, int y, int width, int height, int 
     return *this;
 }
 
+EmfBuilder &EmfBuilder::runLengthQuadrantBitmap(int x, int y, int width, int height)
+{
+    const int size = 8;
+    std::vector<char> runs;
+    for (int row = 0; row < size; ++row) { // bottom row first
+        const char left = row < size / 2 ? 2 : 0;
+        for (char part : {char(4), left, char(4), char(left + 1), char(0), char(0)})
+            runs.push_back(part);
+    }
+    runs.push_back(0), runs.push_back(1); // end of bitmap
+    U_RGBQUAD palette[4];
+    const uint32_t colours[4] = {Red, Blue, Green, Yellow};
+    for (int i = 0; i < 4; ++i)
+        palette[i] = rgbquad_set((colours[i] >> 16) & 0xFF, (colours[i] >> 8) & 0xFF, colours[i] & 0xFF, 0);
+    U_BITMAPINFOHEADER header = bitmapinfoheader_set(size, size, 1, 8, U_BI_RLE8, static_cast<uint32_t>(runs.size()),
+                                                     3780, 3780, 4, 0);
+    PU_BITMAPINFO info = bitmapinfo_set(header, palette);
+    add(U_EMRSTRETCHDIBITS_set(rect(x, y, x + width, y + height), U_POINTL{x, y}, U_POINTL{width, height},
+                               U_POINTL{0, 0}, U_POINTL{size, size}, U_DIB_RGB_COLORS, U_SRCCOPY, info,
+                               static_cast<uint32_t>(runs.size()), runs.data()));
+    std::free(info);
+    return *this;
+}
+
 EmfBuilder &EmfBuilder::quadrantBitmapBlueTransparent(int x, int y, int width, int height)
 {
     const int size = 8;

@@ -34,6 +34,8 @@ public:
     EmfBuilder &polyText(int x, int y, const std::string &utf8);
     // A 2×2-quadrant bitmap (top-left red, top-right blue, bottom-left green, bottom-right yellow).
     EmfBuilder &quadrantBitmap(int x, int y, int width, int height, int bitCount);
+    // The quadrant bitmap run-length encoded at 8 bits per pixel.
+    EmfBuilder &runLengthQuadrantBitmap(int x, int y, int width, int height);
     // The quadrant bitmap (24 bits) through TRANSPARENTBLT with blue as the see-through colour.
     EmfBuilder &quadrantBitmapBlueTransparent(int x, int y, int width, int height);
     // An alpha-blended 8×8 bitmap: left half opaque red, right half fully transparent.
