@@ -32,6 +32,15 @@ int main(int argc, char **argv)
         emf.select(emf.hatchBrush(0x0000CC, U_HS_DIAGCROSS)).rectangle(600, 600, 900, 900);
         write(folder, "shapes-text.emf", emf.finish());
     }
+    {
+        EmfBuilder emf(60, 60);
+        emf.runLengthQuadrantBitmap(10, 10, 200, 200).halfTransparentBitmap(200, 10, 200, 200);
+        emf.quadrantBitmapBlueTransparent(10, 300, 200, 200).polyText(300, 300, "Łódź €");
+        U_TRIVERTEX corners[2] = {{0, 0, 0xFF00, 0, 0, 0}, {500, 100, 0, 0, 0xFF00, 0}};
+        const uint32_t rectangle[2] = {0, 1};
+        emf.add(U_EMRGRADIENTFILL_set(U_RECTL{0, 0, 500, 100}, 2, 1, U_GRADIENT_FILL_RECT_V, corners, rectangle));
+        write(folder, "bitmaps-text-gradient.emf", emf.finish());
+    }
     for (int bits : {1, 4, 8, 24, 32}) {
         EmfBuilder emf(50, 50);
         emf.quadrantBitmap(10, 10, 300, 300, bits);
