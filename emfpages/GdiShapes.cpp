@@ -176,7 +176,9 @@ void GdiRenderer::arc(const RectD &box, PointD start, PointD end, ArcKind kind)
     const double t0 = angleOf(start, centre, rx, ry);
     const double t1 = angleOf(end, centre, rx, ry);
     double sweep = t1 - t0;
-    if (m_dc.arcClockwise) {
+    // The direction holds on the device: a mapping that mirrors the picture turns it round.
+    const bool clockwise = m_dc.arcClockwise != (toSurface().determinant() < 0);
+    if (clockwise) {
         while (sweep >= 0)
             sweep -= 2 * M_PI;
     } else {

@@ -223,12 +223,18 @@ TEST_CASE(mappingModesAndPaths)
     emf.add(U_EMRCLOSEFIGURE_set());
     emf.add(U_EMRENDPATH_set());
     emf.add(U_EMRFILLPATH_set(U_RECTL{0, 0, -1, -1}));
+    // With y upwards the arc still turns counter-clockwise on the page: right to top.
+    emf.add(U_EMRSETMAPMODE_set(U_MM_LOMETRIC));
+    emf.add(U_EMRPIE_set(U_RECTL{1500, -1500, 1900, -1900}, U_POINTL{1900, -1700}, U_POINTL{1700, -1500}));
     TempFolder folder;
     const auto page = renderAlone(emf.finish(), folder);
     CHECK(colourNear(page.pixel(pt(30), pt(30)), 0x0000CC));
     CHECK(colourNear(page.pixel(pt(45), pt(30)), 0xFFFFFF));
     CHECK(colourNear(page.pixel(pt(120), pt(110)), 0x0000CC));
     CHECK(colourNear(page.pixel(pt(103), pt(135)), 0xFFFFFF));
+    CHECK(colourNear(page.pixel(pt(180), pt(165)), 0x0000CC));
+    CHECK(colourNear(page.pixel(pt(180), pt(175)), 0xFFFFFF));
+    CHECK(colourNear(page.pixel(pt(160), pt(165)), 0xFFFFFF));
 }
 
 TEST_CASE(placeableWindowsMetafile)
