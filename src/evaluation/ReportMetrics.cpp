@@ -49,6 +49,11 @@ int textHeight(PageFont pageFont)
     return int(std::lround(metrics(pageFont).height()));
 }
 
+int ascent(PageFont pageFont)
+{
+    return int(std::lround(metrics(pageFont).ascent()));
+}
+
 int wrappedHeight(PageFont pageFont, const QString &text, int width)
 {
     const QRectF bounds = metrics(pageFont).boundingRect(QRectF(0, 0, width, 1e7),

@@ -16,6 +16,8 @@ QFont font(PageFont pageFont);
 int textWidth(PageFont pageFont, const QString &text);
 // The line height of the font: what a line of text ("X") takes downwards.
 int textHeight(PageFont pageFont);
+// From the top of a line to its baseline.
+int ascent(PageFont pageFont);
 // Height of the text wrapped at word boundaries to the width.
 int wrappedHeight(PageFont pageFont, const QString &text, int width);
 

@@ -15,6 +15,13 @@ void ReportPage::addText(const QRect &box, const QString &text, PageFont font, i
     FItems.emplace_back(PageText{box, text, font, flags, clip});
 }
 
+void ReportPage::addSingleLineText(const QRect &box, const QString &text, PageFont font,
+                                   Qt::Alignment alignment, int width)
+{
+    FItems.emplace_back(PageText{box, text, font, int(alignment | Qt::AlignTop | Qt::TextSingleLine),
+                                 width > box.width(), width});
+}
+
 std::vector<PageText> ReportPage::texts() const
 {
     std::vector<PageText> result;

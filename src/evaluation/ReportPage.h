@@ -36,6 +36,7 @@ struct PageText {
     PageFont font;
     int flags = 0;    // Qt::AlignmentFlag and Qt::TextWordWrap
     bool clip = false; // nothing of the text is drawn outside the box
+    int width = -1;   // advance of a single-line text when the layout measured it
 };
 
 using PageItem = std::variant<PageLine, PageFill, PageText>;
@@ -53,6 +54,8 @@ public:
     void addLine(QPoint from, QPoint to, const QColor &colour);
     void addFill(const QRect &rect, const QColor &colour);
     void addText(const QRect &box, const QString &text, PageFont font, int flags, bool clip);
+    // A single line whose width is known: clipped only when it is wider than the box.
+    void addSingleLineText(const QRect &box, const QString &text, PageFont font, Qt::Alignment alignment, int width);
 
     // Texts in drawing order, for readers that care about content only.
     std::vector<PageText> texts() const;

@@ -27,8 +27,27 @@ struct ItemPainter {
             currentFont = text.font;
         }
         painter.setPen(ReportStyle::Text);
-        const int flags = text.clip ? text.flags : text.flags | Qt::TextDontClip;
-        painter.drawText(text.box, flags, text.text);
+        if (text.width < 0 || (text.flags & Qt::TextWordWrap)) {
+            const int flags = text.clip ? text.flags : text.flags | Qt::TextDontClip;
+            painter.drawText(text.box, flags, text.text);
+            return;
+        }
+        // A measured single line is placed directly: laying it out again in a
+        // box costs more than all the rest of a long table.
+        if (text.clip)
+            painter.setClipRect(text.box);
+        painter.drawText(QPointF(lineLeft(text), text.box.top() + ReportMetrics::ascent(text.font)), text.text);
+        if (text.clip)
+            painter.setClipping(false);
+    }
+
+    static int lineLeft(const PageText &text)
+    {
+        if (text.flags & Qt::AlignRight)
+            return text.box.right() + 1 - text.width;
+        if (text.flags & Qt::AlignHCenter)
+            return text.box.left() + (text.box.width() - text.width) / 2;
+        return text.box.left();
     }
 };
 

@@ -57,8 +57,7 @@ void TableReportBuilder::DrawPageFooter(ReportPage &aPage, int aPageNumber) cons
     const QString text = QStringLiteral("Seite %1").arg(aPageNumber);
     const int width = ReportMetrics::textWidth(BodyFont, text);
     const int left = FPaper.width() / 2 - width / 2;
-    aPage.addText(QRect(left, lineY, width, FLineHeight), text, BodyFont,
-                  Qt::AlignLeft | Qt::AlignTop, false);
+    aPage.addSingleLineText(QRect(left, lineY, width, FLineHeight), text, BodyFont, Qt::AlignLeft, width);
 }
 
 void TableReportBuilder::DrawTablePage(ReportPage &aPage, bool aFirstPage)
@@ -79,15 +78,15 @@ void TableReportBuilder::DrawTablePage(ReportPage &aPage, bool aFirstPage)
 int TableReportBuilder::drawTitleBlock(ReportPage &aPage) const
 {
     const int titleWidth = ReportMetrics::textWidth(TitleFont, FReport.title);
-    aPage.addText(QRect(FPaper.width() / 2 - titleWidth / 2, ReportStyle::TitleTop, titleWidth,
-                        ReportMetrics::textHeight(TitleFont)),
-                  FReport.title, TitleFont, Qt::AlignLeft | Qt::AlignTop, false);
+    aPage.addSingleLineText(QRect(FPaper.width() / 2 - titleWidth / 2, ReportStyle::TitleTop, titleWidth,
+                                  ReportMetrics::textHeight(TitleFont)),
+                            FReport.title, TitleFont, Qt::AlignLeft, titleWidth);
     if (!FReport.headerLines)
         return TableTopWithoutHeader;
     int y = HeaderLinesTop;
     for (const QString &line : *FReport.headerLines) {
-        aPage.addText(QRect(QPoint(ReportStyle::Margin, y), QPoint(FRight - 1, y + FLineHeight - 1)),
-                      line, BodyFont, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, true);
+        aPage.addSingleLineText(QRect(QPoint(ReportStyle::Margin, y), QPoint(FRight - 1, y + FLineHeight - 1)),
+                                line, BodyFont, Qt::AlignLeft, ReportMetrics::textWidth(BodyFont, line));
         y += FLineHeight;
     }
     return HeaderLinesTop + int(FReport.headerLines->size() + 1) * FLineHeight;
@@ -104,8 +103,8 @@ int TableReportBuilder::drawHeaderBand(ReportPage &aPage, int aY) const
     for (qsizetype column = 0; column < FReport.columns.size(); ++column) {
         const ReportColumn &spec = FReport.columns.at(column);
         const Qt::Alignment alignment = column == 0 ? Qt::AlignRight : spec.alignment;
-        aPage.addText(cellBox(x, aY, spec, FRowHeight), spec.caption, BandFont,
-                      int(alignment | Qt::AlignTop | Qt::TextSingleLine), true);
+        aPage.addSingleLineText(cellBox(x, aY, spec, FRowHeight), spec.caption, BandFont, alignment,
+                                ReportMetrics::textWidth(BandFont, spec.caption));
         x += cellWidth(spec);
     }
     const int y = aY + FRowHeight + 10;
@@ -125,13 +124,15 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
         x += cellWidth(spec);
         QString text = column == 0 ? QString::number(aIndex + 1) : texts.value(column - 1);
         Qt::Alignment alignment = column == 0 ? Qt::AlignRight : spec.alignment;
-        if (box.left() + ReportMetrics::textWidth(BodyFont, text) > FRight) {
+        int width = cellTextWidth(text);
+        if (box.left() + width > FRight) {
             text = fitToRightEdge(text, box.left());
+            width = ReportMetrics::textWidth(BodyFont, text);
             // The shortening measured from the cell's left edge, so that is where it goes.
             alignment = Qt::AlignLeft;
         }
         if (!text.isEmpty())
-            aPage.addText(box, text, BodyFont, int(alignment | Qt::AlignTop | Qt::TextSingleLine), true);
+            aPage.addSingleLineText(box, text, BodyFont, alignment, width);
     }
 }
 
@@ -146,6 +147,15 @@ QString TableReportBuilder::fitToRightEdge(const QString &aText, int aCellLeft) 
             return text + Ellipsis;
     }
     return {};
+}
+
+int TableReportBuilder::cellTextWidth(const QString &aText) const
+{
+    if (const auto known = FCellWidths.constFind(aText); known != FCellWidths.cend())
+        return known.value();
+    const int width = ReportMetrics::textWidth(BodyFont, aText);
+    FCellWidths.insert(aText, width);
+    return width;
 }
 
 ReportDocument BuildTableReport(const TableReport &aReport, QSize aPortraitPaper)

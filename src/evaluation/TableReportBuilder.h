@@ -3,6 +3,8 @@
 #include "evaluation/ReportData.h"
 #include "evaluation/ReportPage.h"
 
+#include <QHash>
+
 // Lays a table report out on as many pages as its rows need: title and header
 // lines on the first page, the header band on every page, striped rows that
 // continue across pages, and "Seite n" at the foot of each page.
@@ -21,6 +23,7 @@ private:
     int drawHeaderBand(ReportPage &aPage, int aY) const;
     void drawRow(ReportPage &aPage, int aIndex, int aY) const;
     QString fitToRightEdge(const QString &aText, int aCellLeft) const;
+    int cellTextWidth(const QString &aText) const;
 
     const TableReport &FReport;
     QSize FPaper;
@@ -28,6 +31,9 @@ private:
     int FLineHeight; // h: height of a line of 10-point text
     int FRowHeight;  // r
     int FLastIndex = 0; // first row not yet drawn
+    // Cells repeat a lot (dates, pauses, durations); measuring each text once
+    // saves most of the cost of laying out a long table.
+    mutable QHash<QString, int> FCellWidths;
 };
 
 // Table report on paper given in portrait measures; turned as the report asks.

@@ -14,9 +14,9 @@ const QString RuleLine = QStringLiteral("-");
 void drawTitle(ReportPage &page, const QString &title)
 {
     const int width = ReportMetrics::textWidth(TitleFont, title);
-    page.addText(QRect(page.width() / 2 - width / 2, ReportStyle::TitleTop, width,
-                       ReportMetrics::textHeight(TitleFont)),
-                 title, TitleFont, Qt::AlignLeft | Qt::AlignTop, false);
+    page.addSingleLineText(QRect(page.width() / 2 - width / 2, ReportStyle::TitleTop, width,
+                                 ReportMetrics::textHeight(TitleFont)),
+                           title, TitleFont, Qt::AlignLeft, width);
 }
 
 void DrawTextPage(ReportPage &page, const TextReport &report)

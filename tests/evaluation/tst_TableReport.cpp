@@ -47,7 +47,8 @@ private Q_SLOTS:
         const int h = lineHeight();
         QTest::newRow("no header lines") << std::optional<QStringList>() << 3000;
         QTest::newRow("empty list") << std::optional<QStringList>(QStringList()) << 3200 + h;
-        QTest::newRow("three lines") << std::optional<QStringList>({"Aufgabe: Entwurf", "", "Fällig: 31.03.2024"})
+        const QString tooLong = "Beschreibung: " + QString("Layout, Farben und Texte der Startseite. ").repeated(12);
+        QTest::newRow("three lines") << std::optional<QStringList>({"Aufgabe: Entwurf", "", tooLong})
                                      << 3200 + 4 * h;
     }
     void tableStartsBelowTheHeaderLines()
@@ -68,7 +69,7 @@ private Q_SLOTS:
                 QCOMPARE(line.text, headerLines->at(i));
                 QCOMPARE(line.box.top(), 3200 + int(i) * lineHeight());
                 QCOMPARE(line.box.right() + 1, 29700 - 1000);
-                QVERIFY(line.clip);
+                QCOMPARE(line.clip, line.text.startsWith("Beschreibung"));
             }
         }
     }
