@@ -3,7 +3,7 @@
 // linearly), and side by side with an office suite converting the same rows,
 // written as our CSV export, to PDF in the same run.
 //
-//   bench_report [--runs N] [--no-office]
+//   bench_report [--runs N] [--no-office]     (figures: best of N runs)
 
 #include "evaluation/CsvExport.h"
 #include "evaluation/ReportPdf.h"
@@ -47,7 +47,7 @@ TableReport makeReport(int rowCount)
     return report;
 }
 
-double medianMs(int runs, const std::function<void()> &work)
+double bestMs(int runs, const std::function<void()> &work)
 {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
@@ -56,8 +56,8 @@ double medianMs(int runs, const std::function<void()> &work)
         work();
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    // Other work on the machine only ever adds time: the best run is the steadiest figure.
+    return *std::min_element(times.begin(), times.end());
 }
 
 struct OursResult {
@@ -71,10 +71,10 @@ OursResult measureOurs(int rowCount, int runs, const QString &folder)
     const TableReport report = makeReport(rowCount);
     OursResult result;
     ReportDocument document;
-    result.buildMs = medianMs(runs, [&] { document = BuildTableReport(report, Paper::A4Portrait); });
+    result.buildMs = bestMs(runs, [&] { document = BuildTableReport(report, Paper::A4Portrait); });
     result.pages = document.pages.size();
     const QString file = folder + QStringLiteral("/ours-%1.pdf").arg(rowCount);
-    result.pdfMs = medianMs(runs, [&] { SaveReportPdf(document, file); });
+    result.pdfMs = bestMs(runs, [&] { SaveReportPdf(document, file); });
     return result;
 }
 
@@ -138,19 +138,26 @@ int main(int argc, char **argv)
     // The first start creates the office profile; it is not part of the measurement.
     convertWithOffice(office, writeCsv(10, folder.path()), folder.path(), profile);
     const int officeRuns = std::max(1, runs / 2);
+    std::vector<double> officeMs;
     for (const int rows : {1, 1000, 10000}) {
         const QString csv = writeCsv(rows, folder.path());
         bool ok = true;
-        const double ms = medianMs(officeRuns, [&] { ok = convertWithOffice(office, csv, folder.path(), profile) && ok; });
+        const double ms = bestMs(officeRuns, [&] { ok = convertWithOffice(office, csv, folder.path(), profile) && ok; });
         if (!ok) {
             std::printf("office conversion of %d rows failed\n", rows);
-            continue;
+            return 1;
         }
+        officeMs.push_back(ms);
         std::printf("%-28s %7d rows  csv to pdf %9.1f ms\n", "office suite (soffice)", rows, ms);
-        if (rows == 1000)
-            std::printf("ratio Tempulin / office at 1,000 rows: %.3f\n", (small.buildMs + small.pdfMs) / ms);
-        if (rows == 10000)
-            std::printf("ratio Tempulin / office at 10,000 rows: %.3f\n", (large.buildMs + large.pdfMs) / ms);
     }
+    const double oursSmall = small.buildMs + small.pdfMs;
+    const double oursLarge = large.buildMs + large.pdfMs;
+    std::printf("ratio Tempulin / office, whole job:   1,000 rows %.3f   10,000 rows %.3f\n",
+                oursSmall / officeMs[1], oursLarge / officeMs[2]);
+    // The office suite's start-up (the 1-row run) hides its per-row cost; compare that too.
+    const double officePerThousand = (officeMs[2] - officeMs[1]) / 9.0;
+    const double oursPerThousand = (oursLarge - oursSmall) / 9.0;
+    std::printf("per 1,000 further rows: Tempulin %.1f ms, office %.1f ms, ratio %.3f\n", oursPerThousand,
+                officePerThousand, oursPerThousand / officePerThousand);
     return 0;
 }

@@ -55,4 +55,22 @@ void ShowNoPrinterMessage(NoPrinterForm aForm)
         ShowMessageBox(NoPrinterText(aForm), MB::ICONINFORMATION | MB::OK);
 }
 
+QString ShowPrinterName(int aPrinterIndex)
+{
+    const QStringList names = platform().printerNames();
+    if (names.isEmpty())
+        ShowNoPrinterMessage(NoPrinterForm::MessageBox);
+    return StatusPrinterLabel(aPrinterIndex, names);
+}
+
+PrinterList LoadPrinterList(int aPrinterIndex)
+{
+    PrinterList list;
+    list.names = platform().printerNames();
+    if (list.names.isEmpty())
+        ShowNoPrinterMessage(NoPrinterForm::Dialog);
+    list.selected = PreselectedEntry(aPrinterIndex, int(list.names.size()));
+    return list;
+}
+
 } // namespace PrinterChoice

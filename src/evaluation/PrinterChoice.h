@@ -29,4 +29,16 @@ enum class NoPrinterForm { Dialog, MessageBox };
 QString NoPrinterText(NoPrinterForm aForm);
 void ShowNoPrinterMessage(NoPrinterForm aForm);
 
+// The preview's status text for the system's printers; without any printer the
+// no-printer message (message box form) is shown first.
+QString ShowPrinterName(int aPrinterIndex);
+
+// What the printer dialog offers: the system's printers and the entry to
+// preselect; without any printer the no-printer message (dialog form) is shown.
+struct PrinterList {
+    QStringList names;
+    int selected = -1;
+};
+PrinterList LoadPrinterList(int aPrinterIndex);
+
 } // namespace PrinterChoice

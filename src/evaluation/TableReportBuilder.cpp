@@ -100,12 +100,12 @@ int TableReportBuilder::drawHeaderBand(ReportPage &aPage, int aY) const
                   ReportStyle::Band);
     aPage.addLine(QPoint(left, aY - 10), QPoint(FRight, aY - 10), ReportStyle::Pen);
     int x = left;
-    for (qsizetype column = 0; column < FReport.columns.size(); ++column) {
-        const ReportColumn &spec = FReport.columns.at(column);
-        const Qt::Alignment alignment = column == 0 ? Qt::AlignRight : spec.alignment;
-        aPage.addSingleLineText(cellBox(x, aY, spec, FRowHeight), spec.caption, BandFont, alignment,
-                                ReportMetrics::textWidth(BandFont, spec.caption));
-        x += cellWidth(spec);
+    for (qsizetype columnIndex = 0; columnIndex < FReport.columns.size(); ++columnIndex) {
+        const ReportColumn &column = FReport.columns.at(columnIndex);
+        const Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
+        aPage.addSingleLineText(cellBox(x, aY, column, FRowHeight), column.caption, BandFont, alignment,
+                                ReportMetrics::textWidth(BandFont, column.caption));
+        x += cellWidth(column);
     }
     const int y = aY + FRowHeight + 10;
     aPage.addLine(QPoint(left, y), QPoint(FRight, y), ReportStyle::Pen);
@@ -118,12 +118,12 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
     aPage.addFill(QRect(QPoint(ReportStyle::Margin, aY), QPoint(FRight - 1, aY + FRowHeight - 1)), band);
     const QStringList &texts = FReport.rows.at(aIndex);
     int x = ReportStyle::Margin;
-    for (qsizetype column = 0; column < FReport.columns.size(); ++column) {
-        const ReportColumn &spec = FReport.columns.at(column);
-        const QRect box = cellBox(x, aY, spec, FRowHeight);
-        x += cellWidth(spec);
-        QString text = column == 0 ? QString::number(aIndex + 1) : texts.value(column - 1);
-        Qt::Alignment alignment = column == 0 ? Qt::AlignRight : spec.alignment;
+    for (qsizetype columnIndex = 0; columnIndex < FReport.columns.size(); ++columnIndex) {
+        const ReportColumn &column = FReport.columns.at(columnIndex);
+        const QRect box = cellBox(x, aY, column, FRowHeight);
+        x += cellWidth(column);
+        QString text = columnIndex == 0 ? QString::number(aIndex + 1) : texts.value(columnIndex - 1);
+        Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
         int width = cellTextWidth(text);
         if (box.left() + width > FRight) {
             text = fitToRightEdge(text, box.left());

@@ -71,6 +71,39 @@ private Q_SLOTS:
         QCOMPARE(shown[1].text, first + "\n\n" + second);
         QCOMPARE(shown[1].caption, QStringLiteral("Information"));
     }
+
+    void systemPrintersThroughThePlatform_data()
+    {
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("messages");
+        const QStringList three{"Büro", "Etage 2", "PDF"};
+        QTest::newRow("no printer") << QStringList() << -1 << " Drucker: [Unbekannt] " << -1 << "messageBox,messageDlg";
+        QTest::newRow("remembered third") << three << 2 << " Drucker: PDF " << 2 << "";
+        QTest::newRow("out of range") << three << 5 << " Drucker: [Unbekannt] " << 0 << "";
+    }
+    void systemPrintersThroughThePlatform()
+    {
+        QFETCH(QStringList, printers);
+        QFETCH(int, index);
+        QFETCH(QString, status);
+        QFETCH(int, selected);
+        QFETCH(QString, messages);
+        ScriptedPlatform scripted;
+        scripted.printers = printers;
+        setPlatform(&scripted);
+        QCOMPARE(ShowPrinterName(index), status);
+        const PrinterList list = LoadPrinterList(index);
+        setPlatform(nullptr);
+        QCOMPARE(list.names, printers);
+        QCOMPARE(list.selected, selected);
+        QStringList kinds;
+        for (const RecordedCall &call : scripted.messages())
+            kinds << call.kind;
+        QCOMPARE(kinds.join(','), messages);
+    }
 };
 
 TEMPULIN_TEST(TestPrinterChoice)
