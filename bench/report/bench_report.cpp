@@ -137,7 +137,7 @@ int main(int argc, char **argv)
     const QString profile = folder.path() + "/office-profile";
     // The first start creates the office profile; it is not part of the measurement.
     convertWithOffice(office, writeCsv(10, folder.path()), folder.path(), profile);
-    const int officeRuns = std::max(1, runs / 2);
+    const int officeRuns = runs;
     std::vector<double> officeMs;
     for (const int rows : {1, 1000, 10000}) {
         const QString csv = writeCsv(rows, folder.path());
