@@ -1,5 +1,6 @@
 #include "evaluation/ReportMetrics.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 
@@ -14,10 +15,24 @@ int fontKey(PageFont pageFont)
     return pageFont.pointSize * 2 + (pageFont.bold ? 1 : 0);
 }
 
+QHash<int, QFontMetricsF> &metricsCache()
+{
+    static QHash<int, QFontMetricsF> cache;
+    return cache;
+}
+
+// The cached fonts must go while the application still has its font database.
+void dropMetrics()
+{
+    metricsCache().clear();
+}
+
 // Building a long table measures every cell; metrics objects are costly to make.
 const QFontMetricsF &metrics(PageFont pageFont)
 {
-    static QHash<int, QFontMetricsF> cache;
+    QHash<int, QFontMetricsF> &cache = metricsCache();
+    if (cache.isEmpty())
+        qAddPostRoutine(dropMetrics);
     const int key = fontKey(pageFont);
     auto it = cache.find(key);
     if (it == cache.end())
