@@ -34,11 +34,15 @@ struct ItemPainter {
         }
         // A measured single line is placed directly: laying it out again in a
         // box costs more than all the rest of a long table.
-        if (text.clip)
-            painter.setClipRect(text.box);
-        painter.drawText(QPointF(lineLeft(text), text.box.top() + ReportMetrics::ascent(text.font)), text.text);
-        if (text.clip)
-            painter.setClipping(false);
+        const QPointF baseline(lineLeft(text), text.box.top() + ReportMetrics::ascent(text.font));
+        if (!text.clip) {
+            painter.drawText(baseline, text.text);
+            return;
+        }
+        painter.save();
+        painter.setClipRect(text.box, Qt::IntersectClip);
+        painter.drawText(baseline, text.text);
+        painter.restore();
     }
 
     static int lineLeft(const PageText &text)
@@ -64,6 +68,8 @@ void drawPage(QPainter &painter, const ReportPage &page, const QRectF &target)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(target.topLeft());
     painter.scale(target.width() / page.width(), target.height() / page.height());
+    // Text that runs past the bottom edge is cut there, also on screen.
+    painter.setClipRect(QRect(QPoint(0, 0), page.paper()), Qt::IntersectClip);
     ItemPainter itemPainter{painter};
     for (const PageItem &item : page.items())
         std::visit(itemPainter, item);

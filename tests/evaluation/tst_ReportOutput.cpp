@@ -3,9 +3,11 @@
 #include "evaluation/ReportPainter.h"
 #include "evaluation/ReportPdf.h"
 #include "evaluation/TableReportBuilder.h"
+#include "evaluation/TextReportBuilder.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QProcess>
 #include <QRegularExpression>
@@ -93,6 +95,29 @@ private Q_SLOTS:
         QCOMPARE(pixelAt(27000, secondRow.rect.center().y()), QColor(0xDA, 0xDA, 0xDB));
         QCOMPARE(pixelAt(27000, secondRow.rect.bottom() + 200), QColor(Qt::white));
         QCOMPARE(pixelAt(500, 500), QColor(Qt::white));
+    }
+
+    void nothingIsDrawnBeyondThePaper()
+    {
+        QStringList lines;
+        for (int i = 0; i < 120; ++i)
+            lines << QStringLiteral("Zeile %1 des Berichts, die zu weit nach unten läuft").arg(i + 1);
+        const ReportDocument document = BuildTextReport({"Bericht", lines}, Paper::A4Portrait);
+        QImage canvas(300, 500, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(QColor(0xF0, 0xF0, 0xF0));
+        {
+            QPainter painter(&canvas);
+            ReportPainter::drawPage(painter, document.pages.front(), QRectF(50, 20, 210, 297));
+        }
+        // The text reaches the bottom edge and would go on below it.
+        bool inkNearBottom = false;
+        for (int x = 60; x < 250; ++x)
+            inkNearBottom = inkNearBottom || canvas.pixelColor(x, 20 + 297 - 3).lightness() < 200;
+        QVERIFY(inkNearBottom);
+        for (int y = 20 + 297 + 1; y < 500; ++y) {
+            for (int x = 0; x < 300; x += 3)
+                QCOMPARE(canvas.pixelColor(x, y), QColor(0xF0, 0xF0, 0xF0));
+        }
     }
 
     void pdfFileChoice_data()
