@@ -1,2 +1,56 @@
 #pragma once
-// Filled in by the format settings work.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// Every date, time, number and money text the program shows, reads or stores goes
+// through here. The shown forms are German with fixed formats ("dd.MM.yyyy",
+// "hh:mm", decimal comma, no thousands separator on output), independent of the
+// system's regional settings; the stored forms are "yyyy-MM-dd" and "hh:mm:ss".
+namespace FormatSettings {
+
+// Makes German the default locale for the toolkit's own editors (day and month
+// names) with group separators switched off. Call once, first thing at start.
+void Install();
+
+// --- shown forms ------------------------------------------------------------
+QString ShortDate(const QDate &aDate);         // 05.03.2024
+QString LongDate(const QDate &aDate);          // Dienstag, 5. März 2024
+QString ShortTime(const QTime &aTime);         // 08:05
+QString LongTime(const QTime &aTime);          // 08:05:09
+QString ShortDateTime(const QDateTime &aDateTime); // 05.03.2024 08:05
+
+// Lenient reading as the described program did it: blanks around the parts,
+// one- or two-digit day and month, a two-digit year (placed within 50 years of
+// now), day and month alone meaning the current year, a trailing separator.
+std::optional<QDate> ParseDate(const QString &aText);
+// "h[:m[:s]]" with blanks around; the 24-hour clock.
+std::optional<QTime> ParseTime(const QString &aText);
+// A date, optionally followed by blanks and a time; a time alone gives that
+// time on the day 30.12.1899, as the described program's date-time zero.
+std::optional<QDateTime> ParseDateTime(const QString &aText);
+// Year, month and day separated by "-", read with the same leniency.
+std::optional<QDate> ParseIsoDate(const QString &aText);
+
+// --- stored forms -----------------------------------------------------------
+QString StoredDate(const QDate &aDate); // 2024-03-05
+QString StoredTime(const QTime &aTime); // 08:05:00
+
+// --- numbers ----------------------------------------------------------------
+// "%<width>.<decimals>f" with a decimal comma: halves round away from zero on
+// the shortest decimal form of the value (7.75 * 45.5 = 352.625 gives 352,63),
+// no thousands separator, padded with blanks on the left to the width.
+// Non-finite values give the empty text.
+QString FormatFloat(double aValue, int aWidth, int aDecimals);
+// Two decimals, blank, symbol: "1234,50 €", "-3,00 €".
+QString FormatMoney(double aAmount, const QString &aCurrencySymbol);
+// A decimal number with a decimal comma: optional sign, digits, optional comma
+// and digits, optional exponent, blanks around. Full stops (group separators
+// included) are rejected.
+std::optional<double> ParseDecimal(const QString &aText);
+
+} // namespace FormatSettings

@@ -1,2 +1,34 @@
+#include "app/Unit_Tempulin.h"
+#include "platform/QtPlatform.h"
+
 #include <QApplication>
-int main(int argc, char **argv) { QApplication app(argc, argv); return 0; }
+#include <QIcon>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tempulin"));
+    QApplication::setOrganizationName(QStringLiteral("Tempulin"));
+    // The menu and toolbar symbols are drawn for the Breeze set; a desktop theme
+    // that lacks one falls back to it.
+    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+
+    QtPlatform realPlatform;
+    setPlatform(&realPlatform);
+
+    if (!platform().acquireSingleInstance(QStringLiteral("Tempulin"))) {
+        platform().showMessage(QStringLiteral("Tempulin wurde bereits gestartet!"));
+        return 0;
+    }
+
+    int result = 1;
+    {
+        TForm_Tempulin window;
+        if (window.FormCreate()) {
+            window.ShowAsPlaced();
+            result = QApplication::exec();
+        }
+    }
+    setPlatform(nullptr);
+    return result;
+}

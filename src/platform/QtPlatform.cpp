@@ -106,7 +106,7 @@ int QtPlatform::messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons
 
 void QtPlatform::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
                     QMessageBox::NoButton, dialogParent());
     runBox(box, {{mbOK, mrOk}}, mrOk);
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace emfpages {
+
+// A device-independent bitmap unpacked into top-down 8-bit RGB rows (plus alpha when asked
+// for), or the embedded JPEG/PNG stream it carries.
+struct DibImage {
+    enum class Encoding { Raw, Jpeg, Png };
+
+    int width = 0;
+    int height = 0;
+    Encoding encoding = Encoding::Raw;
+    bool bottomUp = true; // rows were stored bottom row first
+    std::optional<uint32_t> transparentColor; // 0x00BBGGRR left out when drawn
+    std::vector<uint8_t> rgb;
+    std::vector<uint8_t> alpha;   // empty unless decoded with alpha
+    const uint8_t *encoded = nullptr;
+    size_t encodedSize = 0;
+
+    // bitmapInfo/bits point into the metafile; sizes are what the record grants them.
+    // Returns nothing for layouts that are inconsistent or not supported.
+    static std::optional<DibImage> decode(const uint8_t *bitmapInfo, size_t bitmapInfoSize,
+                                          const uint8_t *bits, size_t bitsSize, bool wantAlpha);
+    // A bitmap info header directly followed by its colours and bits, as Windows metafiles hold it.
+    static std::optional<DibImage> decodePacked(const uint8_t *dib, size_t size);
+    // The mean colour (0x00BBGGRR), standing in for a pattern brush; grey when undecoded.
+    uint32_t meanColorRef() const;
+    // Keeps the part x, y, w, h (top-down pixel coordinates), clamped to the image.
+    void crop(int64_t x, int64_t y, int64_t w, int64_t h);
+
+    static constexpr int64_t kMaxPixels = 40'000'000;
+};
+
+} // namespace emfpages

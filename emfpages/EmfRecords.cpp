@@ -1,0 +1,357 @@
+// EmfPlayer: drawing, text, bitmap and region records.
+#include "EmfPlayer.h"
+
+#include "DibImage.h"
+#include "FontLibrary.h"
+#include "Errors.h"
+#include "RecordReader.h"
+
+#include <uemf.h>
+
+namespace emfpages {
+
+namespace {
+
+constexpr uint32_t EtoNoRect = 0x100, EtoSmallChars = 0x200, EtoGlyphIndex = 0x10, EtoPdy = 0x2000;
+
+std::vector<PointD> readPoints(const RecordReader &r, size_t offset, uint32_t count, bool shortPoints)
+{
+    const size_t pointSize = shortPoints ? 4 : 8;
+    const uint8_t *bytes = r.span(offset, static_cast<size_t>(count) * pointSize);
+    std::vector<PointD> points(count);
+    RecordReader block(bytes, static_cast<size_t>(count) * pointSize);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (shortPoints)
+            points[i] = {double(block.at<int16_t>(4 * i)), double(block.at<int16_t>(4 * i + 2))};
+        else
+            points[i] = {double(block.at<int32_t>(8 * i)), double(block.at<int32_t>(8 * i + 4))};
+    }
+    return points;
+}
+
+RectD rectAt(const RecordReader &r, size_t offset)
+{
+    const auto box = r.at<U_RECTL>(offset);
+    return {double(box.left), double(box.top), double(box.right), double(box.bottom)};
+}
+
+std::vector<RectD> regionRects(const RecordReader &r, size_t regionOffset, uint32_t regionSize)
+{
+    if (regionSize < sizeof(U_RGNDATAHEADER) || !r.has(regionOffset, regionSize))
+        throw BadMetafileError("region outside its record");
+    const uint32_t count = r.at<uint32_t>(regionOffset + offsetof(U_RGNDATAHEADER, nCount));
+    if (static_cast<size_t>(count) * 16 > regionSize - sizeof(U_RGNDATAHEADER))
+        throw BadMetafileError("region rectangles outside the region");
+    std::vector<RectD> rects;
+    rects.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        rects.push_back(rectAt(r, regionOffset + sizeof(U_RGNDATAHEADER) + 16 * i));
+    return rects;
+}
+
+// The bitmap a record carries, or nothing when it has none or one we cannot read.
+std::optional<DibImage> recordBitmap(const RecordReader &r, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits,
+                                     uint32_t cbBits, bool wantAlpha = false)
+{
+    if (cbBmi == 0 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
+        return std::nullopt;
+    return DibImage::decode(r.data() + offBmi, cbBmi, r.data() + offBits, cbBits, wantAlpha);
+}
+
+} // namespace
+
+bool EmfPlayer::dispatchShape(uint32_t type, const RecordReader &r)
+{
+    switch (type) {
+    case U_EMR_POLYBEZIER: case U_EMR_POLYGON: case U_EMR_POLYLINE: case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYLINETO:
+        polyPoints(type, r, false);
+        break;
+    case U_EMR_POLYBEZIER16: case U_EMR_POLYGON16: case U_EMR_POLYLINE16: case U_EMR_POLYBEZIERTO16:
+    case U_EMR_POLYLINETO16:
+        polyPoints(type, r, true);
+        break;
+    case U_EMR_POLYPOLYLINE: case U_EMR_POLYPOLYGON: polyPolyPoints(type, r, false); break;
+    case U_EMR_POLYPOLYLINE16: case U_EMR_POLYPOLYGON16: polyPolyPoints(type, r, true); break;
+    case U_EMR_POLYDRAW: polyDraw(r, false); break;
+    case U_EMR_POLYDRAW16: polyDraw(r, true); break;
+    case U_EMR_LINETO: m_renderer.lineTo({double(r.at<int32_t>(8)), double(r.at<int32_t>(12))}); break;
+    case U_EMR_RECTANGLE: m_renderer.rectangle(rectAt(r, 8)); break;
+    case U_EMR_ELLIPSE: m_renderer.ellipse(rectAt(r, 8)); break;
+    case U_EMR_ROUNDRECT: m_renderer.roundRect(rectAt(r, 8), r.at<int32_t>(24), r.at<int32_t>(28)); break;
+    case U_EMR_ARC: case U_EMR_ARCTO: case U_EMR_CHORD: case U_EMR_PIE: {
+        const ArcKind kind = type == U_EMR_ARC ? ArcKind::Arc
+            : type == U_EMR_ARCTO              ? ArcKind::ArcTo
+            : type == U_EMR_CHORD              ? ArcKind::Chord
+                                               : ArcKind::Pie;
+        m_renderer.arc(rectAt(r, 8), {double(r.at<int32_t>(24)), double(r.at<int32_t>(28))},
+                       {double(r.at<int32_t>(32)), double(r.at<int32_t>(36))}, kind);
+        break;
+    }
+    case U_EMR_ANGLEARC:
+        m_renderer.angleArc({double(r.at<int32_t>(8)), double(r.at<int32_t>(12))}, r.at<uint32_t>(16),
+                            r.at<float>(20), r.at<float>(24));
+        break;
+    case U_EMR_SETPIXELV:
+        m_renderer.setPixel({double(r.at<int32_t>(8)), double(r.at<int32_t>(12))}, r.at<uint32_t>(16) & 0xFFFFFF);
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+void EmfPlayer::polyPoints(uint32_t type, const RecordReader &r, bool shortPoints)
+{
+    const std::vector<PointD> points = readPoints(r, 28, r.at<uint32_t>(24), shortPoints);
+    switch (type) {
+    case U_EMR_POLYBEZIER: case U_EMR_POLYBEZIER16: m_renderer.polyBezier(points); break;
+    case U_EMR_POLYGON: case U_EMR_POLYGON16: m_renderer.polyPolygon({points}); break;
+    case U_EMR_POLYLINE: case U_EMR_POLYLINE16: m_renderer.polyline(points); break;
+    case U_EMR_POLYBEZIERTO: case U_EMR_POLYBEZIERTO16: m_renderer.polyBezierTo(points); break;
+    default: m_renderer.polylineTo(points); break;
+    }
+}
+
+void EmfPlayer::polyPolyPoints(uint32_t type, const RecordReader &r, bool shortPoints)
+{
+    const uint32_t polygons = r.at<uint32_t>(24);
+    const uint32_t total = r.at<uint32_t>(28);
+    const size_t pointsAt = 32 + static_cast<size_t>(polygons) * 4;
+    r.span(32, static_cast<size_t>(polygons) * 4);
+    const std::vector<PointD> points = readPoints(r, pointsAt, total, shortPoints);
+    std::vector<std::vector<PointD>> parts;
+    size_t used = 0;
+    for (uint32_t i = 0; i < polygons; ++i) {
+        const uint32_t count = r.at<uint32_t>(32 + 4 * static_cast<size_t>(i));
+        if (count > points.size() - used)
+            throw BadMetafileError("polygon counts exceed the points");
+        parts.emplace_back(points.begin() + used, points.begin() + used + count);
+        used += count;
+    }
+    if (type == U_EMR_POLYPOLYGON || type == U_EMR_POLYPOLYGON16) {
+        m_renderer.polyPolygon(parts);
+        return;
+    }
+    for (const auto &part : parts)
+        m_renderer.polyline(part);
+}
+
+void EmfPlayer::polyDraw(const RecordReader &r, bool shortPoints)
+{
+    const uint32_t count = r.at<uint32_t>(24);
+    const std::vector<PointD> points = readPoints(r, 28, count, shortPoints);
+    const uint8_t *types = r.span(28 + static_cast<size_t>(count) * (shortPoints ? 4 : 8), count);
+    constexpr uint8_t CloseFigure = 1, LineTo = 2, BezierTo = 4, MoveTo = 6;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t kind = types[i] & ~CloseFigure;
+        if (kind == MoveTo) {
+            m_renderer.moveTo(points[i]);
+        } else if (kind == LineTo) {
+            m_renderer.lineTo(points[i]);
+        } else if (kind == BezierTo && i + 2 < count) {
+            m_renderer.polyBezierTo({points[i], points[i + 1], points[i + 2]});
+            i += 2;
+        }
+        if (types[i] & CloseFigure)
+            m_renderer.closeFigure();
+    }
+}
+
+bool EmfPlayer::dispatchOutput(uint32_t type, const RecordReader &r)
+{
+    switch (type) {
+    case U_EMR_EXTTEXTOUTW: text(r, true); break;
+    case U_EMR_EXTTEXTOUTA: text(r, false); break;
+    case U_EMR_SMALLTEXTOUT: smallText(r); break;
+    case U_EMR_STRETCHDIBITS: stretchDib(r); break;
+    case U_EMR_BITBLT: bitBlt(r, false); break;
+    case U_EMR_STRETCHBLT: case U_EMR_ALPHABLEND: case U_EMR_TRANSPARENTBLT: bitBlt(r, true); break;
+    case U_EMR_MASKBLT:
+        // Only the form without a mask bitmap, which copies like BITBLT; masked ones are left out.
+        if (r.at<uint32_t>(offsetof(U_EMRMASKBLT, cbBmiMask)) == 0)
+            bitBlt(r, false);
+        break;
+    case U_EMR_SETDIBITSTODEVICE: setDibToDevice(r); break;
+    case U_EMR_FILLRGN: fillRegion(r); break;
+    case U_EMR_PAINTRGN: m_renderer.fillRegion(regionRects(r, 28, r.at<uint32_t>(24)), m_renderer.dc().brush); break;
+    case U_EMR_GRADIENTFILL: gradientFill(r); break;
+    default: return false; // comments (EMF+ included) and records without visible effect here
+    }
+    return true;
+}
+
+void EmfPlayer::text(const RecordReader &r, bool wide)
+{
+    constexpr size_t emrtext = 36;
+    const PointD reference{double(r.at<int32_t>(emrtext)), double(r.at<int32_t>(emrtext + 4))};
+    const uint32_t count = r.at<uint32_t>(emrtext + 8);
+    const uint32_t offString = r.at<uint32_t>(emrtext + 12);
+    const uint32_t options = r.at<uint32_t>(emrtext + 16);
+    std::optional<RectD> rect;
+    size_t offDxAt = emrtext + 20;
+    if (!(options & EtoNoRect)) {
+        rect = rectAt(r, offDxAt);
+        offDxAt += 16;
+    }
+    if (options & EtoGlyphIndex || count == 0)
+        return; // glyph indices name no characters
+    const uint8_t *chars = r.span(offString, static_cast<size_t>(count) * (wide ? 2 : 1));
+    std::u16string text;
+    text.reserve(count);
+    RecordReader string(chars, static_cast<size_t>(count) * (wide ? 2 : 1));
+    for (uint32_t i = 0; i < count; ++i)
+        text += wide ? static_cast<char16_t>(string.at<uint16_t>(2 * i)) : FontLibrary::fromWinAnsi(chars[i]);
+    std::vector<double> advances;
+    const uint32_t offDx = r.at<uint32_t>(offDxAt);
+    const size_t stride = (options & EtoPdy) ? 8 : 4;
+    if (offDx != 0 && r.has(offDx, count * stride)) {
+        advances.reserve(count);
+        for (uint32_t i = 0; i < count; ++i)
+            advances.push_back(r.at<int32_t>(offDx + i * stride));
+    }
+    m_renderer.drawText(reference, text, advances, options, rect);
+}
+
+void EmfPlayer::smallText(const RecordReader &r)
+{
+    const PointD reference{double(r.at<int32_t>(8)), double(r.at<int32_t>(12))};
+    const uint32_t count = r.at<uint32_t>(16);
+    const uint32_t options = r.at<uint32_t>(20);
+    size_t at = 36;
+    std::optional<RectD> rect;
+    if (!(options & EtoNoRect)) {
+        rect = rectAt(r, at);
+        at += 16;
+    }
+    if (options & EtoGlyphIndex)
+        return;
+    const bool narrow = options & EtoSmallChars;
+    std::u16string text;
+    const uint8_t *chars = r.span(at, static_cast<size_t>(count) * (narrow ? 1 : 2));
+    for (uint32_t i = 0; i < count; ++i)
+        text += narrow ? FontLibrary::fromWinAnsi(chars[i]) : static_cast<char16_t>(r.at<uint16_t>(at + 2 * i));
+    m_renderer.drawText(reference, text, {}, options, rect);
+}
+
+void EmfPlayer::stretchDib(const RecordReader &r)
+{
+    const auto bitmap = r.at<U_EMRSTRETCHDIBITS>(0);
+    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc);
+    const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
+                            double(bitmap.Dest.y) + bitmap.cDest.y};
+    if (!image) {
+        if (bitmap.cbBmiSrc == 0)
+            m_renderer.patternFill(destination, bitmap.dwRop);
+        return;
+    }
+    // The source rectangle of a bottom-up bitmap counts its rows from the bottom.
+    const int64_t sourceTop = image->bottomUp ? int64_t(image->height) - bitmap.Src.y - bitmap.cSrc.y : bitmap.Src.y;
+    image->crop(bitmap.Src.x, sourceTop, bitmap.cSrc.x, bitmap.cSrc.y);
+    m_renderer.drawBitmap(destination, *image);
+}
+
+void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
+{
+    const auto bitmap = r.at<U_EMRBITBLT>(0);
+    const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
+                            double(bitmap.Dest.y) + bitmap.cDest.y};
+    // Alpha blending keeps the bitmap's own alpha; its blend function sits where the others
+    // keep their raster operation.
+    const bool blend = r.at<uint32_t>(0) == U_EMR_ALPHABLEND;
+    const uint32_t blendFunction = bitmap.dwRop;
+    if (blend && ((blendFunction >> 16) & 0xFF) == 0)
+        return; // fully transparent
+    const bool withAlpha = blend && ((blendFunction >> 24) & U_AC_SRC_ALPHA);
+    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc, withAlpha);
+    if (!image) {
+        if (bitmap.cbBmiSrc == 0 && !blend)
+            m_renderer.patternFill(destination, bitmap.dwRop);
+        return;
+    }
+    U_POINTL sourceSize = bitmap.cDest;
+    if (stretch)
+        sourceSize = r.at<U_POINTL>(offsetof(U_EMRSTRETCHBLT, cSrc));
+    image->crop(bitmap.Src.x, bitmap.Src.y, sourceSize.x, sourceSize.y);
+    // A transparent blit names its see-through colour where the others keep their raster operation.
+    if (r.at<uint32_t>(0) == U_EMR_TRANSPARENTBLT)
+        image->transparentColor = bitmap.dwRop & 0xFFFFFF;
+    m_renderer.drawBitmap(destination, *image);
+}
+
+void EmfPlayer::setDibToDevice(const RecordReader &r)
+{
+    const auto bitmap = r.at<U_EMRSETDIBITSTODEVICE>(0);
+    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc);
+    if (!image)
+        return;
+    const int64_t sourceTop = image->bottomUp ? int64_t(image->height) - bitmap.Src.y - bitmap.cSrc.y : bitmap.Src.y;
+    image->crop(bitmap.Src.x, sourceTop, bitmap.cSrc.x, bitmap.cSrc.y);
+    const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + image->width,
+                            double(bitmap.Dest.y) + image->height};
+    m_renderer.drawBitmap(destination, *image);
+}
+
+void EmfPlayer::extSelectClipRegion(const RecordReader &r)
+{
+    const uint32_t regionSize = r.at<uint32_t>(8);
+    const auto mode = static_cast<ClipCombine>(r.at<uint32_t>(12));
+    if (regionSize == 0) {
+        m_renderer.setClipRegion({}, mode);
+        return;
+    }
+    m_renderer.setClipRegion(regionRects(r, 16, regionSize), mode);
+}
+
+void EmfPlayer::fillRegion(const RecordReader &r)
+{
+    const uint32_t regionSize = r.at<uint32_t>(24);
+    const uint32_t handle = r.at<uint32_t>(28);
+    std::optional<GdiObject> object;
+    if (handle & 0x80000000)
+        object = stockObject(handle & 0x7FFFFFFF);
+    else if (auto found = m_objects.find(handle); found != m_objects.end())
+        object = found->second;
+    const Brush *brush = object ? std::get_if<Brush>(&*object) : nullptr;
+    if (brush != nullptr)
+        m_renderer.fillRegion(regionRects(r, 32, regionSize), *brush);
+}
+
+void EmfPlayer::gradientFill(const RecordReader &r)
+{
+    const uint32_t vertexCount = r.at<uint32_t>(24);
+    const uint32_t shapeCount = r.at<uint32_t>(28);
+    const uint32_t mode = r.at<uint32_t>(32);
+    constexpr size_t vertexSize = sizeof(U_TRIVERTEX);
+    const size_t shapesAt = 36 + static_cast<size_t>(vertexCount) * vertexSize;
+    const size_t shapeSize = mode == U_GRADIENT_FILL_TRIANGLE ? 12 : 8;
+    r.span(36, shapesAt - 36);
+    r.span(shapesAt, static_cast<size_t>(shapeCount) * shapeSize);
+    auto vertex = [&](uint32_t index) {
+        if (index >= vertexCount)
+            throw BadMetafileError("gradient vertex outside the record");
+        const auto v = r.at<U_TRIVERTEX>(36 + index * vertexSize);
+        return GradientVertex{{double(v.x), double(v.y)},
+                              uint32_t(v.Red >> 8) | uint32_t(v.Green >> 8) << 8 | uint32_t(v.Blue >> 8) << 16};
+    };
+    for (uint32_t i = 0; i < shapeCount; ++i) {
+        const size_t at = shapesAt + i * shapeSize;
+        if (mode == U_GRADIENT_FILL_TRIANGLE)
+            m_renderer.gradientTriangle(vertex(r.at<uint32_t>(at)), vertex(r.at<uint32_t>(at + 4)),
+                                        vertex(r.at<uint32_t>(at + 8)));
+        else
+            m_renderer.gradientRectangle(vertex(r.at<uint32_t>(at)), vertex(r.at<uint32_t>(at + 4)),
+                                         mode == U_GRADIENT_FILL_RECT_V);
+    }
+}
+
+void EmfPlayer::createPatternBrush(const RecordReader &r, size_t bmiFieldOffset)
+{
+    // Patterns are shown in their mean colour.
+    const auto image = recordBitmap(r, r.at<uint32_t>(bmiFieldOffset), r.at<uint32_t>(bmiFieldOffset + 4),
+                                    r.at<uint32_t>(bmiFieldOffset + 8), r.at<uint32_t>(bmiFieldOffset + 12));
+    const Brush brush{gdi::BrushSolid, image ? image->meanColorRef() : 0x808080u, 0};
+    if (m_objects.size() < (1u << 16))
+        m_objects[r.at<uint32_t>(8)] = brush;
+}
+
+} // namespace emfpages

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <hpdf.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace emfpages {
+
+// Metafile faces mapped to embedded TrueType fonts: Arial, Times New Roman and Courier New go
+// to their metric twins, so text set by the producer keeps its widths.
+class FontLibrary final {
+public:
+    // forgetError clears the document's record of a failed font load, which falls back.
+    FontLibrary(HPDF_Doc doc, std::function<void()> forgetError) : m_doc(doc), m_forgetError(std::move(forgetError)) {}
+
+    // A character as one byte of one of the single-byte encodings the fonts are used with:
+    // Windows-1252 first, then the other Windows code pages for Central European, Cyrillic,
+    // Greek, Turkish and Baltic text.
+    struct EncodedChar {
+        unsigned char byte;
+        unsigned char encoding;
+    };
+    EncodedChar encode(char16_t ch);
+
+    HPDF_Font font(const std::u16string &face, bool bold, bool italic, unsigned encoding = 0);
+
+    // Average character width in em of the face's font, as a font's requested width means it.
+    static double averageCharWidth(const std::u16string &face);
+
+    // Windows-1252 byte for a character, '?' for characters outside it; 0 for none at all.
+    static unsigned char winAnsiByte(char16_t ch);
+    static char16_t fromWinAnsi(unsigned char byte);
+
+private:
+    enum class Family { Sans, Serif, Mono };
+    static Family familyOf(const std::u16string &face);
+    const char *loadFontName(Family family, bool bold, bool italic);
+    const std::map<char16_t, unsigned char> &bytesOf(unsigned encoding);
+
+    HPDF_Doc m_doc;
+    std::function<void()> m_forgetError;
+    std::map<std::tuple<Family, bool, bool>, const char *> m_fontNames;
+    std::map<std::tuple<Family, bool, bool, unsigned>, HPDF_Font> m_fonts;
+    std::map<unsigned, std::map<char16_t, unsigned char>> m_encodingBytes;
+};
+
+} // namespace emfpages

@@ -1,0 +1,247 @@
+#include "PdfCanvas.h"
+
+#include "Errors.h"
+
+#include <hpdf_objects.h>
+#include <hpdf_pages.h>
+#include <hpdf_streams.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace emfpages {
+
+Rgb Rgb::fromColorRef(unsigned int colorRef)
+{
+    return {(colorRef & 0xFF) / 255.0, ((colorRef >> 8) & 0xFF) / 255.0, ((colorRef >> 16) & 0xFF) / 255.0};
+}
+
+PdfCanvas::PdfCanvas(HPDF_Page page, double surfaceWidth, double surfaceHeight)
+    : m_page(page), m_width(surfaceWidth), m_height(surfaceHeight)
+{
+    // Outer group: the surface's own extent, kept for the whole page.
+    std::string out = "q 0 0 ";
+    appendNumber(out, m_width);
+    out += ' ';
+    appendNumber(out, m_height);
+    out += " re W n\n";
+    write(out);
+}
+
+void PdfCanvas::write(const std::string &text)
+{
+    auto *attr = static_cast<HPDF_PageAttr>(m_page->attr);
+    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE *>(text.data()),
+                          static_cast<HPDF_UINT>(text.size())) != HPDF_OK)
+        throw EmfPagesError(ResultCode::PdfError, "cannot write page content");
+}
+
+void PdfCanvas::appendNumber(std::string &out, double value) const
+{
+    if (!std::isfinite(value))
+        value = 0;
+    // Beyond this no viewer shows anything; it also keeps numbers within PDF's real range.
+    value = std::clamp(value, -1.0e7, 1.0e7);
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    char *end = result.ptr;
+    while (end > buffer && end[-1] == '0')
+        --end;
+    if (end > buffer && end[-1] == '.')
+        --end;
+    if (end == buffer || (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0'))
+        out += '0';
+    else
+        out.append(buffer, end);
+}
+
+void PdfCanvas::appendPoint(std::string &out, PointD p) const
+{
+    appendNumber(out, p.x);
+    out += ' ';
+    appendNumber(out, m_height - p.y);
+    out += ' ';
+}
+
+void PdfCanvas::appendPath(std::string &out, const PathData &path) const
+{
+    for (const auto &element : path.elements()) {
+        switch (element.op) {
+        case PathData::Op::Move:
+            appendPoint(out, element.p[0]);
+            out += "m\n";
+            break;
+        case PathData::Op::Line:
+            appendPoint(out, element.p[0]);
+            out += "l\n";
+            break;
+        case PathData::Op::Curve:
+            appendPoint(out, element.p[0]);
+            appendPoint(out, element.p[1]);
+            appendPoint(out, element.p[2]);
+            out += "c\n";
+            break;
+        case PathData::Op::Close:
+            out += "h\n";
+            break;
+        }
+    }
+}
+
+void PdfCanvas::resetCachedState()
+{
+    m_fillKnown = m_strokeKnown = false;
+}
+
+void PdfCanvas::applyClip(const ClipStack &clip)
+{
+    endGroup();
+    if (clip == m_appliedClip)
+        return;
+    std::string out;
+    if (!m_appliedClip.empty())
+        out += "Q\n";
+    resetCachedState();
+    if (!clip.empty()) {
+        out += "q\n";
+        for (const auto &area : clip) {
+            appendPath(out, area->path);
+            out += area->evenOdd ? "W* n\n" : "W n\n";
+        }
+    }
+    m_appliedClip = clip;
+    write(out);
+}
+
+void PdfCanvas::appendFillColor(std::string &out, const Rgb &color)
+{
+    if (m_fillKnown && m_fillColor == color)
+        return;
+    appendNumber(out, color.r), out += ' ', appendNumber(out, color.g), out += ' ';
+    appendNumber(out, color.b), out += " rg\n";
+    m_fillColor = color;
+    m_fillKnown = true;
+}
+
+void PdfCanvas::appendStrokeState(std::string &out, const StrokeStyle &style)
+{
+    const bool known = m_strokeKnown;
+    if (!known || !(m_stroke.color == style.color)) {
+        appendNumber(out, style.color.r), out += ' ', appendNumber(out, style.color.g), out += ' ';
+        appendNumber(out, style.color.b), out += " RG\n";
+    }
+    if (!known || m_stroke.width != style.width)
+        appendNumber(out, style.width), out += " w\n";
+    if (!known || m_stroke.cap != style.cap)
+        out += std::to_string(style.cap) + " J\n";
+    if (!known || m_stroke.join != style.join)
+        out += std::to_string(style.join) + " j\n";
+    if (!known || m_stroke.dash != style.dash) {
+        out += '[';
+        for (double length : style.dash)
+            appendNumber(out, length), out += ' ';
+        out += "] 0 d\n";
+    }
+    m_stroke = style;
+    m_strokeKnown = true;
+}
+
+void PdfCanvas::fill(const PathData &path, bool evenOdd, const Rgb &color)
+{
+    std::string out;
+    appendFillColor(out, color);
+    appendPath(out, path);
+    out += evenOdd ? "f*\n" : "f\n";
+    write(out);
+}
+
+void PdfCanvas::stroke(const PathData &path, const StrokeStyle &style)
+{
+    std::string out;
+    appendStrokeState(out, style);
+    appendPath(out, path);
+    out += "S\n";
+    write(out);
+}
+
+void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fillColor,
+                              const StrokeStyle &style)
+{
+    std::string out;
+    appendFillColor(out, fillColor);
+    appendStrokeState(out, style);
+    appendPath(out, path);
+    out += evenOdd ? "B*\n" : "B\n";
+    write(out);
+}
+
+void PdfCanvas::beginClippedGroup(const PathData &path, bool evenOdd)
+{
+    std::string out = "q\n";
+    appendPath(out, path);
+    out += evenOdd ? "W* n\n" : "W n\n";
+    write(out);
+    m_clipGroupOpen = true;
+}
+
+void PdfCanvas::endGroup()
+{
+    if (!m_clipGroupOpen)
+        return;
+    write("Q\n");
+    m_clipGroupOpen = false;
+    resetCachedState();
+}
+
+void PdfCanvas::drawImage(HPDF_Image image, const Affine &unitToSurface)
+{
+    // PDF images fill the unit square from the bottom-left; flip to the top-left origin.
+    const Affine flipUnit{1, 0, 0, -1, 0, 1};
+    const Affine toPdf{1, 0, 0, -1, 0, m_height};
+    const Affine m = flipUnit.then(unitToSurface).then(toPdf);
+    std::string out = "q ";
+    for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
+        appendNumber(out, v), out += ' ';
+    out += "cm\n";
+    write(out);
+    if (HPDF_Page_ExecuteXObject(m_page, image) != HPDF_OK)
+        throw EmfPagesError(ResultCode::PdfError, "cannot place image");
+    write("Q\n");
+}
+
+void PdfCanvas::showText(const std::vector<TextRun> &runs, const Rgb &color)
+{
+    const Affine toPdf{1, 0, 0, -1, 0, m_height};
+    HPDF_Font currentFont = nullptr;
+    HPDF_Page_BeginText(m_page);
+    HPDF_Page_SetRGBFill(m_page, static_cast<HPDF_REAL>(color.r), static_cast<HPDF_REAL>(color.g),
+                         static_cast<HPDF_REAL>(color.b));
+    for (const TextRun &run : runs) {
+        const Affine m = run.glyphToSurface.then(toPdf);
+        if (run.bytes.empty() || !m.isFinite() || std::fabs(m.determinant()) < 1e-9)
+            continue;
+        if (run.font != currentFont)
+            HPDF_Page_SetFontAndSize(m_page, run.font, 1);
+        currentFont = run.font;
+        HPDF_Page_SetTextMatrix(m_page, static_cast<HPDF_REAL>(m.a), static_cast<HPDF_REAL>(m.b),
+                                static_cast<HPDF_REAL>(m.c), static_cast<HPDF_REAL>(m.d),
+                                static_cast<HPDF_REAL>(m.e), static_cast<HPDF_REAL>(m.f));
+        HPDF_Page_ShowText(m_page, run.bytes.c_str());
+    }
+    HPDF_Page_EndText(m_page);
+    m_fillKnown = false;
+}
+
+void PdfCanvas::finish()
+{
+    endGroup();
+    std::string out;
+    if (!m_appliedClip.empty())
+        out += "Q\n";
+    out += "Q\n";
+    m_appliedClip.clear();
+    write(out);
+}
+
+} // namespace emfpages

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "PathData.h"
+
+#include <hpdf.h>
+
+#include <string>
+#include <vector>
+
+namespace emfpages {
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+    static Rgb fromColorRef(unsigned int colorRef);
+    bool operator==(const Rgb &) const = default;
+};
+
+struct StrokeStyle {
+    double width = 1;
+    Rgb color;
+    int cap = 1;  // PDF: 0 butt, 1 round, 2 square
+    int join = 1; // PDF: 0 miter, 1 round, 2 bevel
+    std::vector<double> dash;
+};
+
+// Writes drawing operators into one PDF page's content. Coordinates are points on the page's
+// drawing surface with y downwards; the surface keeps the size it had when first drawn on.
+class PdfCanvas final {
+public:
+    PdfCanvas(HPDF_Page page, double surfaceWidth, double surfaceHeight);
+    PdfCanvas(const PdfCanvas &) = delete;
+    PdfCanvas &operator=(const PdfCanvas &) = delete;
+
+    void applyClip(const ClipStack &clip);
+    void fill(const PathData &path, bool evenOdd, const Rgb &color);
+    void stroke(const PathData &path, const StrokeStyle &style);
+    void fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fillColor, const StrokeStyle &style);
+    // Draws with an extra clip that ends with endGroup(); used for hatch lines.
+    void beginClippedGroup(const PathData &path, bool evenOdd);
+    void endGroup();
+    // unitToSurface maps the image's unit square (0,0 top-left .. 1,1) onto the surface.
+    void drawImage(HPDF_Image image, const Affine &unitToSurface);
+    struct TextRun {
+        HPDF_Font font;
+        std::string bytes;
+        Affine glyphToSurface; // font units of size 1 (y up) onto the surface
+    };
+    void showText(const std::vector<TextRun> &runs, const Rgb &color);
+    void finish();
+
+    double surfaceHeight() const { return m_height; }
+
+private:
+    void write(const std::string &text);
+    void appendNumber(std::string &out, double value) const;
+    void appendPoint(std::string &out, PointD p) const;
+    void appendPath(std::string &out, const PathData &path) const;
+    void appendStrokeState(std::string &out, const StrokeStyle &style);
+    void appendFillColor(std::string &out, const Rgb &color);
+    void resetCachedState();
+
+    HPDF_Page m_page;
+    double m_width;
+    double m_height;
+    ClipStack m_appliedClip;
+    bool m_clipGroupOpen = false;
+    // What the current graphics state holds, to skip repeating unchanged operators.
+    bool m_fillKnown = false, m_strokeKnown = false;
+    Rgb m_fillColor, m_strokeColor;
+    StrokeStyle m_stroke;
+};
+
+} // namespace emfpages

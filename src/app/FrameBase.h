@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/SharedTypes.h"
+
+#include <QWidget>
+
+#include <functional>
+
+// The pages the main window shows in its client area, one at a time.
+enum TFrameClass { fcTracking, fcPersonen, fcProjekte, fcAuswertung };
+
+// What the main window needs of a page: its class, the key commands, and the
+// tracking page's large clock.
+class TFrameBase : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TFrameBase)
+
+public:
+    explicit TFrameBase(QWidget *owner)
+        : QWidget(owner)
+    {
+    }
+
+    virtual TFrameClass FrameClass() const = 0;
+    virtual void OnKeyClicked(TFrameKeyTyp /*aKeyTyp*/) {}
+    virtual void ShowElapsedTime(const QString & /*aText*/) {}
+};
+
+// Builds the page of a class; nullptr when the class cannot be built. Throwing
+// counts as "could not be built" as well.
+using TFrameFactory = std::function<TFrameBase *(TFrameClass, QWidget *owner)>;
+
+// The program's own pages.
+TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner);

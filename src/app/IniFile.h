@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A settings file in the Windows profile dialect: "[Section]" lines followed by
+// "Key=Value" lines. Sections and keys match case-insensitively, values are
+// taken raw (trimmed, one pair of surrounding quotes removed). The file is read
+// as UTF-8 when it is valid UTF-8, else as Windows-1252. Every write rereads the
+// file and changes that one key, so keys written by other parts of the program
+// in between are never lost.
+class IniFile final
+{
+public:
+    explicit IniFile(QString path);
+
+    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+    // Decimal, or hexadecimal with "$" or "0x"; anything else gives the default.
+    int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
+    // Any integer other than 0 is true.
+    bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
+
+    // False when the file could not be written; callers of the shutdown path ignore it.
+    bool WriteString(const QString &section, const QString &key, const QString &value);
+    bool WriteInteger(const QString &section, const QString &key, int value);
+    bool WriteBool(const QString &section, const QString &key, bool value);
+
+    const QString &path() const { return FPath; }
+
+    // Exposed for the tests of the dialect.
+    static QString decode(const QByteArray &bytes);
+    static bool tryParseInteger(const QString &text, int &value);
+
+private:
+    QStringList readLines() const;
+    bool findValue(const QStringList &lines, const QString &section, const QString &key,
+                   QString &value) const;
+
+    QString FPath;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class IniFile;
+
+// Where a window stands, as the settings file keeps it.
+struct TWindowPlacement {
+    bool Maximized = false;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// Reads one placement section. Defaults centre a window of the default size on
+// the screen; a left or top edge above or left of the screen comes back to 0.
+TWindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section, const QSize &screen,
+                                     const QSize &defaultSize);
+
+// A maximised window writes only Maximized=1, so the file keeps the last normal
+// place and size for the next un-maximise.
+void WriteWindowPlacement(IniFile &ini, const QString &section, const TWindowPlacement &placement);
+
+// Reads the file at IniFilePath into the program-wide settings variables and
+// returns the main window's placement. Shows the no-printer message when the
+// system has no printer.
+TWindowPlacement ReadSettings(const QSize &screen);
+
+// Writes the main window's placement and every settings variable to IniFilePath.
+void WriteSettings(const TWindowPlacement &placement);
+
+// The message shown when no printer is installed.
+QString NoPrinterText();

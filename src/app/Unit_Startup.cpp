@@ -1,0 +1,85 @@
+#include "app/Unit_Startup.h"
+
+#include "app/Unit_Var.h"
+#include "data/MainConnection.h"
+#include "data/TDatabaseError.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool hasTrailingSeparator(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
+}
+
+bool ensureFolder(const QString &folder)
+{
+    return !folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isWritable();
+}
+
+void showError(const QString &text)
+{
+    platform().messageDlg(text, mtError, mbOK);
+}
+
+} // namespace
+
+QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const QString &defaultFolder)
+{
+    if (dbPathDefault || dbPathOther.trimmed().isEmpty())
+        return defaultFolder;
+    // A Windows share path ("\\server\share") has no connection step here: the
+    // folder is used as it is, e.g. where the share is mounted under that name.
+    return hasTrailingSeparator(dbPathOther) ? dbPathOther : dbPathOther + QLatin1Char('/');
+}
+
+QString HelpFolder()
+{
+    return ProgramFolder + QStringLiteral("help");
+}
+
+bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement)
+{
+    ProgramFolder = platform().programFolder();
+    HelpFilePath = HelpFolder() + QStringLiteral("/index.html");
+    if (!QFileInfo::exists(HelpFilePath))
+        showError(QStringLiteral("Die Hilfedatei wurde nicht gefunden!"));
+
+    const QString appData = platform().appDataFolder();
+    SettingsFolder = appData.isEmpty() ? QString() : appData + QStringLiteral("Tempulin/");
+    if (!ensureFolder(SettingsFolder)) {
+        showError(QStringLiteral("Verzeichnis für Einstellungen konnte nicht angelegt werden!"));
+        return false;
+    }
+
+    const QString documents = platform().documentsFolder();
+    ProgramDataFolder = documents.isEmpty() ? QString() : documents + QStringLiteral("Tempulin/");
+    if (!ensureFolder(ProgramDataFolder)) {
+        showError(QStringLiteral("Verzeichnis für Programmdaten konnte nicht angelegt werden!"));
+        return false;
+    }
+
+    IniFilePath = SettingsFolder + QStringLiteral("Tempulin.ini");
+    placement = ReadSettings(screen);
+    return true;
+}
+
+bool OpenProgramDatabase()
+{
+    DataFolder = ResolveDataFolder(DBPathDefault, DBPathOther, ProgramDataFolder);
+    if (!QDir().mkpath(DataFolder)) {
+        showError(QStringLiteral("Verzeichnis für die Programmdaten konnte nicht angelegt werden!"));
+        return false;
+    }
+    DatabaseFile = DataFolder + QStringLiteral("Tempulin.db");
+    try {
+        OpenMainConnection(DatabaseFile);
+    } catch (const TDatabaseError &error) {
+        platform().showMessage(error.Message());
+        return false;
+    }
+    return true;
+}

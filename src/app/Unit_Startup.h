@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/Unit_Settings.h"
+
+#include <QString>
+
+// The start-up steps that settle the program's files before the main window
+// can be used: help check, settings and data folders, settings file, database.
+// Each failure is reported to the user here; false means the program must end.
+
+// The folder of the database: the default data folder, or the chosen one with a
+// trailing separator. An empty chosen folder means the default one: an empty
+// path would put the database at the root of the file system.
+QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const QString &defaultFolder);
+
+// Sets ProgramFolder, HelpFilePath, SettingsFolder, ProgramDataFolder and
+// IniFilePath, creating the folders; reads the settings file into placement.
+bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement);
+
+// Sets DataFolder and DatabaseFile, creating the folder, and opens (or creates)
+// the database as the program's one connection.
+bool OpenProgramDatabase();
+
+// The help folder beside the program; its index page stands for the help file.
+QString HelpFolder();

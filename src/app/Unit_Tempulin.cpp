@@ -1,0 +1,337 @@
+#include "app/Unit_Tempulin.h"
+
+#include "app/FormatSettings.h"
+#include "app/Unit_Startup.h"
+#include "app/Unit_Var.h"
+#include "data/MainConnection.h"
+#include "platform/Platform.h"
+#include "tracking/Durations.h"
+#include "controls/BRVTileMenu.h"
+#include "controls/VistaGradPanel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString sCloseQuestion = QStringLiteral(
+    "Sie haben eine Tempulin gestartet!\r\n\r\nMöchten Sie diese Tempulin verwerfen?");
+
+QString TopBarTextOf(TFrameClass aFrameClass)
+{
+    switch (aFrameClass) {
+    case fcTracking:
+        return QStringLiteral("Tempulin");
+    case fcPersonen:
+        return QStringLiteral("Beteiligte Personen");
+    case fcProjekte:
+        return QStringLiteral("Projekte und Aufgaben");
+    case fcAuswertung:
+        return QStringLiteral("Auswertungen");
+    }
+    return {};
+}
+
+QSize ScreenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+} // namespace
+
+TForm_Tempulin::TForm_Tempulin(QWidget *parent, TFrameFactory aFrameFactory)
+    : QMainWindow(parent)
+    , FFrameFactory(std::move(aFrameFactory))
+{
+    setObjectName(QStringLiteral("Form_Tempulin"));
+    BuildComponents();
+    qApp->installEventFilter(this);
+}
+
+TForm_Tempulin::~TForm_Tempulin()
+{
+    qApp->removeEventFilter(this);
+    FormDestroy();
+}
+
+void TForm_Tempulin::BuildComponents()
+{
+    setMinimumSize(800, 700);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    pal.setColor(QPalette::WindowText, QColor(0x22, 0x22, 0x22));
+    setPalette(pal);
+    QFont font(QStringLiteral("Roboto"));
+    font.setPixelSize(13);
+    setFont(font);
+
+    auto *client = new QWidget(this);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    BuildTopBar(client);
+    layout->addWidget(VGradPanel_Home);
+
+    Panel_Frame = new QWidget(client);
+    Panel_Frame->setObjectName(QStringLiteral("Panel_Frame"));
+    auto *frameLayout = new QVBoxLayout(Panel_Frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Panel_Frame, 1);
+
+    setCentralWidget(client);
+    BuildMenu(client);
+}
+
+bool TForm_Tempulin::FormCreate()
+{
+    FormatSettings::Install();
+    if (!SettleFoldersAndSettings(ScreenSize(), FPlacement))
+        return false;
+    FSettingsRead = true;
+    move(FPlacement.Left, FPlacement.Top);
+    resize(FPlacement.Width, FPlacement.Height);
+
+    if (!OpenProgramDatabase())
+        return false;
+
+    setWindowTitle(QStringLiteral("Tempulin (64-bit) - © 2026 Brenvale"));
+
+    TrackingState = tsStopped;
+    TrackingStart = QDateTime::currentDateTime();
+    TrackingPause = 0;
+    TrackingTimer = new QTimer(this);
+    TrackingTimer->setObjectName(QStringLiteral("TrackingTimer"));
+    TrackingTimer->setInterval(1000);
+    connect(TrackingTimer, &QTimer::timeout, this, &TForm_Tempulin::TrackingTimerTick);
+    TrackingTimer->start();
+
+    LastProjektID.clear();
+    LastAufgabeID.clear();
+    LastBereichID.clear();
+    RestoreChartView = DefaultChartView(QDate::currentDate());
+    FFirstStart = true;
+    return true;
+}
+
+void TForm_Tempulin::ShowAsPlaced()
+{
+    if (FPlacement.Maximized)
+        showMaximized();
+    else
+        show();
+}
+
+void TForm_Tempulin::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The first showing stands for the first activation: a window manager may
+    // never activate the window (a bare X server, a remote session).
+    if (FFirstStart)
+        QTimer::singleShot(0, this, &TForm_Tempulin::FormActivate);
+}
+
+void TForm_Tempulin::FormActivate()
+{
+    if (!FFirstStart)
+        return;
+    FFirstStart = false;
+    BRVTileMenu1->HideMenu();
+    ShowFrame(fcTracking);
+}
+
+void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
+{
+    if (!FActiveFrame || FActiveFrame->FrameClass() != aFrameClass) {
+        FreeActiveFrame();
+        TFrameBase *frame = nullptr;
+        try {
+            frame = FFrameFactory ? FFrameFactory(aFrameClass, Panel_Frame) : nullptr;
+        } catch (...) {
+            platform().showMessage(QStringLiteral("Seite konnte nicht geladen werden!"));
+            return;
+        }
+        if (!frame)
+            return;
+        FActiveFrame = frame;
+        frame->setParent(Panel_Frame);
+        Panel_Frame->layout()->addWidget(frame);
+        frame->show();
+        frame->raise();
+    }
+    SetTopBarText(TopBarTextOf(FActiveFrame->FrameClass()));
+    if (FActiveFrame->FrameClass() == fcTracking && TrackingState == tsPaused)
+        FActiveFrame->ShowElapsedTime(FormatElapsedTime(TrackingStart, QDateTime::currentDateTime(),
+                                                        TrackingPause / 1000));
+}
+
+void TForm_Tempulin::FreeActiveFrame()
+{
+    if (!FActiveFrame)
+        return;
+    TFrameBase *frame = FActiveFrame;
+    FActiveFrame = nullptr;
+    delete frame;
+}
+
+void TForm_Tempulin::DispatchFrameKey(TFrameKeyTyp aKeyTyp)
+{
+    if (!FActiveFrame || aKeyTyp == fkNone || FActiveFrame->FrameClass() == fcAuswertung)
+        return;
+    FActiveFrame->OnKeyClicked(aKeyTyp);
+}
+
+void TForm_Tempulin::ShowHelpContext(int aTopic)
+{
+    platform().showHelp(HelpFolder(), aTopic);
+}
+
+bool TForm_Tempulin::TrackingFrameActive() const
+{
+    return FActiveFrame && FActiveFrame->FrameClass() == fcTracking;
+}
+
+void TForm_Tempulin::SetTopBarText(const QString &aText)
+{
+    VGradPanel_Home->setCaption(QLatin1Char(' ') + aText);
+}
+
+QString TForm_Tempulin::TopBarText() const
+{
+    return VGradPanel_Home->Caption().mid(1);
+}
+
+void TForm_Tempulin::TrackingTimerTick()
+{
+    const bool trackingShown = TrackingFrameActive();
+    switch (TrackingState) {
+    case tsRunning: {
+        const QString elapsed = FormatElapsedTime(TrackingStart, QDateTime::currentDateTime(), TrackingPause / 1000);
+        if (trackingShown) {
+            SetTopBarText(QStringLiteral("Tempulin"));
+            FActiveFrame->ShowElapsedTime(elapsed);
+        } else {
+            SetTopBarText(QStringLiteral("Tempulin: ") + elapsed);
+        }
+        break;
+    }
+    case tsPaused:
+        TrackingPause += 1000;
+        SetTopBarText(trackingShown ? QStringLiteral("Tempulin") : QStringLiteral("Tempulin angehalten..."));
+        break;
+    case tsStopped:
+        if (trackingShown)
+            SetTopBarText(QStringLiteral("Tempulin"));
+        break;
+    }
+}
+
+TFrameKeyTyp TForm_Tempulin::FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers)
+{
+    const bool ctrl = aModifiers.testFlag(Qt::ControlModifier);
+    if (ctrl) {
+        switch (aKey) {
+        case Qt::Key_N: return fkNew;
+        case Qt::Key_H: return fkAdd;
+        case Qt::Key_B: return fkEdit;
+        case Qt::Key_C: return fkCopy;
+        case Qt::Key_U: return fkRename;
+        case Qt::Key_S: return fkSave;
+        case Qt::Key_O: return fkOpen;
+        case Qt::Key_D: return fkPrint;
+        case Qt::Key_A: return fkView;
+        default: return fkNone;
+        }
+    }
+    switch (aKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return fkEnter;
+    case Qt::Key_Delete: return fkDelete;
+    case Qt::Key_Escape: return fkEscape;
+    default: return fkNone;
+    }
+}
+
+bool TForm_Tempulin::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
+{
+    const TFrameKeyTyp keyTyp = FrameKeyOf(aKey, aModifiers);
+    if (keyTyp == fkEscape && BRVTileMenu1->isVisible()) {
+        BRVTileMenu1->HideMenu();
+        return true;
+    }
+    DispatchFrameKey(keyTyp);
+    return keyTyp != fkNone;
+}
+
+bool TForm_Tempulin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && ScrollBox_BlendInfo
+        && watched == ScrollBox_BlendInfo->viewport())
+        BlendPanel_MenuClick();
+    // Key preview: the window sees every key pressed in it before the focused
+    // control, which still receives the key. An unhandled key travels on to the
+    // parents of its receiver; only its first receiver counts.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *receiver = static_cast<QWidget *>(watched);
+        QWidget *focus = QApplication::focusWidget();
+        const bool firstReceiver = focus ? receiver == focus : receiver->isWindow();
+        if (firstReceiver && receiver->window() == this) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            FormKeyDown(key->key(), key->modifiers());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm_Tempulin::FormCloseQuery()
+{
+    if (TrackingState != tsRunning && TrackingState != tsPaused)
+        return true;
+    if (platform().messageDlg(sCloseQuestion, mtConfirmation, mbYes | mbNo) == mrYes)
+        return true;
+    if (!TrackingFrameActive())
+        ShowFrame(fcTracking);
+    return false;
+}
+
+void TForm_Tempulin::closeEvent(QCloseEvent *event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+TWindowPlacement TForm_Tempulin::CurrentPlacement() const
+{
+    TWindowPlacement p;
+    p.Maximized = isMaximized();
+    p.Left = pos().x();
+    p.Top = pos().y();
+    p.Width = width();
+    p.Height = height();
+    return p;
+}
+
+void TForm_Tempulin::FormDestroy()
+{
+    if (FDestroyed)
+        return;
+    FDestroyed = true;
+    if (FSettingsRead)
+        WriteSettings(CurrentPlacement());
+    FreeActiveFrame();
+    if (TrackingTimer) {
+        QTimer *timer = TrackingTimer;
+        TrackingTimer = nullptr;
+        delete timer;
+    }
+    CloseMainConnection();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/FrameBase.h"
+#include "app/SharedTypes.h"
+#include "app/Unit_Settings.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QFrame;
+class QLabel;
+class QScrollArea;
+class QTimer;
+class QWidget;
+class TBRVBlendPanel;
+class TBRVTileMenu;
+class TVistaGradPanel;
+
+// The one main window of the run: settles files and database at start, shows
+// one page at a time, turns keys into page commands, asks before closing while
+// a tracking runs, and writes the settings back at shutdown.
+class TForm_Tempulin final : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm_Tempulin)
+
+public:
+    explicit TForm_Tempulin(QWidget *parent = nullptr, TFrameFactory aFrameFactory = CreateProgramFrame);
+    ~TForm_Tempulin() override;
+
+    // The start-up steps; false when the program must end (the user was told why).
+    bool FormCreate();
+    // Shows the window as the settings file placed it.
+    void ShowAsPlaced();
+
+    void ShowFrame(TFrameClass aFrameClass);
+    void FreeActiveFrame();
+    void DispatchFrameKey(TFrameKeyTyp aKeyTyp);
+    void ShowHelpContext(int aTopic);
+
+    TFrameBase *ActiveFrame() const { return FActiveFrame; }
+    QString TopBarText() const;
+    TBRVTileMenu *TileMenu() const { return BRVTileMenu1; }
+
+    // The lines of the tile menu, "-" for a separator.
+    static QStringList TileMenuLines();
+
+    // Key table of the window: the command a key stands for, fkNone for none.
+    static TFrameKeyTyp FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers);
+
+public Q_SLOTS:
+    void TrackingTimerTick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private Q_SLOTS:
+    void BRVTileMenu1ItemClick(int Index);
+    void BRVTileMenu1ShowMenu();
+    void BRVTileMenu1HideMenu();
+    void BlendPanel_MenuBlendIn();
+    void BlendPanel_MenuClick();
+    void BlendPanel_MenuResize();
+
+private:
+    void BuildComponents();
+    void BuildTopBar(QWidget *aClient);
+    void BuildMenu(QWidget *aClient);
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormDestroy();
+    bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
+    void SetTopBarText(const QString &aText);
+    bool TrackingFrameActive() const;
+    TWindowPlacement CurrentPlacement() const;
+
+    TFrameFactory FFrameFactory;
+    QPointer<TFrameBase> FActiveFrame;
+    bool FFirstStart = false;
+    bool FSettingsRead = false;
+    bool FDestroyed = false;
+    TWindowPlacement FPlacement;
+
+    TVistaGradPanel *VGradPanel_Home = nullptr;
+    QWidget *Panel_Frame = nullptr;
+    TBRVBlendPanel *BlendPanel_Menu = nullptr;
+    QFrame *Shape_BlendLine = nullptr;
+    QScrollArea *ScrollBox_BlendInfo = nullptr;
+    QLabel *Image_BlendInfo = nullptr;
+    TBRVTileMenu *BRVTileMenu1 = nullptr;
+};

@@ -1,0 +1,127 @@
+#include "controls/BRVBlendPanel.h"
+
+#include "controls/BRVLocalLoop.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+TBRVBlendPanel::TBRVBlendPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(400, 500);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FollowParent();
+}
+
+TBRVBlendPanel::~TBRVBlendPanel()
+{
+    if (FWatchedParent)
+        FWatchedParent->removeEventFilter(this);
+}
+
+void TBRVBlendPanel::setBlendTime(int aMilliseconds)
+{
+    FBlendTime = (aMilliseconds < 10 || aMilliseconds > 1000) ? 100 : aMilliseconds;
+}
+
+QColor TBRVBlendPanel::Color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TBRVBlendPanel::setColor(const QColor &aColor)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, aColor);
+    setPalette(colours);
+    update();
+}
+
+void TBRVBlendPanel::BlendIn()
+{
+    Q_EMIT OnBlendIn();
+    Fade(true);
+}
+
+void TBRVBlendPanel::BlendOut()
+{
+    Q_EMIT OnBlendOut();
+    Fade(false);
+}
+
+// The opacity effect lives only during the fade: it renders the panel through
+// an off-screen picture, which would slow down its children afterwards.
+void TBRVBlendPanel::Fade(bool aIn)
+{
+    auto *effect = new QGraphicsOpacityEffect(this);
+    effect->setOpacity(aIn ? 0.0 : 1.0);
+    setGraphicsEffect(effect);
+    if (aIn) {
+        show();
+        raise();
+    }
+    BRVLocalLoop::runTimed(FBlendTime, [&](double aProgress) {
+        effect->setOpacity(aIn ? aProgress : 1.0 - aProgress);
+    });
+    if (!aIn)
+        hide();
+    setGraphicsEffect(nullptr);
+    if (aIn)
+        activateWindow();
+}
+
+void TBRVBlendPanel::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Color());
+}
+
+void TBRVBlendPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    update();
+    Q_EMIT OnResize();
+}
+
+void TBRVBlendPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT OnClick();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TBRVBlendPanel::setFollowParentSize(bool aValue)
+{
+    FFollowParentSize = aValue;
+    FollowParent();
+}
+
+void TBRVBlendPanel::FollowParent()
+{
+    QWidget *target = FFollowParentSize ? parentWidget() : nullptr;
+    if (target != FWatchedParent) {
+        if (FWatchedParent)
+            FWatchedParent->removeEventFilter(this);
+        FWatchedParent = target;
+        if (target)
+            target->installEventFilter(this);
+    }
+    if (target)
+        resize(target->contentsRect().size());
+}
+
+bool TBRVBlendPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FWatchedParent && event->type() == QEvent::Resize)
+        resize(FWatchedParent->contentsRect().size());
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TBRVBlendPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        FollowParent();
+    return QWidget::event(event);
+}

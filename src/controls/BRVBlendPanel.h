@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+
+// A container panel that fades itself in and out. The main window lays it over
+// its client area while the tile menu is open.
+class TBRVBlendPanel final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TBRVBlendPanel(QWidget *parent = nullptr);
+    ~TBRVBlendPanel() override;
+
+    int BlendTime() const { return FBlendTime; }
+    void setBlendTime(int aMilliseconds);
+
+    // Each fires its event first and returns when the fade is over; neither
+    // checks whether the panel is already shown or hidden.
+    void BlendIn();
+    void BlendOut();
+
+    // Follows the parent's client size while this is on (the default); turn it
+    // off when a layout places the panel.
+    bool FollowParentSize() const { return FFollowParentSize; }
+    void setFollowParentSize(bool aValue);
+
+    QColor Color() const;
+    void setColor(const QColor &aColor);
+
+Q_SIGNALS:
+    void OnBlendIn();
+    void OnBlendOut();
+    void OnClick();
+    void OnResize();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void Fade(bool aIn);
+    void FollowParent();
+
+    int FBlendTime = 100;
+    bool FFollowParentSize = true;
+    QWidget *FWatchedParent = nullptr;
+};

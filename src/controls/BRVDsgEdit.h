@@ -1,0 +1,34 @@
+#pragma once
+
+#include "controls/BRVDsgColors.h"
+
+#include <QLineEdit>
+
+// A single-line edit with a thin coloured border, tinted while it has the focus.
+class TBRVDsgEdit final : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TBRVDsgEdit(QWidget *parent = nullptr);
+
+    TDsgAlign Alignment() const { return FAlignment; }
+    void setAlignment(TDsgAlign aValue);
+    TColor BorderColor() const { return FBorderColor; }
+    void setBorderColor(TColor aValue);
+    TColor FocusColor() const { return FFocusColor; }
+    void setFocusColor(TColor aValue);
+    bool ShowFocusColor = true;
+
+    QColor BackgroundColor() const;
+    void setBackgroundColor(const QColor &aColor);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    TDsgAlign FAlignment = daLeft;
+    TColor FBorderColor = 0xC2AE9F;
+    TColor FFocusColor = 0xFCF5EC;
+};

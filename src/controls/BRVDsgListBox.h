@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls/BRVDsgColors.h"
+
+#include <QListWidget>
+
+// A flat list of text lines, 20 pixels each: gradient rows, tinted odd rows,
+// a bold selected row and thin lines between the rows. A window may install its
+// own item delegate and still call PaintRowBackground.
+class TBRVDsgListBox final : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit TBRVDsgListBox(QWidget *parent = nullptr);
+
+    TColor BorderColor() const { return FBorderColor; }
+    void setBorderColor(TColor aValue);
+    bool SelBold = true;
+    bool DrawMods = true;
+    bool ShowLines = true;
+    TDsgAlign Alignment() const { return FAlignment; }
+    void setAlignment(TDsgAlign aValue);
+    TListColors *ListColors() const { return FListColors; }
+    TDSGStyle ListStyle() const { return FListStyle; }
+    void setListStyle(TDSGStyle aValue);
+    void setFontColor(const QColor &aColor);
+
+    // The row's gradient as this list draws it, for windows that draw their own text.
+    void PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const;
+    void PaintRow(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected, const QString &aText) const;
+
+    static constexpr int RowHeight = 20;
+
+protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    TColor FBorderColor = 0xC2AE9F;
+    TDsgAlign FAlignment = daLeft;
+    TListColors *FListColors;
+    TDSGStyle FListStyle = dsStandard;
+};

@@ -1,0 +1,263 @@
+#include "controls/BRVDsgListView.h"
+
+#include "controls/BRVDsgHeaderView.h"
+#include "controls/BRVDsgSort.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <algorithm>
+
+using BRVGraphics::toQColor;
+
+namespace {
+
+constexpr int HintShowMs = 10000;
+
+class ListViewCellDelegate final : public QStyledItemDelegate
+{
+public:
+    explicit ListViewCellDelegate(TBRVDsgListView *aList)
+        : QStyledItemDelegate(aList)
+        , FList(aList)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        FList->PaintCell(*painter, option.rect, index, option.state & QStyle::State_Selected);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), TBRVDsgListView::RowHeight};
+    }
+
+private:
+    TBRVDsgListView *FList;
+};
+
+// Restores the normal cursor however the search ends.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+TBRVDsgListView::TBRVDsgListView(QWidget *parent)
+    : QTreeWidget(parent)
+    , FListViewColors(new TListViewColors(this))
+    , FHeader(new TBRVDsgHeaderView(this))
+{
+    setHeader(FHeader);
+    setColumnCount(0);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFrameShape(QFrame::NoFrame);
+    setViewportMargins(1, 1, 1, 1);
+    setMouseTracking(true);
+    setFont(QFont(QStringLiteral("Arial"), 10));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setItemDelegate(new ListViewCellDelegate(this));
+    connect(FListViewColors, &TListViewColors::OnChangeColors, this, &TBRVDsgListView::Repaint);
+}
+
+void TBRVDsgListView::AddColumn(const QString &aCaption, int aWidth, Qt::Alignment aAlignment)
+{
+    const int column = columnCount();
+    setColumnCount(column + 1);
+    headerItem()->setText(column, aCaption);
+    headerItem()->setTextAlignment(column, aAlignment | Qt::AlignVCenter);
+    setColumnWidth(column, aWidth);
+}
+
+Qt::Alignment TBRVDsgListView::ColumnAlignment(int aColumn) const
+{
+    return Qt::Alignment(headerItem()->textAlignment(aColumn)) & Qt::AlignHorizontal_Mask;
+}
+
+void TBRVDsgListView::Repaint()
+{
+    viewport()->update();
+    FHeader->viewport()->update();
+    update();
+}
+
+void TBRVDsgListView::setBorderColor(TColor aValue)
+{
+    if (FBorderColor == aValue)
+        return;
+    FBorderColor = aValue;
+    update();
+}
+
+void TBRVDsgListView::setIndexDraw(bool aValue)
+{
+    if (FIndexDraw == aValue)
+        return;
+    FIndexDraw = aValue;
+    Repaint();
+}
+
+void TBRVDsgListView::setFixedCols(bool aValue)
+{
+    if (FFixedCols == aValue)
+        return;
+    FFixedCols = aValue;
+    Repaint();
+}
+
+void TBRVDsgListView::setCheckedOn(bool aValue)
+{
+    if (FCheckedOn == aValue)
+        return;
+    FCheckedOn = aValue;
+    Repaint();
+}
+
+void TBRVDsgListView::setHeaderFrame(bool aValue)
+{
+    if (FHeaderFrame == aValue)
+        return;
+    FHeaderFrame = aValue;
+    Repaint();
+}
+
+void TBRVDsgListView::setGridLines(bool aValue)
+{
+    FGridLines = aValue;
+    Repaint();
+}
+
+void TBRVDsgListView::setListViewStyle(TDSGStyle aValue)
+{
+    FListViewStyle = aValue;
+    FListViewColors->setStyle(aValue);
+}
+
+void TBRVDsgListView::setColumnSort(int aColumn)
+{
+    FColumnSort = aColumn;
+    if (aColumn < 0 || aColumn >= columnCount())
+        return;
+    QList<QTreeWidgetItem *> rows;
+    while (topLevelItemCount() > 0)
+        rows.append(takeTopLevelItem(0));
+    const TSortStyle style = SortStyle;
+    std::stable_sort(rows.begin(), rows.end(), [&](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+        return BRVDsgSort::Compare(style, a->text(aColumn), b->text(aColumn)) < 0;
+    });
+    addTopLevelItems(rows);
+}
+
+QTreeWidgetItem *TBRVDsgListView::FindSubItem(int aSubIndex, const QString &aFindString, bool aAutoSelect)
+{
+    if (aFindString.isEmpty() || topLevelItemCount() == 0)
+        return nullptr;
+    const BusyCursor busy;
+    const QString wanted = aFindString.toUpper();
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = topLevelItem(row);
+        const int column = aSubIndex + 1;
+        const bool hasSubItem = aSubIndex >= 0 && column < columnCount();
+        if (hasSubItem && item->text(column).toUpper().contains(wanted)) {
+            if (aAutoSelect) {
+                setCurrentItem(item);
+                item->setSelected(true);
+                scrollToItem(item);
+            }
+            return item;
+        }
+        item->setSelected(false);
+    }
+    return nullptr;
+}
+
+QString TBRVDsgListView::RowHintText(const QTreeWidgetItem *aItem) const
+{
+    if (!aItem)
+        return {};
+    QString text;
+    if (!FIndexDraw)
+        text = headerItem()->text(0) + QStringLiteral(": ") + aItem->text(0) + QLatin1Char('\n');
+    QStringList lines;
+    for (int column = 1; column < columnCount(); ++column) {
+        const QString caption = headerItem()->text(column);
+        lines.append(caption.isEmpty() ? aItem->text(column) : caption + QStringLiteral(": ") + aItem->text(column));
+    }
+    return text + lines.join(QLatin1Char('\n'));
+}
+
+void TBRVDsgListView::UpdateHint(const QPoint &aViewportPos)
+{
+    const QString hint = RowHintText(itemAt(aViewportPos));
+    if (hint == toolTip())
+        return;
+    setToolTip(hint);
+    QToolTip::hideText();
+}
+
+void TBRVDsgListView::mouseMoveEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseMoveEvent(event);
+    UpdateHint(event->position().toPoint());
+}
+
+bool TBRVDsgListView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        UpdateHint(help->pos());
+        if (toolTip().isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), toolTip(), viewport(), {}, HintShowMs);
+        return true;
+    }
+    return QTreeWidget::viewportEvent(event);
+}
+
+bool TBRVDsgListView::event(QEvent *event)
+{
+    const bool handled = QTreeWidget::event(event);
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        painter.setPen(toQColor(FBorderColor));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    return handled;
+}
+
+void TBRVDsgListView::focusInEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void TBRVDsgListView::focusOutEvent(QFocusEvent *event)
+{
+    QTreeWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void TBRVDsgListView::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    viewport()->update();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "controls/BRVDsgColors.h"
+
+#include <QTreeWidget>
+
+class TBRVDsgHeaderView;
+
+// A flat report list: gradient rows, tinted odd rows, optional row numbers in
+// the first column, a gradient column header with thin lines, and a tooltip
+// showing the whole row under the mouse. Columns are added with AddColumn; a
+// row is a QTreeWidgetItem whose text(0) is the caption and text(c) sub-item c-1.
+class TBRVDsgListView final : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit TBRVDsgListView(QWidget *parent = nullptr);
+
+    void AddColumn(const QString &aCaption, int aWidth, Qt::Alignment aAlignment = Qt::AlignLeft);
+    Qt::Alignment ColumnAlignment(int aColumn) const;
+
+    TColor BorderColor() const { return FBorderColor; }
+    void setBorderColor(TColor aValue);
+    bool SelBold = true;
+    bool DrawMods = true;
+    bool CenterCaption = false;
+    TSortStyle SortStyle = sAlphaNum;
+    bool IndexDraw() const { return FIndexDraw; }
+    void setIndexDraw(bool aValue);
+    bool FixedCols() const { return FFixedCols; }
+    void setFixedCols(bool aValue);
+    bool CheckedOn() const { return FCheckedOn; }
+    void setCheckedOn(bool aValue);
+    bool HeaderFrame() const { return FHeaderFrame; }
+    void setHeaderFrame(bool aValue);
+    bool GridLines() const { return FGridLines; }
+    void setGridLines(bool aValue);
+    int ColumnSort() const { return FColumnSort; }
+    // Sorts the rows once, ascending, by column aColumn (-1 or beyond: nothing).
+    void setColumnSort(int aColumn);
+    TListViewColors *ListViewColors() const { return FListViewColors; }
+    TDSGStyle ListViewStyle() const { return FListViewStyle; }
+    void setListViewStyle(TDSGStyle aValue);
+
+    // First row whose sub-item aSubIndex contains aFindString, ignoring case.
+    QTreeWidgetItem *FindSubItem(int aSubIndex, const QString &aFindString, bool aAutoSelect);
+    // The tooltip of a row: "Column: text" lines (the caption line left out with IndexDraw).
+    QString RowHintText(const QTreeWidgetItem *aItem) const;
+
+    // The row's gradient as this list draws it, for windows with their own row drawing.
+    void PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const;
+    // Used by the list's delegate.
+    void PaintCell(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const;
+
+    static constexpr int RowHeight = 20;
+
+protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void PaintFixedCell(QPainter &aPainter, const QRect &aRect, bool aSelected) const;
+    void PaintCellText(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const;
+    QColor TextColor(const QModelIndex &aIndex) const;
+    void UpdateHint(const QPoint &aViewportPos);
+    void Repaint();
+
+    TColor FBorderColor = 0xC2AE9F;
+    bool FIndexDraw = false;
+    bool FFixedCols = false;
+    bool FCheckedOn = false;
+    bool FHeaderFrame = true;
+    bool FGridLines = false;
+    int FColumnSort = -1;
+    TListViewColors *FListViewColors;
+    TDSGStyle FListViewStyle = dsStandard;
+    TBRVDsgHeaderView *FHeader;
+};

@@ -1,0 +1,91 @@
+#include "controls/BRVDsgSort.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTime>
+
+namespace BRVDsgSort {
+
+namespace {
+
+std::optional<QDate> readDate(const QString &aText)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,2})\.(\d{1,2})\.(\d{2}|\d{4})$)"));
+    const QRegularExpressionMatch match = pattern.match(aText);
+    if (!match.hasMatch())
+        return std::nullopt;
+    int year = match.captured(3).toInt();
+    if (match.captured(3).size() == 2)
+        year += year < 50 ? 2000 : 1900;
+    const QDate date(year, match.captured(2).toInt(), match.captured(1).toInt());
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+std::optional<QTime> readTime(const QString &aText)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?$)"));
+    const QRegularExpressionMatch match = pattern.match(aText);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QTime time(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+}
+
+template <typename T>
+int order(T aLeft, T aRight)
+{
+    return aLeft < aRight ? -1 : (aRight < aLeft ? 1 : 0);
+}
+
+} // namespace
+
+std::optional<double> ReadDateTime(const QString &aText)
+{
+    const QStringList parts = aText.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > 2)
+        return std::nullopt;
+    static const QDate zeroDay(1899, 12, 30);
+    const auto date = readDate(parts.first());
+    if (parts.size() == 1 && !date) {
+        const auto time = readTime(parts.first());
+        return time ? std::optional<double>(time->msecsSinceStartOfDay() / 86400000.0) : std::nullopt;
+    }
+    if (!date)
+        return std::nullopt;
+    double value = double(zeroDay.daysTo(*date));
+    if (parts.size() == 2) {
+        const auto time = readTime(parts.at(1));
+        if (!time)
+            return std::nullopt;
+        value += time->msecsSinceStartOfDay() / 86400000.0;
+    }
+    return value;
+}
+
+// A text that cannot be read counts as 0 against one that can.
+int Compare(TSortStyle aStyle, const QString &aLeft, const QString &aRight)
+{
+    switch (aStyle) {
+    case sNumeric: {
+        bool leftOk = false;
+        bool rightOk = false;
+        const qlonglong left = aLeft.trimmed().toLongLong(&leftOk);
+        const qlonglong right = aRight.trimmed().toLongLong(&rightOk);
+        if (!leftOk && !rightOk)
+            return 0;
+        return order(leftOk ? left : 0, rightOk ? right : 0);
+    }
+    case sDateTime: {
+        const auto left = ReadDateTime(aLeft);
+        const auto right = ReadDateTime(aRight);
+        if (!left && !right)
+            return 0;
+        return order(left.value_or(0.0), right.value_or(0.0));
+    }
+    case sAlphaNum:
+        break;
+    }
+    return QString::localeAwareCompare(aLeft, aRight);
+}
+
+} // namespace BRVDsgSort

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "controls/BRVMenuDesigner.h"
+
+#include <QPointer>
+
+#include <functional>
+
+// A tool bar's or popup menu's side of the subscription to a menu designer:
+// the token, the designer it is registered with, and what to do on a change.
+class TMenuDesignerLink final
+{
+public:
+    using CopyColors = std::function<void(const TMenuColors &aColors)>;
+
+    explicit TMenuDesignerLink(CopyColors aCopy);
+    // Unlinks only from a designer that is still alive, so that neither side
+    // is left holding a callback into a destroyed object.
+    ~TMenuDesignerLink();
+    TMenuDesignerLink(const TMenuDesignerLink &) = delete;
+    TMenuDesignerLink &operator=(const TMenuDesignerLink &) = delete;
+
+    TBRVMenuDesigner *Designer() const { return FDesigner; }
+    // Links to aDesigner (after leaving the previous one) and copies its colours
+    // at once; nullptr unlinks.
+    void setDesigner(TBRVMenuDesigner *aDesigner);
+
+private:
+    void Unlink();
+    void DesignerChanged(QObject *aSender);
+
+    CopyColors FCopy;
+    QPointer<TBRVMenuDesigner> FDesigner;
+    TEventChange *FToken = nullptr; // owned by the designer while linked
+};

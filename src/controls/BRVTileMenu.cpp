@@ -1,0 +1,252 @@
+#include "controls/BRVTileMenu.h"
+
+#include "controls/BRVLocalLoop.h"
+#include "controls/BRVTileMenuButton.h"
+#include "controls/BRVTileMenuItem.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+using BRVGraphics::toQColor;
+
+namespace {
+constexpr int FirstItemTop = 56;
+}
+
+TBRVTileMenu::TBRVTileMenu(QWidget *parent)
+    : QWidget(parent)
+    , FCloseButton(new TTileMenuButton(this))
+    , FMenuColors(new TTileMenuColors(this))
+{
+    resize(400, 500);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    setFont(QFont(QStringLiteral("Segoe UI"), 11));
+    FCloseButton->setGeometry(width() - 40, 8, 32, 32);
+    LoadCloseSymbols();
+    connect(FCloseButton, &TTileMenuButton::OnClick, this, &TBRVTileMenu::HideMenu);
+    connect(FMenuColors, &TTileMenuColors::OnChangeColors, this, &TBRVTileMenu::ColorsChanged);
+    FollowParent();
+}
+
+TBRVTileMenu::~TBRVTileMenu()
+{
+    if (FWatchedParent)
+        FWatchedParent->removeEventFilter(this);
+}
+
+void TBRVTileMenu::ShowMenu()
+{
+    Q_EMIT OnShowMenu();
+    Slide(true);
+}
+
+void TBRVTileMenu::HideMenu()
+{
+    Q_EMIT OnHideMenu();
+    Slide(false);
+}
+
+// A horizontal slide: the menu moves in from beyond its left edge and out again,
+// and ends at its own place, shown or hidden.
+void TBRVTileMenu::Slide(bool aIn)
+{
+    const QPoint home = pos();
+    if (aIn) {
+        move(home.x() - width(), home.y());
+        show();
+        raise();
+    }
+    BRVLocalLoop::runTimed(FPushTime, [&](double aProgress) {
+        const double shown = aIn ? aProgress : 1.0 - aProgress;
+        move(home.x() - int(width() * (1.0 - shown)), home.y());
+    });
+    move(home);
+    if (aIn) {
+        activateWindow();
+        setFocus();
+    } else {
+        hide();
+    }
+}
+
+void TBRVTileMenu::setCaption(const QString &aValue)
+{
+    FCaption = aValue;
+    update();
+}
+
+void TBRVTileMenu::setMenuItems(const QStringList &aLines)
+{
+    FMenuItems = aLines;
+    RebuildItems();
+}
+
+void TBRVTileMenu::setImages(const QList<QImage> &aImages)
+{
+    FImages = aImages;
+    RebuildItems();
+}
+
+void TBRVTileMenu::setPushTime(int aMilliseconds)
+{
+    FPushTime = (aMilliseconds < 10 || aMilliseconds > 1000) ? 100 : aMilliseconds;
+}
+
+void TBRVTileMenu::setShowCloseButton(bool aValue)
+{
+    FShowCloseButton = aValue;
+    FCloseButton->setVisible(aValue);
+}
+
+void TBRVTileMenu::setShowMenuLine(bool aValue)
+{
+    FShowMenuLine = aValue;
+    update();
+}
+
+void TBRVTileMenu::setMenuStyle(TTileMenuStyle aValue)
+{
+    FMenuStyle = aValue;
+    FMenuColors->setStyle(aValue);
+    update();
+    LoadCloseSymbols();
+}
+
+void TBRVTileMenu::LoadCloseSymbols()
+{
+    const QImage normal = TTileMenuButton::StyleSymbol(FMenuStyle, false);
+    FCloseButton->setSymbolUp(normal);
+    FCloseButton->setSymbolDown(normal);
+    FCloseButton->setSymbolDisable(normal);
+    FCloseButton->setSymbolHover(TTileMenuButton::StyleSymbol(FMenuStyle, true));
+}
+
+void TBRVTileMenu::RebuildItems()
+{
+    for (TTileMenuItem *item : FMenuItem)
+        delete item;
+    FMenuItem.clear();
+    FMenuItem.reserve(size_t(FMenuItems.size()));
+
+    int top = FirstItemTop;
+    int buttonNumber = 0;
+    for (const QString &line : std::as_const(FMenuItems)) {
+        auto *item = new TTileMenuItem(this);
+        const QString text = line.trimmed();
+        item->BeginUpdate();
+        const bool separator = text == QLatin1String("-");
+        item->setItemStyle(separator ? tisSeparator : tisButton);
+        item->ItemIndex = separator ? -1 : buttonNumber++;
+        item->setGeometry(0, top, width(), TTileMenuItem::HeightFor(item->ItemStyle()));
+        item->setCaption(text);
+        item->setFont(font());
+        item->BackColor = FMenuColors->MenuColor();
+        item->SelectColor = FMenuColors->MenuSelectColor();
+        item->FontColor = FMenuColors->MenuFontColor();
+        item->LineColor = FMenuColors->MenuLineColor();
+        const bool hasImage = !separator && item->ItemIndex < FImages.size();
+        item->setSymbol(hasImage ? FImages.at(item->ItemIndex) : QImage());
+        item->EndUpdate();
+        connect(item, &TTileMenuItem::OnClick, this, &TBRVTileMenu::ItemClick);
+        item->show();
+        top += item->height();
+        FMenuItem.push_back(item);
+    }
+}
+
+void TBRVTileMenu::ArrangeItems()
+{
+    int top = FirstItemTop;
+    for (TTileMenuItem *item : FMenuItem) {
+        const int itemHeight = TTileMenuItem::HeightFor(item->ItemStyle());
+        item->setGeometry(0, top, width(), itemHeight);
+        top += itemHeight;
+    }
+    FCloseButton->move(width() - 40, FCloseButton->y());
+}
+
+void TBRVTileMenu::ItemClick(TTileMenuItem *aItem)
+{
+    if (aItem->ItemStyle() == tisSeparator)
+        return;
+    const int index = aItem->ItemIndex;
+    if (FCloseByClick)
+        HideMenu();
+    Q_EMIT OnItemClick(index);
+}
+
+void TBRVTileMenu::ColorsChanged()
+{
+    update();
+    for (TTileMenuItem *item : FMenuItem) {
+        item->BeginUpdate();
+        item->BackColor = FMenuColors->MenuColor();
+        item->SelectColor = FMenuColors->MenuSelectColor();
+        item->FontColor = FMenuColors->MenuFontColor();
+        item->LineColor = FMenuColors->MenuLineColor();
+        item->EndUpdate();
+    }
+}
+
+void TBRVTileMenu::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), toQColor(FMenuColors->MenuColor()));
+    if (FShowMenuLine) {
+        painter.setPen(toQColor(FMenuColors->MenuLineColor()));
+        painter.drawLine(8, 48, width() - 9, 48);
+    }
+    if (FCaption.isEmpty())
+        return;
+    QFont titleFont = font();
+    titleFont.setPointSize(16);
+    titleFont.setBold(false);
+    titleFont.setItalic(false);
+    painter.setFont(titleFont);
+    painter.setPen(toQColor(FMenuColors->MenuFontColor()));
+    const QRect titleRect(QPoint(8, 8), QPoint(width() - 49, 39));
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FCaption);
+}
+
+void TBRVTileMenu::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ArrangeItems();
+}
+
+void TBRVTileMenu::setFollowParentHeight(bool aValue)
+{
+    FFollowParentHeight = aValue;
+    FollowParent();
+}
+
+// The menu is as tall as the client area it covers; it never changes its own
+// width or left position.
+void TBRVTileMenu::FollowParent()
+{
+    QWidget *target = FFollowParentHeight ? parentWidget() : nullptr;
+    if (target != FWatchedParent) {
+        if (FWatchedParent)
+            FWatchedParent->removeEventFilter(this);
+        FWatchedParent = target;
+        if (target)
+            target->installEventFilter(this);
+    }
+    if (target)
+        resize(width(), target->contentsRect().height());
+}
+
+bool TBRVTileMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FWatchedParent && event->type() == QEvent::Resize)
+        resize(width(), FWatchedParent->contentsRect().height());
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TBRVTileMenu::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        FollowParent();
+    return QWidget::event(event);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "controls/BRVTileMenuColors.h"
+
+#include <QImage>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class TTileMenuButton;
+class TTileMenuItem;
+
+// The main navigation menu: a full-height panel that slides in over the left
+// edge of its parent, with a title, a round close button and one line per
+// entry ("-" for a separator). A click on an entry slides the menu out and then
+// reports the entry's number among the non-separator entries.
+class TBRVTileMenu final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TBRVTileMenu(QWidget *parent = nullptr);
+    ~TBRVTileMenu() override;
+
+    // Both return only when the slide is over; neither checks the current state.
+    void ShowMenu();
+    void HideMenu();
+
+    QString Caption() const { return FCaption; }
+    void setCaption(const QString &aValue);
+    QStringList MenuItems() const { return FMenuItems; }
+    void setMenuItems(const QStringList &aLines);
+    // One image per button entry, in order; only the top-left 24x24 pixels are drawn.
+    QList<QImage> Images() const { return FImages; }
+    void setImages(const QList<QImage> &aImages);
+    int PushTime() const { return FPushTime; }
+    void setPushTime(int aMilliseconds);
+    bool ShowCloseButton() const { return FShowCloseButton; }
+    void setShowCloseButton(bool aValue);
+    bool ShowMenuLine() const { return FShowMenuLine; }
+    void setShowMenuLine(bool aValue);
+    TTileMenuStyle MenuStyle() const { return FMenuStyle; }
+    void setMenuStyle(TTileMenuStyle aValue);
+    TTileMenuColors *MenuColors() const { return FMenuColors; }
+
+    // The height follows the parent's height while this is on (the default).
+    bool FollowParentHeight() const { return FFollowParentHeight; }
+    void setFollowParentHeight(bool aValue);
+
+    int ItemCount() const { return int(FMenuItem.size()); }
+    TTileMenuItem *Item(int aLine) const { return FMenuItem.at(size_t(aLine)); }
+    TTileMenuButton *CloseButton() const { return FCloseButton; }
+
+Q_SIGNALS:
+    void OnItemClick(int Index);
+    void OnShowMenu();
+    void OnHideMenu();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void RebuildItems();
+    void ArrangeItems();
+    void ItemClick(TTileMenuItem *aItem);
+    void ColorsChanged();
+    void LoadCloseSymbols();
+    void FollowParent();
+    void Slide(bool aIn);
+
+    QString FCaption;
+    QStringList FMenuItems;
+    QList<QImage> FImages;
+    int FPushTime = 100;
+    TTileMenuButton *FCloseButton = nullptr;
+    bool FShowCloseButton = true;
+    const bool FCloseByClick = true;
+    bool FShowMenuLine = true;
+    bool FFollowParentHeight = true;
+    TTileMenuColors *FMenuColors = nullptr;
+    TTileMenuStyle FMenuStyle = tmsBlue;
+    std::vector<TTileMenuItem *> FMenuItem;
+    QWidget *FWatchedParent = nullptr;
+};

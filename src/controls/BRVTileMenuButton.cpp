@@ -1,0 +1,113 @@
+#include "controls/BRVTileMenuButton.h"
+
+#include "controls/BRVGraphics.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+TTileMenuButton::TTileMenuButton(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(32, 32);
+    setCursor(Qt::ArrowCursor);
+}
+
+void TTileMenuButton::setSymbol(QImage &aTarget, const QImage &aImage)
+{
+    if (&aTarget == &aImage)
+        return;
+    aTarget = aImage.copy();
+    update();
+}
+
+void TTileMenuButton::setDowned(bool aValue)
+{
+    if (FDowned == aValue)
+        return;
+    FDowned = aValue;
+    update();
+}
+
+QImage TTileMenuButton::StyleSymbol(TTileMenuStyle aStyle, bool aHover)
+{
+    TTileMenuColors colours;
+    colours.setStyle(aStyle);
+    const QColor back = BRVGraphics::toQColor(colours.MenuColor());
+    // The light menu is drawn on a near-white ground, where a light symbol would vanish.
+    const QColor ink = aStyle == tmsLight ? QColor(0x55, 0x55, 0x55) : QColor(Qt::white);
+
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(back);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath chevron;
+    chevron.moveTo(18.5, 9.5);
+    chevron.lineTo(12, 16);
+    chevron.lineTo(18.5, 22.5);
+    if (aHover) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawEllipse(QRectF(2.5, 2.5, 27, 27));
+        painter.setPen(QPen(back, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    } else {
+        painter.setPen(QPen(ink, 1.2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(2.5, 2.5, 27, 27));
+        painter.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(chevron);
+    return image;
+}
+
+void TTileMenuButton::paintEvent(QPaintEvent *)
+{
+    const QImage *picture = &FSymbolUp;
+    if (!isEnabled())
+        picture = &FSymbolDisable;
+    else if (FDowned || (FMouseHeld && FMouseInside))
+        picture = &FSymbolDown;
+    else if (FMouseInside)
+        picture = &FSymbolHover;
+    QPainter painter(this);
+    painter.drawImage(0, 0, *picture);
+}
+
+void TTileMenuButton::enterEvent(QEnterEvent *)
+{
+    FMouseInside = true;
+    update();
+}
+
+void TTileMenuButton::leaveEvent(QEvent *)
+{
+    FMouseInside = false;
+    update();
+}
+
+void TTileMenuButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        FMouseHeld = true;
+        update();
+    }
+}
+
+void TTileMenuButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    FMouseHeld = false;
+    update();
+    const bool parentShown = parentWidget() == nullptr || parentWidget()->isVisible();
+    if (rect().contains(event->position().toPoint()) && isEnabled() && parentShown)
+        Q_EMIT OnClick();
+}
+
+void TTileMenuButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,99 @@
+#include "controls/BRVTileMenuItem.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+using BRVGraphics::toQColor;
+
+TTileMenuItem::TTileMenuItem(QWidget *parent)
+    : QWidget(parent)
+{
+    resize(100, 40);
+    setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TTileMenuItem::EndUpdate()
+{
+    FUpdating = false;
+    update();
+}
+
+void TTileMenuItem::repaintUnlessUpdating()
+{
+    if (!FUpdating)
+        update();
+}
+
+void TTileMenuItem::setCaption(const QString &aValue)
+{
+    if (FCaption == aValue)
+        return;
+    FCaption = aValue;
+    repaintUnlessUpdating();
+}
+
+void TTileMenuItem::setSymbol(const QImage &aValue)
+{
+    if (&aValue == &FSymbol)
+        return;
+    FSymbol = aValue.copy();
+    repaintUnlessUpdating();
+}
+
+void TTileMenuItem::setItemStyle(TTileItemStyle aValue)
+{
+    if (FItemStyle == aValue)
+        return;
+    FItemStyle = aValue;
+    repaintUnlessUpdating();
+}
+
+void TTileMenuItem::paintEvent(QPaintEvent *event)
+{
+    const int wantedHeight = HeightFor(FItemStyle);
+    if (height() != wantedHeight)
+        resize(width(), wantedHeight);
+    QPainter painter(this);
+    const bool hot = FItemStyle == tisButton && FMouseInside;
+    painter.fillRect(event->rect(), toQColor(hot ? SelectColor : BackColor));
+    if (FItemStyle == tisButton) {
+        paintButton(painter);
+        return;
+    }
+    painter.setPen(toQColor(LineColor));
+    painter.drawLine(16, 10, width() - 17, 10);
+}
+
+void TTileMenuItem::paintButton(QPainter &aPainter)
+{
+    if (!FSymbol.isNull()) {
+        const QImage symbol = FSymbol.copy(0, 0, 24, 24);
+        aPainter.drawPixmap(16, 8, BRVGraphics::keyedPixmap(symbol));
+    }
+    if (FCaption.isEmpty())
+        return;
+    aPainter.setFont(font());
+    aPainter.setPen(toQColor(FontColor));
+    const QRect textRect(QPoint(TextLeft(), 8), QPoint(width() - 17, 31));
+    aPainter.setClipRect(textRect);
+    aPainter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FCaption);
+}
+
+void TTileMenuItem::enterEvent(QEnterEvent *)
+{
+    FMouseInside = true;
+    update();
+}
+
+void TTileMenuItem::leaveEvent(QEvent *)
+{
+    FMouseInside = false;
+    update();
+}
+
+void TTileMenuItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT OnClick(this);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "controls/BRVGraphics.h"
+
+#include <QImage>
+#include <QWidget>
+
+enum TTileItemStyle { tisButton, tisSeparator };
+
+// One line of the tile menu: a button entry (symbol and text) or a separator.
+class TTileMenuItem final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TTileMenuItem(QWidget *parent = nullptr);
+
+    void BeginUpdate() { FUpdating = true; }
+    void EndUpdate();
+
+    QString Caption() const { return FCaption; }
+    void setCaption(const QString &aValue);
+    const QImage &Symbol() const { return FSymbol; }
+    void setSymbol(const QImage &aValue);
+    TTileItemStyle ItemStyle() const { return FItemStyle; }
+    void setItemStyle(TTileItemStyle aValue);
+
+    // Height of the line for its style.
+    static int HeightFor(TTileItemStyle aStyle) { return aStyle == tisSeparator ? 20 : 40; }
+    // Where the text begins: behind the symbol, or at the left margin without one.
+    int TextLeft() const { return FSymbol.isNull() ? 16 : 48; }
+    bool MouseInside() const { return FMouseInside; }
+
+    int ItemIndex = 0;
+    TColor BackColor = 0xFDFDFD;
+    TColor SelectColor = 0xD77800;
+    TColor FontColor = 0xFFFFFF;
+    TColor LineColor = 0xD48D2A;
+
+Q_SIGNALS:
+    void OnClick(TTileMenuItem *Sender);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void repaintUnlessUpdating();
+    void paintButton(QPainter &aPainter);
+
+    QString FCaption = QStringLiteral("TileMenuItem");
+    bool FMouseInside = false;
+    bool FUpdating = false;
+    QImage FSymbol;
+    TTileItemStyle FItemStyle = tisButton;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QToolButton>
+
+class TBRVToolBar;
+
+// A button of TBRVToolBar; the bar paints it.
+class TBRVToolButton final : public QToolButton
+{
+    Q_OBJECT
+public:
+    TBRVToolButton(TBRVToolBar *aBar, bool aSeparator);
+
+    bool IsSeparator() const { return FSeparator; }
+    int ImageIndex() const { return FImageIndex; }
+    void setImageIndex(int aIndex);
+    // Auto-sized buttons follow their caption; others take the bar's ButtonWidth.
+    bool AutoSize() const { return FAutoSize; }
+    void setAutoSize(bool aValue);
+    bool Hot() const { return FHot; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    TBRVToolBar *FBar;
+    bool FSeparator;
+    int FImageIndex = -1;
+    bool FAutoSize = true;
+    bool FHot = false;
+};

@@ -1,0 +1,265 @@
+#include "controls/VistaGradPanel.h"
+
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+
+using BRVGraphics::toQColor;
+
+namespace {
+
+struct GradColors {
+    TColor start;
+    TColor end;
+    TColor line;
+};
+
+constexpr GradColors StyleTable[] = {
+    {0xFFEADC, 0xFFD3B1, 0x7C5E4B}, {0xCCE8EF, 0x6ECEF6, 0x7C5E4B}, {0xDFEFDC, 0xA4D29B, 0x7C5E4B},
+    {0xDEDEFA, 0xBCBCF5, 0x7C5E4B}, {0xDDE2E6, 0xBEC8CD, 0x7C5E4B}, {0xEEECEB, 0xD3CDCB, 0xAFA99F},
+    {0xEBE8D8, 0xD3CAAD, 0x969795}, {0xD99D6F, 0xC17033, 0x7C5E4B}, {0x5898E6, 0x2069D6, 0x7C5E4B},
+    {0xBFA152, 0x9E6D20, 0x7C5E4B}, {0x969493, 0x666666, 0x7C5E4B},
+};
+
+} // namespace
+
+TVistaGradPanel::TVistaGradPanel(QWidget *parent)
+    : QWidget(parent)
+    , FLastMoment(QDateTime::currentDateTime())
+    , FTimer(new QTimer(this))
+{
+    resize(100, 18);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QFont initial(QStringLiteral("MS Sans Serif"), 9);
+    initial.setBold(true);
+    QWidget::setFont(initial);
+    FTimer->setInterval(1000);
+    connect(FTimer, &QTimer::timeout, this, &TVistaGradPanel::timerTick);
+}
+
+void TVistaGradPanel::setCaption(const QString &aValue)
+{
+    FCaption = aValue;
+    update();
+}
+
+void TVistaGradPanel::setFont(const QFont &aFont, const QColor &aColor)
+{
+    QWidget::setFont(aFont);
+    FFontColor = aColor;
+    update();
+}
+
+void TVistaGradPanel::setGradStyle(TGradStyle aValue)
+{
+    if (FGradStyle == aValue)
+        return;
+    FGradStyle = aValue;
+    update();
+}
+
+void TVistaGradPanel::setGradOrientation(TGradOrientation aValue)
+{
+    if (FGradOrientation == aValue)
+        return;
+    FGradOrientation = aValue;
+    update();
+}
+
+void TVistaGradPanel::setOrientation(TOrientation aValue)
+{
+    if (FOrientation == aValue)
+        return;
+    FOrientation = aValue;
+    update();
+}
+
+void TVistaGradPanel::setAutoSize(bool aValue)
+{
+    if (FAutoSize == aValue)
+        return;
+    FAutoSize = aValue;
+    update();
+}
+
+void TVistaGradPanel::setWordBreak(bool aValue)
+{
+    if (FWordBreak == aValue)
+        return;
+    FWordBreak = aValue;
+    update();
+}
+
+void TVistaGradPanel::setPicIdle(const QImage &aImage)
+{
+    FPicIdle = aImage.copy();
+    update();
+}
+
+void TVistaGradPanel::setShowDate(bool aValue)
+{
+    if (FShowDate == aValue)
+        return;
+    FShowDate = aValue;
+    switchTimer();
+}
+
+void TVistaGradPanel::setShowTime(bool aValue)
+{
+    if (FShowTime == aValue)
+        return;
+    FShowTime = aValue;
+    switchTimer();
+}
+
+void TVistaGradPanel::setShowKW(bool aValue)
+{
+    if (FShowKW == aValue)
+        return;
+    FShowKW = aValue;
+    switchTimer();
+}
+
+bool TVistaGradPanel::RefreshRunning() const
+{
+    return FTimer->isActive();
+}
+
+void TVistaGradPanel::switchTimer()
+{
+    if (FShowDate || FShowTime || FShowKW)
+        FTimer->start();
+    else
+        FTimer->stop();
+}
+
+void TVistaGradPanel::timerTick()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (now.time().second() == FLastMoment.time().second() && now.date() == FLastMoment.date())
+        return;
+    FLastMoment = now;
+    update();
+}
+
+QString TVistaGradPanel::BuildDateText(const QDateTime &aNow) const
+{
+    QString text;
+    if (FShowDate)
+        text += QLocale(QLocale::German).toString(aNow.date(), QStringLiteral("dddd, dd. MMMM yyyy"));
+    if (FShowKW)
+        text += QStringLiteral("  (%1. KW)").arg(aNow.date().weekNumber());
+    if (FShowTime)
+        text += QStringLiteral("  ") + aNow.time().toString(QStringLiteral("HH:mm")) + QStringLiteral(" Uhr");
+    return text;
+}
+
+void TVistaGradPanel::StyleColors(TColor &aStart, TColor &aEnd, TColor &aLine) const
+{
+    if (FGradStyle >= gsBLUE && FGradStyle < gsDEFAULT) {
+        const GradColors &colours = StyleTable[FGradStyle];
+        aStart = colours.start;
+        aEnd = colours.end;
+        aLine = colours.line;
+        return;
+    }
+    aStart = StartColor;
+    aEnd = EndColor;
+    aLine = LineColor;
+}
+
+void TVistaGradPanel::paintEvent(QPaintEvent *event)
+{
+    const bool dateShown = FShowDate || FShowTime || FShowKW;
+    const QString dateText = dateShown ? BuildDateText(QDateTime::currentDateTime()) : QString();
+    const QFontMetrics metrics(font());
+    int textWidth = metrics.horizontalAdvance(FCaption);
+    if (dateShown)
+        textWidth += metrics.horizontalAdvance(dateText);
+    if (FAutoSize)
+        applyAutoSize(textWidth);
+
+    TColor start = 0;
+    TColor end = 0;
+    TColor line = 0;
+    StyleColors(start, end, line);
+    QPainter painter(this);
+    paintGradient(painter, event->rect(), toQColor(start), toQColor(end));
+    paintLines(painter, toQColor(line));
+    paintTexts(painter, dateText);
+}
+
+void TVistaGradPanel::applyAutoSize(int aTextWidth)
+{
+    const int textHeight = QFontMetrics(font()).height();
+    int h = textHeight + 4;
+    if (!FPicIdle.isNull() && FPicIdle.height() > textHeight)
+        h = FPicIdle.height() + 4;
+    const int w = aTextWidth + (FPicIdle.isNull() ? 10 : FPicIdle.width() + 16);
+    // Within a layout the layout owns the size; the hint tells it what fits.
+    setMinimumHeight(h);
+    if (parentWidget() && parentWidget()->layout())
+        return;
+    resize(w, h);
+}
+
+void TVistaGradPanel::paintGradient(QPainter &aPainter, const QRect &aRect, const QColor &aStart,
+                                    const QColor &aEnd)
+{
+    // The gradient spans the whole panel; only the clip rectangle is filled.
+    aPainter.save();
+    aPainter.setClipRect(aRect);
+    switch (FGradOrientation) {
+    case goLeftToRigth: BRVGraphics::fillHorizontal(aPainter, rect(), aStart, aEnd); break;
+    case goRightToLeft: BRVGraphics::fillHorizontal(aPainter, rect(), aEnd, aStart); break;
+    case goTopToBottom: BRVGraphics::fillVertical(aPainter, rect(), aStart, aEnd); break;
+    case goBottomToTop: BRVGraphics::fillVertical(aPainter, rect(), aEnd, aStart); break;
+    }
+    aPainter.restore();
+}
+
+void TVistaGradPanel::paintLines(QPainter &aPainter, const QColor &aLine)
+{
+    aPainter.setPen(aLine);
+    if (LeftLine)
+        aPainter.drawLine(0, 0, 0, height() - 1);
+    if (RightLine)
+        aPainter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    if (TopLine)
+        aPainter.drawLine(0, 0, width() - 1, 0);
+    if (ButtomLine)
+        aPainter.drawLine(0, height() - 1, width() - 1, height() - 1);
+}
+
+void TVistaGradPanel::paintTexts(QPainter &aPainter, const QString &aDateText)
+{
+    const QFontMetrics metrics(font());
+    aPainter.setFont(font());
+    aPainter.setPen(FFontColor);
+    int pictureWidth = 0;
+    if (!FPicIdle.isNull()) {
+        pictureWidth = FPicIdle.width();
+        aPainter.drawPixmap(3, height() / 2 - FPicIdle.height() / 2, BRVGraphics::keyedPixmap(FPicIdle));
+    }
+    if (!aDateText.trimmed().isEmpty()) {
+        const int x = width() - metrics.horizontalAdvance(aDateText) - 4;
+        const int y = height() / 2 - metrics.height() / 2 - 1;
+        aPainter.drawText(QRect(x, y, width() - x, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          aDateText);
+    }
+    const int left = FPicIdle.isNull() ? 4 : pictureWidth + 6;
+    const QRect captionRect(QPoint(left, 2), QPoint(width() - 5, height() - 3));
+    int flags = Qt::AlignTop;
+    flags |= FOrientation == oCenter ? Qt::AlignHCenter : FOrientation == oRight ? Qt::AlignRight : Qt::AlignLeft;
+    flags |= FWordBreak ? Qt::TextWordWrap : Qt::TextSingleLine;
+    aPainter.drawText(captionRect, flags, FCaption);
+}
+
+void TVistaGradPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT OnClick();
+    QWidget::mouseReleaseEvent(event);
+}

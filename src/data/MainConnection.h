@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The program's one connection to its database file, registered with QtSql
+// under the name "MainConnection" on the QSQLITE driver.
+namespace MainConnectionNames {
+inline constexpr char ConnectionName[] = "MainConnection";
+// A locked file fails after this wait instead of freezing the window.
+inline constexpr int BusyTimeoutMs = 1000;
+} // namespace MainConnectionNames
+
+// The program-wide connection; invalid before the first OpenMainConnection.
+QSqlDatabase MainConnection();
+
+// Remembers the file, then connects: before-connect (file name and options),
+// open (creates a missing file), after-connect (the six CREATE TABLE
+// statements). Throws TDatabaseError with SQLite's message; on failure the
+// connection is left closed.
+void OpenMainConnection(const QString &aDatabaseFile);
+
+// The file named at the last OpenMainConnection.
+QString MainConnectionFile();
+
+// Closes the connection and keeps it registered: a statement run afterwards
+// reopens it with both connect steps.
+void CloseMainConnection();
+
+// Closes the connection and unregisters it, at shutdown.
+void RemoveMainConnection();
+
+// Reopens the main connection when it was closed. Other connections are left alone.
+void EnsureOpen(QSqlDatabase &aConnection);
+
+// The two connect steps, exposed for the start-up code and tests.
+void MainConnectionBeforeConnect(QSqlDatabase &aConnection);
+void MainConnectionAfterConnect(QSqlDatabase &aConnection);

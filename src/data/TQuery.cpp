@@ -1,0 +1,96 @@
+#include "data/TQuery.h"
+
+#include "data/MainConnection.h"
+#include "data/TDatabaseError.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+
+QSqlDatabase opened(QSqlDatabase connection)
+{
+    EnsureOpen(connection);
+    return connection;
+}
+
+QString placeholder(const QString &name)
+{
+    return name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
+}
+
+} // namespace
+
+TQuery::TQuery(const QString &aSQL) : TQuery(MainConnection(), aSQL)
+{
+}
+
+TQuery::TQuery(QSqlDatabase aConnection, const QString &aSQL) : FQuery(opened(aConnection))
+{
+    FQuery.setForwardOnly(true);
+    if (!FQuery.prepare(aSQL))
+        throw TDatabaseError(FQuery.lastError());
+}
+
+TQuery::~TQuery()
+{
+    FQuery.finish();
+}
+
+TQuery &TQuery::Bind(const QString &aName, const QVariant &aValue)
+{
+    if (aValue.metaType().id() == QMetaType::QString && aValue.toString().isNull())
+        FQuery.bindValue(placeholder(aName), QString(QLatin1String("")));
+    else
+        FQuery.bindValue(placeholder(aName), aValue);
+    return *this;
+}
+
+TQuery &TQuery::BindNull(const QString &aName)
+{
+    FQuery.bindValue(placeholder(aName), QVariant());
+    return *this;
+}
+
+TQuery &TQuery::Exec()
+{
+    if (!FQuery.exec())
+        throw TDatabaseError(FQuery.lastError());
+    return *this;
+}
+
+bool TQuery::Next()
+{
+    if (FQuery.next())
+        return true;
+    // A step that fails (a lock, a damaged page) must not pass for the end of the rows.
+    if (FQuery.lastError().isValid())
+        throw TDatabaseError(FQuery.lastError());
+    return false;
+}
+
+QString TQuery::AsText(const QString &aColumn) const
+{
+    const QVariant value = FQuery.value(columnIndex(aColumn));
+    if (value.isNull())
+        return QString(QLatin1String(""));
+    return value.toString();
+}
+
+bool TQuery::IsNull(const QString &aColumn) const
+{
+    return FQuery.isNull(columnIndex(aColumn));
+}
+
+int TQuery::RowsAffected() const
+{
+    return FQuery.numRowsAffected();
+}
+
+int TQuery::columnIndex(const QString &aColumn) const
+{
+    const int index = FQuery.record().indexOf(aColumn);
+    if (index < 0)
+        throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(aColumn));
+    return index;
+}

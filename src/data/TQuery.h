@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+// One statement on a connection, from prepare to finish. Values are bound by
+// name (":ProjektID"); rows are read by column name as text, NULL as "".
+// Every failure throws TDatabaseError with SQLite's message.
+class TQuery final
+{
+public:
+    // On the main connection; reopens it first when it was closed.
+    explicit TQuery(const QString &aSQL);
+    TQuery(QSqlDatabase aConnection, const QString &aSQL);
+    ~TQuery();
+    Q_DISABLE_COPY_MOVE(TQuery)
+
+    // A null QString is bound as the empty text: an absent reference is stored
+    // as "", never as NULL. Bind NULL on purpose with BindNull.
+    TQuery &Bind(const QString &aName, const QVariant &aValue);
+    TQuery &BindNull(const QString &aName);
+
+    // Runs the statement; a query's rows are then read with Next.
+    TQuery &Exec();
+    bool Next();
+
+    QString AsText(const QString &aColumn) const;
+    bool IsNull(const QString &aColumn) const;
+    int RowsAffected() const;
+
+private:
+    int columnIndex(const QString &aColumn) const;
+
+    QSqlQuery FQuery;
+};

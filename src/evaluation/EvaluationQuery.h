@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/SharedTypes.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The time and wage of one project as shown texts: "07 h 45 min", "60,00",
+// "465,00" (money without the currency symbol). False when the project has no
+// summable time; the texts are then empty. The rate and wage are empty when
+// the rate text is not a number.
+bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &aStundenlohn,
+                     QString &aArbeitslohn);
+
+// The SQL of CalcProjectWage, with the parameter :ProjektID.
+QString ProjectWageSQL();
+
+// What the evaluation sums up: all projects or the tasks of one, optionally
+// within one area and one period (start dates from..to, both included).
+struct TEvaluationScope {
+    QString ProjektID; // empty: all projects, one row per project
+    QString BereichID; // empty: all areas
+    std::optional<QDate> Von;
+    std::optional<QDate> Bis;
+};
+
+// One group of the evaluation: its label, its net hours as a decimal number,
+// and its colour (none for the tasks of one project: the chart chooses).
+struct TEvaluationRow {
+    QString Label;
+    double Hours = 0.0;
+    std::optional<QColor> Color;
+};
+
+// The rows in the order the database delivers the groups.
+QList<TEvaluationRow> RunEvaluation(const TEvaluationScope &aScope, int aRoundTime);
+
+// The SQL the evaluation runs for a scope, with named parameters.
+QString EvaluationSQL(const TEvaluationScope &aScope);
+
+// Start and end of a fixed period around aNow (weeks begin on Monday). False
+// for fpmNone, which has no period.
+bool GetFixedPeriod(TFixedPeriodMode aMode, QDateTime &aVon, QDateTime &aBis,
+                    const QDateTime &aNow = QDateTime::currentDateTime());
+
+// A rate text as a number: blanks trimmed, every "." read as the decimal comma.
+std::optional<double> ParseRate(const QString &aText);

@@ -1,0 +1,92 @@
+#include "tracking/Durations.h"
+
+#include "app/FormatSettings.h"
+
+#include <optional>
+
+namespace {
+
+constexpr qint64 SecondsPerDay = 86400;
+
+QString twoDigits(int value)
+{
+    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+}
+
+// Rounding up of an hour-and-minute pair, shared by the net time and the entry duration.
+void roundUp(int &hours, int &minutes, int roundTime)
+{
+    if (roundTime == 1) {
+        if (minutes >= 1 && minutes <= 29) {
+            minutes = 30;
+        } else if (minutes >= 31) {
+            minutes = 0;
+            ++hours;
+        }
+    } else if (roundTime == 2) {
+        if (minutes > 0)
+            ++hours;
+        minutes = 0;
+    }
+}
+
+} // namespace
+
+QString TNetTime::DisplayText() const
+{
+    const QString hours = Hours < 0 ? QLatin1Char('-') + twoDigits(-Hours) : twoDigits(Hours);
+    return hours + QStringLiteral(" h ") + twoDigits(Minutes) + QStringLiteral(" min");
+}
+
+TNetTime NetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, int aRoundTime)
+{
+    TNetTime net{aHours - aPauseHours, aMinutes};
+    // The pause minutes go one at a time, borrowing an hour when the minutes run out.
+    for (int i = 0; i < aPauseMinutes; ++i) {
+        if (net.Minutes <= 0) {
+            --net.Hours;
+            net.Minutes = 59;
+        } else {
+            --net.Minutes;
+        }
+    }
+    roundUp(net.Hours, net.Minutes, aRoundTime);
+    return net;
+}
+
+qint64 WallClockSeconds(const QDateTime &aDateTime)
+{
+    return aDateTime.date().toJulianDay() * SecondsPerDay
+           + aDateTime.time().msecsSinceStartOfDay() / 1000;
+}
+
+QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause,
+                      int aRoundTime)
+{
+    const std::optional<QDateTime> start = FormatSettings::ParseDateTime(aStart);
+    const std::optional<QDateTime> end = FormatSettings::ParseDateTime(aEnd);
+    const std::optional<QTime> pause = FormatSettings::ParseTime(aPause);
+    if (!start || !end || !pause)
+        return QStringLiteral("00:00");
+    const qint64 seconds = WallClockSeconds(*end) - WallClockSeconds(*start)
+                           - pause->msecsSinceStartOfDay() / 1000;
+    if (seconds < 0) {
+        const qint64 shortfall = -seconds;
+        return QLatin1Char('-') + twoDigits(int(shortfall / 3600)) + QLatin1Char(':')
+               + twoDigits(int(shortfall % 3600 / 60));
+    }
+    int hours = int(seconds % SecondsPerDay / 3600);
+    int minutes = int(seconds % 3600 / 60);
+    roundUp(hours, minutes, aRoundTime);
+    return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes);
+}
+
+QString FormatElapsedTime(const QDateTime &aStart, const QDateTime &aCurrent, qint64 aPauseSeconds)
+{
+    if (!aStart.isValid() || !aCurrent.isValid())
+        return QStringLiteral("00:00:00");
+    const qint64 elapsed = WallClockSeconds(aCurrent) - WallClockSeconds(aStart) - aPauseSeconds;
+    if (elapsed < 0)
+        return QStringLiteral("00:00:00");
+    return FormatSettings::LongTime(QTime::fromMSecsSinceStartOfDay(int(elapsed % SecondsPerDay) * 1000));
+}

@@ -1,0 +1,128 @@
+#include "AppFixture.h"
+#include "TestRegistry.h"
+#include "app/IniFile.h"
+#include "app/Unit_Settings.h"
+#include "app/Unit_Var.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void firstStartGivesDefaults()
+    {
+        AppFixture f;
+        IniFilePath = f.iniPath();
+        const TWindowPlacement p = ReadSettings(QSize(1920, 1080));
+        QCOMPARE(p.Maximized, false);
+        QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(460, 190, 1000, 700));
+        QCOMPARE(ShowWelcome, true);
+        QCOMPARE(DBPathDefault, true);
+        QCOMPARE(CurrencySymbol, QStringLiteral("€"));
+        QCOMPARE(RoundTime, 0);
+        QCOMPARE(PrinterIndex, 1); // the system's current printer
+        QVERIFY(f.platform.messages().isEmpty());
+    }
+
+    void valuesAndTheirRules_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<int>("roundTime");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("cp1252 euro, rounding 2") << QByteArray("[SETTINGS]\r\nCurrency=\x80\r\nRoundTime=2\r\n")
+                                                 << "€" << 2 << QPoint(460, 190);
+        QTest::newRow("blank currency") << QByteArray("[SETTINGS]\nCurrency=   \nRoundTime=1\n") << "€" << 1
+                                        << QPoint(460, 190);
+        QTest::newRow("rounding 3") << QByteArray("[SETTINGS]\nCurrency=CHF\nRoundTime=3\n") << "CHF" << 0
+                                    << QPoint(460, 190);
+        QTest::newRow("rounding -1") << QByteArray("[SETTINGS]\nRoundTime=-1\n") << "€" << 0 << QPoint(460, 190);
+        QTest::newRow("off-screen left/top") << QByteArray("[WINDOW]\nLeft=-300\nTop=-1\n") << "€" << 0
+                                             << QPoint(0, 0);
+        QTest::newRow("garbage lines") << QByteArray("\x01\x02 garbage\n[WINDOW\nLeft=abc\n=5\n[SETTINGS]x\n")
+                                       << "€" << 0 << QPoint(460, 190);
+    }
+    void valuesAndTheirRules()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, currency);
+        QFETCH(int, roundTime);
+        QFETCH(QPoint, topLeft);
+        AppFixture f;
+        f.writeIni(ini);
+        IniFilePath = f.iniPath();
+        const TWindowPlacement p = ReadSettings(QSize(1920, 1080));
+        QCOMPARE(CurrencySymbol, currency);
+        QCOMPARE(RoundTime, roundTime);
+        QCOMPARE(QPoint(p.Left, p.Top), topLeft);
+    }
+
+    void noPrinterShowsTheMessageAndReadsMinusOne()
+    {
+        AppFixture f;
+        f.platform.printers.clear();
+        f.platform.defaultPrinter = -1;
+        IniFilePath = f.iniPath();
+        ReadSettings(QSize(1000, 800));
+        QCOMPARE(PrinterIndex, -1);
+        const RecordedCall shown = f.platform.lastMessage();
+        QCOMPARE(shown.kind, QStringLiteral("messageBox"));
+        QCOMPARE(shown.caption, QStringLiteral("Information"));
+        QVERIFY(shown.text.startsWith(QStringLiteral("Es wurde kein Drucker gefunden! Ohne Drucker")));
+        QVERIFY(shown.text.contains(QStringLiteral("\r\n\r\nBitte öffnen Sie")));
+
+        f.writeIni("[PRINTER]\nIndex=3\n");
+        ReadSettings(QSize(1000, 800));
+        QCOMPARE(PrinterIndex, 3);
+    }
+
+    void writeThenReadRoundTrips()
+    {
+        AppFixture f;
+        IniFilePath = f.iniPath();
+        f.writeIni("[SPLITTER]\nAufgaben=170\n[PREVIEW]\nWidth=900\n");
+        ShowWelcome = false;
+        LastTrackingTaskID = QStringLiteral("AG000007");
+        DBPathDefault = false;
+        DBPathOther = QStringLiteral("/srv/daten");
+        BackupPath = QStringLiteral("/srv/sicherung/");
+        BackupDate = QStringLiteral("01.03.2024 08:05");
+        CurrencySymbol = QStringLiteral("€");
+        RoundTime = 2;
+        PrinterIndex = 0;
+        WriteSettings(TWindowPlacement{false, 11, 12, 1013, 714});
+
+        ResetProgramState();
+        IniFilePath = f.iniPath();
+        const TWindowPlacement p = ReadSettings(QSize(1920, 1080));
+        QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(11, 12, 1013, 714));
+        QCOMPARE(ShowWelcome, false);
+        QCOMPARE(LastTrackingTaskID, QStringLiteral("AG000007"));
+        QCOMPARE(DBPathDefault, false);
+        QCOMPARE(DBPathOther, QStringLiteral("/srv/daten"));
+        QCOMPARE(BackupPath, QStringLiteral("/srv/sicherung/"));
+        QCOMPARE(BackupDate, QStringLiteral("01.03.2024 08:05"));
+        QCOMPARE(RoundTime, 2);
+        QCOMPARE(PrinterIndex, 0);
+        const IniFile ini(f.iniPath());
+        QCOMPARE(ini.ReadInteger(QStringLiteral("SPLITTER"), QStringLiteral("Aufgaben"), 0), 170);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 0), 900);
+    }
+
+    void maximisedKeepsTheLastNormalPlacement()
+    {
+        AppFixture f;
+        f.writeIni({});
+        IniFilePath = f.iniPath();
+        WriteSettings(TWindowPlacement{false, 30, 40, 1100, 750});
+        WriteSettings(TWindowPlacement{true, 0, 0, 1920, 1080});
+        const TWindowPlacement p = ReadSettings(QSize(1920, 1080));
+        QVERIFY(p.Maximized);
+        QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(30, 40, 1100, 750));
+    }
+};
+
+TEMPULIN_TEST(TestSettings)
+#include "tst_Settings.moc"

@@ -1,0 +1,147 @@
+#include "AppFixture.h"
+#include "TestRegistry.h"
+#include "app/Unit_Startup.h"
+#include "app/Unit_Var.h"
+#include "data/MainConnection.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList tablesOf(const QString &connection)
+{
+    QStringList names;
+    QSqlQuery q(QSqlDatabase::database(connection));
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+bool startUp()
+{
+    TWindowPlacement placement;
+    return SettleFoldersAndSettings(QSize(1280, 1024), placement) && OpenProgramDatabase();
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void dataFolderResolution_data()
+    {
+        QTest::addColumn<bool>("isDefault");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("default") << true << "/srv/x" << "/home/u/Dokumente/Tempulin/";
+        QTest::newRow("other gets a separator") << false << "/srv/daten" << "/srv/daten/";
+        QTest::newRow("other keeps its separator") << false << "/srv/daten/" << "/srv/daten/";
+        QTest::newRow("share path used as a folder") << false << "\\\\server\\daten" << "\\\\server\\daten/";
+        QTest::newRow("empty other falls back") << false << "  " << "/home/u/Dokumente/Tempulin/";
+    }
+    void dataFolderResolution()
+    {
+        QFETCH(bool, isDefault);
+        QFETCH(QString, other);
+        QFETCH(QString, folder);
+        QCOMPARE(ResolveDataFolder(isDefault, other, QStringLiteral("/home/u/Dokumente/Tempulin/")), folder);
+    }
+
+    void firstStartCreatesTheDatabaseAndSecondChangesNothing()
+    {
+        AppFixture f;
+        QVERIFY(startUp());
+        QCOMPARE(DatabaseFile, f.defaultDatabase());
+        QCOMPARE(IniFilePath, f.iniPath());
+        QCOMPARE(tablesOf(QStringLiteral("MainConnection")),
+                 (QStringList{"Aufgaben", "Bereiche", "Dokumente", "Erfassungen", "Personen", "Projekte"}));
+        CloseMainConnection();
+        const QByteArray before = fileHash(f.defaultDatabase());
+        QVERIFY(startUp());
+        CloseMainConnection();
+        QCOMPARE(fileHash(f.defaultDatabase()), before);
+        QVERIFY(f.platform.messages().isEmpty());
+    }
+
+    void missingHelpIsReportedAndStartGoesOn()
+    {
+        AppFixture f;
+        QDir(f.platform.program + QStringLiteral("help")).removeRecursively();
+        QVERIFY(startUp());
+        QCOMPARE(f.platform.lastMessage().text, QStringLiteral("Die Hilfedatei wurde nicht gefunden!"));
+        QCOMPARE(f.platform.lastMessage().caption, QStringLiteral("Fehler"));
+    }
+
+    void folderFailuresEndTheStart_data()
+    {
+        QTest::addColumn<QString>("blocked"); // a file where a folder must go
+        QTest::addColumn<QString>("message");
+        QTest::newRow("settings") << "config/Tempulin"
+                                  << "Verzeichnis für Einstellungen konnte nicht angelegt werden!";
+        QTest::newRow("documents") << "docs/Tempulin" << "Verzeichnis für Programmdaten konnte nicht angelegt werden!";
+    }
+    void folderFailuresEndTheStart()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, message);
+        AppFixture f;
+        QDir().mkpath(QFileInfo(f.path(blocked)).absolutePath());
+        QFile file(f.path(blocked));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(!startUp());
+        QCOMPARE(f.platform.messageTexts(), QStringList{message});
+        QVERIFY(!QFile::exists(f.iniPath()));
+    }
+
+    void otherDataFolderIsCreatedOrReported()
+    {
+        AppFixture f;
+        f.writeIni(("[DBPATH]\nDefault=0\nOther=" + f.path(QStringLiteral("net/daten"))).toUtf8());
+        QVERIFY(startUp());
+        QCOMPARE(DatabaseFile, f.path(QStringLiteral("net/daten/Tempulin.db")));
+        QVERIFY(QFile::exists(DatabaseFile));
+        CloseMainConnection();
+
+        QFile blocker(f.path(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        f.writeIni(("[DBPATH]\nDefault=0\nOther=" + f.path(QStringLiteral("blocker/daten/"))).toUtf8());
+        QVERIFY(!startUp());
+        QCOMPARE(f.platform.lastMessage().text,
+                 QStringLiteral("Verzeichnis für die Programmdaten konnte nicht angelegt werden!"));
+    }
+
+    void notADatabaseEndsTheStartAndStaysUntouched()
+    {
+        AppFixture f;
+        QDir().mkpath(f.path(QStringLiteral("docs/Tempulin")));
+        QFile file(f.defaultDatabase());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        const QByteArray before = fileHash(f.defaultDatabase());
+        QVERIFY(!startUp());
+        const RecordedCall shown = f.platform.lastMessage();
+        QCOMPARE(shown.kind, QStringLiteral("showMessage"));
+        QVERIFY2(shown.text.contains(QStringLiteral("not a database")), qPrintable(shown.text));
+        CloseMainConnection();
+        QCOMPARE(fileHash(f.defaultDatabase()), before);
+    }
+};
+
+TEMPULIN_TEST(TestStartup)
+#include "tst_Startup.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ScriptedPlatform.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh "Tempulin.db" in a temporary data folder, opened as the main
+// connection, with a ScriptedPlatform installed. Everything goes at destruction:
+// connection, platform, folder. Create one per test function (init/cleanup).
+class TestDatabase final
+{
+public:
+    TestDatabase();
+    ~TestDatabase();
+    Q_DISABLE_COPY_MOVE(TestDatabase)
+
+    QString folder() const { return FFolder.path(); }
+    QString file() const { return FFolder.filePath(QStringLiteral("Tempulin.db")); }
+    ScriptedPlatform &scripted() { return FPlatform; }
+
+    // Closes and unregisters the main connection, then opens it again on the file.
+    void reopen();
+    // Fixed SQL of a test's own setup; fails the test's expectations by throwing.
+    void exec(const QString &aSQL);
+    // The first column of the first row as text ("" for NULL or no row).
+    QString value(const QString &aSQL);
+    int count(const QString &aTable);
+
+private:
+    QTemporaryDir FFolder;
+    ScriptedPlatform FPlatform;
+};
