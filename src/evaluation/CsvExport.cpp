@@ -1,11 +1,10 @@
 #include "evaluation/CsvExport.h"
 
+#include "data/TBusyCursor.h"
 #include "evaluation/CodePage1252.h"
 #include "platform/Platform.h"
 
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
 
 namespace {
@@ -42,26 +41,6 @@ void appendHeaderBlock(QString &out, const QStringList &headerLines)
     out += EmptyField + LineEnd;
 }
 
-class BusyCursor final
-{
-public:
-    BusyCursor()
-    {
-        FActive = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-        if (FActive)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyCursor()
-    {
-        if (FActive)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    Q_DISABLE_COPY_MOVE(BusyCursor)
-
-private:
-    bool FActive = false;
-};
-
 void writeFile(const QString &fileName, const QByteArray &bytes)
 {
     QSaveFile file(fileName);
@@ -93,7 +72,7 @@ void ExportCSV(const QString &aFileName, const QStringList *aHeaderLines, const 
 {
     if (!aHeaderLines || !aTable)
         return;
-    BusyCursor busy;
+    TBusyCursor busy;
     writeFile(aFileName, BuildCsvFile(*aHeaderLines, *aTable));
     const QString question =
         QStringLiteral("Die Daten wurden als CSV-Datei gespeichert. Soll die Datei jetzt geöffnet werden?");
