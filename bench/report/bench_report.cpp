@@ -1,0 +1,163 @@
+// Table report benchmark: building the pages and saving the PDF for 1,000 and
+// 10,000 rows, the time per 1,000 rows at both sizes (the cost must grow
+// linearly), and side by side with an office suite converting the same rows,
+// written as our CSV export, to PDF in the same run.
+//
+//   bench_report [--runs N] [--no-office]     (figures: best of N runs)
+
+#include "evaluation/CsvExport.h"
+#include "evaluation/ReportPdf.h"
+#include "evaluation/TableReportBuilder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+TableReport makeReport(int rowCount)
+{
+    TableReport report;
+    report.title = QStringLiteral("Zeiterfassung Projekt Müller");
+    report.headerLines = QStringList{QStringLiteral("Aufgabe: Entwurf der Startseite"),
+                                     QStringLiteral("Fällig: 31.03.2024")};
+    report.columns = {{QString(), 40, Qt::AlignRight},
+                      {QStringLiteral("Start"), 130, Qt::AlignLeft},
+                      {QStringLiteral("Ende"), 130, Qt::AlignLeft},
+                      {QStringLiteral("Pause"), 70, Qt::AlignRight},
+                      {QStringLiteral("Zeit"), 100, Qt::AlignRight},
+                      {QStringLiteral("Tätigkeiten"), 400, Qt::AlignLeft}};
+    for (int index = 0; index < rowCount; ++index) {
+        const QString day = QStringLiteral("%1.%2.2024").arg(index % 28 + 1, 2, 10, QLatin1Char('0'))
+                                .arg(index / 28 % 12 + 1, 2, 10, QLatin1Char('0'));
+        report.rows.append({day + QStringLiteral(" 08:00"), day + QStringLiteral(" 16:15"),
+                            QStringLiteral("00:30"), QStringLiteral("07 h 45 min"),
+                            QStringLiteral("Besprechung mit dem Kunden, Änderungen Nr. %1 eingearbeitet").arg(index + 1)});
+    }
+    return report;
+}
+
+double bestMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    // Other work on the machine only ever adds time: the best run is the steadiest figure.
+    return *std::min_element(times.begin(), times.end());
+}
+
+struct OursResult {
+    double buildMs = 0;
+    double pdfMs = 0;
+    std::size_t pages = 0;
+};
+
+OursResult measureOurs(int rowCount, int runs, const QString &folder)
+{
+    const TableReport report = makeReport(rowCount);
+    OursResult result;
+    ReportDocument document;
+    result.buildMs = bestMs(runs, [&] { document = BuildTableReport(report, Paper::A4Portrait); });
+    result.pages = document.pages.size();
+    const QString file = folder + QStringLiteral("/ours-%1.pdf").arg(rowCount);
+    result.pdfMs = bestMs(runs, [&] { SaveReportPdf(document, file); });
+    return result;
+}
+
+QString writeCsv(int rowCount, const QString &folder)
+{
+    const TableReport report = makeReport(rowCount);
+    CsvTable table;
+    for (const ReportColumn &column : report.columns)
+        table.captions.append(column.caption);
+    table.rows = report.rows;
+    const QString file = folder + QStringLiteral("/rows-%1.csv").arg(rowCount);
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(BuildCsvFile(QStringList{report.title} + *report.headerLines, table));
+    return file;
+}
+
+// One office conversion: CSV with ";" and '"' in Windows-1252 (text encoding 1).
+bool convertWithOffice(const QString &office, const QString &csv, const QString &folder, const QString &profile)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(), "--headless",
+                           "--infilter=CSV:59,34,1,1", "--convert-to", "pdf", "--outdir", folder, csv});
+    process.waitForFinished(600000);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void printOurs(int rows, const OursResult &ours)
+{
+    const double perThousand = (ours.buildMs + ours.pdfMs) * 1000.0 / rows;
+    std::printf("%-28s %7d rows %5zu pages  build %9.1f ms  pdf %9.1f ms  per 1,000 rows %8.1f ms\n",
+                "Tempulin table report", rows, ours.pages, ours.buildMs, ours.pdfMs, perThousand);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int runs = args.contains("--runs") ? args.value(args.indexOf("--runs") + 1).toInt() : 5;
+    QTemporaryDir folder;
+
+    const OursResult small = measureOurs(1000, runs, folder.path());
+    const OursResult large = measureOurs(10000, runs, folder.path());
+    printOurs(1000, small);
+    printOurs(10000, large);
+    const double perSmall = (small.buildMs + small.pdfMs) / 1.0;
+    const double perLarge = (large.buildMs + large.pdfMs) / 10.0;
+    std::printf("growth: per 1,000 rows at 10,000 / at 1,000 = %.2f (1.00 is linear)\n", perLarge / perSmall);
+
+    const QString office = QStandardPaths::findExecutable("soffice");
+    if (args.contains("--no-office") || office.isEmpty()) {
+        std::printf("office comparison skipped (%s)\n", office.isEmpty() ? "soffice not found" : "--no-office");
+        return 0;
+    }
+    const QString profile = folder.path() + "/office-profile";
+    // The first start creates the office profile; it is not part of the measurement.
+    convertWithOffice(office, writeCsv(10, folder.path()), folder.path(), profile);
+    const int officeRuns = runs;
+    std::vector<double> officeMs;
+    for (const int rows : {1, 1000, 10000}) {
+        const QString csv = writeCsv(rows, folder.path());
+        bool ok = true;
+        const double ms = bestMs(officeRuns, [&] { ok = convertWithOffice(office, csv, folder.path(), profile) && ok; });
+        if (!ok) {
+            std::printf("office conversion of %d rows failed\n", rows);
+            return 1;
+        }
+        officeMs.push_back(ms);
+        std::printf("%-28s %7d rows  csv to pdf %9.1f ms\n", "office suite (soffice)", rows, ms);
+    }
+    const double oursSmall = small.buildMs + small.pdfMs;
+    const double oursLarge = large.buildMs + large.pdfMs;
+    std::printf("ratio Tempulin / office, whole job:   1,000 rows %.3f   10,000 rows %.3f\n",
+                oursSmall / officeMs[1], oursLarge / officeMs[2]);
+    // The office suite's start-up (the 1-row run) hides its per-row cost; compare that too.
+    const double officePerThousand = (officeMs[2] - officeMs[1]) / 9.0;
+    const double oursPerThousand = (oursLarge - oursSmall) / 9.0;
+    std::printf("per 1,000 further rows: Tempulin %.1f ms, office %.1f ms, ratio %.3f\n", oursPerThousand,
+                officePerThousand, oursPerThousand / officePerThousand);
+    return 0;
+}

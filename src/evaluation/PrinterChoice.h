@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Rules of the remembered printer choice (PrinterIndex: position in the system's
+// printer list, -1 for none chosen) and the message shown without any printer.
+namespace PrinterChoice {
+
+// Names shown for an index that points at no printer.
+inline const QString UnknownPrinter = QStringLiteral("[Unbekannt]");
+
+// Between 0 and the number of printers minus 1, and at most 255.
+bool IsValidPrinterIndex(int aPrinterIndex, int aPrinterCount);
+
+// The list entry the printer dialog preselects: the remembered printer when the
+// index is valid, else the first; -1 without printers.
+int PreselectedEntry(int aPrinterIndex, int aPrinterCount);
+
+// What "Drucken" in the printer dialog makes of the chosen list entry.
+int ChosenPrinterIndex(int aEntry, int aPrinterCount);
+
+// The preview's status bar: " Drucker: ", the name (or "[Unbekannt]") and a blank.
+QString StatusPrinterName(int aPrinterIndex, const QStringList &aPrinterNames);
+QString StatusPrinterLabel(int aPrinterIndex, const QStringList &aPrinterNames);
+
+// The dialog form breaks the paragraphs with CR LF, the message box form with LF.
+enum class NoPrinterForm { Dialog, MessageBox };
+QString NoPrinterText(NoPrinterForm aForm);
+void ShowNoPrinterMessage(NoPrinterForm aForm);
+
+// The preview's status text for the system's printers; without any printer the
+// no-printer message (message box form) is shown first.
+QString ShowPrinterName(int aPrinterIndex);
+
+// What the printer dialog offers: the system's printers and the entry to
+// preselect; without any printer the no-printer message (dialog form) is shown.
+struct PrinterList {
+    QStringList names;
+    int selected = -1;
+};
+PrinterList LoadPrinterList(int aPrinterIndex);
+
+} // namespace PrinterChoice

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "evaluation/ReportPage.h"
+
+#include <QFont>
+#include <QString>
+
+// Text measures of the report fonts in hundredths of a millimetre. The fonts are
+// sized in these units too, so that measuring while building a page and drawing
+// it later on any device agree.
+namespace ReportMetrics {
+
+// "Roboto" at the point size, with its size given in page units.
+QFont font(PageFont pageFont);
+
+int textWidth(PageFont pageFont, const QString &text);
+// The line height of the font: what a line of text ("X") takes downwards.
+int textHeight(PageFont pageFont);
+// From the top of a line to its baseline.
+int ascent(PageFont pageFont);
+// Height of the text wrapped at word boundaries to the width.
+int wrappedHeight(PageFont pageFont, const QString &text, int width);
+
+} // namespace ReportMetrics

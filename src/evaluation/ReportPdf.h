@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+struct ReportDocument;
+
+// A report page could not go out (file not writable, printer not ready).
+class ReportOutputError final : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One PDF page per report page, each of its paper's size, with real text and
+// the embedded report font. Throws ReportOutputError when the file cannot be written.
+void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName);
+
+// The preview's "save as PDF" questions: save dialog proposing the title in the
+// documents folder, ".pdf" appended unless the name ends in it in any case, and
+// the overwrite question. Empty when the user stopped at any step.
+std::optional<QString> ChooseReportPdfFile(const QString &aTitle);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+class QPrinter;
+struct ReportDocument;
+struct TableReport;
+struct TextReport;
+
+// Printing rebuilds the report for the printer's paper and sends all its pages
+// as one job named by the title. The printer's orientation and page mode are
+// restored afterwards, also on failure. Throws ReportOutputError when the
+// printer cannot be used (e.g. an unknown name, which Qt silently turns into
+// PDF output without a file).
+namespace ReportPrinting {
+
+void PrintTableReport(QPrinter &aPrinter, const TableReport &aReport);
+void PrintTextReport(QPrinter &aPrinter, const TextReport &aReport);
+void PrintDocument(QPrinter &aPrinter, const ReportDocument &aDocument);
+
+// Points the printer at the remembered printer of the list when that index is
+// valid; else it stays on whatever it printed to before.
+void SelectPrinter(QPrinter &aPrinter, int aPrinterIndex, const QStringList &aPrinterNames);
+
+} // namespace ReportPrinting

@@ -1,0 +1,166 @@
+#include "evaluation/TableReportBuilder.h"
+
+#include "evaluation/ReportMetrics.h"
+#include "evaluation/ReportStyle.h"
+
+namespace {
+
+constexpr PageFont TitleFont{16, false};
+constexpr PageFont BodyFont{10, false};
+constexpr PageFont BandFont{10, true};
+constexpr int CellInset = 128;
+constexpr int TableTopWithoutHeader = 3000;
+constexpr int HeaderLinesTop = 3200;
+constexpr int TableTopOnLaterPages = 2000;
+constexpr int FullBelow = 2000; // rows end this far above the bottom edge
+const QString Ellipsis = QStringLiteral("...");
+
+int cellWidth(const ReportColumn &column)
+{
+    return column.width * ReportStyle::UnitsPerScreenPixel;
+}
+
+QRect cellBox(int x, int y, const ReportColumn &column, int rowHeight)
+{
+    return QRect(QPoint(x + CellInset, y),
+                 QPoint(x + cellWidth(column) - CellInset - 1, y + rowHeight - 1));
+}
+
+} // namespace
+
+TableReportBuilder::TableReportBuilder(const TableReport &aReport, QSize aPaper)
+    : FReport(aReport),
+      FPaper(aPaper),
+      FRight(aPaper.width() - ReportStyle::Margin),
+      FLineHeight(ReportMetrics::textHeight(BodyFont)),
+      FRowHeight(FLineHeight + 28)
+{
+}
+
+ReportDocument TableReportBuilder::BuildTableReport()
+{
+    ReportDocument document;
+    document.title = FReport.title;
+    FLastIndex = 0;
+    do {
+        ReportPage &page = document.pages.emplace_back(FPaper);
+        DrawPageFooter(page, int(document.pages.size()));
+        DrawTablePage(page, document.pages.size() == 1);
+    } while (FLastIndex < FReport.rows.size());
+    return document;
+}
+
+void TableReportBuilder::DrawPageFooter(ReportPage &aPage, int aPageNumber) const
+{
+    const int lineY = FPaper.height() - ReportStyle::Margin;
+    aPage.addLine(QPoint(ReportStyle::Margin, lineY), QPoint(FRight, lineY), ReportStyle::Pen);
+    const QString text = QStringLiteral("Seite %1").arg(aPageNumber);
+    const int width = ReportMetrics::textWidth(BodyFont, text);
+    const int left = FPaper.width() / 2 - width / 2;
+    aPage.addSingleLineText(QRect(left, lineY, width, FLineHeight), text, BodyFont, Qt::AlignLeft, width);
+}
+
+void TableReportBuilder::DrawTablePage(ReportPage &aPage, bool aFirstPage)
+{
+    int y = aFirstPage ? drawTitleBlock(aPage) : TableTopOnLaterPages;
+    y = drawHeaderBand(aPage, y);
+    const int fullAt = FPaper.height() - FullBelow;
+    while (FLastIndex < FReport.rows.size()) {
+        drawRow(aPage, FLastIndex, y);
+        ++FLastIndex;
+        y += FRowHeight;
+        if (y > fullAt)
+            break;
+    }
+}
+
+// Returns where the table starts.
+int TableReportBuilder::drawTitleBlock(ReportPage &aPage) const
+{
+    const int titleWidth = ReportMetrics::textWidth(TitleFont, FReport.title);
+    aPage.addSingleLineText(QRect(FPaper.width() / 2 - titleWidth / 2, ReportStyle::TitleTop, titleWidth,
+                                  ReportMetrics::textHeight(TitleFont)),
+                            FReport.title, TitleFont, Qt::AlignLeft, titleWidth);
+    if (!FReport.headerLines)
+        return TableTopWithoutHeader;
+    int y = HeaderLinesTop;
+    for (const QString &line : *FReport.headerLines) {
+        aPage.addSingleLineText(QRect(QPoint(ReportStyle::Margin, y), QPoint(FRight - 1, y + FLineHeight - 1)),
+                                line, BodyFont, Qt::AlignLeft, ReportMetrics::textWidth(BodyFont, line));
+        y += FLineHeight;
+    }
+    return HeaderLinesTop + int(FReport.headerLines->size() + 1) * FLineHeight;
+}
+
+// Returns where the first row starts.
+int TableReportBuilder::drawHeaderBand(ReportPage &aPage, int aY) const
+{
+    const int left = ReportStyle::Margin;
+    aPage.addFill(QRect(QPoint(left, aY - 10), QPoint(FRight - 1, aY + FRowHeight + 10 - 1)),
+                  ReportStyle::Band);
+    aPage.addLine(QPoint(left, aY - 10), QPoint(FRight, aY - 10), ReportStyle::Pen);
+    int x = left;
+    for (qsizetype columnIndex = 0; columnIndex < FReport.columns.size(); ++columnIndex) {
+        const ReportColumn &column = FReport.columns.at(columnIndex);
+        const Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
+        aPage.addSingleLineText(cellBox(x, aY, column, FRowHeight), column.caption, BandFont, alignment,
+                                ReportMetrics::textWidth(BandFont, column.caption));
+        x += cellWidth(column);
+    }
+    const int y = aY + FRowHeight + 10;
+    aPage.addLine(QPoint(left, y), QPoint(FRight, y), ReportStyle::Pen);
+    return y + 28;
+}
+
+void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
+{
+    const QColor band = aIndex % 2 == 0 ? ReportStyle::Paper : ReportStyle::Band;
+    aPage.addFill(QRect(QPoint(ReportStyle::Margin, aY), QPoint(FRight - 1, aY + FRowHeight - 1)), band);
+    const QStringList &texts = FReport.rows.at(aIndex);
+    int x = ReportStyle::Margin;
+    for (qsizetype columnIndex = 0; columnIndex < FReport.columns.size(); ++columnIndex) {
+        const ReportColumn &column = FReport.columns.at(columnIndex);
+        const QRect box = cellBox(x, aY, column, FRowHeight);
+        x += cellWidth(column);
+        QString text = columnIndex == 0 ? QString::number(aIndex + 1) : texts.value(columnIndex - 1);
+        Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
+        int width = cellTextWidth(text);
+        if (box.left() + width > FRight) {
+            text = fitToRightEdge(text, box.left());
+            width = ReportMetrics::textWidth(BodyFont, text);
+            // The shortening measured from the cell's left edge, so that is where it goes.
+            alignment = Qt::AlignLeft;
+        }
+        if (!text.isEmpty())
+            aPage.addSingleLineText(box, text, BodyFont, alignment, width);
+    }
+}
+
+// Shortens a text to end in "..." before the right edge; empty when not even
+// "..." fits there.
+QString TableReportBuilder::fitToRightEdge(const QString &aText, int aCellLeft) const
+{
+    QString text = aText;
+    while (!text.isEmpty()) {
+        text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
+        if (aCellLeft + ReportMetrics::textWidth(BodyFont, text + Ellipsis) <= FRight)
+            return text + Ellipsis;
+    }
+    return {};
+}
+
+int TableReportBuilder::cellTextWidth(const QString &aText) const
+{
+    if (const auto known = FCellWidths.constFind(aText); known != FCellWidths.cend())
+        return known.value();
+    const int width = ReportMetrics::textWidth(BodyFont, aText);
+    FCellWidths.insert(aText, width);
+    return width;
+}
+
+ReportDocument BuildTableReport(const TableReport &aReport, QSize aPortraitPaper)
+{
+    const QSize paper = aReport.orientation == QPageLayout::Landscape ? aPortraitPaper.transposed()
+                                                                     : aPortraitPaper;
+    return TableReportBuilder(aReport, paper).BuildTableReport();
+}

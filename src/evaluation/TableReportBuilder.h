@@ -1,0 +1,40 @@
+#pragma once
+
+#include "evaluation/ReportData.h"
+#include "evaluation/ReportPage.h"
+
+#include <QHash>
+
+// Lays a table report out on as many pages as its rows need: title and header
+// lines on the first page, the header band on every page, striped rows that
+// continue across pages, and "Seite n" at the foot of each page.
+class TableReportBuilder final
+{
+public:
+    // aPaper: width and height of the paper as it lies in the report's orientation.
+    TableReportBuilder(const TableReport &aReport, QSize aPaper);
+
+    ReportDocument BuildTableReport();
+
+private:
+    void DrawPageFooter(ReportPage &aPage, int aPageNumber) const;
+    void DrawTablePage(ReportPage &aPage, bool aFirstPage);
+    int drawTitleBlock(ReportPage &aPage) const;
+    int drawHeaderBand(ReportPage &aPage, int aY) const;
+    void drawRow(ReportPage &aPage, int aIndex, int aY) const;
+    QString fitToRightEdge(const QString &aText, int aCellLeft) const;
+    int cellTextWidth(const QString &aText) const;
+
+    const TableReport &FReport;
+    QSize FPaper;
+    int FRight;      // right edge of the text area
+    int FLineHeight; // h: height of a line of 10-point text
+    int FRowHeight;  // r
+    int FLastIndex = 0; // first row not yet drawn
+    // Cells repeat a lot (dates, pauses, durations); measuring each text once
+    // saves most of the cost of laying out a long table.
+    mutable QHash<QString, int> FCellWidths;
+};
+
+// Table report on paper given in portrait measures; turned as the report asks.
+ReportDocument BuildTableReport(const TableReport &aReport, QSize aPortraitPaper);

@@ -1,0 +1,74 @@
+#include "ReportFixtures.h"
+
+namespace ReportFixtures {
+
+QList<ReportColumn> timeEntryColumns()
+{
+    return {{QString(), 40, Qt::AlignRight},
+            {QStringLiteral("Start"), 130, Qt::AlignLeft},
+            {QStringLiteral("Ende"), 130, Qt::AlignLeft},
+            {QStringLiteral("Pause"), 70, Qt::AlignRight},
+            {QStringLiteral("Zeit"), 100, Qt::AlignRight},
+            {QStringLiteral("Tätigkeiten"), 400, Qt::AlignLeft}};
+}
+
+QList<QStringList> timeEntryRows(int count)
+{
+    QList<QStringList> rows;
+    rows.reserve(count);
+    for (int index = 0; index < count; ++index) {
+        const QString day = QStringLiteral("%1.03.2024").arg(index % 28 + 1, 2, 10, QLatin1Char('0'));
+        rows.append({day + QStringLiteral(" 08:00"), day + QStringLiteral(" 16:15"),
+                     QStringLiteral("00:30"), QStringLiteral("07 h 45 min"),
+                     QStringLiteral("Besprechung mit dem Kunden, Änderungen Nr. %1 eingearbeitet").arg(index + 1)});
+    }
+    return rows;
+}
+
+TableReport timeEntryReport(int rowCount)
+{
+    TableReport report;
+    report.title = QStringLiteral("Zeiterfassung Projekt Müller");
+    report.columns = timeEntryColumns();
+    report.rows = timeEntryRows(rowCount);
+    report.orientation = QPageLayout::Landscape;
+    return report;
+}
+
+std::vector<PageText> textsWhere(const ReportPage &page, const std::function<bool(const PageText &)> &test)
+{
+    std::vector<PageText> result;
+    for (const PageText &text : page.texts()) {
+        if (test(text))
+            result.push_back(text);
+    }
+    return result;
+}
+
+std::vector<PageFill> fills(const ReportPage &page)
+{
+    std::vector<PageFill> result;
+    for (const PageItem &item : page.items()) {
+        if (const auto *fill = std::get_if<PageFill>(&item))
+            result.push_back(*fill);
+    }
+    return result;
+}
+
+std::vector<PageLine> lines(const ReportPage &page)
+{
+    std::vector<PageLine> result;
+    for (const PageItem &item : page.items()) {
+        if (const auto *line = std::get_if<PageLine>(&item))
+            result.push_back(*line);
+    }
+    return result;
+}
+
+PageText textNamed(const ReportPage &page, const QString &text)
+{
+    const auto found = textsWhere(page, [&](const PageText &t) { return t.text == text; });
+    return found.empty() ? PageText{} : found.front();
+}
+
+} // namespace ReportFixtures

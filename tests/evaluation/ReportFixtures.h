@@ -1,0 +1,23 @@
+#pragma once
+
+#include "evaluation/ReportData.h"
+#include "evaluation/ReportPage.h"
+
+#include <functional>
+
+// Small reports and page readers shared by the report tests.
+namespace ReportFixtures {
+
+// Columns as the task details list shows its time entries (widths in pixels).
+QList<ReportColumn> timeEntryColumns();
+// n rows of plausible texts for those columns.
+QList<QStringList> timeEntryRows(int count);
+TableReport timeEntryReport(int rowCount);
+
+std::vector<PageText> textsWhere(const ReportPage &page, const std::function<bool(const PageText &)> &test);
+std::vector<PageFill> fills(const ReportPage &page);
+std::vector<PageLine> lines(const ReportPage &page);
+// The text whose content is exactly that; an empty box when there is none.
+PageText textNamed(const ReportPage &page, const QString &text);
+
+} // namespace ReportFixtures
