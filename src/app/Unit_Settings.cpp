@@ -2,6 +2,7 @@
 
 #include "app/IniFile.h"
 #include "app/Unit_Var.h"
+#include "evaluation/PrinterChoice.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -45,16 +46,6 @@ void WriteWindowPlacement(IniFile &ini, const QString &section, const TWindowPla
     ini.WriteInteger(section, QStringLiteral("Height"), placement.Height);
 }
 
-QString NoPrinterText()
-{
-    return QStringLiteral("Es wurde kein Drucker gefunden! Ohne Drucker können Probleme während der "
-                          "Programmausführung auftreten.\r\n\r\n"
-                          "Bitte öffnen Sie über das Windows-Startmenü den Dialog \"Geräte und Drucker\" "
-                          "und legen Sie ein Gerät als Standarddrucker fest. Sind keine Geräte vorhanden, "
-                          "können Sie einen kostenlosen Druckertreiber wie z.B. \"doPDF free PDF\" "
-                          "installieren und das Problem beheben.");
-}
-
 TWindowPlacement ReadSettings(const QSize &screen)
 {
     const IniFile ini(IniFilePath);
@@ -76,7 +67,7 @@ TWindowPlacement ReadSettings(const QSize &screen)
     if (!platform().printerNames().isEmpty()) {
         PrinterIndex = ini.ReadInteger(sPrinter, QStringLiteral("Index"), platform().defaultPrinterIndex());
     } else {
-        ShowMessageBox(NoPrinterText(), MB::ICONINFORMATION);
+        PrinterChoice::ShowNoPrinterMessage(PrinterChoice::NoPrinterForm::MessageBox);
         PrinterIndex = ini.ReadInteger(sPrinter, QStringLiteral("Index"), -1);
     }
     return placement;

@@ -30,6 +30,3 @@ TWindowPlacement ReadSettings(const QSize &screen);
 
 // Writes the main window's placement and every settings variable to IniFilePath.
 void WriteSettings(const TWindowPlacement &placement);
-
-// The message shown when no printer is installed.
-QString NoPrinterText();

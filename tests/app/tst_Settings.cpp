@@ -71,7 +71,7 @@ private Q_SLOTS:
         QCOMPARE(shown.kind, QStringLiteral("messageBox"));
         QCOMPARE(shown.caption, QStringLiteral("Information"));
         QVERIFY(shown.text.startsWith(QStringLiteral("Es wurde kein Drucker gefunden! Ohne Drucker")));
-        QVERIFY(shown.text.contains(QStringLiteral("\r\n\r\nBitte öffnen Sie")));
+        QVERIFY(shown.text.contains(QStringLiteral("auftreten.\n\nBitte öffnen Sie")));
 
         f.writeIni("[PRINTER]\nIndex=3\n");
         ReadSettings(QSize(1000, 800));
