@@ -36,14 +36,19 @@ dismiss_no_printer() {
   fi
 }
 
+# Waits for the main window, answering the no-printer note on the way; prints its id.
+wait_main() {
+  for _ in $(seq 1 25); do
+    dismiss_no_printer
+    xdotool search --name 'Tempulin \(64-bit\)' >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  wait_window 'Tempulin \(64-bit\)'
+}
+
 "$program" > "$out/first.log" 2>&1 &
 first=$!
-for _ in $(seq 1 25); do
-  dismiss_no_printer
-  xdotool search --name 'Tempulin \(64-bit\)' >/dev/null 2>&1 && break
-  sleep 0.2
-done
-main=$(wait_window 'Tempulin \(64-bit\)')
+main=$(wait_main)
 
 db="$home/Documents/Tempulin/Tempulin.db"
 [ -f "$db" ] || { echo "database not created at $db" >&2; exit 1; }
@@ -67,4 +72,15 @@ for _ in $(seq 1 50); do kill -0 "$first" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$first" 2>/dev/null; then echo "program did not end" >&2; exit 1; fi
 wait "$first"
 grep -q '^\[WINDOW\]' "$home/.config/Tempulin/Tempulin.ini" || { echo "settings not written" >&2; exit 1; }
+
+# A run that crashed leaves its lock behind; the next start takes it over.
+"$program" > "$out/crashed.log" 2>&1 &
+crashed=$!
+wait_main > /dev/null
+kill -9 "$crashed"; wait "$crashed" 2>/dev/null || true
+"$program" > "$out/after-crash.log" 2>&1 &
+again=$!
+again_window=$(wait_main)
+wmctrl -i -c "$again_window"
+wait "$again"
 echo "smoke test passed"
