@@ -14,6 +14,9 @@
 #include <QProcess>
 #include <QTextStream>
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -32,18 +35,34 @@ void makeDatabase(const QString &file, const QStringList &sizes)
         qFatal("make_data failed: %s", generator.readAllStandardError().constData());
 }
 
-double medianMs(int runs, const std::function<void()> &work)
+double median(std::vector<double> times)
 {
-    std::vector<double> times;
-    work(); // warm the page cache and the statement
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
+}
+
+struct Cost {
+    double wallMs = 0;
+    double cpuMs = 0; // this process's and its finished children's processor time
+};
+
+double cpuMsNow()
+{
+    timespec own{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return double(own.tv_sec) * 1e3 + double(own.tv_nsec) / 1e6 + ms(children.ru_utime) + ms(children.ru_stime);
+}
+
+Cost measure(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    const double cpuBefore = cpuMsNow();
+    timer.start();
+    work();
+    return {double(timer.nsecsElapsed()) / 1e6, cpuMsNow() - cpuBefore};
 }
 
 void runShell(const QString &file, const QString &sql)
@@ -57,16 +76,31 @@ void runShell(const QString &file, const QString &sql)
     shell.readAllStandardOutput();
 }
 
+// Program and shell take turns, so that a burst of load elsewhere on the
+// machine hits both alike; each side's median counts.
 void compare(const QString &title, const QString &file, const QString &sql, const std::function<void()> &ours)
 {
     OpenMainConnection(file);
-    const double program = medianMs(7, ours);
+    const auto shell = [&] { runShell(file, sql); };
+    ours();
+    shell();
+    std::vector<double> programWall, programCpu, shellWall, shellCpu;
+    for (int i = 0; i < 7; ++i) {
+        const Cost program = measure(ours);
+        programWall.push_back(program.wallMs);
+        programCpu.push_back(program.cpuMs);
+        const Cost other = measure(shell);
+        shellWall.push_back(other.wallMs);
+        shellCpu.push_back(other.cpuMs);
+    }
     CloseMainConnection();
-    const double shell = medianMs(7, [&] { runShell(file, sql); });
+    const auto line = [](const QString &what, double program, double shellMs) {
+        return QStringLiteral("  %1: program %2 ms, sqlite3 shell %3 ms, ratio %4 (target <= 1.15)")
+            .arg(what).arg(program, 0, 'f', 1).arg(shellMs, 0, 'f', 1).arg(program / shellMs, 0, 'f', 3);
+    };
     out << title << Qt::endl
-        << QStringLiteral("  program %1 ms, sqlite3 shell %2 ms, ratio %3 (target <= 1.15)")
-               .arg(program, 0, 'f', 1).arg(shell, 0, 'f', 1).arg(program / shell, 0, 'f', 3)
-        << Qt::endl;
+        << line(QStringLiteral("wall"), median(programWall), median(shellWall)) << Qt::endl
+        << line(QStringLiteral("processor"), median(programCpu), median(shellCpu)) << Qt::endl;
 }
 
 } // namespace
