@@ -6,6 +6,7 @@
 #include "controls/BRVSnapLine.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
+#include "controls/VistaQuadButton.h"
 #include "evaluation/PrinterChoice.h"
 #include "evaluation/ReportPreviewView.h"
 #include "evaluation/ReportThumbnails.h"
@@ -13,6 +14,10 @@
 #include "platform/ScriptedPlatform.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QPrinterInfo>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -81,6 +86,26 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// CUPS-PDF names the file after the job title and writes it under the
+// submitting user's home; the file is done when its size stops changing.
+QString waitForPrintedFile(const QString &token, int timeoutMs)
+{
+    const QString configured = qEnvironmentVariable("TEMPULIN_CUPS_PDF_OUT");
+    const QDir folder(configured.isEmpty() ? QDir::homePath() + QStringLiteral("/PDF") : configured);
+    for (int waited = 0; waited < timeoutMs; waited += 500) {
+        const QStringList found = folder.entryList({QStringLiteral("*%1*.pdf").arg(token)}, QDir::Files);
+        if (!found.isEmpty()) {
+            const QString path = folder.filePath(found.first());
+            const qint64 size = QFileInfo(path).size();
+            QTest::qWait(500);
+            if (size > 0 && QFileInfo(path).size() == size)
+                return path;
+        }
+        QTest::qWait(500);
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestDLG_Preview : public QObject
@@ -127,6 +152,12 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<ReportThumbnails *>("ThumbnailPreview")->model()->rowCount(), preview->pageCount());
         QVERIFY(button(dialog, "TB_Print")->isEnabled());
         QVERIFY(button(dialog, "TB_Close")->isEnabled());
+
+        QCOMPARE(dialog.findChild<TBRVToolBar *>("ToolBar_Seite")->height(), 32);
+        QCOMPARE(button(dialog, "TB_Print")->width(), 31);
+        QCOMPARE(dialog.findChild<QWidget *>("Panel_Thumbs")->width(), 150);
+        QCOMPARE(dialog.findChild<ReportThumbnails *>("ThumbnailPreview")->width(), 142);
+        QCOMPARE(dialog.findChild<QWidget *>("Panel_Status")->height(), 21);
 
         QStringList hints;
         for (const TBRVToolButton *each : dialog.findChild<TBRVToolBar *>("ToolBar_Seite")->Buttons())
@@ -370,6 +401,44 @@ private Q_SLOTS:
         QVERIFY(seen);
         QCOMPARE(PrinterIndex, 1);
         QVERIFY(FScripted->messages().isEmpty());
+    }
+
+    void printsOnTheChosenPrinter()
+    {
+        const QStringList queues = QPrinterInfo::availablePrinterNames();
+        const int queue = int(queues.indexOf(QStringLiteral("Tempulin-PDF")));
+        if (queue < 0)
+            QSKIP("no CUPS-PDF queue \"Tempulin-PDF\" (scripts/cups-pdf start could not set one up)");
+        FScripted->printers = queues;
+        PrinterIndex = -1;
+        const QString token = QString::number(QDateTime::currentMSecsSinceEpoch());
+        const auto list = timeEntryList(80);
+        TDLG_Preview dialog(nullptr, list.get(), QStringLiteral("Tempulin Vorschau ") + token, nullptr,
+                            QPageLayout::Landscape);
+        const auto *preview = dialog.findChild<ReportPreviewView *>("PrintPreview");
+        const int pages = preview->pageCount();
+        const QString status = dialog.findChild<QLabel *>("Label_Status_Printer")->text();
+        dialog.show();
+        QTimer::singleShot(0, this, [queue] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto *list = modal->findChild<QComboBox *>("ComboBox_Printer"))
+                list->setCurrentIndex(queue);
+            if (auto *print = modal->findChild<TVistaQuadButton *>("Button_Print"))
+                print->Click();
+        });
+        QTest::mouseClick(button(dialog, "TB_Print"), Qt::LeftButton);
+        QCOMPARE(PrinterIndex, queue);
+        QVERIFY2(FScripted->messages().isEmpty(), qPrintable(FScripted->messageTexts().join('\n')));
+        // The preview keeps its pages and its status text.
+        QCOMPARE(preview->pageCount(), pages);
+        QCOMPARE(dialog.findChild<QLabel *>("Label_Status_Printer")->text(), status);
+
+        const QString printed = waitForPrintedFile(token, 60000);
+        QVERIFY2(!printed.isEmpty(), "nothing arrived from the CUPS-PDF queue");
+        QCOMPARE(pdfPages(printed), pages);
+        QFile::remove(printed);
     }
 };
 
