@@ -9,6 +9,7 @@
 #include <optional>
 
 class QImage;
+class QPrinter;
 class QUrl;
 
 // Options of the open and save file dialogs.
@@ -59,6 +60,10 @@ public:
     // --- printers ---------------------------------------------------------
     virtual QStringList printerNames() = 0;
     virtual int defaultPrinterIndex() = 0; // -1 when there is no printer
+    // The settings dialog of the named printer, working on aPrinter so that the
+    // changes hold for its following jobs. False when that printer cannot be
+    // opened; then nothing is shown.
+    virtual bool printerSetup(QPrinter &aPrinter, const QString &aPrinterName) = 0;
 
     // --- help and clipboard -----------------------------------------------
     virtual void showHelp(const QString &helpFolder, int topic) = 0;

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -212,6 +214,21 @@ int QtPlatform::defaultPrinterIndex()
         return -1;
     const int index = int(names.indexOf(QPrinterInfo::defaultPrinterName()));
     return index >= 0 ? index : 0;
+}
+
+bool QtPlatform::printerSetup(QPrinter &aPrinter, const QString &aPrinterName)
+{
+    if (QPrinterInfo::printerInfo(aPrinterName).isNull())
+        return false;
+    if (aPrinter.printerName() != aPrinterName)
+        aPrinter.setPrinterName(aPrinterName);
+    if (aPrinter.printerName() != aPrinterName)
+        return false;
+    // Paper, orientation and the queue's own options; what the user accepts
+    // stays on the printer object for the jobs that follow.
+    QPageSetupDialog dialog(&aPrinter, dialogParent());
+    dialog.exec();
+    return true;
 }
 
 void QtPlatform::showHelp(const QString &helpFolder, int topic)

@@ -128,6 +128,12 @@ bool ScriptedPlatform::acquireSingleInstance(const QString &name)
     return singleInstanceFree;
 }
 
+bool ScriptedPlatform::printerSetup(QPrinter &, const QString &aPrinterName)
+{
+    record(QStringLiteral("printerSetup"), aPrinterName);
+    return printers.contains(aPrinterName);
+}
+
 void ScriptedPlatform::showHelp(const QString &helpFolder, int topic)
 {
     record(QStringLiteral("showHelp"), helpFolder, {}, topic);

@@ -66,6 +66,8 @@ public:
     bool acquireSingleInstance(const QString &name) override;
     QStringList printerNames() override { return printers; }
     int defaultPrinterIndex() override { return defaultPrinter; }
+    // Records "printerSetup" with the printer's name; opens only listed printers.
+    bool printerSetup(QPrinter &aPrinter, const QString &aPrinterName) override;
     void showHelp(const QString &helpFolder, int topic) override;
     void copyImageToClipboard(const QImage &image) override;
 

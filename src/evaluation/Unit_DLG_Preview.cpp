@@ -1,0 +1,265 @@
+#include "evaluation/Unit_DLG_Preview.h"
+
+#include "app/IniFile.h"
+#include "app/Unit_Settings.h"
+#include "app/Unit_Startup.h"
+#include "app/Unit_Var.h"
+#include "controls/BRVSnapLine.h"
+#include "controls/BRVToolButton.h"
+#include "data/RunGuarded.h"
+#include "data/TBusyCursor.h"
+#include "evaluation/ListViewTable.h"
+#include "evaluation/PrinterChoice.h"
+#include "evaluation/ProgramPrinter.h"
+#include "evaluation/ReportPdf.h"
+#include "evaluation/ReportPreviewView.h"
+#include "evaluation/ReportPrinting.h"
+#include "evaluation/ReportThumbnails.h"
+#include "evaluation/TableReportBuilder.h"
+#include "evaluation/TextReportBuilder.h"
+#include "evaluation/Unit_DLG_Printer.h"
+#include "platform/Platform.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTreeView>
+
+namespace {
+
+const QString PlacementSection = QStringLiteral("PREVIEW");
+constexpr QSize DefaultSize(800, 600);
+constexpr int HelpTopic = 1007;
+
+QSize screenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+TableReport tableReportOf(const QTreeView &aListView, const QString &aTitle,
+                          const std::optional<QStringList> &aLines, QPageLayout::Orientation aOrientation)
+{
+    TableReport report;
+    report.title = aTitle;
+    report.headerLines = aLines;
+    report.columns = ListViewTable::columns(aListView);
+    report.rows = ListViewTable::rows(aListView);
+    report.orientation = aOrientation;
+    return report;
+}
+
+} // namespace
+
+TDLG_Preview::TDLG_Preview(QWidget *parent, const QTreeView *aListView, const QString &aTitle,
+                           const QStringList *aLines, QPageLayout::Orientation aOrientation)
+    : QDialog(parent)
+    , FTitle(aTitle)
+    , FLines(aLines ? std::optional<QStringList>(*aLines) : std::nullopt)
+    , FListView(aListView)
+    , FOrientation(aOrientation)
+    , FPrintMode(0)
+{
+    Open();
+}
+
+TDLG_Preview::TDLG_Preview(QWidget *parent, const QString &aTitle, const QStringList &aLines)
+    : QDialog(parent)
+    , FTitle(aTitle)
+    , FLines(aLines)
+    , FOrientation(QPageLayout::Portrait)
+    , FPrintMode(1)
+{
+    Open();
+}
+
+TDLG_Preview::~TDLG_Preview()
+{
+    SaveWindowPlacement();
+}
+
+void TDLG_Preview::Open()
+{
+    BuildForm();
+    connect(TB_PageWidth, &QToolButton::clicked, this, &TDLG_Preview::TB_PageWidthClick);
+    connect(TB_PageHeight, &QToolButton::clicked, this, &TDLG_Preview::TB_PageHeightClick);
+    connect(TB_PageWhole, &QToolButton::clicked, this, &TDLG_Preview::TB_PageWholeClick);
+    connect(TB_ZoomOrg, &QToolButton::clicked, this, &TDLG_Preview::TB_ZoomOrgClick);
+    connect(TB_ZoomIn, &QToolButton::clicked, this, &TDLG_Preview::TB_ZoomInClick);
+    connect(TB_ZoomOut, &QToolButton::clicked, this, &TDLG_Preview::TB_ZoomOutClick);
+    connect(TB_Print, &QToolButton::clicked, this, &TDLG_Preview::TB_PrintClick);
+    connect(TB_Save, &QToolButton::clicked, this, &TDLG_Preview::TB_SaveClick);
+    connect(TB_Help, &QToolButton::clicked, this, &TDLG_Preview::TB_HelpClick);
+    connect(TB_Close, &QToolButton::clicked, this, &TDLG_Preview::TB_CloseClick);
+    connect(SnapLine_Themen, &TBRVSnapLine::OnChange, this, &TDLG_Preview::SnapLine_ThemenChange);
+    connect(ThumbnailPreview, &ReportThumbnails::pageChosen, PrintPreview, &ReportPreviewView::setCurrentPage);
+    // The form sees F1 and Escape before the control that has the focus.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+
+    LoadWindowPlacement();
+    ShowPrinterName();
+    SetZoomMode(3);
+    setWindowTitle(QStringLiteral("Druckvorschau"));
+    Label_Status_Info->setText(FTitle);
+    BuildPages();
+}
+
+// The pages are laid out on the paper of the printer named in the status bar.
+void TDLG_Preview::BuildPages()
+{
+    PrintPreviewBeginDoc();
+    RunGuarded([this] {
+        TBusyCursor busy;
+        auto document = std::make_shared<ReportDocument>();
+        document->title = FTitle;
+        SelectProgramPrinter(PrinterIndex);
+        if (FPrintMode == 1)
+            *document = BuildTextReport(TextReport{FTitle, FLines.value_or(QStringList())}, ProgramPaper());
+        else if (FListView)
+            *document = BuildTableReport(tableReportOf(*FListView, FTitle, FLines, FOrientation), ProgramPaper());
+        FDocument = std::move(document);
+    });
+    PrintPreview->setDocument(FDocument);
+    ThumbnailPreview->setDocument(FDocument);
+    PrintPreviewEndDoc();
+}
+
+void TDLG_Preview::PrintPreviewBeginDoc()
+{
+    FBusy = true;
+    TB_Print->setEnabled(false);
+    TB_Close->setEnabled(false);
+}
+
+void TDLG_Preview::PrintPreviewEndDoc()
+{
+    FBusy = false;
+    UpdatePrintButton();
+    TB_Close->setEnabled(true);
+    Label_Status_Info->setText(QLatin1Char(' ') + FTitle + QLatin1Char(' '));
+}
+
+void TDLG_Preview::UpdatePrintButton()
+{
+    const bool printable = !platform().printerNames().isEmpty() && PrintPreview->pageCount() > 0;
+    TB_Print->setEnabled(printable);
+}
+
+void TDLG_Preview::SetZoomMode(int aMode)
+{
+    PrintPreview->SetZoomMode(aMode);
+    // The tool bar paints a button pressed while it is down, so the chosen fit
+    // mode's button is kept down.
+    const int pressed = PrintPreview->pressedZoomButton();
+    TBRVToolButton *const fits[] = {TB_PageWidth, TB_PageHeight, TB_PageWhole, TB_ZoomOrg};
+    for (int mode = 1; mode <= 4; ++mode) {
+        TBRVToolButton *button = fits[mode - 1];
+        button->setChecked(mode == pressed);
+        button->setDown(mode == pressed);
+    }
+}
+
+void TDLG_Preview::ShowPrinterName()
+{
+    Label_Status_Printer->setText(PrinterChoice::ShowPrinterName(PrinterIndex));
+}
+
+void TDLG_Preview::TB_PrintClick()
+{
+    if (FBusy)
+        return;
+    TDLG_Printer printerDialog(this);
+    if (printerDialog.exec() != QDialog::Accepted)
+        return;
+    FBusy = true;
+    RunGuarded([this] {
+        TBusyCursor busy;
+        SelectProgramPrinter(PrinterIndex);
+        if (FPrintMode == 1)
+            ReportPrinting::PrintTextReport(ProgramPrinter(), TextReport{FTitle, FLines.value_or(QStringList())});
+        else if (FListView)
+            ReportPrinting::PrintTableReport(ProgramPrinter(),
+                                             tableReportOf(*FListView, FTitle, FLines, FOrientation));
+    });
+    FBusy = false;
+}
+
+void TDLG_Preview::TB_SaveClick()
+{
+    if (FBusy || !FDocument)
+        return;
+    const std::optional<QString> fileName = ChooseReportPdfFile(FTitle);
+    if (!fileName)
+        return;
+    RunGuarded([this, &fileName] {
+        TBusyCursor busy;
+        SaveReportPdf(*FDocument, *fileName);
+    });
+}
+
+void TDLG_Preview::TB_HelpClick()
+{
+    platform().showHelp(HelpFolder(), HelpTopic);
+}
+
+void TDLG_Preview::TB_CloseClick()
+{
+    reject();
+}
+
+void TDLG_Preview::SnapLine_ThemenChange()
+{
+    ThumbnailPreview->setVisible(!SnapLine_Themen->IsSnapped);
+}
+
+bool TDLG_Preview::FormKeyDown(int aKey)
+{
+    switch (aKey) {
+    case Qt::Key_F1:
+        TB_HelpClick();
+        return true;
+    case Qt::Key_Escape:
+        if (TB_Close->isEnabled())
+            TB_CloseClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TDLG_Preview::keyPressEvent(QKeyEvent *event)
+{
+    if (!FormKeyDown(event->key()))
+        QDialog::keyPressEvent(event);
+}
+
+bool TDLG_Preview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent *>(event)->key()))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TDLG_Preview::LoadWindowPlacement()
+{
+    const IniFile ini(IniFilePath);
+    const TWindowPlacement placement = ReadWindowPlacement(ini, PlacementSection, screenSize(), DefaultSize);
+    move(placement.Left, placement.Top);
+    resize(placement.Width, placement.Height);
+    if (placement.Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TDLG_Preview::SaveWindowPlacement()
+{
+    TWindowPlacement placement;
+    placement.Maximized = isMaximized();
+    placement.Left = pos().x();
+    placement.Top = pos().y();
+    placement.Width = width();
+    placement.Height = height();
+    IniFile ini(IniFilePath);
+    WriteWindowPlacement(ini, PlacementSection, placement);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QDialog>
+#include <QPageLayout>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QTreeView;
+class QWidget;
+class ReportPreviewView;
+class ReportThumbnails;
+class TBRVMenuDesigner;
+class TBRVSnapLine;
+class TBRVToolBar;
+class TBRVToolButton;
+struct ReportDocument;
+
+// "Druckvorschau": lays a report out as paper pages, shows them with page
+// thumbnails and zoom, prints them on the printer chosen in the printer dialog
+// and saves them as a PDF file. The producer keeps its list and lines; the
+// dialog reads them while it is open and builds all pages before it is shown.
+class TDLG_Preview final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TDLG_Preview)
+
+public:
+    // Table report of the producer's list, on paper turned as asked; the header
+    // lines may be absent. Without a list no pages are built.
+    TDLG_Preview(QWidget *parent, const QTreeView *aListView, const QString &aTitle, const QStringList *aLines,
+                 QPageLayout::Orientation aOrientation);
+    // Text report: title and marked-up lines on one portrait page.
+    TDLG_Preview(QWidget *parent, const QString &aTitle, const QStringList &aLines);
+    ~TDLG_Preview() override;
+
+    // Modes 1 page width, 2 page height, 3 whole page, 4 100 %, 5 one step
+    // smaller, 6 one step larger; anything else is 3.
+    void SetZoomMode(int aMode);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private Q_SLOTS:
+    void TB_PageWidthClick() { SetZoomMode(1); }
+    void TB_PageHeightClick() { SetZoomMode(2); }
+    void TB_PageWholeClick() { SetZoomMode(3); }
+    void TB_ZoomOrgClick() { SetZoomMode(4); }
+    void TB_ZoomInClick() { SetZoomMode(5); }
+    void TB_ZoomOutClick() { SetZoomMode(6); }
+    void TB_PrintClick();
+    void TB_SaveClick();
+    void TB_HelpClick();
+    void TB_CloseClick();
+    void SnapLine_ThemenChange();
+
+private:
+    // Unit_DLG_PreviewForm.cpp: the window's controls.
+    void BuildForm();
+    void BuildToolBar();
+    TBRVToolButton *AddToolButton(const QString &aName, int aImage, const QString &aHint);
+    void BuildThumbs(QWidget *aClient);
+    void BuildStatusBar();
+
+    void Open();
+    bool FormKeyDown(int aKey);
+    void ShowPrinterName();
+    void LoadWindowPlacement();
+    void SaveWindowPlacement();
+    void BuildPages();
+    void PrintPreviewBeginDoc();
+    void PrintPreviewEndDoc();
+    void UpdatePrintButton();
+
+    QString FTitle;
+    std::optional<QStringList> FLines;
+    const QTreeView *FListView = nullptr;
+    QPageLayout::Orientation FOrientation = QPageLayout::Landscape;
+    int FPrintMode = 0; // 0 table report, 1 text report
+    bool FBusy = false;
+    std::shared_ptr<const ReportDocument> FDocument;
+
+    TBRVMenuDesigner *BRVMenuDesigner1 = nullptr;
+    TBRVToolBar *ToolBar_Seite = nullptr;
+    TBRVToolButton *TB_PageWidth = nullptr;
+    TBRVToolButton *TB_PageHeight = nullptr;
+    TBRVToolButton *TB_PageWhole = nullptr;
+    TBRVToolButton *TB_ZoomOrg = nullptr;
+    TBRVToolButton *TB_ZoomIn = nullptr;
+    TBRVToolButton *TB_ZoomOut = nullptr;
+    TBRVToolButton *TB_Print = nullptr;
+    TBRVToolButton *TB_Save = nullptr;
+    TBRVToolButton *TB_Help = nullptr;
+    TBRVToolButton *TB_Close = nullptr;
+    QWidget *Panel_Thumbs = nullptr;
+    ReportThumbnails *ThumbnailPreview = nullptr;
+    TBRVSnapLine *SnapLine_Themen = nullptr;
+    ReportPreviewView *PrintPreview = nullptr;
+    QWidget *Panel_Status = nullptr;
+    QLabel *Label_Status_Printer = nullptr;
+    QLabel *Label_Status_Info = nullptr;
+};
