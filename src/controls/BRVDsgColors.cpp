@@ -67,3 +67,21 @@ TListViewColors::TListViewColors(QObject *parent)
     : TDsgColorSet(parent, 4, ListViewTable, 14)
 {
 }
+
+void PaintDsgRowBackground(QPainter &aPainter, const QRect &aRect, const TDsgColorSet &aColors, int aRow,
+                           bool aSelected, bool aFocused, bool aDrawMods)
+{
+    TColor top = aColors.BarColor1();
+    TColor bottom = aColors.BarColor2();
+    if (aSelected && aFocused) {
+        top = aColors.BarFocused1();
+        bottom = aColors.BarFocused2();
+    } else if (aSelected) {
+        top = aColors.BarSelected1();
+        bottom = aColors.BarSelected2();
+    } else if (aDrawMods && aRow % 2 == 1) {
+        top = aColors.ModsColor1();
+        bottom = aColors.ModsColor2();
+    }
+    BRVGraphics::fillVertical(aPainter, aRect, BRVGraphics::toQColor(top), BRVGraphics::toQColor(bottom));
+}

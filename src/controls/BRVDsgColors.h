@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+class QPainter;
+class QRect;
+
 #include <vector>
 
 enum TDsgAlign { daLeft, daCenter, daRight };
@@ -56,6 +59,11 @@ private:
     std::vector<TColor> FColors;
     TDSGStyle FStyle = dsStandard;
 };
+
+// The background of one row of a designer list: focused or unfocused
+// selection, every second row when aDrawMods, else the plain bar.
+void PaintDsgRowBackground(QPainter &aPainter, const QRect &aRect, const TDsgColorSet &aColors, int aRow,
+                           bool aSelected, bool aFocused, bool aDrawMods);
 
 // Colours of TBRVDsgListBox.
 class TListColors final : public TDsgColorSet

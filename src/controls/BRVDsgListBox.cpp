@@ -82,20 +82,7 @@ void TBRVDsgListBox::setFontColor(const QColor &aColor)
 
 void TBRVDsgListBox::PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const
 {
-    const TListColors &k = *FListColors;
-    TColor top = k.BarColor1();
-    TColor bottom = k.BarColor2();
-    if (aSelected && hasFocus()) {
-        top = k.BarFocused1();
-        bottom = k.BarFocused2();
-    } else if (aSelected) {
-        top = k.BarSelected1();
-        bottom = k.BarSelected2();
-    } else if (DrawMods && aRow % 2 == 1) {
-        top = k.ModsColor1();
-        bottom = k.ModsColor2();
-    }
-    BRVGraphics::fillVertical(aPainter, aRect, toQColor(top), toQColor(bottom));
+    PaintDsgRowBackground(aPainter, aRect, *FListColors, aRow, aSelected, hasFocus(), DrawMods);
 }
 
 void TBRVDsgListBox::PaintRow(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected,

@@ -12,20 +12,7 @@ constexpr TColor GridLineColor = 0xF0F0F0;
 
 void TBRVDsgListView::PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const
 {
-    const TListViewColors &k = *FListViewColors;
-    TColor top = k.BarColor1();
-    TColor bottom = k.BarColor2();
-    if (aSelected && hasFocus()) {
-        top = k.BarFocused1();
-        bottom = k.BarFocused2();
-    } else if (aSelected) {
-        top = k.BarSelected1();
-        bottom = k.BarSelected2();
-    } else if (DrawMods && aRow % 2 == 1) {
-        top = k.ModsColor1();
-        bottom = k.ModsColor2();
-    }
-    BRVGraphics::fillVertical(aPainter, aRect, toQColor(top), toQColor(bottom));
+    PaintDsgRowBackground(aPainter, aRect, *FListViewColors, aRow, aSelected, hasFocus(), DrawMods);
 }
 
 void TBRVDsgListView::PaintCell(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex,
