@@ -1,6 +1,7 @@
 #include "controls/BRVBlendPanel.h"
 
 #include "controls/BRVLocalLoop.h"
+#include "controls/BRVParentFollower.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -12,14 +13,10 @@ TBRVBlendPanel::TBRVBlendPanel(QWidget *parent)
 {
     resize(400, 500);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FollowParent();
+    FFollower = new TParentFollower(this, [this](const QRect &aArea) { resize(aArea.size()); });
 }
 
-TBRVBlendPanel::~TBRVBlendPanel()
-{
-    if (FWatchedParent)
-        FWatchedParent->removeEventFilter(this);
-}
+TBRVBlendPanel::~TBRVBlendPanel() = default;
 
 void TBRVBlendPanel::setBlendTime(int aMilliseconds)
 {
@@ -92,36 +89,12 @@ void TBRVBlendPanel::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
+bool TBRVBlendPanel::FollowParentSize() const
+{
+    return FFollower->Following();
+}
+
 void TBRVBlendPanel::setFollowParentSize(bool aValue)
 {
-    FFollowParentSize = aValue;
-    FollowParent();
-}
-
-void TBRVBlendPanel::FollowParent()
-{
-    QWidget *target = FFollowParentSize ? parentWidget() : nullptr;
-    if (target != FWatchedParent) {
-        if (FWatchedParent)
-            FWatchedParent->removeEventFilter(this);
-        FWatchedParent = target;
-        if (target)
-            target->installEventFilter(this);
-    }
-    if (target)
-        resize(target->contentsRect().size());
-}
-
-bool TBRVBlendPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == FWatchedParent && event->type() == QEvent::Resize)
-        resize(FWatchedParent->contentsRect().size());
-    return QWidget::eventFilter(watched, event);
-}
-
-bool TBRVBlendPanel::event(QEvent *event)
-{
-    if (event->type() == QEvent::ParentChange)
-        FollowParent();
-    return QWidget::event(event);
+    FFollower->setFollowing(aValue);
 }

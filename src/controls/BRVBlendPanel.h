@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
+class TParentFollower;
 
 // A container panel that fades itself in and out. The main window lays it over
 // its client area while the tile menu is open.
@@ -23,7 +24,7 @@ public:
 
     // Follows the parent's client size while this is on (the default); turn it
     // off when a layout places the panel.
-    bool FollowParentSize() const { return FFollowParentSize; }
+    bool FollowParentSize() const;
     void setFollowParentSize(bool aValue);
 
     QColor Color() const;
@@ -39,14 +40,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     void Fade(bool aIn);
-    void FollowParent();
 
     int FBlendTime = 100;
-    bool FFollowParentSize = true;
-    QWidget *FWatchedParent = nullptr;
+    TParentFollower *FFollower = nullptr;
 };

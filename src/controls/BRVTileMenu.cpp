@@ -1,5 +1,7 @@
 #include "controls/BRVTileMenu.h"
 
+#include "controls/BRVParentFollower.h"
+
 #include "controls/BRVLocalLoop.h"
 #include "controls/BRVTileMenuButton.h"
 #include "controls/BRVTileMenuItem.h"
@@ -26,14 +28,12 @@ TBRVTileMenu::TBRVTileMenu(QWidget *parent)
     LoadCloseSymbols();
     connect(FCloseButton, &TTileMenuButton::OnClick, this, &TBRVTileMenu::HideMenu);
     connect(FMenuColors, &TTileMenuColors::OnChangeColors, this, &TBRVTileMenu::ColorsChanged);
-    FollowParent();
+    // The menu is as tall as the client area it covers; it never changes its
+    // own width or left position.
+    FFollower = new TParentFollower(this, [this](const QRect &aArea) { resize(width(), aArea.height()); });
 }
 
-TBRVTileMenu::~TBRVTileMenu()
-{
-    if (FWatchedParent)
-        FWatchedParent->removeEventFilter(this);
-}
+TBRVTileMenu::~TBRVTileMenu() = default;
 
 void TBRVTileMenu::ShowMenu()
 {
@@ -214,38 +214,12 @@ void TBRVTileMenu::resizeEvent(QResizeEvent *event)
     ArrangeItems();
 }
 
+bool TBRVTileMenu::FollowParentHeight() const
+{
+    return FFollower->Following();
+}
+
 void TBRVTileMenu::setFollowParentHeight(bool aValue)
 {
-    FFollowParentHeight = aValue;
-    FollowParent();
-}
-
-// The menu is as tall as the client area it covers; it never changes its own
-// width or left position.
-void TBRVTileMenu::FollowParent()
-{
-    QWidget *target = FFollowParentHeight ? parentWidget() : nullptr;
-    if (target != FWatchedParent) {
-        if (FWatchedParent)
-            FWatchedParent->removeEventFilter(this);
-        FWatchedParent = target;
-        if (target)
-            target->installEventFilter(this);
-    }
-    if (target)
-        resize(width(), target->contentsRect().height());
-}
-
-bool TBRVTileMenu::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == FWatchedParent && event->type() == QEvent::Resize)
-        resize(width(), FWatchedParent->contentsRect().height());
-    return QWidget::eventFilter(watched, event);
-}
-
-bool TBRVTileMenu::event(QEvent *event)
-{
-    if (event->type() == QEvent::ParentChange)
-        FollowParent();
-    return QWidget::event(event);
+    FFollower->setFollowing(aValue);
 }

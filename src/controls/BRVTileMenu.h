@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class TParentFollower;
 class TTileMenuButton;
 class TTileMenuItem;
 
@@ -45,7 +46,7 @@ public:
     TTileMenuColors *MenuColors() const { return FMenuColors; }
 
     // The height follows the parent's height while this is on (the default).
-    bool FollowParentHeight() const { return FFollowParentHeight; }
+    bool FollowParentHeight() const;
     void setFollowParentHeight(bool aValue);
 
     int ItemCount() const { return int(FMenuItem.size()); }
@@ -60,8 +61,6 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     void RebuildItems();
@@ -69,7 +68,6 @@ private:
     void ItemClick(TTileMenuItem *aItem);
     void ColorsChanged();
     void LoadCloseSymbols();
-    void FollowParent();
     void Slide(bool aIn);
 
     QString FCaption;
@@ -80,9 +78,8 @@ private:
     bool FShowCloseButton = true;
     const bool FCloseByClick = true;
     bool FShowMenuLine = true;
-    bool FFollowParentHeight = true;
     TTileMenuColors *FMenuColors = nullptr;
     TTileMenuStyle FMenuStyle = tmsBlue;
     std::vector<TTileMenuItem *> FMenuItem;
-    QWidget *FWatchedParent = nullptr;
+    TParentFollower *FFollower = nullptr;
 };

@@ -54,6 +54,30 @@ private Q_SLOTS:
         QCOMPARE(panel->size(), QSize(640, 480));
     }
 
+    void panelFollowsItsParentUntilToldNot()
+    {
+        QWidget first;
+        first.resize(640, 480);
+        QWidget second;
+        second.resize(300, 200);
+        first.show();
+        second.show();
+        auto *panel = new TBRVBlendPanel(&first);
+        QCOMPARE(panel->size(), QSize(640, 480));
+        first.resize(700, 500);
+        QCOMPARE(panel->size(), QSize(700, 500));
+
+        panel->setParent(&second); // a new parent is followed from then on
+        QCOMPARE(panel->size(), QSize(300, 200));
+        first.resize(800, 600);
+        QCOMPARE(panel->size(), QSize(300, 200));
+
+        panel->setFollowParentSize(false);
+        second.resize(320, 240);
+        QCOMPARE(panel->size(), QSize(300, 200));
+        QVERIFY(!panel->FollowParentSize());
+    }
+
     void dateTextParts_data()
     {
         QTest::addColumn<bool>("date");

@@ -1,0 +1,42 @@
+#include "controls/BRVParentFollower.h"
+
+#include <QEvent>
+#include <QWidget>
+
+TParentFollower::TParentFollower(QWidget *aChild, TFit aFit)
+    : QObject(aChild)
+    , FChild(aChild)
+    , FFit(std::move(aFit))
+{
+    FChild->installEventFilter(this);
+    Rewatch();
+}
+
+void TParentFollower::setFollowing(bool aValue)
+{
+    FFollowing = aValue;
+    Rewatch();
+}
+
+void TParentFollower::Rewatch()
+{
+    QWidget *target = FFollowing ? FChild->parentWidget() : nullptr;
+    if (target != FWatched) {
+        if (FWatched)
+            FWatched->removeEventFilter(this);
+        FWatched = target;
+        if (target)
+            target->installEventFilter(this);
+    }
+    if (target)
+        FFit(target->contentsRect());
+}
+
+bool TParentFollower::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FChild && event->type() == QEvent::ParentChange)
+        Rewatch();
+    else if (watched == FWatched && event->type() == QEvent::Resize)
+        FFit(FWatched->contentsRect());
+    return QObject::eventFilter(watched, event);
+}
