@@ -1,5 +1,9 @@
 #include "ReportFixtures.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
 namespace ReportFixtures {
 
 QList<ReportColumn> timeEntryColumns()
@@ -69,6 +73,31 @@ PageText textNamed(const ReportPage &page, const QString &text)
 {
     const auto found = textsWhere(page, [&](const PageText &t) { return t.text == text; });
     return found.empty() ? PageText{} : found.front();
+}
+
+
+QString cupsPdfFolder()
+{
+    const QString configured = qEnvironmentVariable("TEMPULIN_CUPS_PDF_OUT");
+    return configured.isEmpty() ? QDir::homePath() + QStringLiteral("/PDF") : configured;
+}
+
+QString waitForPrintedFile(const QString &token, int timeoutMs)
+{
+    const QDir folder(cupsPdfFolder());
+    for (int waited = 0; waited < timeoutMs; waited += 250) {
+        const QStringList found = folder.entryList({QStringLiteral("*%1*.pdf").arg(token)}, QDir::Files);
+        // The backend writes the file in place; it is done when its size stops changing.
+        if (!found.isEmpty()) {
+            const QString path = folder.filePath(found.first());
+            const qint64 size = QFileInfo(path).size();
+            QTest::qWait(500);
+            if (size > 0 && QFileInfo(path).size() == size)
+                return path;
+        }
+        QTest::qWait(250);
+    }
+    return QString();
 }
 
 } // namespace ReportFixtures

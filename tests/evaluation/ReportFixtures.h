@@ -20,4 +20,11 @@ std::vector<PageLine> lines(const ReportPage &page);
 // The text whose content is exactly that; an empty box when there is none.
 PageText textNamed(const ReportPage &page, const QString &text);
 
+// Where the CUPS-PDF queue of scripts/cups-pdf delivers: TEMPULIN_CUPS_PDF_OUT,
+// else the submitting user's ~/PDF.
+QString cupsPdfFolder();
+// The printed file whose name holds the token (CUPS-PDF names files after the
+// job title), once its size has stopped changing; empty after the timeout.
+QString waitForPrintedFile(const QString &token, int timeoutMs);
+
 } // namespace ReportFixtures

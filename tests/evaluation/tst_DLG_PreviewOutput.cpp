@@ -1,4 +1,5 @@
 #include "PreviewFixtures.h"
+#include "ReportFixtures.h"
 #include "TestRegistry.h"
 #include "app/IniFile.h"
 #include "app/Unit_Var.h"
@@ -35,25 +36,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// CUPS-PDF names the file after the job title and writes it under the
-// submitting user's home; the file is done when its size stops changing.
-QString waitForPrintedFile(const QString &token, int timeoutMs)
-{
-    const QString configured = qEnvironmentVariable("TEMPULIN_CUPS_PDF_OUT");
-    const QDir folder(configured.isEmpty() ? QDir::homePath() + QStringLiteral("/PDF") : configured);
-    for (int waited = 0; waited < timeoutMs; waited += 500) {
-        const QStringList found = folder.entryList({QStringLiteral("*%1*.pdf").arg(token)}, QDir::Files);
-        if (!found.isEmpty()) {
-            const QString path = folder.filePath(found.first());
-            const qint64 size = QFileInfo(path).size();
-            QTest::qWait(500);
-            if (size > 0 && QFileInfo(path).size() == size)
-                return path;
-        }
-        QTest::qWait(500);
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -210,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(preview->pageCount(), pages);
         QCOMPARE(dialog.findChild<QLabel *>("Label_Status_Printer")->text(), status);
 
-        const QString printed = waitForPrintedFile(token, 60000);
+        const QString printed = ReportFixtures::waitForPrintedFile(token, 60000);
         QVERIFY2(!printed.isEmpty(), "nothing arrived from the CUPS-PDF queue");
         QCOMPARE(pdfPages(printed), pages);
         QFile::remove(printed);

@@ -21,31 +21,6 @@ namespace {
 // The queue scripts/cups-pdf sets up; CUPS-PDF files arrive under the user's home.
 const QString CupsPdfQueue = QStringLiteral("Tempulin-PDF");
 
-QString cupsPdfFolder()
-{
-    const QString configured = qEnvironmentVariable("TEMPULIN_CUPS_PDF_OUT");
-    return configured.isEmpty() ? QDir::homePath() + QStringLiteral("/PDF") : configured;
-}
-
-// CUPS-PDF names the file after the job title, blanks turned into underscores.
-QString waitForPrintedFile(const QString &token, int timeoutMs)
-{
-    QDir folder(cupsPdfFolder());
-    for (int waited = 0; waited < timeoutMs; waited += 250) {
-        const QStringList found = folder.entryList({QStringLiteral("*%1*.pdf").arg(token)}, QDir::Files);
-        // The backend writes the file in place; it is done when its size stops changing.
-        if (!found.isEmpty()) {
-            const QString path = folder.filePath(found.first());
-            const qint64 size = QFileInfo(path).size();
-            QTest::qWait(500);
-            if (size > 0 && QFileInfo(path).size() == size)
-                return path;
-        }
-        QTest::qWait(250);
-    }
-    return QString();
-}
-
 QString runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
