@@ -34,16 +34,6 @@ TBRVToolButton *button(const QDialog &dialog, const char *name)
     return dialog.findChild<TBRVToolButton *>(QString::fromLatin1(name));
 }
 
-int pdfPages(const QString &file)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {file});
-    process.waitForFinished(30000);
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(info);
-    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
-}
-
 PreviewEnvironment::PreviewEnvironment()
 {
     ResetProgramState();

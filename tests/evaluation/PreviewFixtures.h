@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportFixtures.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QString>
@@ -14,15 +15,14 @@ class TBRVToolButton;
 // The print preview's producer and surroundings, shared by the preview tests.
 namespace PreviewFixtures {
 
+using ReportFixtures::pdfPages;
+
 inline const QString Title = QStringLiteral("Zeiterfassung Projekt Müller");
 
 // The producer's list as the task details frame shows its time entries.
 std::unique_ptr<QTreeWidget> timeEntryList(int rowCount);
 
 TBRVToolButton *button(const QDialog &dialog, const char *name);
-
-// Page count as pdfinfo reads it; -1 when it cannot.
-int pdfPages(const QString &file);
 
 // Fresh program state, a settings file and documents folder of its own, and a
 // scripted platform with three printers of which PrinterIndex 1 is chosen.

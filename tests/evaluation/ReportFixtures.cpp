@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace ReportFixtures {
@@ -75,6 +77,30 @@ PageText textNamed(const ReportPage &page, const QString &text)
     return found.empty() ? PageText{} : found.front();
 }
 
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    // Ghostscript's Type 3 glyphs make poppler chatter on stderr.
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfInfoField(const QString &info, const QString &field)
+{
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+int pdfPages(const QString &file)
+{
+    bool ok = false;
+    const int pages = pdfInfoField(runTool(QStringLiteral("pdfinfo"), {file}), QStringLiteral("Pages")).toInt(&ok);
+    return ok ? pages : -1;
+}
 
 QString cupsPdfFolder()
 {

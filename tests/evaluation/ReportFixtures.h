@@ -20,6 +20,13 @@ std::vector<PageLine> lines(const ReportPage &page);
 // The text whose content is exactly that; an empty box when there is none.
 PageText textNamed(const ReportPage &page, const QString &text);
 
+// Standard output of a command-line tool (pdfinfo, pdftotext, ...); empty when it fails.
+QString runTool(const QString &program, const QStringList &arguments);
+// One "Field: value" line of pdfinfo's output.
+QString pdfInfoField(const QString &info, const QString &field);
+// The page count pdfinfo gives for a PDF file; -1 when it cannot tell.
+int pdfPages(const QString &file);
+
 // Where the CUPS-PDF queue of scripts/cups-pdf delivers: TEMPULIN_CUPS_PDF_OUT,
 // else the submitting user's ~/PDF.
 QString cupsPdfFolder();

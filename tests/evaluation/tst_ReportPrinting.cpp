@@ -21,16 +21,6 @@ namespace {
 // The queue scripts/cups-pdf sets up; CUPS-PDF files arrive under the user's home.
 const QString CupsPdfQueue = QStringLiteral("Tempulin-PDF");
 
-QString runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    // Ghostscript's Type 3 glyphs make poppler chatter on stderr.
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Runs of stripe grey along a line through the middle of the page image.
 int greyRuns(const QImage &image, bool alongWidth)
 {
