@@ -1,7 +1,7 @@
 // Times the evaluation of all projects over a million time entries and the
 // wage of one project with 50,000 entries, each against the sqlite3 shell
 // running the same statement on the same file in the same run.
-#include "app/FormatSettings.h"
+#include "common/FormatSettings.h"
 #include "app/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "evaluation/EvaluationQuery.h"

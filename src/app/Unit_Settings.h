@@ -1,18 +1,11 @@
 #pragma once
 
+#include "common/WindowPlacement.h"
+
 #include <QSize>
 #include <QString>
 
 class IniFile;
-
-// Where a window stands, as the settings file keeps it.
-struct TWindowPlacement {
-    bool Maximized = false;
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
 
 // Reads one placement section. Defaults centre a window of the default size on
 // the screen; a left or top edge above or left of the screen comes back to 0.

@@ -1,13 +1,16 @@
 #include "app/Unit_Tempulin.h"
 
-#include "app/FormatSettings.h"
+#include "common/FormatSettings.h"
 #include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "platform/Platform.h"
 #include "tracking/Durations.h"
 #include "controls/BRVTileMenu.h"
+#include "controls/HouseLook.h"
+#include "controls/KeyPreview.h"
 #include "controls/VistaGradPanel.h"
+#include "controls/WindowPlacing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,12 +41,6 @@ QString TopBarTextOf(TFrameClass aFrameClass)
     return {};
 }
 
-QSize ScreenSize()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size() : QSize(1024, 768);
-}
-
 } // namespace
 
 TForm_Tempulin::TForm_Tempulin(QWidget *parent, TFrameFactory aFrameFactory)
@@ -52,25 +49,21 @@ TForm_Tempulin::TForm_Tempulin(QWidget *parent, TFrameFactory aFrameFactory)
 {
     setObjectName(QStringLiteral("Form_Tempulin"));
     BuildComponents();
-    qApp->installEventFilter(this);
+    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) {
+        FormKeyDown(aKey, aModifiers);
+        return false; // the focused control receives the key as well
+    });
 }
 
 TForm_Tempulin::~TForm_Tempulin()
 {
-    qApp->removeEventFilter(this);
     FormDestroy();
 }
 
 void TForm_Tempulin::BuildComponents()
 {
     setMinimumSize(800, 700);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    pal.setColor(QPalette::WindowText, QColor(0x22, 0x22, 0x22));
-    setPalette(pal);
-    QFont font(QStringLiteral("Roboto"));
-    font.setPixelSize(13);
-    setFont(font);
+    HouseLook::applyWindowLook(this);
 
     auto *client = new QWidget(this);
     auto *layout = new QVBoxLayout(client);
@@ -93,7 +86,7 @@ void TForm_Tempulin::BuildComponents()
 bool TForm_Tempulin::FormCreate()
 {
     FormatSettings::Install();
-    if (!SettleFoldersAndSettings(ScreenSize(), FPlacement))
+    if (!SettleFoldersAndSettings(WindowPlacing::screenSize(), FPlacement))
         return false;
     FSettingsRead = true;
     move(FPlacement.Left, FPlacement.Top);
@@ -275,18 +268,6 @@ bool TForm_Tempulin::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease && ScrollBox_BlendInfo
         && watched == ScrollBox_BlendInfo->viewport())
         BlendPanel_MenuClick();
-    // Key preview: the window sees every key pressed in it before the focused
-    // control, which still receives the key. An unhandled key travels on to the
-    // parents of its receiver; only its first receiver counts.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto *receiver = static_cast<QWidget *>(watched);
-        QWidget *focus = QApplication::focusWidget();
-        const bool firstReceiver = focus ? receiver == focus : receiver->isWindow();
-        if (firstReceiver && receiver->window() == this) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            FormKeyDown(key->key(), key->modifiers());
-        }
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -309,24 +290,13 @@ void TForm_Tempulin::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-TWindowPlacement TForm_Tempulin::CurrentPlacement() const
-{
-    TWindowPlacement p;
-    p.Maximized = isMaximized();
-    p.Left = pos().x();
-    p.Top = pos().y();
-    p.Width = width();
-    p.Height = height();
-    return p;
-}
-
 void TForm_Tempulin::FormDestroy()
 {
     if (FDestroyed)
         return;
     FDestroyed = true;
     if (FSettingsRead)
-        WriteSettings(CurrentPlacement());
+        WriteSettings(WindowPlacing::current(*this));
     FreeActiveFrame();
     if (TrackingTimer) {
         QTimer *timer = TrackingTimer;

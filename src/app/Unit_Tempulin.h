@@ -74,7 +74,6 @@ private:
     bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
     void SetTopBarText(const QString &aText);
     bool TrackingFrameActive() const;
-    TWindowPlacement CurrentPlacement() const;
 
     TFrameFactory FFrameFactory;
     QPointer<TFrameBase> FActiveFrame;

@@ -1,11 +1,14 @@
 // The main window's top bar, tile menu and the blend panel beside the menu.
 #include "app/Unit_Tempulin.h"
 
+#include "app/TileMenuEntries.h"
 #include "app/Unit_Var.h"
 #include "controls/BRVBlendPanel.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/BRVTileMenuColors.h"
+#include "controls/HouseLook.h"
 #include "controls/VistaGradPanel.h"
+#include "platform/HelpTopics.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -14,17 +17,6 @@
 #include <QScrollBar>
 
 namespace {
-
-constexpr TColor clLightGray = 0xF0F0F0; // #F0F0F0
-constexpr TColor clLine = 0xD4D4D4;      // #D4D4D4
-constexpr TColor clText = 0x222222;      // #222222
-
-QFont RobotoPixels(int aPixels)
-{
-    QFont font(QStringLiteral("Roboto"));
-    font.setPixelSize(aPixels);
-    return font;
-}
 
 // One symbol per button entry, from the icon theme; an empty image where the
 // theme has none keeps the entries' text aligned.
@@ -62,11 +54,11 @@ void TForm_Tempulin::BuildTopBar(QWidget *aClient)
     VGradPanel_Home->setObjectName(QStringLiteral("VGradPanel_Home"));
     VGradPanel_Home->setFixedHeight(24);
     VGradPanel_Home->setGradStyle(gsDEFAULT);
-    VGradPanel_Home->StartColor = clLightGray;
-    VGradPanel_Home->EndColor = clLightGray;
-    VGradPanel_Home->LineColor = clLine;
+    VGradPanel_Home->StartColor = HouseLook::tcolor(HouseLook::WindowBack);
+    VGradPanel_Home->EndColor = HouseLook::tcolor(HouseLook::WindowBack);
+    VGradPanel_Home->LineColor = HouseLook::tcolor(HouseLook::Line);
     VGradPanel_Home->ButtomLine = true;
-    VGradPanel_Home->setFont(RobotoPixels(15), QColor(0x22, 0x22, 0x22));
+    VGradPanel_Home->setFont(HouseLook::font(15), HouseLook::color(HouseLook::Text));
     VGradPanel_Home->setCaption(QStringLiteral(" Tempulin"));
     VGradPanel_Home->setShowDate(true);
     VGradPanel_Home->setShowTime(true);
@@ -80,14 +72,11 @@ void TForm_Tempulin::BuildMenu(QWidget *aClient)
     BlendPanel_Menu = new TBRVBlendPanel(aClient);
     BlendPanel_Menu->setObjectName(QStringLiteral("BlendPanel_Menu"));
     BlendPanel_Menu->setBlendTime(100);
-    BlendPanel_Menu->setColor(QColor(0xF0, 0xF0, 0xF0));
+    BlendPanel_Menu->setColor(HouseLook::color(HouseLook::WindowBack));
 
     Shape_BlendLine = new QFrame(BlendPanel_Menu);
     Shape_BlendLine->setObjectName(QStringLiteral("Shape_BlendLine"));
-    Shape_BlendLine->setAutoFillBackground(true);
-    QPalette linePalette = Shape_BlendLine->palette();
-    linePalette.setColor(QPalette::Window, QColor(0xD4, 0xD4, 0xD4));
-    Shape_BlendLine->setPalette(linePalette);
+    HouseLook::paintBackground(Shape_BlendLine, HouseLook::Line);
 
     ScrollBox_BlendInfo = new QScrollArea(BlendPanel_Menu);
     ScrollBox_BlendInfo->setObjectName(QStringLiteral("ScrollBox_BlendInfo"));
@@ -105,7 +94,7 @@ void TForm_Tempulin::BuildMenu(QWidget *aClient)
     BRVTileMenu1 = new TBRVTileMenu(aClient);
     BRVTileMenu1->setObjectName(QStringLiteral("BRVTileMenu1"));
     BRVTileMenu1->setGeometry(0, 0, 300, 659);
-    BRVTileMenu1->setFont(RobotoPixels(15));
+    BRVTileMenu1->setFont(HouseLook::font(15));
     BRVTileMenu1->setCaption(QStringLiteral("Tempulin"));
     BRVTileMenu1->setMenuItems(TileMenuLines());
     BRVTileMenu1->setImages(TileMenuImages());
@@ -114,15 +103,16 @@ void TForm_Tempulin::BuildMenu(QWidget *aClient)
     BRVTileMenu1->setShowMenuLine(false);
     BRVTileMenu1->setMenuStyle(tmsLight);
     TTileMenuColors *colors = BRVTileMenu1->MenuColors();
-    colors->setBackColor(clLightGray);
-    colors->setFontColor(clText);
-    colors->setMenuColor(clLightGray);
-    colors->setMenuLineColor(clLine);
-    colors->setMenuFontColor(clText);
-    colors->setMenuSelectColor(0xDADADA);
-    colors->setTileBackColor(clLine);
-    colors->setTileFontColor(0x000000);
-    colors->setTileSelectColor(0xF7E6CD); // #CDE6F7
+    using namespace HouseLook;
+    colors->setBackColor(tcolor(WindowBack));
+    colors->setFontColor(tcolor(Text));
+    colors->setMenuColor(tcolor(WindowBack));
+    colors->setMenuLineColor(tcolor(Line));
+    colors->setMenuFontColor(tcolor(Text));
+    colors->setMenuSelectColor(tcolor(Divider));
+    colors->setTileBackColor(tcolor(Line));
+    colors->setTileFontColor(tcolor(Black));
+    colors->setTileSelectColor(tcolor(TileSelection));
     BRVTileMenu1->raise();
     MainTileMenu = BRVTileMenu1;
 
@@ -175,31 +165,36 @@ void TForm_Tempulin::BlendPanel_MenuResize()
 
 void TForm_Tempulin::BRVTileMenu1ItemClick(int Index)
 {
-    switch (Index) {
-    case 0:
+    switch (static_cast<TTileMenuEntry>(Index)) {
+    case tmeTempulin:
         ShowFrame(fcTracking);
         break;
-    case 1:
+    case tmePersonen:
         ShowFrame(fcPersonen);
         break;
-    case 3:
+    case tmeProjekte:
         ShowFrame(fcProjekte);
         break;
-    case 4:
+    case tmeAuswertungen:
         ShowFrame(fcAuswertung);
         break;
-    case 9:
-        ShowHelpContext(1000);
+    case tmeAnleitung:
+        ShowHelpContext(htManual);
         break;
-    case 11:
-        ShowHelpContext(1015);
+    case tmeDatenschutz:
+        ShowHelpContext(htPrivacy);
         break;
-    case 12:
+    case tmeBeenden:
         close();
         break;
-    default:
-        // 2, 5-8 and 10 open the areas, settings, database, data folder, backup
-        // and information dialogs, which join here as they are built.
+    case tmeBereiche:
+    case tmeEinstellungen:
+    case tmeDatenbank:
+    case tmeDatenverzeichnis:
+    case tmeDatensicherung:
+    case tmeInformationen:
+        // The areas, settings, database, data folder, backup and information
+        // dialogs join here as they are built.
         break;
     }
 }

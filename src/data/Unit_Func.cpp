@@ -1,6 +1,6 @@
 #include "data/Unit_Func.h"
 
-#include "app/FormatSettings.h"
+#include "common/FormatSettings.h"
 
 #include <QFileInfo>
 #include <QUrl>

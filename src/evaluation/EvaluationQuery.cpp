@@ -1,7 +1,7 @@
 #include "evaluation/EvaluationQuery.h"
 
-#include "app/ColorText.h"
-#include "app/FormatSettings.h"
+#include "common/ColorText.h"
+#include "common/FormatSettings.h"
 #include "app/Unit_Var.h"
 #include "data/TBusyCursor.h"
 #include "data/TQuery.h"

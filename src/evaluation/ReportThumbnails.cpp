@@ -1,5 +1,6 @@
 #include "evaluation/ReportThumbnails.h"
 
+#include "controls/HouseLook.h"
 #include "evaluation/ReportPage.h"
 #include "evaluation/ReportPainter.h"
 
@@ -89,8 +90,9 @@ ReportThumbnails::ReportThumbnails(QWidget *parent) : QListView(parent)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("QListView { background: #F0F0F0; }"
-                                 "QListView::item:selected { background: #679CAD; color: white; }"));
+    setStyleSheet(QStringLiteral("QListView { background: %1; }"
+                                 "QListView::item:selected { background: %2; color: white; }")
+                      .arg(HouseLook::css(HouseLook::WindowBack), HouseLook::css(HouseLook::ThumbSelection)));
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())

@@ -7,6 +7,7 @@
 #include "controls/BRVSnapLine.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
+#include "controls/HouseLook.h"
 #include "evaluation/ReportPreviewView.h"
 #include "evaluation/ReportThumbnails.h"
 
@@ -16,29 +17,12 @@
 
 namespace {
 
-const QColor WindowColour(0xF0, 0xF0, 0xF0);
-const QColor TextColour(0x22, 0x22, 0x22);
-const QColor DividerColour(0xDA, 0xDA, 0xDA);
 
 // Symbols of the tool bar, in the order of the buttons' image indexes. The two
 // zoom steps show what they do: "Verkleinern" zooms out.
 const char *const ToolBarIcons[] = {"zoom-fit-width", "zoom-fit-height", "zoom-fit-best", "zoom-original",
                                     "zoom-out",       "zoom-in",         "document-print", "document-save",
                                     "help-contents",  "window-close"};
-
-QFont roboto(int aPoints)
-{
-    return QFont(QStringLiteral("Roboto"), aPoints);
-}
-
-void paintBackground(QWidget *aWidget, const QColor &aColour)
-{
-    aWidget->setAutoFillBackground(true);
-    QPalette colours = aWidget->palette();
-    colours.setColor(QPalette::Window, aColour);
-    colours.setColor(QPalette::WindowText, TextColour);
-    aWidget->setPalette(colours);
-}
 
 } // namespace
 
@@ -50,8 +34,8 @@ void TDLG_Preview::BuildForm()
     setSizeGripEnabled(false);
     // FormConstrainedResize: never smaller than this.
     setMinimumSize(500, 500);
-    paintBackground(this, WindowColour);
-    setFont(roboto(10));
+    HouseLook::paintBackground(this, HouseLook::WindowBack);
+    setFont(HouseLook::pointFont(10));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -81,7 +65,7 @@ void TDLG_Preview::BuildToolBar()
     ToolBar_Seite = new TBRVToolBar(this);
     ToolBar_Seite->setObjectName(QStringLiteral("ToolBar_Seite"));
     ToolBar_Seite->setMenuDesigner(BRVMenuDesigner1);
-    ToolBar_Seite->setFont(roboto(8));
+    ToolBar_Seite->setFont(HouseLook::pointFont(8));
     ToolBar_Seite->setShowCaptions(false);
     ToolBar_Seite->setShowTopLine(false);
     ToolBar_Seite->setShowBottomLine(false);
@@ -123,7 +107,7 @@ void TDLG_Preview::BuildThumbs(QWidget *aClient)
     Panel_Thumbs = new QWidget(aClient);
     Panel_Thumbs->setObjectName(QStringLiteral("Panel_Thumbs"));
     Panel_Thumbs->setFixedWidth(150);
-    paintBackground(Panel_Thumbs, WindowColour);
+    HouseLook::paintBackground(Panel_Thumbs, HouseLook::WindowBack);
     auto *place = new QHBoxLayout(Panel_Thumbs);
     // The snap line docks itself in the 8 pixels at the right.
     place->setContentsMargins(0, 0, 8, 0);
@@ -142,7 +126,7 @@ void TDLG_Preview::BuildThumbs(QWidget *aClient)
     SnapLine_Themen->setShowBottomLine(true);
     SnapLine_Themen->setSnapStyle(slModern);
     SnapLine_Themen->HoverEffect = true;
-    SnapLine_Themen->setFont(roboto(10));
+    SnapLine_Themen->setFont(HouseLook::pointFont(10));
     SnapLine_Themen->SnappedHint = QStringLiteral("Thumbnails einblenden");
     SnapLine_Themen->UnSnappedHint = QStringLiteral("Thumbnails ausblenden");
     SnapLine_Themen->setToolTip(SnapLine_Themen->UnSnappedHint);
@@ -153,7 +137,7 @@ void TDLG_Preview::BuildStatusBar()
     Panel_Status = new QWidget(this);
     Panel_Status->setObjectName(QStringLiteral("Panel_Status"));
     Panel_Status->setFixedHeight(21);
-    paintBackground(Panel_Status, WindowColour);
+    HouseLook::paintBackground(Panel_Status, HouseLook::WindowBack);
     auto *row = new QHBoxLayout(Panel_Status);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -163,7 +147,7 @@ void TDLG_Preview::BuildStatusBar()
     auto *divider = new QWidget(Panel_Status);
     divider->setObjectName(QStringLiteral("Shape_Status"));
     divider->setFixedWidth(1);
-    paintBackground(divider, DividerColour);
+    HouseLook::paintBackground(divider, HouseLook::Divider);
     row->addWidget(divider);
     Label_Status_Info = new QLabel(QStringLiteral(" Information"), Panel_Status);
     Label_Status_Info->setObjectName(QStringLiteral("Label_Status_Info"));

@@ -1,27 +1,20 @@
 #include "evaluation/Unit_DLG_Printer.h"
 
 #include "app/Unit_Var.h"
+#include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
+#include "controls/WindowPlacing.h"
 #include "evaluation/PrinterChoice.h"
 #include "evaluation/ProgramPrinter.h"
 #include "platform/Platform.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
 
 constexpr QSize ClientSize(345, 145);
-
-QFont dialogFont()
-{
-    QFont font(QStringLiteral("Roboto"));
-    font.setPixelSize(13);
-    return font;
-}
 
 TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
 {
@@ -30,7 +23,7 @@ TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QString
     button->setStyle(TVistaQuadButton::sFlatBlue);
     button->setRoundEdge(false);
     button->setShowFrame(true);
-    button->setFont(dialogFont());
+    button->setFont(HouseLook::font(13));
     button->setCaption(caption);
     button->setGeometry(place);
     return button;
@@ -56,17 +49,8 @@ TDLG_Printer::TDLG_Printer(QWidget *parent)
 void TDLG_Printer::BuildForm()
 {
     setFixedSize(ClientSize);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    colours.setColor(QPalette::WindowText, QColor(0x22, 0x22, 0x22));
-    colours.setColor(QPalette::Text, QColor(0x22, 0x22, 0x22));
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Button, Qt::white);
-    setPalette(colours);
-    setFont(dialogFont());
+    WindowPlacing::centreOnScreen(*this);
+    HouseLook::applyWindowLook(this);
 
     Label_Info = new QLabel(QStringLiteral("Drucker wählen:"), this);
     Label_Info->setObjectName(QStringLiteral("Label_Info"));

@@ -1,6 +1,6 @@
 #include "tracking/Durations.h"
 
-#include "app/FormatSettings.h"
+#include "common/FormatSettings.h"
 
 #include <optional>
 

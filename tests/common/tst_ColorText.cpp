@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "app/ColorText.h"
+#include "common/ColorText.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/FormatSettings.h"
+#include "common/FormatSettings.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "app/ColorText.h"
+#include "common/ColorText.h"
 
 #include <array>
 #include <limits>

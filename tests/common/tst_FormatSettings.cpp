@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "app/FormatSettings.h"
+#include "common/FormatSettings.h"
 
 #include <QTest>
 

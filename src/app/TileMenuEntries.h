@@ -1,0 +1,19 @@
+#pragma once
+
+// The entries of the main window's tile menu by the index its click reports;
+// separators take no index.
+enum TTileMenuEntry : int {
+    tmeTempulin = 0,
+    tmePersonen,
+    tmeBereiche,
+    tmeProjekte,
+    tmeAuswertungen,
+    tmeEinstellungen,
+    tmeDatenbank,
+    tmeDatenverzeichnis,
+    tmeDatensicherung,
+    tmeAnleitung,
+    tmeInformationen,
+    tmeDatenschutz,
+    tmeBeenden
+};

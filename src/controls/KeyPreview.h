@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+// Lets a window see every key pressed in it before the focused control does,
+// the way a form with key preview works. The control still receives the key
+// unless the handler returns true.
+class TKeyPreview final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TKeyPreview)
+
+public:
+    // Handler: key code and modifiers; true consumes the key.
+    using Handler = std::function<bool(int, Qt::KeyboardModifiers)>;
+
+    // Watches the keys of aWindow (and the widgets inside it) for its lifetime.
+    TKeyPreview(QWidget *aWindow, Handler aHandler);
+    ~TKeyPreview() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *FWindow;
+    Handler FHandler;
+};

@@ -1,0 +1,40 @@
+#include "controls/WindowPlacing.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace WindowPlacing {
+
+QSize screenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+TWindowPlacement current(const QWidget &aWindow)
+{
+    TWindowPlacement p;
+    p.Maximized = aWindow.isMaximized();
+    p.Left = aWindow.pos().x();
+    p.Top = aWindow.pos().y();
+    p.Width = aWindow.width();
+    p.Height = aWindow.height();
+    return p;
+}
+
+void apply(QWidget &aWindow, const TWindowPlacement &aPlacement)
+{
+    aWindow.move(aPlacement.Left, aPlacement.Top);
+    aWindow.resize(aPlacement.Width, aPlacement.Height);
+    if (aPlacement.Maximized)
+        aWindow.setWindowState(aWindow.windowState() | Qt::WindowMaximized);
+}
+
+void centreOnScreen(QWidget &aWindow)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        aWindow.move(screen->availableGeometry().center() - aWindow.rect().center());
+}
+
+} // namespace WindowPlacing
