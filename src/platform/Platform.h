@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QDateTime;
+class QDialog;
 class QImage;
 class QPrinter;
 class QUrl;
@@ -68,6 +70,13 @@ public:
     // --- help and clipboard -----------------------------------------------
     virtual void showHelp(const QString &helpFolder, int topic) = 0;
     virtual void copyImageToClipboard(const QImage &image) = 0;
+
+    // --- time and modal windows -------------------------------------------
+    // The current local date and time; every "now" of the program comes from here.
+    virtual QDateTime now() = 0;
+    // Shows one of the program's own dialogs modally and returns its result
+    // (QDialog::Accepted or Rejected).
+    virtual int execDialog(QDialog &dialog) = 0;
 };
 
 // The one platform of the process. The program installs the real one at start,

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -239,4 +241,14 @@ void QtPlatform::showHelp(const QString &helpFolder, int topic)
 void QtPlatform::copyImageToClipboard(const QImage &image)
 {
     QGuiApplication::clipboard()->setImage(image);
+}
+
+QDateTime QtPlatform::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+int QtPlatform::execDialog(QDialog &dialog)
+{
+    return dialog.exec();
 }

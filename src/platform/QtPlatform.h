@@ -34,6 +34,8 @@ public:
     bool printerSetup(QPrinter &aPrinter, const QString &aPrinterName) override;
     void showHelp(const QString &helpFolder, int topic) override;
     void copyImageToClipboard(const QImage &image) override;
+    QDateTime now() override;
+    int execDialog(QDialog &dialog) override;
 
 private:
     std::unique_ptr<SingleInstance> FInstanceLock;

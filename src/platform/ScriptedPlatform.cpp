@@ -144,3 +144,9 @@ void ScriptedPlatform::copyImageToClipboard(const QImage &image)
     record(QStringLiteral("copyImageToClipboard"), QString());
     lastClipboardImage = image;
 }
+
+int ScriptedPlatform::execDialog(QDialog &dialog)
+{
+    record(QStringLiteral("execDialog"), QString());
+    return dialogHandler ? dialogHandler(dialog) : 0;
+}

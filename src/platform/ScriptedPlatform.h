@@ -2,10 +2,13 @@
 
 #include "platform/Platform.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QQueue>
 #include <QUrl>
+
+#include <functional>
 
 // One call a test's code made on the platform.
 struct RecordedCall {
@@ -29,6 +32,14 @@ public:
     void answerNextFileDialog(const QString &path) { fileAnswers.enqueue(path); }
     void answerNextFolder(const QString &path) { folderAnswers.enqueue(path); }
     void answerNextColor(std::optional<QColor> colour) { colourAnswers.enqueue(colour); }
+
+    // The clock: starts at the real time of construction, then moves only
+    // when a test sets or advances it.
+    void setNow(const QDateTime &aNow) { clock = aNow; }
+    void advance(qint64 aMilliseconds) { clock = clock.addMSecs(aMilliseconds); }
+    // Plays the person in front of a modal dialog; without it every dialog is
+    // cancelled at once.
+    std::function<int(QDialog &)> dialogHandler;
 
     QStringList printers;
     int defaultPrinter = -1;
@@ -70,6 +81,8 @@ public:
     bool printerSetup(QPrinter &aPrinter, const QString &aPrinterName) override;
     void showHelp(const QString &helpFolder, int topic) override;
     void copyImageToClipboard(const QImage &image) override;
+    QDateTime now() override { return clock; }
+    int execDialog(QDialog &dialog) override;
 
 private:
     void record(const QString &kind, const QString &text, const QString &caption = {},
@@ -80,4 +93,5 @@ private:
     QQueue<QString> fileAnswers;
     QQueue<QString> folderAnswers;
     QQueue<std::optional<QColor>> colourAnswers;
+    QDateTime clock = QDateTime::currentDateTime();
 };
