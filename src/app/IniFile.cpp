@@ -64,10 +64,22 @@ QString IniFile::decode(const QByteArray &bytes)
 
 QStringList IniFile::readLines() const
 {
+    return readExistingLines().value_or(QStringList());
+}
+
+std::optional<QStringList> IniFile::readExistingLines() const
+{
     QFile file(FPath);
+    if (!file.exists())
+        return QStringList();
+    // A file that is there but cannot be read is not an empty file: writing
+    // one key into "nothing" would replace every other setting.
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = decode(file.readAll());
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    QString text = decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -143,7 +155,10 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultV
 
 bool IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    QStringList lines = readLines();
+    const std::optional<QStringList> existing = readExistingLines();
+    if (!existing)
+        return false;
+    QStringList lines = *existing;
     const QString newLine = key + QLatin1Char('=') + value;
 
     qsizetype sectionAt = -1;

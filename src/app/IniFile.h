@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A settings file in the Windows profile dialect: "[Section]" lines followed by
 // "Key=Value" lines. Sections and keys match case-insensitively, values are
 // taken raw (trimmed, one pair of surrounding quotes removed). The file is read
@@ -33,6 +35,8 @@ public:
 
 private:
     QStringList readLines() const;
+    // The file's lines; empty when there is no file, nothing when it cannot be read.
+    std::optional<QStringList> readExistingLines() const;
     bool findValue(const QStringList &lines, const QString &section, const QString &key,
                    QString &value) const;
 
