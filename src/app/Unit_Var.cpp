@@ -18,6 +18,7 @@ void ResetProgramState()
     TrackingState = tsStopped;
     TrackingStart = QDateTime::currentDateTime();
     TrackingPause = 0;
+    TrackingPauseBegin = QDateTime();
     ProgramFolder.clear();
     HelpFilePath.clear();
     SettingsFolder.clear();

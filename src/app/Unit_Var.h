@@ -18,7 +18,8 @@ inline QTimer *TrackingTimer = nullptr;
 // --- tracker -----------------------------------------------------------------
 inline TTrackingState TrackingState = tsStopped;
 inline QDateTime TrackingStart;
-inline qint64 TrackingPause = 0; // milliseconds of pause in the current tracking
+inline qint64 TrackingPause = 0; // milliseconds of the finished pauses of the current tracking
+inline QDateTime TrackingPauseBegin; // when the running pause began; invalid unless paused
 
 // --- folders and files (folders end with a separator) ------------------------
 inline QString ProgramFolder;

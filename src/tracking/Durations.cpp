@@ -88,5 +88,10 @@ QString FormatElapsedTime(const QDateTime &aStart, const QDateTime &aCurrent, qi
     const qint64 elapsed = WallClockSeconds(aCurrent) - WallClockSeconds(aStart) - aPauseSeconds;
     if (elapsed < 0)
         return QStringLiteral("00:00:00");
-    return FormatSettings::LongTime(QTime::fromMSecsSinceStartOfDay(int(elapsed % SecondsPerDay) * 1000));
+    // All hours, not the hour of the day: a tracking left running over night
+    // must not read as a short one.
+    return QStringLiteral("%1:%2:%3")
+        .arg(elapsed / 3600, 2, 10, QLatin1Char('0'))
+        .arg(elapsed / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(elapsed % 60, 2, 10, QLatin1Char('0'));
 }

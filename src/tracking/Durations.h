@@ -30,8 +30,8 @@ TNetTime NetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, i
 QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause,
                       int aRoundTime);
 
-// The tracker's clock: current - start - pause as "HH:mm:ss", hours of the day
-// only (25 hours read 01:00:00). Wall-clock arithmetic: a change to or from
+// The tracker's clock: current - start - pause as "HH:mm:ss" with all hours
+// (25 hours read 25:00:00). Wall-clock arithmetic: a change to or from
 // summer time in between does not move the clock. A negative time (the system
 // clock was set back) reads 00:00:00.
 QString FormatElapsedTime(const QDateTime &aStart, const QDateTime &aCurrent, qint64 aPauseSeconds);

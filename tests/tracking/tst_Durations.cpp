@@ -87,7 +87,10 @@ private Q_SLOTS:
         const QDateTime start(QDate(2024, 3, 1), QTime(8, 0, 0));
         QTest::newRow("just started") << start << start << qint64(0) << "00:00:00";
         QTest::newRow("minus pause") << start << start.addSecs(3 * 3600 + 5 * 60 + 7) << qint64(65) << "03:04:02";
-        QTest::newRow("25 hours read as 1") << start << start.addSecs(25 * 3600) << qint64(0) << "01:00:00";
+        QTest::newRow("59:59") << start << start.addSecs(59 * 60 + 59) << qint64(0) << "00:59:59";
+        QTest::newRow("a whole day") << start << start.addSecs(24 * 3600) << qint64(0) << "24:00:00";
+        QTest::newRow("25 hours stay 25") << start << start.addSecs(25 * 3600) << qint64(0) << "25:00:00";
+        QTest::newRow("a hundred hours") << start << start.addSecs(100 * 3600 + 1) << qint64(0) << "100:00:01";
         QTest::newRow("clock set back") << start << start.addSecs(-10) << qint64(0) << "00:00:00";
         QTest::newRow("no start") << QDateTime() << start << qint64(0) << "00:00:00";
         const QDateTime beforeChange(QDate(2024, 3, 31), QTime(1, 0), Qt::LocalTime);

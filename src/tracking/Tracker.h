@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class IniFile;
+
+// The live tracker's rules on the program-wide state (TrackingState,
+// TrackingStart, TrackingPause, TrackingPauseBegin). Pauses are measured by
+// the clock: the moment a pause began is kept, and the time up to the resume or
+// stop is added then, so late timer ticks or a suspended machine never turn
+// pause into work. Every change is written to the settings file at once, so a
+// crash does not lose a running tracking.
+namespace Tracker {
+
+// The pause of the current tracking up to aNow: the finished pauses plus the
+// running one, in milliseconds. A clock set back during a pause adds nothing.
+qint64 PauseMilliseconds(const QDateTime &aNow);
+// The tracker's clock at aNow, "HH:mm:ss" with all hours.
+QString ElapsedText(const QDateTime &aNow);
+
+// Start in stopped state begins a new tracking (start := now, pause := 0);
+// in paused state it resumes. False (nothing changed) while running.
+bool Start(const QDateTime &aNow);
+// Running → paused; false in any other state.
+bool Pause(const QDateTime &aNow);
+// Running or paused → stopped, a running pause closed; start and pause stay
+// for the save dialog. False when already stopped.
+bool Stop(const QDateTime &aNow);
+// After the save dialog: start := now, pause := 0.
+void Reset(const QDateTime &aNow);
+// The close question answered "Ja": the tracking is dropped and forgotten.
+void Discard(const QDateTime &aNow);
+
+// The stored tracker state in the TRACKING section of IniFilePath (nothing
+// happens while IniFilePath is empty).
+void SaveState();
+// At start-up: a running or paused tracking found in the file goes on as it
+// was. Anything unreadable or impossible (state other than 0 or 1, a start or
+// pause begin in the future, a negative pause) starts stopped, silently.
+void LoadState(const QDateTime &aNow);
+
+} // namespace Tracker
