@@ -233,7 +233,8 @@ void TBRVToolBar::DrawButton(QPainter &aPainter, const TBRVToolButton &aButton) 
 
 void TBRVToolBar::DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const
 {
-    const bool pressed = aButton.isDown();
+    // A checked button stays down, like the tracker's Start and Pause.
+    const bool pressed = aButton.isDown() || aButton.isChecked();
     const bool hot = aButton.Hot() && aButton.isEnabled() && !pressed;
     const TMenuColors &k = FColors;
     const TColor rest = k.ToolBarBackColor;
