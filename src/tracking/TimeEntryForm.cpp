@@ -52,8 +52,7 @@ QDateEdit *makeDatePicker(QWidget *aParent, const QString &aName, const QRect &a
     return picker;
 }
 
-QTimeEdit *makeTimePicker(QWidget *aParent, const QString &aName, const QRect &aPlace,
-                          const QString &aAccessibleName)
+QTimeEdit *makeTimePicker(QWidget *aParent, const QString &aName, const QRect &aPlace, const QString &aAccessibleName)
 {
     auto *picker = new QTimeEdit(aParent);
     picker->setObjectName(aName);
@@ -73,8 +72,7 @@ QPlainTextEdit *makeMemo(QWidget *aParent, const QString &aName, const QRect &aP
     return memo;
 }
 
-TVistaQuadButton *makeButton(QWidget *aParent, const QString &aName, const QString &aCaption,
-                             const QRect &aPlace)
+TVistaQuadButton *makeButton(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace)
 {
     auto *button = new TVistaQuadButton(aParent);
     button->setObjectName(aName);

@@ -28,11 +28,9 @@ QLabel *makeLabel(QWidget *aParent, const QString &aName, const QString &aText, 
 QComboBox *makeDropDownList(QWidget *aParent, const QString &aName, const QRect &aPlace);
 QDateEdit *makeDatePicker(QWidget *aParent, const QString &aName, const QRect &aPlace);
 // Shows hours and minutes; holds the seconds it is given.
-QTimeEdit *makeTimePicker(QWidget *aParent, const QString &aName, const QRect &aPlace,
-                          const QString &aAccessibleName);
+QTimeEdit *makeTimePicker(QWidget *aParent, const QString &aName, const QRect &aPlace, const QString &aAccessibleName);
 // Tab leaves the memo, so the dialog works with the keyboard alone.
 QPlainTextEdit *makeMemo(QWidget *aParent, const QString &aName, const QRect &aPlace);
-TVistaQuadButton *makeButton(QWidget *aParent, const QString &aName, const QString &aCaption,
-                             const QRect &aPlace);
+TVistaQuadButton *makeButton(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace);
 
 } // namespace TimeEntryForm

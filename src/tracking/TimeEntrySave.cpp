@@ -128,7 +128,7 @@ TTimeEntry loadErfassung(const QString &aErfassungID, const QDateTime &aNow)
 {
     const QDate today = aNow.date();
     const QTime now = withoutMilliseconds(aNow.time());
-    TTimeEntry entry{QString(), today, now, today, now, QTime(0, 0), QString()};
+    TTimeEntry entry {QString(), today, now, today, now, QTime(0, 0), QString()};
 
     TQuery query(QStringLiteral("SELECT * FROM Erfassungen WHERE Erfassung_ID = :ErfassungID"));
     query.Bind(QStringLiteral("ErfassungID"), aErfassungID).Exec();

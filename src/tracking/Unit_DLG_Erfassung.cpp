@@ -20,8 +20,9 @@ const QString NoNewKey = QStringLiteral("Fehler beim Erstellen der \"Erfassung_I
 } // namespace
 
 TDLG_Erfassung::TDLG_Erfassung(QWidget *parent, const QString &aAufgabeID, const QString &aErfassungID)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , FAufgabeID(aAufgabeID)
     , FErfassungID(aErfassungID)
 {
@@ -47,17 +48,15 @@ void TDLG_Erfassung::BuildForm()
                                      QStringLiteral("Ende Uhrzeit"));
     TimePicker_Pause = makeTimePicker(this, QStringLiteral("TimePicker_Pause"), QRect(16, 87, 70, 23), {});
     Memo_Taetigkeiten = makeMemo(this, QStringLiteral("Memo_Taetigkeiten"), QRect(16, 139, 425, 133));
-    Button_Save = makeButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"),
-                             QRect(243, 290, 96, 24));
-    Button_Cancel = makeButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
-                               QRect(345, 290, 96, 24));
+    Button_Save = makeButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(243, 290, 96, 24));
+    Button_Cancel
+        = makeButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(345, 290, 96, 24));
     Button_Cancel->setCancel(true);
 
     makeLabel(this, QStringLiteral("Label_Start"), QStringLiteral("Start:"), {16, 16}, DatePicker_Start);
     makeLabel(this, QStringLiteral("Label_Ende"), QStringLiteral("Ende:"), {235, 16}, DatePicker_Ende);
     makeLabel(this, QStringLiteral("Label_Pause"), QStringLiteral("Pause:"), {16, 68}, TimePicker_Pause);
-    makeLabel(this, QStringLiteral("Label_Taetigkeiten"), QStringLiteral("Tätigkeiten:"), {16, 120},
-              Memo_Taetigkeiten);
+    makeLabel(this, QStringLiteral("Label_Taetigkeiten"), QStringLiteral("Tätigkeiten:"), {16, 120}, Memo_Taetigkeiten);
 }
 
 void TDLG_Erfassung::LadeErfassung()

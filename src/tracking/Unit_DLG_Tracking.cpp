@@ -59,8 +59,9 @@ const QString NoNewKey = QStringLiteral("Fehler beim Erstellen der \"Erfassung_I
 } // namespace
 
 TDLG_Tracking::TDLG_Tracking(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("DLG_Tracking"));
     BuildForm();
@@ -87,10 +88,9 @@ void TDLG_Tracking::BuildForm()
                                      QStringLiteral("Ende Uhrzeit"));
     TimePicker_Pause = makeTimePicker(this, QStringLiteral("TimePicker_Pause"), QRect(16, 191, 70, 23), {});
     Memo_Taetigkeiten = makeMemo(this, QStringLiteral("Memo_Taetigkeiten"), QRect(16, 243, 425, 140));
-    Button_Save = makeButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"),
-                             QRect(243, 401, 96, 24));
-    Button_Cancel = makeButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
-                               QRect(345, 401, 96, 24));
+    Button_Save = makeButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(243, 401, 96, 24));
+    Button_Cancel
+        = makeButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(345, 401, 96, 24));
     Button_Cancel->setCancel(true);
 
     makeLabel(this, QStringLiteral("Label_Projekt"), QStringLiteral("Projekt:"), {16, 16}, ComboBox_Projekt);
@@ -98,8 +98,7 @@ void TDLG_Tracking::BuildForm()
     makeLabel(this, QStringLiteral("Label_Start"), QStringLiteral("Start:"), {16, 120}, DatePicker_Start);
     makeLabel(this, QStringLiteral("Label_Ende"), QStringLiteral("Ende:"), {235, 120}, DatePicker_Ende);
     makeLabel(this, QStringLiteral("Label_Pause"), QStringLiteral("Pause:"), {16, 172}, TimePicker_Pause);
-    makeLabel(this, QStringLiteral("Label_Taetigkeiten"), QStringLiteral("Tätigkeiten:"), {16, 224},
-              Memo_Taetigkeiten);
+    makeLabel(this, QStringLiteral("Label_Taetigkeiten"), QStringLiteral("Tätigkeiten:"), {16, 224}, Memo_Taetigkeiten);
 }
 
 void TDLG_Tracking::FormCreate()
@@ -120,7 +119,7 @@ void TDLG_Tracking::FormCreate()
 void TDLG_Tracking::LadeProjekte()
 {
     ComboBox_Projekt->clear();
-    ComboBox_Projekt->addItem(PleaseChoose, QVariant::fromValue(TProjektData{}));
+    ComboBox_Projekt->addItem(PleaseChoose, QVariant::fromValue(TProjektData {}));
     for (const TListEntry &projekt : TimeEntryLists::projekte()) {
         TProjektData payload;
         payload.ProjektID = projekt.ID;
@@ -132,7 +131,7 @@ void TDLG_Tracking::LadeProjekte()
 void TDLG_Tracking::LadeAufgaben()
 {
     ComboBox_Aufgabe->clear();
-    ComboBox_Aufgabe->addItem(PleaseChoose, QVariant::fromValue(TAufgabeData{}));
+    ComboBox_Aufgabe->addItem(PleaseChoose, QVariant::fromValue(TAufgabeData {}));
     const QString projektID = GetSelectedProjektID();
     if (ComboBox_Projekt->currentIndex() > 0) {
         for (const TListEntry &aufgabe : TimeEntryLists::aufgaben(projektID)) {
