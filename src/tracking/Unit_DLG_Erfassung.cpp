@@ -41,12 +41,12 @@ void TDLG_Erfassung::BuildForm()
 
     // Created in the order of the Tab key.
     DatePicker_Start = makeDatePicker(this, QStringLiteral("DatePicker_Start"), QRect(16, 35, 120, 23));
-    TimePicker_Start = makeTimePicker(this, QStringLiteral("TimePicker_Start"), QRect(142, 35, 70, 23),
+    TimePicker_Start = makeTimePicker(this, QStringLiteral("TimePicker_Start"), QRect(142, 35, 80, 23),
                                       QStringLiteral("Start Uhrzeit"));
     DatePicker_Ende = makeDatePicker(this, QStringLiteral("DatePicker_Ende"), QRect(235, 35, 120, 23));
-    TimePicker_Ende = makeTimePicker(this, QStringLiteral("TimePicker_Ende"), QRect(361, 35, 70, 23),
+    TimePicker_Ende = makeTimePicker(this, QStringLiteral("TimePicker_Ende"), QRect(361, 35, 80, 23),
                                      QStringLiteral("Ende Uhrzeit"));
-    TimePicker_Pause = makeTimePicker(this, QStringLiteral("TimePicker_Pause"), QRect(16, 87, 70, 23), {});
+    TimePicker_Pause = makeTimePicker(this, QStringLiteral("TimePicker_Pause"), QRect(16, 87, 80, 23), {});
     Memo_Taetigkeiten = makeMemo(this, QStringLiteral("Memo_Taetigkeiten"), QRect(16, 139, 425, 133));
     Button_Save = makeButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(243, 290, 96, 24));
     Button_Cancel

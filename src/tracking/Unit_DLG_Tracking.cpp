@@ -81,12 +81,12 @@ void TDLG_Tracking::BuildForm()
     ComboBox_Projekt = makeDropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 35, 425, 23));
     ComboBox_Aufgabe = makeDropDownList(this, QStringLiteral("ComboBox_Aufgabe"), QRect(16, 87, 425, 23));
     DatePicker_Start = makeDatePicker(this, QStringLiteral("DatePicker_Start"), QRect(16, 139, 120, 23));
-    TimePicker_Start = makeTimePicker(this, QStringLiteral("TimePicker_Start"), QRect(142, 139, 70, 23),
+    TimePicker_Start = makeTimePicker(this, QStringLiteral("TimePicker_Start"), QRect(142, 139, 80, 23),
                                       QStringLiteral("Start Uhrzeit"));
     DatePicker_Ende = makeDatePicker(this, QStringLiteral("DatePicker_Ende"), QRect(235, 139, 120, 23));
-    TimePicker_Ende = makeTimePicker(this, QStringLiteral("TimePicker_Ende"), QRect(361, 139, 70, 23),
+    TimePicker_Ende = makeTimePicker(this, QStringLiteral("TimePicker_Ende"), QRect(361, 139, 80, 23),
                                      QStringLiteral("Ende Uhrzeit"));
-    TimePicker_Pause = makeTimePicker(this, QStringLiteral("TimePicker_Pause"), QRect(16, 191, 70, 23), {});
+    TimePicker_Pause = makeTimePicker(this, QStringLiteral("TimePicker_Pause"), QRect(16, 191, 80, 23), {});
     Memo_Taetigkeiten = makeMemo(this, QStringLiteral("Memo_Taetigkeiten"), QRect(16, 243, 425, 140));
     Button_Save = makeButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(243, 401, 96, 24));
     Button_Cancel
