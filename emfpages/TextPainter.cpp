@@ -195,7 +195,7 @@ void TextPainter::drawGlyphs(const std::vector<Character> &characters, PointD or
     for (size_t i = 0; i < characters.size(); ++i) {
         const double offset = layout.offsets[i];
         const int encoding = characters[i].code.encoding;
-        if (runs.empty() || encoding != runEncoding || std::fabs(offset - pen) > kStringTolerance * em) {
+        if (runs.empty() || encoding != runEncoding || !(std::fabs(offset - pen) <= kStringTolerance * em)) {
             const PointD at = along(origin, layout.baselineDirection, offset);
             const PointD d = layout.baselineDirection, u = layout.upDirection;
             HPDF_Font runFont = fonts.font(font.face, font.weight >= 600, font.italic, static_cast<unsigned>(encoding));
