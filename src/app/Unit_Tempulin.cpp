@@ -6,6 +6,7 @@
 #include "data/MainConnection.h"
 #include "platform/Platform.h"
 #include "tracking/Tracker.h"
+#include "controls/BRVBlendPanel.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
@@ -138,7 +139,11 @@ void TForm_Tempulin::FormActivate()
     if (!FFirstStart)
         return;
     FFirstStart = false;
-    BRVTileMenu1->HideMenu();
+    // The menu is closed at once: sliding and fading it away would only hold
+    // up the first page for a fifth of a second.
+    BRVTileMenu1->hide();
+    BlendPanel_Menu->hide();
+    VGradPanel_Home->show();
     ShowFrame(fcTracking);
     TrackingTimerTick();
 }
