@@ -33,6 +33,9 @@ public:
     // Windows-1252 byte for a character, '?' for characters outside it; 0 for none at all.
     static unsigned char winAnsiByte(char16_t ch);
     static char16_t fromWinAnsi(unsigned char byte);
+    // The one character a base and a following combining mark make, 0 when the code pages
+    // have none: the fonts are used with single-byte encodings, which hold no combining marks.
+    static char16_t composed(char16_t base, char16_t mark);
 
 private:
     enum class Family { Sans, Serif, Mono };

@@ -229,10 +229,54 @@ void PdfCanvas::showText(const std::vector<TextRun> &runs, const Rgb &color)
         HPDF_Page_SetTextMatrix(m_page, static_cast<HPDF_REAL>(m.a), static_cast<HPDF_REAL>(m.b),
                                 static_cast<HPDF_REAL>(m.c), static_cast<HPDF_REAL>(m.d),
                                 static_cast<HPDF_REAL>(m.e), static_cast<HPDF_REAL>(m.f));
-        HPDF_Page_ShowText(m_page, run.bytes.c_str());
+        writeTextRun(run);
     }
     HPDF_Page_EndText(m_page);
     m_fillKnown = false;
+}
+
+void PdfCanvas::appendString(std::string &out, std::string_view bytes)
+{
+    // Octal escapes keep the content stream plain ASCII.
+    out += '(';
+    for (const char ch : bytes) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte == '(' || byte == ')' || byte == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (byte < 0x20 || byte > 0x7E) {
+            const char octal[] = {'\\', char('0' + (byte >> 6)), char('0' + ((byte >> 3) & 7)), char('0' + (byte & 7))};
+            out.append(octal, sizeof octal);
+        } else {
+            out += ch;
+        }
+    }
+    out += ')';
+}
+
+void PdfCanvas::writeTextRun(const TextRun &run)
+{
+    // The font writes the widths of the codes it has measured only; any other code would
+    // reach the viewer with a width of 0.
+    HPDF_Font_TextWidth(run.font, reinterpret_cast<const HPDF_BYTE *>(run.bytes.data()),
+                        static_cast<HPDF_UINT>(run.bytes.size()));
+    const std::string_view bytes(run.bytes);
+    std::string out;
+    if (run.shifts.empty()) {
+        appendString(out, bytes);
+        out += " Tj\n";
+    } else {
+        out += '[';
+        size_t start = 0;
+        for (const auto &[index, shift] : run.shifts) {
+            appendString(out, bytes.substr(start, index - start));
+            out += std::to_string(shift);
+            start = index;
+        }
+        appendString(out, bytes.substr(start));
+        out += "] TJ\n";
+    }
+    write(out);
 }
 
 void PdfCanvas::finish()

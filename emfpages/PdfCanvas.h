@@ -5,6 +5,8 @@
 #include <hpdf.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace emfpages {
@@ -45,6 +47,9 @@ public:
         HPDF_Font font;
         std::string bytes;
         Affine glyphToSurface; // font units of size 1 (y up) onto the surface
+        // Moves against the font's own advances before the byte at an index, in thousandths
+        // of the font size; positive moves back, as in a PDF text array.
+        std::vector<std::pair<size_t, int>> shifts;
     };
     void showText(const std::vector<TextRun> &runs, const Rgb &color);
     void finish();
@@ -58,6 +63,8 @@ private:
     void appendPath(std::string &out, const PathData &path) const;
     void appendStrokeState(std::string &out, const StrokeStyle &style);
     void appendFillColor(std::string &out, const Rgb &color);
+    static void appendString(std::string &out, std::string_view bytes);
+    void writeTextRun(const TextRun &run);
     void resetCachedState();
 
     HPDF_Page m_page;

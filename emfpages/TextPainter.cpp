@@ -13,6 +13,9 @@ namespace {
 
 constexpr uint32_t EtoOpaque = 0x2, EtoClipped = 0x4;
 constexpr double kDefaultEmPoints = 9;
+// Text extraction takes a gap of about a tenth of the font size between glyphs for a word
+// break; shifts within one string stay below it.
+constexpr double kStringTolerance = 0.1;
 
 double length(PointD v) { return std::hypot(v.x, v.y); }
 
@@ -31,22 +34,37 @@ void GdiRenderer::drawText(PointD reference, const std::u16string &text, const s
     TextPainter(*this).draw(reference, text, advances, options, rect);
 }
 
-std::vector<TextPainter::Character> TextPainter::encode(const std::u16string &text) const
+std::vector<TextPainter::Character> TextPainter::encode(const std::u16string &text,
+                                                        const std::vector<double> &advances) const
 {
     FontLibrary &fonts = m_renderer.m_document.fonts();
     std::vector<Character> characters;
     characters.reserve(text.size());
-    for (char16_t ch : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
         // Control characters keep their place (and advance) as blanks.
-        const char16_t shown = ch < 0x20 ? u' ' : ch;
-        FontLibrary::EncodedChar code = fonts.encode(shown);
-        characters.push_back({code.byte == '?' ? u'?' : shown, code});
+        const char16_t ch = text[i] < 0x20 ? u' ' : text[i];
+        const std::optional<double> advance =
+            i < advances.size() ? std::optional<double>(advances[i]) : std::nullopt;
+        if (!characters.empty()) {
+            Character &previous = characters.back();
+            if (const char16_t composed = FontLibrary::composed(previous.shown, ch)) {
+                previous.shown = composed;
+                previous.code = fonts.encode(composed);
+                if (advance)
+                    previous.advance = previous.advance.value_or(0) + *advance;
+                continue;
+            }
+        }
+        FontLibrary::EncodedChar code = fonts.encode(ch);
+        // Office suites give a ligature's whole width to its first character and 0 to the
+        // others, and a combining mark 0 as well.
+        const bool joins = !characters.empty() && advance && *advance == 0;
+        characters.push_back({code.byte == '?' ? u'?' : ch, code, joins, advance});
     }
     return characters;
 }
 
-TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::vector<Character> &characters,
-                                        const std::vector<double> &advances) const
+TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::vector<Character> &characters) const
 {
     const DeviceContext &dc = m_renderer.m_dc;
     const Affine m = m_renderer.toSurface();
@@ -75,13 +93,16 @@ TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::vector<Charac
     layout.upDirection = {layout.baselineDirection.y, -layout.baselineDirection.x};
 
     const double advanceScale = dc.font.escapement == 0 ? scaleX : m.meanScale();
-    double position = 0;
-    for (size_t i = 0; i < characters.size(); ++i) {
-        layout.offsets.push_back(position);
-        if (i < advances.size())
-            position += advances[i] * advanceScale;
-        else
-            position += HPDF_Font_GetUnicodeWidth(font, characters[i].shown) / 1000.0 * layout.emSize * layout.widthScale;
+    const double emAlong = layout.emSize * layout.widthScale;
+    double position = 0; // where the record's advances put the next cluster
+    for (const Character &character : characters) {
+        const double glyphAdvance = HPDF_Font_GetUnicodeWidth(font, character.shown) / 1000.0 * emAlong;
+        const double offset = character.joinsPrevious && !layout.offsets.empty()
+            ? layout.offsets.back() + layout.glyphAdvances.back()
+            : position;
+        layout.offsets.push_back(offset);
+        layout.glyphAdvances.push_back(glyphAdvance);
+        position = character.advance ? position + *character.advance * advanceScale : offset + glyphAdvance;
     }
     layout.width = position;
     return layout;
@@ -122,11 +143,11 @@ void TextPainter::draw(PointD reference, const std::u16string &text, const std::
     }
     if (!rectPath.empty() && (options & EtoOpaque))
         canvas.fill(rectPath, false, Rgb::fromColorRef(dc.backgroundColor));
-    const std::vector<Character> characters = encode(text);
+    const std::vector<Character> characters = encode(text, advances);
     if (characters.empty())
         return;
     HPDF_Font font = document.fonts().font(dc.font.face, dc.font.weight >= 600, dc.font.italic);
-    const Layout layout = layOut(font, characters, advances);
+    const Layout layout = layOut(font, characters);
     if (layout.emSize <= 0)
         return;
     const PointD origin = baselineOrigin(m_renderer.toSurface().map(reference), layout);
@@ -135,7 +156,7 @@ void TextPainter::draw(PointD reference, const std::u16string &text, const std::
         canvas.beginClippedGroup(rectPath, false);
     if (dc.backgroundMode == gdi::BkOpaque && !(options & EtoOpaque))
         fillBackground(origin, layout);
-    drawGlyphs(font, characters, origin, layout);
+    drawGlyphs(characters, origin, layout);
     drawDecorations(origin, layout);
     if (clipped)
         canvas.endGroup();
@@ -159,31 +180,39 @@ void TextPainter::fillBackground(PointD origin, const Layout &layout)
     m_renderer.m_document.canvas().fill(box, false, Rgb::fromColorRef(m_renderer.m_dc.backgroundColor));
 }
 
-void TextPainter::drawGlyphs(HPDF_Font widthFont, const std::vector<Character> &characters, PointD origin,
-                             const Layout &layout)
+void TextPainter::drawGlyphs(const std::vector<Character> &characters, PointD origin, const Layout &layout)
 {
-    // Characters whose advance matches the font's own stay in one run, as do characters of one
-    // encoding; others start a new run.
+    // One string per run of characters of one encoding whose places stay near the font's own
+    // advances; the differences go into the string as shifts. A larger jump, which text
+    // extraction reads as a word break anyway, starts a new string at its place.
     const Font &font = m_renderer.m_dc.font;
     FontLibrary &fonts = m_renderer.m_document.fonts();
     std::vector<PdfCanvas::TextRun> runs;
     const double em = layout.emSize;
     const double emAlong = em * layout.widthScale;
-    double expected = -1;
+    double pen = 0; // where the viewer sets the next glyph of the current string
     int runEncoding = -1;
     for (size_t i = 0; i < characters.size(); ++i) {
         const double offset = layout.offsets[i];
         const int encoding = characters[i].code.encoding;
-        if (runs.empty() || encoding != runEncoding || std::fabs(offset - expected) > 0.02 * em) {
+        if (runs.empty() || encoding != runEncoding || !(std::fabs(offset - pen) <= kStringTolerance * em)) {
             const PointD at = along(origin, layout.baselineDirection, offset);
             const PointD d = layout.baselineDirection, u = layout.upDirection;
             HPDF_Font runFont = fonts.font(font.face, font.weight >= 600, font.italic, static_cast<unsigned>(encoding));
-            runs.push_back({runFont, std::string(), Affine{d.x * emAlong, d.y * emAlong, u.x * em, u.y * em, at.x, at.y}});
-            expected = offset;
+            runs.push_back({runFont, std::string(), Affine{d.x * emAlong, d.y * emAlong, u.x * em, u.y * em, at.x, at.y}, {}});
+            pen = offset;
             runEncoding = encoding;
+        } else if (emAlong > 0) {
+            // In thousandths of the font size, as the string's shifts count; what rounding
+            // leaves over is caught up at the next character.
+            const int shift = static_cast<int>(std::lround((pen - offset) / emAlong * 1000));
+            if (shift != 0) {
+                runs.back().shifts.emplace_back(runs.back().bytes.size(), shift);
+                pen -= shift / 1000.0 * emAlong;
+            }
         }
         runs.back().bytes += static_cast<char>(characters[i].code.byte);
-        expected += HPDF_Font_GetUnicodeWidth(widthFont, characters[i].shown) / 1000.0 * emAlong;
+        pen += layout.glyphAdvances[i];
     }
     m_renderer.m_document.canvas().showText(runs, Rgb::fromColorRef(m_renderer.m_dc.textColor));
 }

@@ -20,6 +20,13 @@ bool ensureFolder(const QString &folder)
     return !folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isWritable();
 }
 
+// The default data folder only has to exist: when the database lies elsewhere
+// a read-only documents folder is no reason to refuse the start.
+bool ensureExistingFolder(const QString &folder)
+{
+    return !folder.isEmpty() && QDir().mkpath(folder);
+}
+
 void showError(const QString &text)
 {
     platform().messageDlg(text, mtError, mbOK);
@@ -57,7 +64,7 @@ bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement)
 
     const QString documents = platform().documentsFolder();
     ProgramDataFolder = documents.isEmpty() ? QString() : documents + QStringLiteral("Tempulin/");
-    if (!ensureFolder(ProgramDataFolder)) {
+    if (!ensureExistingFolder(ProgramDataFolder)) {
         showError(QStringLiteral("Verzeichnis für Programmdaten konnte nicht angelegt werden!"));
         return false;
     }

@@ -5,7 +5,8 @@
 #include "app/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "platform/Platform.h"
-#include "tracking/Durations.h"
+#include "tracking/Tracker.h"
+#include "controls/BRVBlendPanel.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
@@ -88,18 +89,20 @@ bool TForm_Tempulin::FormCreate()
     FormatSettings::Install();
     if (!SettleFoldersAndSettings(WindowPlacing::screenSize(), FPlacement))
         return false;
-    FSettingsRead = true;
     move(FPlacement.Left, FPlacement.Top);
     resize(FPlacement.Width, FPlacement.Height);
 
     if (!OpenProgramDatabase())
         return false;
+    // Only a start-up that got this far writes the settings back at the end;
+    // one that stopped early leaves the file as the user had it.
+    FSettingsRead = true;
 
     setWindowTitle(QStringLiteral("Tempulin (64-bit) - © 2026 Brenvale"));
 
-    TrackingState = tsStopped;
-    TrackingStart = QDateTime::currentDateTime();
-    TrackingPause = 0;
+    // A tracking that was running when the program last ended without closing
+    // (a crash, a killed process) goes on from its first start.
+    Tracker::LoadState(platform().now());
     TrackingTimer = new QTimer(this);
     TrackingTimer->setObjectName(QStringLiteral("TrackingTimer"));
     TrackingTimer->setInterval(1000);
@@ -109,7 +112,7 @@ bool TForm_Tempulin::FormCreate()
     LastProjektID.clear();
     LastAufgabeID.clear();
     LastBereichID.clear();
-    RestoreChartView = DefaultChartView(QDate::currentDate());
+    RestoreChartView = DefaultChartView(platform().now().date());
     FFirstStart = true;
     return true;
 }
@@ -136,8 +139,13 @@ void TForm_Tempulin::FormActivate()
     if (!FFirstStart)
         return;
     FFirstStart = false;
-    BRVTileMenu1->HideMenu();
+    // The menu is closed at once: sliding and fading it away would only hold
+    // up the first page for a fifth of a second.
+    BRVTileMenu1->hide();
+    BlendPanel_Menu->hide();
+    VGradPanel_Home->show();
     ShowFrame(fcTracking);
+    TrackingTimerTick();
 }
 
 void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
@@ -160,9 +168,9 @@ void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
         frame->raise();
     }
     SetTopBarText(TopBarTextOf(FActiveFrame->FrameClass()));
-    if (FActiveFrame->FrameClass() == fcTracking && TrackingState == tsPaused)
-        FActiveFrame->ShowElapsedTime(FormatElapsedTime(TrackingStart, QDateTime::currentDateTime(),
-                                                        TrackingPause / 1000));
+    // The clock shows the tracking at once, not only from the next tick.
+    if (FActiveFrame->FrameClass() == fcTracking && TrackingState != tsStopped)
+        FActiveFrame->ShowElapsedTime(Tracker::ElapsedText(platform().now()));
 }
 
 void TForm_Tempulin::FreeActiveFrame()
@@ -203,22 +211,22 @@ QString TForm_Tempulin::TopBarText() const
 
 void TForm_Tempulin::TrackingTimerTick()
 {
+    // The tick only redraws: the clock and the pause are measured from the
+    // moments kept by the tracker, so a late or missed tick loses nothing.
     const bool trackingShown = TrackingFrameActive();
     switch (TrackingState) {
-    case tsRunning: {
-        const QString elapsed = FormatElapsedTime(TrackingStart, QDateTime::currentDateTime(), TrackingPause / 1000);
+    case tsRunning:
+    case tsPaused: {
+        const QString elapsed = Tracker::ElapsedText(platform().now());
         if (trackingShown) {
             SetTopBarText(QStringLiteral("Tempulin"));
             FActiveFrame->ShowElapsedTime(elapsed);
         } else {
-            SetTopBarText(QStringLiteral("Tempulin: ") + elapsed);
+            SetTopBarText(TrackingState == tsRunning ? QStringLiteral("Tempulin: ") + elapsed
+                                                     : QStringLiteral("Tempulin angehalten..."));
         }
         break;
     }
-    case tsPaused:
-        TrackingPause += 1000;
-        SetTopBarText(trackingShown ? QStringLiteral("Tempulin") : QStringLiteral("Tempulin angehalten..."));
-        break;
     case tsStopped:
         if (trackingShown)
             SetTopBarText(QStringLiteral("Tempulin"));
@@ -275,8 +283,10 @@ bool TForm_Tempulin::FormCloseQuery()
 {
     if (TrackingState != tsRunning && TrackingState != tsPaused)
         return true;
-    if (platform().messageDlg(sCloseQuestion, mtConfirmation, mbYes | mbNo) == mrYes)
+    if (platform().messageDlg(sCloseQuestion, mtConfirmation, mbYes | mbNo) == mrYes) {
+        Tracker::Discard(platform().now());
         return true;
+    }
     if (!TrackingFrameActive())
         ShowFrame(fcTracking);
     return false;
@@ -295,9 +305,11 @@ void TForm_Tempulin::FormDestroy()
     if (FDestroyed)
         return;
     FDestroyed = true;
+    // The page goes first: its destructor changes settings (the welcome panel
+    // is switched off there) that must reach the file.
+    FreeActiveFrame();
     if (FSettingsRead)
         WriteSettings(WindowPlacing::current(*this));
-    FreeActiveFrame();
     if (TrackingTimer) {
         QTimer *timer = TrackingTimer;
         TrackingTimer = nullptr;

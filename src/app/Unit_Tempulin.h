@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FrameBase.h"
+#include "app/FrameFactory.h"
 #include "app/SharedTypes.h"
 #include "app/Unit_Settings.h"
 

@@ -2,18 +2,21 @@
 #include "app/Unit_Tempulin.h"
 
 #include "app/TileMenuEntries.h"
+#include "app/Unit_HomePage.h"
 #include "app/Unit_Var.h"
 #include "controls/BRVBlendPanel.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/BRVTileMenuColors.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaGradPanel.h"
+#include "data/RunGuarded.h"
 #include "platform/HelpTopics.h"
 
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -63,8 +66,6 @@ void TForm_Tempulin::BuildTopBar(QWidget *aClient)
     VGradPanel_Home->setShowDate(true);
     VGradPanel_Home->setShowTime(true);
     VGradPanel_Home->setShowKW(false);
-    // The pages open the menu from their toolbars; the bar opens it as well.
-    connect(VGradPanel_Home, &TVistaGradPanel::OnClick, this, [this] { BRVTileMenu1->ShowMenu(); });
 }
 
 void TForm_Tempulin::BuildMenu(QWidget *aClient)
@@ -141,7 +142,22 @@ void TForm_Tempulin::BRVTileMenu1HideMenu()
 
 void TForm_Tempulin::BlendPanel_MenuBlendIn()
 {
-    // The home page is drawn into Image_BlendInfo here once it exists.
+    RunGuarded([this] {
+        const THomePageContent content = LadeHomePage();
+        const QScreen *screen = Image_BlendInfo->screen();
+        const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+        const qreal ratio = Image_BlendInfo->devicePixelRatioF();
+        const int width = std::max(1, Image_BlendInfo->width());
+        const int height = std::max({1, HomePageHeight(content, dpi), ScrollBox_BlendInfo->viewport()->height()});
+        QImage page(QSize(width, height) * ratio, QImage::Format_RGB32);
+        page.setDevicePixelRatio(ratio);
+        const int dotsPerMeter = qRound(dpi / 0.0254);
+        page.setDotsPerMeterX(dotsPerMeter);
+        page.setDotsPerMeterY(dotsPerMeter);
+        PaintHomePage(page, content);
+        Image_BlendInfo->setPixmap(QPixmap::fromImage(page));
+        Image_BlendInfo->resize(width, height);
+    });
 }
 
 void TForm_Tempulin::BlendPanel_MenuClick()

@@ -5,8 +5,11 @@
 #include "app/Unit_Var.h"
 #include "controls/BRVTileMenu.h"
 #include "data/MainConnection.h"
+#include "tracking/Tracker.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +114,8 @@ private Q_SLOTS:
     void tickByStateAndPage()
     {
         AppFixture f;
+        const QDateTime t0(QDate(2024, 3, 1), QTime(8, 0, 0));
+        f.platform.setNow(t0);
         TForm_Tempulin w(nullptr, makeFake);
         QVERIFY(w.FormCreate());
         TrackingTimer->stop();
@@ -119,28 +124,44 @@ private Q_SLOTS:
         w.TrackingTimerTick(); // stopped, another page: nothing changes
         QCOMPARE(w.TopBarText(), QStringLiteral("Beteiligte Personen"));
 
-        TrackingState = tsRunning;
-        TrackingStart = QDateTime::currentDateTime().addSecs(-(3600 + 2 * 60 + 3));
+        Tracker::Start(t0);
+        f.platform.advance((3600 + 2 * 60 + 3) * 1000);
         w.TrackingTimerTick();
-        QVERIFY2(w.TopBarText().startsWith(QStringLiteral("Tempulin: 01:02:0")), qPrintable(w.TopBarText()));
+        QCOMPARE(w.TopBarText(), QStringLiteral("Tempulin: 01:02:03"));
 
-        TrackingState = tsPaused;
+        Tracker::Pause(f.platform.now());
+        f.platform.advance(2500); // ticks late or missing: the pause is still counted in full
         w.TrackingTimerTick();
-        w.TrackingTimerTick();
-        QCOMPARE(TrackingPause, 2000);
         QCOMPARE(w.TopBarText(), QStringLiteral("Tempulin angehalten..."));
+        QCOMPARE(Tracker::PauseMilliseconds(f.platform.now()), 2500);
 
         w.ShowFrame(fcTracking); // a paused tracking shows its clock at once
-        QVERIFY(activeFake(w)->elapsed.startsWith(QStringLiteral("01:02:0")));
+        QCOMPARE(activeFake(w)->elapsed, QStringLiteral("01:02:03"));
+        f.platform.advance(60'000);
         w.TrackingTimerTick();
-        QCOMPARE(TrackingPause, 3000);
+        QCOMPARE(activeFake(w)->elapsed, QStringLiteral("01:02:03"));
         QCOMPARE(w.TopBarText(), QStringLiteral("Tempulin"));
 
-        TrackingState = tsRunning;
-        activeFake(w)->elapsed.clear();
+        Tracker::Start(f.platform.now());
+        f.platform.advance(25LL * 3600 * 1000);
         w.TrackingTimerTick();
         QCOMPARE(w.TopBarText(), QStringLiteral("Tempulin"));
-        QVERIFY(!activeFake(w)->elapsed.isEmpty());
+        QCOMPARE(activeFake(w)->elapsed, QStringLiteral("26:02:03"));
+    }
+
+    void aTrackingGoesOnAfterACrash()
+    {
+        AppFixture f;
+        const QDateTime t0(QDate(2024, 3, 1), QTime(8, 0, 0));
+        f.writeIni("[TRACKING]\r\nState=0\r\nStart=2024-03-01 08:00:00.000\r\nPause=60000\r\n");
+        f.platform.setNow(t0.addSecs(3600));
+        TForm_Tempulin w(nullptr, makeFake);
+        QVERIFY(w.FormCreate());
+        QCOMPARE(TrackingState, tsRunning);
+        QCOMPARE(TrackingStart, t0);
+        w.show();
+        QTRY_VERIFY(w.ActiveFrame());
+        QCOMPARE(activeFake(w)->elapsed, QStringLiteral("00:59:00"));
     }
 
     void keyTable_data()
@@ -206,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(w.TileMenu()->ItemCount(), 16);
 
         auto *topBar = w.findChild<QWidget *>(QStringLiteral("VGradPanel_Home"));
-        QTest::mouseClick(topBar, Qt::LeftButton, {}, QPoint(300, 10));
+        MainTileMenu->ShowMenu();
         QTRY_VERIFY(w.TileMenu()->isVisible());
         QVERIFY(!topBar->isVisible());
 
@@ -236,7 +257,8 @@ private Q_SLOTS:
         QTRY_VERIFY(w.ActiveFrame());
         w.ShowFrame(fcAuswertung);
 
-        TrackingState = tsPaused;
+        Tracker::Start(f.platform.now());
+        Tracker::Pause(f.platform.now());
         QVERIFY(!w.close()); // the scripted answer is "No"
         QCOMPARE(f.platform.lastMessage().text,
                  QStringLiteral("Sie haben eine Tempulin gestartet!\r\n\r\nMöchten Sie diese Tempulin verwerfen?"));
@@ -245,12 +267,46 @@ private Q_SLOTS:
 
         f.platform.answerNextMessage(mrYes);
         QVERIFY(w.close());
+        QCOMPARE(TrackingState, tsStopped); // "Ja" drops the tracking, also from the settings file
+        QCOMPARE(IniFile(f.iniPath()).ReadInteger(QStringLiteral("TRACKING"), QStringLiteral("State"), -1), 2);
 
-        TrackingState = tsStopped;
         f.platform.clearCalls();
         w.show();
         QVERIFY(w.close());
         QVERIFY(f.platform.messages().isEmpty());
+    }
+
+    void shutdownFreesThePageBeforeWritingTheSettings()
+    {
+        AppFixture f;
+        {
+            TForm_Tempulin w; // the program's own pages
+            QVERIFY(w.FormCreate());
+            w.show();
+            QTRY_VERIFY(w.ActiveFrame());
+            QVERIFY(ShowWelcome);
+        }
+        QCOMPARE(IniFile(f.iniPath()).ReadBool(QStringLiteral("PROGRAM"), QStringLiteral("Start"), true), false);
+    }
+
+    void aStartThatEndsEarlyLeavesTheSettingsFileAlone()
+    {
+        AppFixture f;
+        QDir().mkpath(f.path(QStringLiteral("other")));
+        QFile notADatabase(f.path(QStringLiteral("other/Tempulin.db")));
+        QVERIFY(notADatabase.open(QIODevice::WriteOnly));
+        notADatabase.write(QByteArray(4096, 'x'));
+        notADatabase.close();
+        const QByteArray settings = "[WINDOW]\r\nMaximized=1\r\n[DBPATH]\r\nDefault=0\r\nOther="
+            + f.path(QStringLiteral("other")).toUtf8() + "\r\n";
+        f.writeIni(settings);
+        {
+            TForm_Tempulin w(nullptr, makeFake);
+            QVERIFY(!w.FormCreate());
+        }
+        QFile file(f.iniPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), settings);
     }
 };
 

@@ -2,6 +2,7 @@
 # Starts Tempulin under Xvfb with a fresh home, waits for its window, checks the
 # database it created, refuses a second copy, and closes it like a user would.
 set -euo pipefail
+. "$(dirname "$0")/x11.sh"
 program=$1
 out=$2
 if [ -z "${SMOKE_INSIDE_X:-}" ]; then
@@ -9,42 +10,11 @@ if [ -z "${SMOKE_INSIDE_X:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
-home=$(mktemp -d)
+fresh_home
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run LC_ALL=C.UTF-8
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
 
 openbox >/dev/null 2>&1 &
 sleep 1
-
-# Waits for a window whose title matches $1; prints its id.
-wait_window() {
-  for _ in $(seq 1 100); do
-    if id=$(xdotool search --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-      echo "$id"; return 0
-    fi
-    sleep 0.2
-  done
-  echo "no window '$1'" >&2; return 1
-}
-
-# Without a printer the program tells so once at start; answer it with OK.
-dismiss_no_printer() {
-  if id=$(xdotool search --name '^Information$' 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-    xdotool windowactivate --sync "$id" key Return
-  fi
-}
-
-# Waits for the main window, answering the no-printer note on the way; prints its id.
-wait_main() {
-  for _ in $(seq 1 25); do
-    dismiss_no_printer
-    xdotool search --name 'Tempulin \(64-bit\)' >/dev/null 2>&1 && break
-    sleep 0.2
-  done
-  wait_window 'Tempulin \(64-bit\)'
-}
 
 "$program" > "$out/first.log" 2>&1 &
 first=$!

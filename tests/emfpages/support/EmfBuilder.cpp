@@ -149,14 +149,15 @@ EmfBuilder &EmfBuilder::transparentText()
     return add(U_EMRSETBKMODE_set(U_TRANSPARENT));
 }
 
-EmfBuilder &EmfBuilder::text(int x, int y, const std::string &utf8, const std::vector<uint32_t> &advances)
+EmfBuilder &EmfBuilder::text(int x, int y, const std::string &utf8, const std::vector<uint32_t> &advances,
+                             uint32_t options)
 {
     size_t length = 0;
     uint16_t *wide = U_Utf8ToUtf16le(utf8.c_str(), 0, &length);
     std::vector<uint32_t> dx = advances;
-    dx.resize(length, advances.empty() ? 0 : advances.back());
+    dx.resize(length * (options & U_ETO_PDY ? 2 : 1), advances.empty() ? 0 : advances.back());
     U_POINTL reference{x, y};
-    char *emrText = emrtext_set(reference, static_cast<U_NUM_STR>(length), 2, wide, U_ETO_NONE, rect(0, 0, -1, -1),
+    char *emrText = emrtext_set(reference, static_cast<U_NUM_STR>(length), 2, wide, options, rect(0, 0, -1, -1),
                                 dx.data());
     char *record = U_EMREXTTEXTOUTW_set(rect(0, 0, -1, -1), U_GM_COMPATIBLE, 1, 1, reinterpret_cast<PU_EMRTEXT>(emrText));
     if (advances.empty()) {

@@ -28,7 +28,9 @@ public:
 
     EmfBuilder &rectangle(int left, int top, int right, int bottom);
     EmfBuilder &ellipse(int left, int top, int right, int bottom);
-    EmfBuilder &text(int x, int y, const std::string &utf8, const std::vector<uint32_t> &advances = {});
+    // With U_ETO_PDY in options, advances holds an x and a y advance per character.
+    EmfBuilder &text(int x, int y, const std::string &utf8, const std::vector<uint32_t> &advances = {},
+                     uint32_t options = U_ETO_NONE);
     // The same text as one string of a POLYTEXTOUTW record (libUEMF writes none; this one is
     // made from its EXTTEXTOUTW record, which differs by the string count).
     EmfBuilder &polyText(int x, int y, const std::string &utf8);

@@ -87,10 +87,13 @@ WmfBuilder &WmfBuilder::rectangle(int left, int top, int right, int bottom)
     return add(U_WMRRECTANGLE_set(U_RECT16_set(point(left, top), point(right, bottom))));
 }
 
-WmfBuilder &WmfBuilder::text(int x, int y, const std::string &windows1252)
+WmfBuilder &WmfBuilder::text(int x, int y, const std::string &windows1252, const std::vector<int16_t> &advances)
 {
+    std::vector<int16_t> dx = advances;
+    if (!dx.empty())
+        dx.resize(windows1252.size(), dx.back());
     return add(U_WMREXTTEXTOUT_set(point(x, y), static_cast<int16_t>(windows1252.size()), 0, windows1252.c_str(),
-                                   nullptr, U_RECT16{0, 0, 0, 0}));
+                                   dx.empty() ? nullptr : dx.data(), U_RECT16{0, 0, 0, 0}));
 }
 
 WmfBuilder &WmfBuilder::quadrantBitmap(int x, int y, int width, int height, bool stretchBlt)

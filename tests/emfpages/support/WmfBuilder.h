@@ -20,8 +20,8 @@ public:
     uint32_t font(const std::string &face, int height);
     WmfBuilder &select(uint32_t handle);
     WmfBuilder &rectangle(int left, int top, int right, int bottom);
-    // Text as Windows-1252 bytes.
-    WmfBuilder &text(int x, int y, const std::string &windows1252);
+    // Text as Windows-1252 bytes, with the font's own advances unless advances are given.
+    WmfBuilder &text(int x, int y, const std::string &windows1252, const std::vector<int16_t> &advances = {});
     // The 8×8 quadrant bitmap of EmfBuilder, 24 bits per pixel, through STRETCHDIB or DIBSTRETCHBLT.
     WmfBuilder &quadrantBitmap(int x, int y, int width, int height, bool stretchBlt);
 

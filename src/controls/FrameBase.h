@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 // The pages the main window shows in its client area, one at a time.
 enum TFrameClass { fcTracking, fcPersonen, fcProjekte, fcAuswertung };
 
@@ -26,10 +24,3 @@ public:
     virtual void OnKeyClicked(TFrameKeyTyp /*aKeyTyp*/) {}
     virtual void ShowElapsedTime(const QString & /*aText*/) {}
 };
-
-// Builds the page of a class; nullptr when the class cannot be built. Throwing
-// counts as "could not be built" as well.
-using TFrameFactory = std::function<TFrameBase *(TFrameClass, QWidget *owner)>;
-
-// The program's own pages.
-TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner);

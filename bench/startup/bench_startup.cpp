@@ -1,0 +1,209 @@
+// Times the program's start to its first shown page on a database of a million
+// time entries against a bare Qt window started the same way in the same run,
+// and the home page beside the tile menu drawn from that database.
+//
+//   bench_startup [FOLDER]
+//
+// Each start is a fresh process of this binary ("--child bare|program"), so
+// both sides pay the same process and Qt start-up; the child reports when its
+// window has been painted, the parent measures from the spawn to that line.
+#include "app/Unit_HomePage.h"
+#include "app/Unit_Tempulin.h"
+#include "app/Unit_Var.h"
+#include "data/MainConnection.h"
+#include "platform/ScriptedPlatform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QMainWindow>
+#include <QPaintEvent>
+#include <QProcess>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QTextStream out(stdout);
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// Says "shown" once the window has really been painted.
+class PaintWatch final : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !FDone) {
+            FDone = true;
+            QTimer::singleShot(0, [] {
+                QTextStream(stdout) << "shown" << Qt::endl;
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool FDone = false;
+};
+
+int runBare(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(1000, 700);
+    auto *central = new QWidget(&window);
+    window.setCentralWidget(central);
+    PaintWatch watch;
+    central->installEventFilter(&watch);
+    window.show();
+    return QApplication::exec();
+}
+
+int runProgram(int argc, char **argv, const QString &aHome)
+{
+    QApplication app(argc, argv);
+    ScriptedPlatform platform;
+    platform.appData = aHome + QStringLiteral("/config/");
+    platform.documents = aHome + QStringLiteral("/docs/");
+    platform.program = aHome + QStringLiteral("/prog/");
+    platform.printers = {QStringLiteral("PDF")};
+    platform.defaultPrinter = 0;
+    setPlatform(&platform);
+    TForm_Tempulin window;
+    if (!window.FormCreate())
+        return 1;
+    PaintWatch watch;
+    // The first page is shown once the window is; its painting ends the start.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (window.ActiveFrame()) {
+            window.ActiveFrame()->installEventFilter(&watch);
+            window.ActiveFrame()->update();
+            poll.stop();
+        }
+    });
+    poll.start(0);
+    window.ShowAsPlaced();
+    const int result = QApplication::exec();
+    setPlatform(nullptr);
+    return result;
+}
+
+double startOnce(const QString &aMode, const QString &aHome)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), aMode, aHome});
+    // Until the window is painted; what the program does when it ends is not start-up.
+    QByteArray said;
+    while (!said.contains("shown") && child.waitForReadyRead(60000))
+        said += child.readAllStandardOutput();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (!said.contains("shown") || !child.waitForFinished(60000))
+        qFatal("child %s failed: %s", qPrintable(aMode), child.readAllStandardError().constData());
+    return ms;
+}
+
+void makeHome(const QString &aHome, const QString &aDatabase)
+{
+    const QString target = aHome + QStringLiteral("/docs/Tempulin/Tempulin.db");
+    if (QFile::exists(target))
+        return;
+    QDir().mkpath(aHome + QStringLiteral("/docs/Tempulin"));
+    QDir().mkpath(aHome + QStringLiteral("/prog/help"));
+    QFile help(aHome + QStringLiteral("/prog/help/index.html"));
+    if (help.open(QIODevice::WriteOnly))
+        help.write("<html></html>");
+    if (!QFile::exists(aDatabase)) {
+        QProcess generator;
+        generator.start(QStringLiteral(MAKE_DATA_PATH),
+                        {QStringLiteral("--out"), aDatabase, QStringLiteral("--projects"), QStringLiteral("500"),
+                         QStringLiteral("--tasks"), QStringLiteral("20"), QStringLiteral("--entries"),
+                         QStringLiteral("100")});
+        if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
+            qFatal("make_data failed: %s", generator.readAllStandardError().constData());
+    }
+    if (!QFile::copy(aDatabase, target))
+        qFatal("cannot copy the database");
+}
+
+template <typename F>
+double medianMs(int aRuns, F aWork)
+{
+    std::vector<double> times;
+    for (int i = 0; i < aRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        aWork();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(times);
+}
+
+void homePage(const QString &aHome)
+{
+    ScriptedPlatform platform;
+    setPlatform(&platform);
+    OpenMainConnection(aHome + QStringLiteral("/docs/Tempulin/Tempulin.db"));
+    THomePageContent content;
+    const double query = medianMs(20, [&] { content = LadeHomePage(); });
+    QImage page(900, 600, QImage::Format_RGB32);
+    page.setDotsPerMeterX(3780);
+    page.setDotsPerMeterY(3780);
+    const double paint = medianMs(20, [&] { PaintHomePage(page, content); });
+    out << QStringLiteral("Home page on 1,000,000 entries: queries %1 ms, drawing %2 ms, together %3 ms (median of 20)")
+               .arg(query, 0, 'f', 2)
+               .arg(paint, 0, 'f', 2)
+               .arg(query + paint, 0, 'f', 2)
+        << Qt::endl;
+    RemoveMainConnection();
+    setPlatform(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 4 && QByteArray(argv[1]) == "--child") {
+        const QByteArray mode = argv[2];
+        return mode == "bare" ? runBare(argc, argv) : runProgram(argc, argv, QString::fromLocal8Bit(argv[3]));
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString folder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
+    const QString home = folder + QStringLiteral("/startup-home");
+    makeHome(home, folder + QStringLiteral("/million.db"));
+
+    constexpr int Runs = 9;
+    std::vector<double> bare, program;
+    startOnce(QStringLiteral("program"), home); // warm the file cache for both
+    for (int i = 0; i < Runs; ++i) { // taking turns, so load on the machine hits both alike
+        bare.push_back(startOnce(QStringLiteral("bare"), home));
+        program.push_back(startOnce(QStringLiteral("program"), home));
+    }
+    const double b = median(bare);
+    const double p = median(program);
+    out << QStringLiteral("Start to the first shown page, 1,000,000 entries: program %1 ms, bare Qt window %2 ms, "
+                          "ratio %3 (median of %4)")
+               .arg(p, 0, 'f', 1)
+               .arg(b, 0, 'f', 1)
+               .arg(p / b, 0, 'f', 2)
+               .arg(Runs)
+        << Qt::endl;
+    homePage(home);
+    return 0;
+}

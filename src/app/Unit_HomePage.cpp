@@ -1,0 +1,141 @@
+#include "app/Unit_HomePage.h"
+
+#include "common/ColorText.h"
+#include "data/TQuery.h"
+#include "data/Unit_Func.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+const QString sLatestEntries = QStringLiteral("SELECT VonDatum,VonZeit,BisDatum,BisZeit,Taetigkeiten\n"
+                                              "FROM Erfassungen\n"
+                                              "ORDER BY VonDatum DESC,VonZeit\n"
+                                              "Limit 5");
+const QString sOpenTasks = QStringLiteral("SELECT a.Bezeichnung, p.Bezeichnung AS Projektname, p.Farbe\n"
+                                          "FROM Aufgaben a\n"
+                                          "LEFT JOIN Projekte p USING(Projekt_ID)\n"
+                                          "WHERE a.Fertig IS NULL\n"
+                                          "ORDER BY a.PositionNr DESC\n"
+                                          "Limit 10");
+const QString sNothingFound = QStringLiteral("Keine Elemente gefunden");
+
+constexpr int Margin = 24;
+const QColor TextColour(0x22, 0x22, 0x22);
+const QColor HeadingColour(0x10, 0x6E, 0xBE);
+
+QFont robotoPoints(int aPoints)
+{
+    QFont font(QStringLiteral("Roboto"));
+    font.setPointSize(aPoints);
+    return font;
+}
+
+// The height of "W" in Roboto 11 pt on a device of that resolution.
+int lineHeight(qreal aDotsPerInch)
+{
+    QFont font(QStringLiteral("Roboto"));
+    font.setPixelSize(qRound(11 * aDotsPerInch / 72.0));
+    return QFontMetrics(font).height();
+}
+
+QString entryLine(const TQuery &aQuery)
+{
+    QString activities = aQuery.AsText(QStringLiteral("Taetigkeiten"));
+    activities.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    activities.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return DateTextToDisplay(aQuery.AsText(QStringLiteral("VonDatum"))) + QLatin1Char(' ')
+        + TimeTextToDisplay(aQuery.AsText(QStringLiteral("VonZeit"))) + QStringLiteral(" - ")
+        + DateTextToDisplay(aQuery.AsText(QStringLiteral("BisDatum"))) + QLatin1Char(' ')
+        + TimeTextToDisplay(aQuery.AsText(QStringLiteral("BisZeit"))) + QStringLiteral("  ")
+        + activities.split(QLatin1Char('\n')).join(QLatin1Char('/'));
+}
+
+QColor projectColour(const QString &aColourText)
+{
+    if (aColourText.trimmed().isEmpty())
+        return TextColour;
+    const std::optional<TColor> colour = TextToColor(aColourText);
+    return colour ? ToQColor(*colour) : TextColour;
+}
+
+} // namespace
+
+THomePageContent LadeHomePage()
+{
+    THomePageContent content;
+    {
+        TQuery query(sLatestEntries);
+        query.Exec();
+        while (query.Next())
+            content.Erfassungen.append(entryLine(query));
+    }
+    TQuery query(sOpenTasks);
+    query.Exec();
+    while (query.Next())
+        content.Aufgaben.append({query.AsText(QStringLiteral("Projektname")),
+                                 projectColour(query.AsText(QStringLiteral("Farbe"))),
+                                 query.AsText(QStringLiteral("Bezeichnung"))});
+    return content;
+}
+
+int HomePageHeight(const THomePageContent &aContent, qreal aDotsPerInch)
+{
+    const int l = lineHeight(aDotsPerInch);
+    const int entries = aContent.Erfassungen.isEmpty() ? 2 : int(aContent.Erfassungen.size()) + 1;
+    const int tasks = aContent.Aufgaben.isEmpty() ? 2 : int(aContent.Aufgaben.size()) + 1;
+    return Margin + (2 + entries + 2 + tasks) * l + Margin;
+}
+
+void PaintHomePage(QImage &aImage, const THomePageContent &aContent)
+{
+    aImage.fill(QColor(0xF0, 0xF0, 0xF0));
+    QPainter painter(&aImage);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QFont text = robotoPoints(11);
+    const QFont heading = robotoPoints(16);
+    painter.setFont(text);
+    const int l = painter.fontMetrics().height();
+    const int x = Margin;
+    int y = Margin;
+
+    // Positions are the top of each line, as the text is placed by its top edge.
+    auto draw = [&painter](int aX, int aY, const QString &aText, const QFont &aFont, const QColor &aColour) {
+        painter.setFont(aFont);
+        painter.setPen(aColour);
+        painter.drawText(aX, aY + painter.fontMetrics().ascent(), aText);
+        return painter.fontMetrics().horizontalAdvance(aText);
+    };
+
+    draw(x, y, QStringLiteral("Letzte Tempulinen"), heading, HeadingColour);
+    y += 2 * l;
+    for (const QString &line : aContent.Erfassungen) {
+        draw(x, y, line, text, TextColour);
+        y += l;
+    }
+    if (aContent.Erfassungen.isEmpty()) {
+        draw(x, y, sNothingFound, text, TextColour);
+        y += 2 * l;
+    } else {
+        y += l;
+    }
+
+    draw(x, y, QStringLiteral("Nicht abgeschlossene Aufgaben"), heading, HeadingColour);
+    y += 2 * l;
+    for (const THomePageTask &task : aContent.Aufgaben) {
+        const int width = draw(x, y, task.Projektname, text, task.Farbe);
+        draw(x + width, y, QStringLiteral(" : ") + task.Bezeichnung, text, TextColour);
+        y += l;
+    }
+    if (aContent.Aufgaben.isEmpty())
+        draw(x, y, sNothingFound, text, TextColour);
+}
+
+void DrawHomePage(QImage *aImage)
+{
+    if (!aImage)
+        return;
+    PaintHomePage(*aImage, LadeHomePage());
+}

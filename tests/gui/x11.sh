@@ -1,0 +1,38 @@
+# Shared by the window-level tests: waiting for windows of the program under Xvfb.
+# Source it after starting the window manager.
+
+# Waits for a window whose title matches $1; prints its id.
+wait_window() {
+  for _ in $(seq 1 100); do
+    if id=$(xdotool search --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+      echo "$id"; return 0
+    fi
+    sleep 0.2
+  done
+  echo "no window '$1'" >&2; return 1
+}
+
+# Without a printer the program tells so once at start; answer it with OK.
+dismiss_no_printer() {
+  if id=$(xdotool search --name '^Information$' 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+    xdotool windowactivate --sync "$id" key Return
+  fi
+}
+
+# Waits for the main window, answering the no-printer note on the way; prints its id.
+wait_main() {
+  for _ in $(seq 1 25); do
+    dismiss_no_printer
+    xdotool search --name 'Tempulin \(64-bit\)' >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  wait_window 'Tempulin \(64-bit\)'
+}
+
+# A fresh home for one run of the program: settings, documents and runtime folders.
+fresh_home() {
+  home=$(mktemp -d)
+  export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run LC_ALL=C.UTF-8
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM
+}

@@ -1,0 +1,152 @@
+#include "TestRegistry.h"
+#include "app/IniFile.h"
+#include "app/Unit_Var.h"
+#include "tracking/Tracker.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDateTime T0(QDate(2024, 3, 1), QTime(8, 0, 0));
+
+QDateTime at(qint64 aSeconds)
+{
+    return T0.addSecs(aSeconds);
+}
+
+} // namespace
+
+class TestTracker : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        ResetProgramState();
+        QVERIFY(FDir.isValid());
+        IniFilePath = FDir.filePath(QStringLiteral("Tempulin.ini"));
+        QFile::remove(IniFilePath);
+    }
+    void cleanup() { ResetProgramState(); }
+
+    void pauseIsMeasuredByTheClock()
+    {
+        // Start, 10 s work, 20 s pause, 5 s work: the clock reads 15 s, however
+        // the ticks came in between.
+        QVERIFY(Tracker::Start(at(0)));
+        QVERIFY(Tracker::Pause(at(10)));
+        QCOMPARE(Tracker::ElapsedText(at(13)), QStringLiteral("00:00:10")); // frozen while paused
+        QCOMPARE(Tracker::PauseMilliseconds(at(13)), 3000);
+        QVERIFY(Tracker::Start(at(30)));
+        QCOMPARE(Tracker::ElapsedText(at(35)), QStringLiteral("00:00:15"));
+        QCOMPARE(TrackingStart, at(0));
+
+        // A suspended machine: the pause of two hours is pause, not work.
+        QVERIFY(Tracker::Pause(at(40)));
+        QVERIFY(Tracker::Stop(at(40 + 7200)));
+        QCOMPARE(TrackingState, tsStopped);
+        QCOMPARE(TrackingPause, qint64(20 + 7200) * 1000);
+        QCOMPARE(Tracker::ElapsedText(at(40 + 7200)), QStringLiteral("00:00:20"));
+    }
+
+    void transitionsThatDoNothing()
+    {
+        QVERIFY(!Tracker::Pause(at(0)));
+        QVERIFY(!Tracker::Stop(at(0)));
+        QVERIFY(Tracker::Start(at(0)));
+        QVERIFY(!Tracker::Start(at(5)));
+        QCOMPARE(TrackingStart, at(0));
+        QVERIFY(Tracker::Pause(at(5)));
+        QVERIFY(!Tracker::Pause(at(6)));
+        QCOMPARE(TrackingPauseBegin, at(5));
+    }
+
+    void clockSetBackDuringAPauseAddsNothing()
+    {
+        Tracker::Start(at(0));
+        Tracker::Pause(at(100));
+        QCOMPARE(Tracker::PauseMilliseconds(at(50)), 0);
+        Tracker::Start(at(50));
+        QCOMPARE(TrackingPause, 0);
+    }
+
+    void resetAfterTheSaveDialogBeginsAfresh()
+    {
+        Tracker::Start(at(0));
+        Tracker::Pause(at(10));
+        Tracker::Stop(at(20));
+        Tracker::Reset(at(25));
+        QCOMPARE(TrackingStart, at(25));
+        QCOMPARE(TrackingPause, 0);
+        Tracker::Start(at(30));
+        QCOMPARE(Tracker::ElapsedText(at(30)), QStringLiteral("00:00:00"));
+    }
+
+    void stateSurvivesInTheSettingsFile_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("running") << false;
+        QTest::newRow("paused") << true;
+    }
+    void stateSurvivesInTheSettingsFile()
+    {
+        QFETCH(bool, paused);
+        Tracker::Start(at(0));
+        Tracker::Pause(at(60));
+        Tracker::Start(at(90));
+        if (paused)
+            Tracker::Pause(at(120));
+
+        // A new run of the program, an hour later.
+        ResetProgramState();
+        IniFilePath = FDir.filePath(QStringLiteral("Tempulin.ini"));
+        Tracker::LoadState(at(3600));
+        QCOMPARE(TrackingState, paused ? tsPaused : tsRunning);
+        QCOMPARE(TrackingStart, at(0));
+        QCOMPARE(Tracker::ElapsedText(at(3600)), paused ? QStringLiteral("00:01:30") : QStringLiteral("00:59:30"));
+
+        Tracker::Discard(at(3601));
+        ResetProgramState();
+        IniFilePath = FDir.filePath(QStringLiteral("Tempulin.ini"));
+        Tracker::LoadState(at(3700));
+        QCOMPARE(TrackingState, tsStopped);
+    }
+
+    void garbageStartsStoppedAndKeepsTheRest_data()
+    {
+        QTest::addColumn<QByteArray>("tracking");
+        QTest::newRow("unreadable start") << QByteArray("State=0\r\nStart=gestern\r\nPause=0\r\n");
+        QTest::newRow("state 7") << QByteArray("State=7\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\n");
+        QTest::newRow("negative pause") << QByteArray("State=0\r\nStart=2024-03-01 08:00:00.000\r\nPause=-5\r\n");
+        QTest::newRow("pause longer than the tracking")
+            << QByteArray("State=0\r\nStart=2024-03-01 08:00:00.000\r\nPause=999999999\r\n");
+        QTest::newRow("start in the future") << QByteArray("State=0\r\nStart=2030-01-01 08:00:00.000\r\nPause=0\r\n");
+        QTest::newRow("paused without a pause begin")
+            << QByteArray("State=1\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\n");
+        QTest::newRow("pause begin before the start")
+            << QByteArray("State=1\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\nPauseBegin=2024-02-01 08:00:00.000\r\n");
+        QTest::newRow("state not a number") << QByteArray("State=x\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\n");
+    }
+    void garbageStartsStoppedAndKeepsTheRest()
+    {
+        QFETCH(QByteArray, tracking);
+        QFile file(IniFilePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[TRACKING]\r\nID=AG000003\r\n" + tracking + "[SETTINGS]\r\nRoundTime=2\r\n");
+        file.close();
+        Tracker::LoadState(at(3600));
+        QCOMPARE(TrackingState, tsStopped);
+        QCOMPARE(TrackingStart, at(3600));
+        QCOMPARE(TrackingPause, 0);
+        const IniFile ini(IniFilePath);
+        QCOMPARE(ini.ReadString(QStringLiteral("TRACKING"), QStringLiteral("ID"), {}), QStringLiteral("AG000003"));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("SETTINGS"), QStringLiteral("RoundTime"), 0), 2);
+    }
+
+private:
+    QTemporaryDir FDir;
+};
+
+TEMPULIN_TEST(TestTracker)
+#include "tst_Tracker.moc"
