@@ -4,6 +4,7 @@
 #include "app/Unit_Var.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
+#include "tracking/Tracker.h"
 #include "tracking/Unit_DLG_Tracking.h"
 
 #include <QComboBox>
@@ -247,6 +248,28 @@ private Q_SLOTS:
                  QStringLiteral("ZE000010|AG000003|2026-12-14|22:15:07|2026-12-15|00:30:59|00:05:37|"
                                 "Belege sortiert \r\nKasse"));
         QCOMPARE(LastTrackingTaskID, QStringLiteral("AG000003"));
+    }
+
+    // The tracker's own start, pause and stop feed the dialog, to the second.
+    void savesAPeriodTheTrackerMeasured()
+    {
+        const QDateTime morning(QDate(2024, 3, 1), QTime(8, 0, 0));
+        scripted().setNow(morning);
+        QVERIFY(Tracker::Start(scripted().now()));
+        scripted().advance(3'600'000);
+        QVERIFY(Tracker::Pause(scripted().now()));
+        scripted().advance(337'000);
+        QVERIFY(Tracker::Start(scripted().now()));
+        scripted().advance(1'800'500);
+        QVERIFY(Tracker::Stop(scripted().now()));
+        LastTrackingTaskID = "AG000001";
+        TDLG_Tracking dialog(nullptr);
+        TrackingForm form(dialog);
+        form.memo->setPlainText("Startseite");
+        QTest::mouseClick(form.save, Qt::LeftButton);
+        QVERIFY(scripted().messages().isEmpty());
+        QCOMPARE(erfassungRows(),
+                 QStringList {"ZE000001|AG000001|2024-03-01|08:00:00|2024-03-01|09:35:37|00:05:37|Startseite"});
     }
 
     void aDatabaseErrorKeepsTheDialogOpen()
