@@ -2,6 +2,7 @@
 
 #include "controls/BRVGraphics.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@ TTileMenuButton::TTileMenuButton(QWidget *parent)
 {
     resize(32, 32);
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TTileMenuButton::setSymbol(QImage &aTarget, const QImage &aImage)
@@ -68,7 +70,7 @@ void TTileMenuButton::paintEvent(QPaintEvent *)
         picture = &FSymbolDisable;
     else if (FDowned || (FMouseHeld && FMouseInside))
         picture = &FSymbolDown;
-    else if (FMouseInside)
+    else if (FMouseInside || hasFocus())
         picture = &FSymbolHover;
     QPainter painter(this);
     painter.drawImage(0, 0, *picture);
@@ -100,9 +102,37 @@ void TTileMenuButton::mouseReleaseEvent(QMouseEvent *event)
         return;
     FMouseHeld = false;
     update();
+    if (rect().contains(event->position().toPoint()))
+        Click();
+}
+
+void TTileMenuButton::Click()
+{
     const bool parentShown = parentWidget() == nullptr || parentWidget()->isVisible();
-    if (rect().contains(event->position().toPoint()) && isEnabled() && parentShown)
+    if (isEnabled() && parentShown)
         Q_EMIT OnClick();
+}
+
+void TTileMenuButton::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!event->isAutoRepeat() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TTileMenuButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TTileMenuButton::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TTileMenuButton::changeEvent(QEvent *event)
