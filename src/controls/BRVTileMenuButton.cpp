@@ -3,6 +3,7 @@
 #include "controls/BRVGraphics.h"
 
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,7 +40,10 @@ QImage TTileMenuButton::StyleSymbol(TTileMenuStyle aStyle, bool aHover)
     // The light menu is drawn on a near-white ground, where a light symbol would vanish.
     const QColor ink = aStyle == tmsLight ? QColor(0x55, 0x55, 0x55) : QColor(Qt::white);
 
-    QImage image(32, 32, QImage::Format_RGB32);
+    // Drawn for the screen's pixel density, so that a 2x screen shows a sharp ring.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QImage image(QSize(32, 32) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(back);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -5,6 +5,7 @@
 #include "controls/BRVTileMenuButton.h"
 #include "controls/BRVTileMenuItem.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -113,6 +114,21 @@ private Q_SLOTS:
         QCOMPARE(f.menu->Item(0)->TextLeft(), 48);
         QCOMPARE(f.menu->Item(2)->Symbol().isNull(), true);
         QCOMPARE(f.menu->Item(2)->TextLeft(), 16);
+    }
+
+    // A symbol made for a 2x screen has 48x48 pixels for its 24x24 place:
+    // all of it is drawn there, not its top-left quarter.
+    void highDensitySymbolIsDrawnWhole()
+    {
+        Fixture f;
+        QImage symbol(48, 48, QImage::Format_RGB32);
+        symbol.fill(Qt::white);
+        QPainter(&symbol).fillRect(24, 24, 24, 24, Qt::red);
+        symbol.setDevicePixelRatio(2);
+        f.menu->setImages({symbol});
+        f.menu->setMenuItems({"A"});
+        QCOMPARE(pixelAt(f.menu->Item(0), QPoint(16 + 18, 8 + 18)), QColor(Qt::red));
+        QCOMPARE(f.menu->Item(0)->TextLeft(), 48);
     }
 
     void stylesPaintTheirPalette()

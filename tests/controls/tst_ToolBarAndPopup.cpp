@@ -129,6 +129,20 @@ private Q_SLOTS:
         QVERIFY(neu->width() > 7);
     }
 
+    // Pictures made for a 2x screen take their logical size in the row.
+    void highDensityImageTakesItsLogicalWidth()
+    {
+        QWidget window;
+        auto *bar = new TBRVToolBar(&window);
+        bar->setShowCaptions(false);
+        QImage sharp(48, 48, QImage::Format_ARGB32);
+        sharp.fill(Qt::black);
+        sharp.setDevicePixelRatio(2);
+        bar->setImages({sharp});
+        TBRVToolButton *button = bar->AddButton(QString(), 0);
+        QCOMPARE(button->width(), 24 + 7);
+    }
+
     void greyConversion_data()
     {
         QTest::addColumn<QColor>("colour");
