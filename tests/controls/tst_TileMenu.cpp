@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+
 using namespace ControlsTestSupport;
 
 class TestTileMenu : public QObject
@@ -27,6 +30,22 @@ class TestTileMenu : public QObject
             menu->setPushTime(10);
             menu->setMenuStyle(tmsLight);
             window.show();
+        }
+    };
+
+    // Notes the menu's left edge at every move.
+    struct MoveRecorder : QObject {
+        QList<int> &lefts;
+        MoveRecorder(QWidget *aWidget, QList<int> &aLefts)
+            : lefts(aLefts)
+        {
+            aWidget->installEventFilter(this);
+        }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Move)
+                lefts.append(static_cast<QWidget *>(watched)->x());
+            return false;
         }
     };
 
@@ -102,6 +121,29 @@ private Q_SLOTS:
         f.menu->HideMenu();
         QVERIFY(f.menu->isHidden());
         QCOMPARE(f.menu->pos(), QPoint(0, 0));
+    }
+
+    // The menu travels: in from beyond its left edge and back out, through
+    // places in between, never jumping back.
+    void slidesPassThroughPlacesInBetween()
+    {
+        Fixture f;
+        f.menu->setPushTime(200);
+        f.menu->hide();
+        QList<int> lefts;
+        MoveRecorder recorder(f.menu, lefts);
+        f.menu->ShowMenu();
+        QVERIFY(lefts.size() >= 3);
+        QCOMPARE(lefts.first(), -300);
+        QCOMPARE(lefts.last(), 0);
+        QVERIFY(std::any_of(lefts.begin(), lefts.end(), [](int x) { return x > -300 && x < 0; }));
+        QVERIFY(std::is_sorted(lefts.begin(), lefts.end()));
+        lefts.clear();
+        f.menu->HideMenu();
+        QVERIFY(std::any_of(lefts.begin(), lefts.end(), [](int x) { return x > -300 && x < 0; }));
+        QVERIFY(std::is_sorted(lefts.begin(), lefts.end() - 1, std::greater<int>()));
+        QCOMPARE(lefts.last(), 0);
+        QVERIFY(f.menu->isHidden());
     }
 
     void entriesWithoutImageStartTheirTextAtTheMargin()
