@@ -151,16 +151,18 @@ void TForm_Tempulin::FormActivate()
 void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
 {
     if (!FActiveFrame || FActiveFrame->FrameClass() != aFrameClass) {
-        FreeActiveFrame();
         TFrameBase *frame = nullptr;
         try {
             frame = FFrameFactory ? FFrameFactory(aFrameClass, Panel_Frame) : nullptr;
         } catch (...) {
+            FreeActiveFrame();
             platform().showMessage(QStringLiteral("Seite konnte nicht geladen werden!"));
             return;
         }
+        // A page this version does not have leaves the current one shown.
         if (!frame)
             return;
+        FreeActiveFrame();
         FActiveFrame = frame;
         frame->setParent(Panel_Frame);
         Panel_Frame->layout()->addWidget(frame);
