@@ -1,5 +1,6 @@
 #include "evaluation/TableReportBuilder.h"
 
+#include "evaluation/ReportFooter.h"
 #include "evaluation/ReportMetrics.h"
 #include "evaluation/ReportStyle.h"
 
@@ -11,8 +12,6 @@ constexpr PageFont BandFont{10, true};
 constexpr int CellInset = 128;
 constexpr int TableTopWithoutHeader = 3000;
 constexpr int HeaderLinesTop = 3200;
-constexpr int TableTopOnLaterPages = 2000;
-constexpr int FullBelow = 2000; // rows end this far above the bottom edge
 const QString Ellipsis = QStringLiteral("...");
 
 int cellWidth(const ReportColumn &column)
@@ -50,21 +49,11 @@ ReportDocument TableReportBuilder::BuildTableReport()
     return document;
 }
 
-void TableReportBuilder::DrawPageFooter(ReportPage &aPage, int aPageNumber) const
-{
-    const int lineY = FPaper.height() - ReportStyle::Margin;
-    aPage.addLine(QPoint(ReportStyle::Margin, lineY), QPoint(FRight, lineY), ReportStyle::Pen);
-    const QString text = QStringLiteral("Seite %1").arg(aPageNumber);
-    const int width = ReportMetrics::textWidth(BodyFont, text);
-    const int left = FPaper.width() / 2 - width / 2;
-    aPage.addSingleLineText(QRect(left, lineY, width, FLineHeight), text, BodyFont, Qt::AlignLeft, width);
-}
-
 void TableReportBuilder::DrawTablePage(ReportPage &aPage, bool aFirstPage)
 {
-    int y = aFirstPage ? drawTitleBlock(aPage) : TableTopOnLaterPages;
+    int y = aFirstPage ? drawTitleBlock(aPage) : ReportStyle::TopOnLaterPages;
     y = drawHeaderBand(aPage, y);
-    const int fullAt = FPaper.height() - FullBelow;
+    const int fullAt = FPaper.height() - ReportStyle::FullBelow;
     while (FLastIndex < FReport.rows.size()) {
         drawRow(aPage, FLastIndex, y);
         ++FLastIndex;

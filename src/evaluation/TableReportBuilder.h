@@ -17,7 +17,6 @@ public:
     ReportDocument BuildTableReport();
 
 private:
-    void DrawPageFooter(ReportPage &aPage, int aPageNumber) const;
     void DrawTablePage(ReportPage &aPage, bool aFirstPage);
     int drawTitleBlock(ReportPage &aPage) const;
     int drawHeaderBand(ReportPage &aPage, int aY) const;
