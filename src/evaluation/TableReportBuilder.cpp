@@ -25,6 +25,16 @@ QRect cellBox(int x, int y, const ReportColumn &column, int rowHeight)
                  QPoint(x + cellWidth(column) - CellInset - 1, y + rowHeight - 1));
 }
 
+// Where a single line of that width ends when placed in the box.
+int alignedRightEnd(const QRect &box, int width, Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignRight)
+        return box.right() + 1;
+    if (alignment & Qt::AlignHCenter)
+        return box.left() + (box.width() - width) / 2 + width;
+    return box.left() + width;
+}
+
 } // namespace
 
 TableReportBuilder::TableReportBuilder(const TableReport &aReport, QSize aPaper)
@@ -114,10 +124,13 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
         QString text = columnIndex == 0 ? QString::number(aIndex + 1) : texts.value(columnIndex - 1);
         Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
         int width = cellTextWidth(text);
-        if (box.left() + width > FRight) {
-            text = fitToRightEdge(text, box.left());
-            width = ReportMetrics::textWidth(BodyFont, text);
-            // The shortening measured from the cell's left edge, so that is where it goes.
+        // A cell that reaches past the right edge holds its text as a
+        // left-aligned one: shortened from its left edge when too long.
+        if (box.left() + width > FRight || alignedRightEnd(box, width, alignment) > FRight) {
+            if (box.left() + width > FRight) {
+                text = fitToRightEdge(text, box.left());
+                width = ReportMetrics::textWidth(BodyFont, text);
+            }
             alignment = Qt::AlignLeft;
         }
         if (!text.isEmpty())
