@@ -123,18 +123,20 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
         x += cellWidth(column);
         QString text = columnIndex == 0 ? QString::number(aIndex + 1) : texts.value(columnIndex - 1);
         Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
-        int width = cellTextWidth(text);
+        ShapedLine shaped = cellShape(text);
+        int width = shaped.width;
         // A cell that reaches past the right edge holds its text as a
         // left-aligned one: shortened from its left edge when too long.
         if (box.left() + width > FRight || alignedRightEnd(box, width, alignment) > FRight) {
             if (box.left() + width > FRight) {
                 text = fitToRightEdge(text, box.left());
-                width = ReportMetrics::textWidth(BodyFont, text);
+                shaped = ReportMetrics::shapeLine(BodyFont, text);
+                width = shaped.width;
             }
             alignment = Qt::AlignLeft;
         }
         if (!text.isEmpty())
-            aPage.addSingleLineText(box, text, BodyFont, alignment, width);
+            aPage.addSingleLineText(box, text, BodyFont, alignment, shaped);
     }
 }
 
@@ -151,13 +153,11 @@ QString TableReportBuilder::fitToRightEdge(const QString &aText, int aCellLeft) 
     return {};
 }
 
-int TableReportBuilder::cellTextWidth(const QString &aText) const
+ShapedLine TableReportBuilder::cellShape(const QString &aText) const
 {
-    if (const auto known = FCellWidths.constFind(aText); known != FCellWidths.cend())
+    if (const auto known = FCellShapes.constFind(aText); known != FCellShapes.cend())
         return known.value();
-    const int width = ReportMetrics::textWidth(BodyFont, aText);
-    FCellWidths.insert(aText, width);
-    return width;
+    return FCellShapes.insert(aText, ReportMetrics::shapeLine(BodyFont, aText)).value();
 }
 
 ReportDocument BuildTableReport(const TableReport &aReport, QSize aPortraitPaper)

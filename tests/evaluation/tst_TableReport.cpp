@@ -225,6 +225,27 @@ private Q_SLOTS:
                                                             : drawn.box.left();
         QVERIFY2(left + width <= 29700 - 1000, qPrintable(QString::number(left + width)));
     }
+
+    // Cells are placed by the advance of their shaped glyphs; it must be the measured width.
+    void shapedLinesKeepTheMeasuredWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("date") << QStringLiteral("01.03.2024 08:00") << false;
+        QTest::newRow("kerning pairs") << QStringLiteral("AVATAR Tätigkeit WAVE") << false;
+        QTest::newRow("trailing blank") << QStringLiteral("07 h 45 min ") << false;
+        QTest::newRow("money") << QStringLiteral("1.234,50 €") << true;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void shapedLinesKeepTheMeasuredWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        const PageFont font{10, bold};
+        const ShapedLine shaped = ReportMetrics::shapeLine(font, text);
+        QCOMPARE(shaped.width, ReportMetrics::textWidth(font, text));
+        QCOMPARE(shaped.glyphs.glyphIndexes().size() > 0, !text.isEmpty());
+    }
 };
 
 TEMPULIN_TEST(TestTableReport)
