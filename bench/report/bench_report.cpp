@@ -1,11 +1,14 @@
-// Table report benchmark: building the pages and saving the PDF for 1,000 and
-// 10,000 rows, the time per 1,000 rows at both sizes (the cost must grow
-// linearly), and side by side with an office suite converting the same rows,
-// written as our CSV export, to PDF in the same run.
+// Table report benchmark: building the pages and saving the PDF for 1,000,
+// 10,000 and 50,000 rows, the time per 1,000 rows at each size (the cost must
+// grow linearly), the time until the preview can show page 1, the peak memory
+// of a process doing the whole job, and side by side with an office suite
+// converting the same rows, written as our CSV export, to PDF in the same run.
 //
 //   bench_report [--runs N] [--no-office]     (figures: best of N runs)
+//   bench_report --one ROWS FOLDER            (one job; prints its peak memory)
 
 #include "evaluation/CsvExport.h"
+#include "evaluation/ReportPainter.h"
 #include "evaluation/ReportPdf.h"
 #include "evaluation/TableReportBuilder.h"
 
@@ -103,6 +106,39 @@ bool convertWithOffice(const QString &office, const QString &csv, const QString 
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// Building the pages and drawing page 1 as the preview shows it, without the PDF.
+double firstPageMs(int rowCount, int runs)
+{
+    const TableReport report = makeReport(rowCount);
+    return bestMs(runs, [&] {
+        const ReportDocument document = BuildTableReport(report, Paper::A4Portrait);
+        ReportPainter::pageImage(document.pages.front(), QSize(800, 566));
+    });
+}
+
+// The high-water mark of this process's resident memory. Not getrusage(): its
+// maximum carries over from the parent through fork and exec.
+long peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// The whole job in a process of its own, so that its peak memory is its own.
+long peakOfJob(const QString &self, int rowCount, const QString &folder)
+{
+    QProcess process;
+    process.start(self, {"--one", QString::number(rowCount), folder});
+    process.waitForFinished(600000);
+    return process.readAllStandardOutput().trimmed().toLong();
+}
+
 void printOurs(int rows, const OursResult &ours)
 {
     const double perThousand = (ours.buildMs + ours.pdfMs) * 1000.0 / rows;
@@ -119,15 +155,33 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int runs = args.contains("--runs") ? args.value(args.indexOf("--runs") + 1).toInt() : 5;
+    if (args.contains("--one")) {
+        const int rows = args.value(args.indexOf("--one") + 1).toInt();
+        const ReportDocument document = BuildTableReport(makeReport(rows), Paper::A4Portrait);
+        SaveReportPdf(document, args.value(args.indexOf("--one") + 2) + QStringLiteral("/one.pdf"));
+        std::printf("%ld\n", peakKilobytes());
+        return 0;
+    }
     QTemporaryDir folder;
 
     const OursResult small = measureOurs(1000, runs, folder.path());
     const OursResult large = measureOurs(10000, runs, folder.path());
+    const OursResult huge = measureOurs(50000, std::max(1, runs / 2), folder.path());
     printOurs(1000, small);
     printOurs(10000, large);
+    printOurs(50000, huge);
     const double perSmall = (small.buildMs + small.pdfMs) / 1.0;
     const double perLarge = (large.buildMs + large.pdfMs) / 10.0;
-    std::printf("growth: per 1,000 rows at 10,000 / at 1,000 = %.2f (1.00 is linear)\n", perLarge / perSmall);
+    const double perHuge = (huge.buildMs + huge.pdfMs) / 50.0;
+    std::printf("growth: per 1,000 rows at 10,000 / at 1,000 = %.2f, at 50,000 / at 1,000 = %.2f (1.00 is linear)\n",
+                perLarge / perSmall, perHuge / perSmall);
+    const double firstPage = firstPageMs(10000, runs);
+    std::printf("preview page 1 of 10,000 rows: %.1f ms = %.3f of the whole job to PDF\n", firstPage,
+                firstPage / (large.buildMs + large.pdfMs));
+    const long peakSmall = peakOfJob(app.applicationFilePath(), 1000, folder.path());
+    const long peakLarge = peakOfJob(app.applicationFilePath(), 10000, folder.path());
+    std::printf("peak resident memory of the whole job: 1,000 rows %ld KiB, 10,000 rows %ld KiB (ratio %.2f)\n",
+                peakSmall, peakLarge, double(peakLarge) / double(std::max(1L, peakSmall)));
 
     const QString office = QStandardPaths::findExecutable("soffice");
     if (args.contains("--no-office") || office.isEmpty()) {

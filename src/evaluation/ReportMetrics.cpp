@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -57,6 +58,31 @@ QFont font(PageFont pageFont)
 int textWidth(PageFont pageFont, const QString &text)
 {
     return int(std::lround(metrics(pageFont).horizontalAdvance(text)));
+}
+
+ShapedLine shapeLine(PageFont pageFont, const QString &text)
+{
+    QTextLayout layout(text, font(pageFont));
+    layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    ShapedLine result;
+    if (!line.isValid())
+        return result;
+    result.width = int(std::lround(line.horizontalAdvance()));
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (runs.size() != 1)
+        return result;
+    result.glyphs = runs.front();
+    QList<QPointF> positions = result.glyphs.positions();
+    for (QPointF &position : positions)
+        position.ry() -= line.ascent();
+    result.glyphs.setPositions(positions);
+    return result;
 }
 
 int textHeight(PageFont pageFont)

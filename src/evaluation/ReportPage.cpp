@@ -1,5 +1,7 @@
 #include "evaluation/ReportPage.h"
 
+#include "evaluation/ReportMetrics.h"
+
 void ReportPage::addLine(QPoint from, QPoint to, const QColor &colour)
 {
     FItems.emplace_back(PageLine{QLine(from, to), colour});
@@ -20,6 +22,13 @@ void ReportPage::addSingleLineText(const QRect &box, const QString &text, PageFo
 {
     FItems.emplace_back(PageText{box, text, font, int(alignment | Qt::AlignTop | Qt::TextSingleLine),
                                  width > box.width(), width});
+}
+
+void ReportPage::addSingleLineText(const QRect &box, const QString &text, PageFont font,
+                                   Qt::Alignment alignment, const ShapedLine &shaped)
+{
+    addSingleLineText(box, text, font, alignment, shaped.width);
+    std::get<PageText>(FItems.back()).glyphs = shaped.glyphs;
 }
 
 std::vector<PageText> ReportPage::texts() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QLine>
 #include <QRect>
 #include <QSize>
@@ -37,7 +38,10 @@ struct PageText {
     int flags = 0;    // Qt::AlignmentFlag and Qt::TextWordWrap
     bool clip = false; // nothing of the text is drawn outside the box
     int width = -1;   // advance of a single-line text when the layout measured it
+    QGlyphRun glyphs; // the single line shaped by the layout, from the start of its baseline
 };
+
+struct ShapedLine;
 
 using PageItem = std::variant<PageLine, PageFill, PageText>;
 
@@ -56,6 +60,8 @@ public:
     void addText(const QRect &box, const QString &text, PageFont font, int flags, bool clip);
     // A single line whose width is known: clipped only when it is wider than the box.
     void addSingleLineText(const QRect &box, const QString &text, PageFont font, Qt::Alignment alignment, int width);
+    void addSingleLineText(const QRect &box, const QString &text, PageFont font, Qt::Alignment alignment,
+                           const ShapedLine &shaped);
 
     // Texts in drawing order, for readers that care about content only.
     std::vector<PageText> texts() const;

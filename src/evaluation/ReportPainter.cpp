@@ -4,6 +4,7 @@
 #include "evaluation/ReportPage.h"
 #include "evaluation/ReportStyle.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 
 namespace {
@@ -36,13 +37,23 @@ struct ItemPainter {
         // box costs more than all the rest of a long table.
         const QPointF baseline(lineLeft(text), text.box.top() + ReportMetrics::ascent(text.font));
         if (!text.clip) {
-            painter.drawText(baseline, text.text);
+            drawLine(text, baseline);
             return;
         }
         painter.save();
         painter.setClipRect(text.box, Qt::IntersectClip);
-        painter.drawText(baseline, text.text);
+        drawLine(text, baseline);
         painter.restore();
+    }
+
+    // Glyphs the layout shaped are placed as they are: shaping every cell again
+    // on every device was the largest part of drawing a long report.
+    void drawLine(const PageText &text, const QPointF &baseline) const
+    {
+        if (text.glyphs.isEmpty())
+            painter.drawText(baseline, text.text);
+        else
+            painter.drawGlyphRun(baseline, text.glyphs);
     }
 
     static int lineLeft(const PageText &text)

@@ -4,10 +4,18 @@
 #include "evaluation/ReportPainter.h"
 #include "platform/Platform.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <memory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -24,28 +32,81 @@ void setPaper(QPdfWriter &writer, const ReportPage &page)
     writer.setPageSize(pageSizeOf(page));
 }
 
-} // namespace
-
-void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName)
+// A regular file is replaced only once the new one is complete, so a failed
+// save leaves the old file as it was. Anything else (a device, a pipe) cannot
+// be replaced by renaming and is written directly.
+std::unique_ptr<QFileDevice> openTarget(const QString &fileName)
 {
-    QPdfWriter writer(aFileName);
+    const QFileInfo info(fileName);
+    std::unique_ptr<QFileDevice> file;
+    if (info.exists() && !info.isFile())
+        file = std::make_unique<QFile>(fileName);
+    else
+        file = std::make_unique<QSaveFile>(fileName);
+    file->open(QIODevice::WriteOnly);
+    return file;
+}
+
+// Write errors surface only here: the device keeps the first one.
+bool closeTarget(QFileDevice &file)
+{
+    if (auto *saveFile = qobject_cast<QSaveFile *>(&file))
+        return saveFile->commit();
+    const bool flushed = file.flush();
+    file.close();
+    return flushed && file.error() == QFileDevice::NoError;
+}
+
+// The PDF writer reads every page back in 16 MB blocks to compress it. With
+// the C library's defaults the heap grows by those blocks and is cut back after
+// each page, and the fresh memory faults in page by page again: that was a
+// third of the time of writing a long report. Freed blocks are kept instead.
+void keepCompressionBlocks()
+{
+#ifdef __GLIBC__
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    Q_UNUSED(once);
+#endif
+}
+
+// False when the writer could not start or finish the document.
+bool writePages(const ReportDocument &document, QIODevice &device)
+{
+    keepCompressionBlocks();
+    QPdfWriter writer(&device);
     writer.setResolution(1200);
     writer.setCreator(QString());
-    if (!aDocument.pages.empty())
-        setPaper(writer, aDocument.pages.front());
+    setPaper(writer, document.pages.front());
     QPainter painter;
     if (!painter.begin(&writer))
-        throw ReportOutputError("Die PDF-Datei kann nicht geschrieben werden: " + aFileName.toStdString());
-    for (std::size_t index = 0; index < aDocument.pages.size(); ++index) {
-        const ReportPage &page = aDocument.pages[index];
+        return false;
+    for (std::size_t index = 0; index < document.pages.size(); ++index) {
+        const ReportPage &page = document.pages[index];
         if (index > 0) {
             setPaper(writer, page);
             writer.newPage();
         }
         ReportPainter::drawPage(painter, page, writer.pageLayout().fullRectPixels(writer.resolution()));
     }
-    if (!painter.end())
-        throw ReportOutputError("Die PDF-Datei kann nicht geschrieben werden: " + aFileName.toStdString());
+    return painter.end();
+}
+
+} // namespace
+
+void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName)
+{
+    if (aDocument.pages.empty())
+        throw ReportOutputError("Der Bericht hat keine Seiten.");
+    const auto failed = [&aFileName] {
+        return ReportOutputError("Die PDF-Datei kann nicht geschrieben werden: " + aFileName.toStdString());
+    };
+    std::unique_ptr<QFileDevice> file = openTarget(aFileName);
+    if (!file->isOpen() || !writePages(aDocument, *file) || !closeTarget(*file))
+        throw failed();
 }
 
 std::optional<QString> ChooseReportPdfFile(const QString &aTitle)

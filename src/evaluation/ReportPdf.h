@@ -15,7 +15,9 @@ public:
 };
 
 // One PDF page per report page, each of its paper's size, with real text and
-// the embedded report font. Throws ReportOutputError when the file cannot be written.
+// the embedded report font. Throws ReportOutputError when the file cannot be
+// written completely or the report has no pages; a file of that name that was
+// there before is then left as it was.
 void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName);
 
 // The preview's "save as PDF" questions: save dialog proposing the title in the

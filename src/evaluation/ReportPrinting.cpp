@@ -46,19 +46,19 @@ QSize portraitPaper(const QPrinter &printer)
 
 namespace ReportPrinting {
 
-void PrintTableReport(QPrinter &aPrinter, const TableReport &aReport)
+void PrintTableReport(QPrinter &aPrinter, const TableReport &aReport, const PageDone &aPageDone)
 {
     PrinterStateGuard guard(aPrinter, aReport.orientation);
-    PrintDocument(aPrinter, BuildTableReport(aReport, portraitPaper(aPrinter)));
+    PrintDocument(aPrinter, BuildTableReport(aReport, portraitPaper(aPrinter)), aPageDone);
 }
 
-void PrintTextReport(QPrinter &aPrinter, const TextReport &aReport)
+void PrintTextReport(QPrinter &aPrinter, const TextReport &aReport, const PageDone &aPageDone)
 {
     PrinterStateGuard guard(aPrinter, QPageLayout::Portrait);
-    PrintDocument(aPrinter, BuildTextReport(aReport, portraitPaper(aPrinter)));
+    PrintDocument(aPrinter, BuildTextReport(aReport, portraitPaper(aPrinter)), aPageDone);
 }
 
-void PrintDocument(QPrinter &aPrinter, const ReportDocument &aDocument)
+void PrintDocument(QPrinter &aPrinter, const ReportDocument &aDocument, const PageDone &aPageDone)
 {
     aPrinter.setDocName(aDocument.title);
     QPainter painter;
@@ -70,6 +70,8 @@ void PrintDocument(QPrinter &aPrinter, const ReportDocument &aDocument)
             throw ReportOutputError("Der Druckauftrag wurde abgebrochen.");
         const QRectF paper = aPrinter.paperRect(QPrinter::DevicePixel);
         ReportPainter::drawPage(painter, aDocument.pages[index], QRectF(QPointF(0, 0), paper.size()));
+        if (aPageDone)
+            aPageDone();
     }
     if (!painter.end())
         throw ReportOutputError("Der Druckauftrag konnte nicht abgeschlossen werden.");

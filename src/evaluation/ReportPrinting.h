@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QPrinter;
 struct ReportDocument;
 struct TableReport;
@@ -14,9 +16,12 @@ struct TextReport;
 // PDF output without a file).
 namespace ReportPrinting {
 
-void PrintTableReport(QPrinter &aPrinter, const TableReport &aReport);
-void PrintTextReport(QPrinter &aPrinter, const TextReport &aReport);
-void PrintDocument(QPrinter &aPrinter, const ReportDocument &aDocument);
+// Called after each page has gone to the printer.
+using PageDone = std::function<void()>;
+
+void PrintTableReport(QPrinter &aPrinter, const TableReport &aReport, const PageDone &aPageDone = {});
+void PrintTextReport(QPrinter &aPrinter, const TextReport &aReport, const PageDone &aPageDone = {});
+void PrintDocument(QPrinter &aPrinter, const ReportDocument &aDocument, const PageDone &aPageDone = {});
 
 // Points the printer at the remembered printer of the list when that index is
 // valid; else it stays on whatever it printed to before.

@@ -10,6 +10,10 @@ inline const QColor Band{0xDA, 0xDA, 0xDB};
 inline const QColor Paper{Qt::white};
 constexpr int Margin = 1000;
 constexpr int TitleTop = 1500;
+// Where the body starts on every page after the first.
+constexpr int TopOnLaterPages = 2000;
+// The body ends this far above the bottom edge, clear of the page footer.
+constexpr int FullBelow = 2000;
 // A producer's screen pixel prints as 0.28 mm.
 constexpr int UnitsPerScreenPixel = 28;
 // Drawn width of the thin rules; the same on every device.

@@ -1,5 +1,6 @@
 #include "evaluation/TableReportBuilder.h"
 
+#include "evaluation/ReportFooter.h"
 #include "evaluation/ReportMetrics.h"
 #include "evaluation/ReportStyle.h"
 
@@ -11,8 +12,6 @@ constexpr PageFont BandFont{10, true};
 constexpr int CellInset = 128;
 constexpr int TableTopWithoutHeader = 3000;
 constexpr int HeaderLinesTop = 3200;
-constexpr int TableTopOnLaterPages = 2000;
-constexpr int FullBelow = 2000; // rows end this far above the bottom edge
 const QString Ellipsis = QStringLiteral("...");
 
 int cellWidth(const ReportColumn &column)
@@ -24,6 +23,16 @@ QRect cellBox(int x, int y, const ReportColumn &column, int rowHeight)
 {
     return QRect(QPoint(x + CellInset, y),
                  QPoint(x + cellWidth(column) - CellInset - 1, y + rowHeight - 1));
+}
+
+// Where a single line of that width ends when placed in the box.
+int alignedRightEnd(const QRect &box, int width, Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignRight)
+        return box.right() + 1;
+    if (alignment & Qt::AlignHCenter)
+        return box.left() + (box.width() - width) / 2 + width;
+    return box.left() + width;
 }
 
 } // namespace
@@ -50,21 +59,11 @@ ReportDocument TableReportBuilder::BuildTableReport()
     return document;
 }
 
-void TableReportBuilder::DrawPageFooter(ReportPage &aPage, int aPageNumber) const
-{
-    const int lineY = FPaper.height() - ReportStyle::Margin;
-    aPage.addLine(QPoint(ReportStyle::Margin, lineY), QPoint(FRight, lineY), ReportStyle::Pen);
-    const QString text = QStringLiteral("Seite %1").arg(aPageNumber);
-    const int width = ReportMetrics::textWidth(BodyFont, text);
-    const int left = FPaper.width() / 2 - width / 2;
-    aPage.addSingleLineText(QRect(left, lineY, width, FLineHeight), text, BodyFont, Qt::AlignLeft, width);
-}
-
 void TableReportBuilder::DrawTablePage(ReportPage &aPage, bool aFirstPage)
 {
-    int y = aFirstPage ? drawTitleBlock(aPage) : TableTopOnLaterPages;
+    int y = aFirstPage ? drawTitleBlock(aPage) : ReportStyle::TopOnLaterPages;
     y = drawHeaderBand(aPage, y);
-    const int fullAt = FPaper.height() - FullBelow;
+    const int fullAt = FPaper.height() - ReportStyle::FullBelow;
     while (FLastIndex < FReport.rows.size()) {
         drawRow(aPage, FLastIndex, y);
         ++FLastIndex;
@@ -124,15 +123,20 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
         x += cellWidth(column);
         QString text = columnIndex == 0 ? QString::number(aIndex + 1) : texts.value(columnIndex - 1);
         Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
-        int width = cellTextWidth(text);
-        if (box.left() + width > FRight) {
-            text = fitToRightEdge(text, box.left());
-            width = ReportMetrics::textWidth(BodyFont, text);
-            // The shortening measured from the cell's left edge, so that is where it goes.
+        ShapedLine shaped = cellShape(text);
+        int width = shaped.width;
+        // A cell that reaches past the right edge holds its text as a
+        // left-aligned one: shortened from its left edge when too long.
+        if (box.left() + width > FRight || alignedRightEnd(box, width, alignment) > FRight) {
+            if (box.left() + width > FRight) {
+                text = fitToRightEdge(text, box.left());
+                shaped = ReportMetrics::shapeLine(BodyFont, text);
+                width = shaped.width;
+            }
             alignment = Qt::AlignLeft;
         }
         if (!text.isEmpty())
-            aPage.addSingleLineText(box, text, BodyFont, alignment, width);
+            aPage.addSingleLineText(box, text, BodyFont, alignment, shaped);
     }
 }
 
@@ -149,13 +153,11 @@ QString TableReportBuilder::fitToRightEdge(const QString &aText, int aCellLeft) 
     return {};
 }
 
-int TableReportBuilder::cellTextWidth(const QString &aText) const
+ShapedLine TableReportBuilder::cellShape(const QString &aText) const
 {
-    if (const auto known = FCellWidths.constFind(aText); known != FCellWidths.cend())
+    if (const auto known = FCellShapes.constFind(aText); known != FCellShapes.cend())
         return known.value();
-    const int width = ReportMetrics::textWidth(BodyFont, aText);
-    FCellWidths.insert(aText, width);
-    return width;
+    return FCellShapes.insert(aText, ReportMetrics::shapeLine(BodyFont, aText)).value();
 }
 
 ReportDocument BuildTableReport(const TableReport &aReport, QSize aPortraitPaper)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/ReportData.h"
+#include "evaluation/ReportMetrics.h"
 #include "evaluation/ReportPage.h"
 
 #include <QHash>
@@ -17,13 +18,12 @@ public:
     ReportDocument BuildTableReport();
 
 private:
-    void DrawPageFooter(ReportPage &aPage, int aPageNumber) const;
     void DrawTablePage(ReportPage &aPage, bool aFirstPage);
     int drawTitleBlock(ReportPage &aPage) const;
     int drawHeaderBand(ReportPage &aPage, int aY) const;
     void drawRow(ReportPage &aPage, int aIndex, int aY) const;
     QString fitToRightEdge(const QString &aText, int aCellLeft) const;
-    int cellTextWidth(const QString &aText) const;
+    ShapedLine cellShape(const QString &aText) const;
 
     const TableReport &FReport;
     QSize FPaper;
@@ -31,9 +31,9 @@ private:
     int FLineHeight; // h: height of a line of 10-point text
     int FRowHeight;  // r
     int FLastIndex = 0; // first row not yet drawn
-    // Cells repeat a lot (dates, pauses, durations); measuring each text once
-    // saves most of the cost of laying out a long table.
-    mutable QHash<QString, int> FCellWidths;
+    // Cells repeat a lot (dates, pauses, durations); shaping each text once
+    // saves most of the cost of laying out and drawing a long table.
+    mutable QHash<QString, ShapedLine> FCellShapes;
 };
 
 // Table report on paper given in portrait measures; turned as the report asks.

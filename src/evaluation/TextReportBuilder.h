@@ -3,6 +3,7 @@
 #include "evaluation/ReportData.h"
 #include "evaluation/ReportPage.h"
 
-// The text report: one portrait page, title and marked-up lines; lines that run
-// past the bottom edge are not carried to another page.
+// The text report on portrait pages: title and marked-up lines. What does not
+// fit above the foot of a page goes on further pages, which then carry the
+// table report's page footer; a report that fits one page has none.
 ReportDocument BuildTextReport(const TextReport &aReport, QSize aPortraitPaper);

@@ -20,6 +20,7 @@
 #include "evaluation/Unit_DLG_Printer.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -173,23 +174,32 @@ void TDLG_Preview::TB_PrintClick()
     TDLG_Printer printerDialog(this);
     if (printerDialog.exec() != QDialog::Accepted)
         return;
-    FBusy = true;
-    RunGuarded([this] {
+    PrintPreviewBeginDoc();
+    // The window keeps answering between pages; its buttons wait for the job.
+    const auto keepResponsive = [] { QCoreApplication::processEvents(); };
+    RunGuarded([this, &keepResponsive] {
         TBusyCursor busy;
         SelectProgramPrinter(PrinterIndex);
         if (FPrintMode == 1)
-            ReportPrinting::PrintTextReport(ProgramPrinter(), TextReport{FTitle, FLines.value_or(QStringList())});
+            ReportPrinting::PrintTextReport(ProgramPrinter(), TextReport{FTitle, FLines.value_or(QStringList())},
+                                            keepResponsive);
         else if (FListView)
             ReportPrinting::PrintTableReport(ProgramPrinter(),
-                                             tableReportOf(*FListView, FTitle, FLines, FOrientation));
+                                             tableReportOf(*FListView, FTitle, FLines, FOrientation),
+                                             keepResponsive);
     });
-    FBusy = false;
+    PrintPreviewEndDoc();
 }
 
 void TDLG_Preview::TB_SaveClick()
 {
     if (FBusy || !FDocument)
         return;
+    if (FDocument->pages.empty()) {
+        platform().messageDlg(QStringLiteral("Der Bericht hat keine Seiten, die gespeichert werden könnten."),
+                              mtInformation, mbOK);
+        return;
+    }
     const std::optional<QString> fileName = ChooseReportPdfFile(FTitle);
     if (!fileName)
         return;
@@ -207,6 +217,13 @@ void TDLG_Preview::TB_HelpClick()
 void TDLG_Preview::TB_CloseClick()
 {
     reject();
+}
+
+// The window's close button waits for a print job as "Schließen" does.
+void TDLG_Preview::reject()
+{
+    if (!FBusy)
+        QDialog::reject();
 }
 
 void TDLG_Preview::SnapLine_ThemenChange()

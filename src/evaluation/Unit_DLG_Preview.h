@@ -39,6 +39,7 @@ public:
     // Modes 1 page width, 2 page height, 3 whole page, 4 100 %, 5 one step
     // smaller, 6 one step larger; anything else is 3.
     void SetZoomMode(int aMode);
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

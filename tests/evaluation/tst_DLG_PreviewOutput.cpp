@@ -19,6 +19,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <optional>
+#include <utility>
+
 using namespace PreviewFixtures;
 
 namespace {
@@ -103,6 +106,18 @@ private Q_SLOTS:
         QCOMPARE(pdfPages(pdf), 1);
     }
 
+    void reportWithoutPagesIsNotSaved()
+    {
+        TDLG_Preview dialog(nullptr, nullptr, Title, nullptr, QPageLayout::Landscape);
+        FScripted->answerNextFileDialog(FFolder->filePath(QStringLiteral("leer.pdf")));
+        QTest::mouseClick(button(dialog, "TB_Save"), Qt::LeftButton);
+        QCOMPARE(FScripted->count(QStringLiteral("saveFileName")), 0);
+        QCOMPARE(FScripted->lastMessage().text,
+                 QStringLiteral("Der Bericht hat keine Seiten, die gespeichert werden könnten."));
+        QCOMPARE(FScripted->lastMessage().type, int(mtInformation));
+        QVERIFY(!QFile::exists(FFolder->filePath(QStringLiteral("leer.pdf"))));
+    }
+
     void placementInItsOwnSection()
     {
         writeFile(IniFilePath, "[WINDOW]\r\nMaximized=0\r\nLeft=11\r\n[PREVIEW]\r\nLeft=-20\r\nTop=30\r\n"
@@ -185,7 +200,18 @@ private Q_SLOTS:
             if (auto *print = modal->findChild<TVistaQuadButton *>("Button_Print"))
                 print->Click();
         });
+        // Runs at the first chance the window gets to handle events: while the job is going out.
+        std::optional<std::pair<bool, bool>> enabledWhilePrinting;
+        QTimer::singleShot(0, this, [&] {
+            QTimer::singleShot(0, this, [&] {
+                enabledWhilePrinting = {button(dialog, "TB_Print")->isEnabled(), button(dialog, "TB_Close")->isEnabled()};
+            });
+        });
         QTest::mouseClick(button(dialog, "TB_Print"), Qt::LeftButton);
+        QVERIFY(enabledWhilePrinting.has_value());
+        QCOMPARE(*enabledWhilePrinting, std::make_pair(false, false));
+        QVERIFY(button(dialog, "TB_Print")->isEnabled());
+        QVERIFY(button(dialog, "TB_Close")->isEnabled());
         QCOMPARE(PrinterIndex, queue);
         QVERIFY2(FScripted->messages().isEmpty(), qPrintable(FScripted->messageTexts().join('\n')));
         // The preview keeps its pages and its status text.

@@ -6,7 +6,9 @@
 #include "evaluation/TextReportBuilder.h"
 #include "platform/ScriptedPlatform.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QProcess>
@@ -14,7 +16,46 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using namespace ReportFixtures;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Files of this process cannot grow past the limit while it stands (also for
+// root, unlike a read-only folder); writes beyond it fail instead of raising SIGXFSZ.
+class FileSizeLimit final
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FOld);
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = FOld;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FOld);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+    Q_DISABLE_COPY_MOVE(FileSizeLimit)
+
+private:
+    rlimit FOld{};
+    void (*FOldHandler)(int) = nullptr;
+};
+
+} // namespace
 
 class TestReportOutput : public QObject
 {
@@ -62,6 +103,8 @@ private Q_SLOTS:
     {
         const ReportDocument document = BuildTableReport(timeEntryReport(1), Paper::A4Portrait);
         QVERIFY_THROWS_EXCEPTION(ReportOutputError, SaveReportPdf(document, path("fehlt/bericht.pdf")));
+        QVERIFY_THROWS_EXCEPTION(ReportOutputError, SaveReportPdf(ReportDocument{"leer", {}}, path("leer.pdf")));
+        QVERIFY(!QFileInfo::exists(path("leer.pdf")));
     }
 
     void pageImageShowsBandsAndStripes()
@@ -80,15 +123,15 @@ private Q_SLOTS:
 
     void nothingIsDrawnBeyondThePaper()
     {
-        QStringList lines;
-        for (int i = 0; i < 120; ++i)
-            lines << QStringLiteral("Zeile %1 des Berichts, die zu weit nach unten läuft").arg(i + 1);
-        const ReportDocument document = BuildTextReport({"Bericht", lines}, Paper::A4Portrait);
+        ReportPage page(Paper::A4Portrait);
+        const QString text = QString(QStringLiteral("Zeile des Berichts, die zu weit nach unten läuft. ")).repeated(60);
+        page.addText(QRect(2000, 27000, 17000, 8000), text, PageFont{12, false},
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, false);
         QImage canvas(300, 500, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(QColor(0xF0, 0xF0, 0xF0));
         {
             QPainter painter(&canvas);
-            ReportPainter::drawPage(painter, document.pages.front(), QRectF(50, 20, 210, 297));
+            ReportPainter::drawPage(painter, page, QRectF(50, 20, 210, 297));
         }
         // The text reaches the bottom edge and would go on below it.
         bool inkNearBottom = false;
@@ -99,6 +142,31 @@ private Q_SLOTS:
             for (int x = 0; x < 300; x += 3)
                 QCOMPARE(canvas.pixelColor(x, y), QColor(0xF0, 0xF0, 0xF0));
         }
+    }
+
+    void fullDiskIsReported()
+    {
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("no /dev/full on this system");
+        const ReportDocument document = BuildTableReport(timeEntryReport(80), Paper::A4Portrait);
+        QCOMPARE(document.pages.size(), std::size_t(3));
+        QVERIFY_THROWS_EXCEPTION(ReportOutputError, SaveReportPdf(document, "/dev/full"));
+    }
+
+    // The disk fills up while the new file is written: the old one stays whole.
+    void failedSaveKeepsTheExistingFile()
+    {
+        const QString file = path("bericht.pdf");
+        SaveReportPdf(BuildTableReport(timeEntryReport(3), Paper::A4Portrait), file);
+        const QByteArray old = fileBytes(file);
+        QVERIFY(!old.isEmpty());
+        {
+            const FileSizeLimit limit(old.size() / 2);
+            QVERIFY_THROWS_EXCEPTION(ReportOutputError,
+                                     SaveReportPdf(BuildTableReport(timeEntryReport(80), Paper::A4Portrait), file));
+        }
+        QCOMPARE(fileBytes(file), old);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"bericht.pdf"});
     }
 
     void pdfFileChoice_data()

@@ -189,6 +189,63 @@ private Q_SLOTS:
         const auto cell = textsWhere(page, [&](const PageText &t) { return t.box.left() == cellLeft && !t.font.bold; });
         QCOMPARE(cell.empty() ? QString() : cell.front().text, expected);
     }
+
+    // A right or centred cell reaching past the edge would place even a short
+    // text there; it is held from its left edge like a left-aligned one.
+    void alignedCellsPastTheEdgeStayInside_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shortened");
+        const QString longText = QString(QStringLiteral("Sehr lange Tätigkeitsbeschreibung ")).repeated(8);
+        QTest::newRow("right, short") << int(Qt::AlignRight) << QStringLiteral("12,50 €") << false;
+        QTest::newRow("centred, short") << int(Qt::AlignHCenter) << QStringLiteral("12,50 €") << false;
+        QTest::newRow("centred, long") << int(Qt::AlignHCenter) << longText << true;
+        QTest::newRow("right, long") << int(Qt::AlignRight) << longText << true;
+    }
+    void alignedCellsPastTheEdgeStayInside()
+    {
+        QFETCH(int, alignment);
+        QFETCH(QString, text);
+        QFETCH(bool, shortened);
+        TableReport report = timeEntryReport(0);
+        report.columns = {{QString(), 40, Qt::AlignRight},
+                          {QStringLiteral("Mitte"), 200, Qt::AlignLeft},
+                          {QStringLiteral("Rand"), 800, Qt::Alignment(alignment)}};
+        report.rows = {{QStringLiteral("a"), text}};
+        const ReportPage page = landscapeA4(report).pages.at(0);
+        const int cellLeft = 1000 + 40 * 28 + 200 * 28 + 128;
+        const auto cell = textsWhere(page, [&](const PageText &t) { return t.box.left() == cellLeft && !t.font.bold; });
+        QCOMPARE(cell.size(), std::size_t(1));
+        const PageText &drawn = cell.front();
+        QCOMPARE(drawn.text.endsWith("..."), shortened);
+        const int width = ReportMetrics::textWidth(Body, drawn.text);
+        const int left = (drawn.flags & Qt::AlignRight)     ? drawn.box.right() + 1 - width
+                         : (drawn.flags & Qt::AlignHCenter) ? drawn.box.left() + (drawn.box.width() - width) / 2
+                                                            : drawn.box.left();
+        QVERIFY2(left + width <= 29700 - 1000, qPrintable(QString::number(left + width)));
+    }
+
+    // Cells are placed by the advance of their shaped glyphs; it must be the measured width.
+    void shapedLinesKeepTheMeasuredWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("date") << QStringLiteral("01.03.2024 08:00") << false;
+        QTest::newRow("kerning pairs") << QStringLiteral("AVATAR Tätigkeit WAVE") << false;
+        QTest::newRow("trailing blank") << QStringLiteral("07 h 45 min ") << false;
+        QTest::newRow("money") << QStringLiteral("1.234,50 €") << true;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void shapedLinesKeepTheMeasuredWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        const PageFont font{10, bold};
+        const ShapedLine shaped = ReportMetrics::shapeLine(font, text);
+        QCOMPARE(shaped.width, ReportMetrics::textWidth(font, text));
+        QCOMPARE(shaped.glyphs.glyphIndexes().size() > 0, !text.isEmpty());
+    }
 };
 
 TEMPULIN_TEST(TestTableReport)

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace ReportFixtures;
 
 namespace {
@@ -55,6 +57,40 @@ private Q_SLOTS:
         QVERIFY(wrapped.flags & Qt::TextWordWrap);
         QVERIFY(wrapped.box.height() >= 3 * lineHeight());
         QCOMPARE(textNamed(page, "Danach").box.top(), wrapped.box.bottom() + 1);
+    }
+
+    // A project report with many tasks ends with its wage line on a later page.
+    void longReportContinuesOnFurtherPages()
+    {
+        QStringList markup{QStringLiteral("Aufgaben"), QStringLiteral("-"), QString()};
+        for (int i = 0; i < 60; ++i)
+            markup << QStringLiteral("Aufgabe %1: Entwurf und Abstimmung").arg(i + 1);
+        markup << QString() << QStringLiteral("-")
+              << QStringLiteral("Arbeitszeit 120 h 30 min    Stundenlohn 45,50 €    Arbeitslohn 5.482,75 €");
+        const ReportDocument document = BuildTextReport({"Projektbericht", markup}, Paper::A4Portrait);
+        QVERIFY(document.pages.size() >= 2);
+
+        QStringList seen;
+        for (std::size_t index = 0; index < document.pages.size(); ++index) {
+            const ReportPage &page = document.pages[index];
+            const QString footer = QStringLiteral("Seite %1").arg(index + 1);
+            QCOMPARE(textNamed(page, footer).box.top(), 29700 - 1000);
+            const std::vector<PageLine> rules = lines(page);
+            QVERIFY(std::any_of(rules.begin(), rules.end(),
+                                [](const PageLine &l) { return l.line == QLine(1000, 28700, 20000, 28700); }));
+            const auto body = textsWhere(page, [](const PageText &t) { return t.font == Body; });
+            QVERIFY(!body.empty());
+            QCOMPARE(body.front().box.top(), index == 0 ? 4000 : 2000);
+            for (const PageText &text : body) {
+                QCOMPARE(text.box.left(), 2000);
+                QVERIFY2(text.box.bottom() <= 29700 - 2000, qPrintable(text.text));
+                seen << text.text;
+            }
+        }
+        QStringList expected = markup;
+        expected.removeAll(QString());
+        expected.removeAll(QStringLiteral("-"));
+        QCOMPARE(seen, expected);
     }
 };
 
