@@ -6,6 +6,8 @@
 #include "app/Unit_Var.h"
 #include "controls/BRVSnapLine.h"
 #include "controls/BRVToolButton.h"
+#include "controls/KeyPreview.h"
+#include "controls/WindowPlacing.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "evaluation/ListViewTable.h"
@@ -18,26 +20,19 @@
 #include "evaluation/TableReportBuilder.h"
 #include "evaluation/TextReportBuilder.h"
 #include "evaluation/Unit_DLG_Printer.h"
+#include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QTreeView>
 
 namespace {
 
 const QString PlacementSection = QStringLiteral("PREVIEW");
 constexpr QSize DefaultSize(800, 600);
-constexpr int HelpTopic = 1007;
-
-QSize screenSize()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size() : QSize(1024, 768);
-}
+constexpr int HelpTopic = htPreview;
 
 TableReport tableReportOf(const QTreeView &aListView, const QString &aTitle,
                           const std::optional<QStringList> &aLines, QPageLayout::Orientation aOrientation)
@@ -96,8 +91,7 @@ void TDLG_Preview::Open()
     connect(SnapLine_Themen, &TBRVSnapLine::OnChange, this, &TDLG_Preview::SnapLine_ThemenChange);
     connect(ThumbnailPreview, &ReportThumbnails::pageChosen, PrintPreview, &ReportPreviewView::setCurrentPage);
     // The form sees F1 and Escape before the control that has the focus.
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
+    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers) { return FormKeyDown(aKey); });
 
     LoadWindowPlacement();
     ShowPrinterName();
@@ -252,31 +246,14 @@ void TDLG_Preview::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
 }
 
-bool TDLG_Preview::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent *>(event)->key()))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
 void TDLG_Preview::LoadWindowPlacement()
 {
     const IniFile ini(IniFilePath);
-    const TWindowPlacement placement = ReadWindowPlacement(ini, PlacementSection, screenSize(), DefaultSize);
-    move(placement.Left, placement.Top);
-    resize(placement.Width, placement.Height);
-    if (placement.Maximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
+    WindowPlacing::apply(*this, ReadWindowPlacement(ini, PlacementSection, WindowPlacing::screenSize(), DefaultSize));
 }
 
 void TDLG_Preview::SaveWindowPlacement()
 {
-    TWindowPlacement placement;
-    placement.Maximized = isMaximized();
-    placement.Left = pos().x();
-    placement.Top = pos().y();
-    placement.Width = width();
-    placement.Height = height();
     IniFile ini(IniFilePath);
-    WriteWindowPlacement(ini, PlacementSection, placement);
+    WriteWindowPlacement(ini, PlacementSection, WindowPlacing::current(*this));
 }
