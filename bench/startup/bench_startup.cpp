@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QProcess>
@@ -58,12 +59,14 @@ private:
     bool FDone = false;
 };
 
-int runBare(int argc, char **argv)
+int runBare(int argc, char **argv, bool aWithText)
 {
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(1000, 700);
-    auto *central = new QWidget(&window);
+    // With a line of text the window pays for the font database, as any
+    // window that shows words does.
+    QWidget *central = aWithText ? new QLabel(QStringLiteral("Tempulin"), &window) : new QWidget(&window);
     window.setCentralWidget(central);
     PaintWatch watch;
     central->installEventFilter(&watch);
@@ -179,7 +182,9 @@ int main(int argc, char **argv)
 {
     if (argc >= 4 && QByteArray(argv[1]) == "--child") {
         const QByteArray mode = argv[2];
-        return mode == "bare" ? runBare(argc, argv) : runProgram(argc, argv, QString::fromLocal8Bit(argv[3]));
+        if (mode == "bare" || mode == "text")
+            return runBare(argc, argv, mode == "text");
+        return runProgram(argc, argv, QString::fromLocal8Bit(argv[3]));
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -189,19 +194,23 @@ int main(int argc, char **argv)
     makeHome(home, folder + QStringLiteral("/million.db"));
 
     constexpr int Runs = 9;
-    std::vector<double> bare, program;
-    startOnce(QStringLiteral("program"), home); // warm the file cache for both
-    for (int i = 0; i < Runs; ++i) { // taking turns, so load on the machine hits both alike
+    std::vector<double> bare, text, program;
+    startOnce(QStringLiteral("program"), home); // warm the file cache for all
+    for (int i = 0; i < Runs; ++i) { // taking turns, so load on the machine hits all alike
         bare.push_back(startOnce(QStringLiteral("bare"), home));
+        text.push_back(startOnce(QStringLiteral("text"), home));
         program.push_back(startOnce(QStringLiteral("program"), home));
     }
     const double b = median(bare);
+    const double t = median(text);
     const double p = median(program);
-    out << QStringLiteral("Start to the first shown page, 1,000,000 entries: program %1 ms, bare Qt window %2 ms, "
-                          "ratio %3 (median of %4)")
+    out << QStringLiteral("Start to the first shown page, 1,000,000 entries: program %1 ms, bare Qt window %2 ms "
+                          "(ratio %3), bare window with a line of text %4 ms (ratio %5); median of %6")
                .arg(p, 0, 'f', 1)
                .arg(b, 0, 'f', 1)
                .arg(p / b, 0, 'f', 2)
+               .arg(t, 0, 'f', 1)
+               .arg(p / t, 0, 'f', 2)
                .arg(Runs)
         << Qt::endl;
     homePage(home);
