@@ -55,13 +55,8 @@ void TForm_Tempulin::BuildTopBar(QWidget *aClient)
 {
     VGradPanel_Home = new TVistaGradPanel(aClient);
     VGradPanel_Home->setObjectName(QStringLiteral("VGradPanel_Home"));
-    VGradPanel_Home->setFixedHeight(24);
-    VGradPanel_Home->setGradStyle(gsDEFAULT);
-    VGradPanel_Home->StartColor = HouseLook::tcolor(HouseLook::WindowBack);
-    VGradPanel_Home->EndColor = HouseLook::tcolor(HouseLook::WindowBack);
-    VGradPanel_Home->LineColor = HouseLook::tcolor(HouseLook::Line);
+    HouseLook::flatBand(VGradPanel_Home, 24, 15);
     VGradPanel_Home->ButtomLine = true;
-    VGradPanel_Home->setFont(HouseLook::font(15), HouseLook::color(HouseLook::Text));
     VGradPanel_Home->setCaption(QStringLiteral(" Tempulin"));
     VGradPanel_Home->setShowDate(true);
     VGradPanel_Home->setShowTime(true);

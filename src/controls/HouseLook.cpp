@@ -1,5 +1,7 @@
 #include "controls/HouseLook.h"
 
+#include "controls/VistaGradPanel.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -47,6 +49,16 @@ void applyWindowLook(QWidget *aWidget, int aFontPixels, QRgb aBack)
     colours.setColor(QPalette::Button, Qt::white);
     aWidget->setPalette(colours);
     aWidget->setFont(font(aFontPixels));
+}
+
+void flatBand(TVistaGradPanel *aPanel, int aHeight, int aFontPixels)
+{
+    aPanel->setFixedHeight(aHeight);
+    aPanel->setGradStyle(gsDEFAULT);
+    aPanel->StartColor = tcolor(WindowBack);
+    aPanel->EndColor = tcolor(WindowBack);
+    aPanel->LineColor = tcolor(Line);
+    aPanel->setFont(font(aFontPixels), color(Text));
 }
 
 } // namespace HouseLook

@@ -6,6 +6,7 @@
 #include <QFont>
 
 class QWidget;
+class TVistaGradPanel;
 
 // The program's one look: its colours, its fonts by pixel size, and the call
 // that gives a window its background, font and text colour. Windows take their
@@ -45,5 +46,8 @@ QFont menuFont(int aPoints);
 void applyWindowLook(QWidget *aWidget, int aFontPixels = 13, QRgb aBack = WindowBack);
 // Only the background (and text colour) of a panel inside a window.
 void paintBackground(QWidget *aWidget, QRgb aBack, QRgb aText = Text);
+// A flat band in the window's colour with a #D4D4D4 line and #222222 text:
+// the top bar and the status lines of the pages.
+void flatBand(TVistaGradPanel *aPanel, int aHeight, int aFontPixels);
 
 } // namespace HouseLook

@@ -75,12 +75,7 @@ TFrame_Tracking::TFrame_Tracking(QWidget *owner)
 
     VGradPanel_Tracking_Status = new TVistaGradPanel(this);
     VGradPanel_Tracking_Status->setObjectName(QStringLiteral("VGradPanel_Tracking_Status"));
-    VGradPanel_Tracking_Status->setFixedHeight(21);
-    VGradPanel_Tracking_Status->setGradStyle(gsDEFAULT);
-    VGradPanel_Tracking_Status->StartColor = HouseLook::tcolor(HouseLook::WindowBack);
-    VGradPanel_Tracking_Status->EndColor = HouseLook::tcolor(HouseLook::WindowBack);
-    VGradPanel_Tracking_Status->LineColor = HouseLook::tcolor(HouseLook::Line);
-    VGradPanel_Tracking_Status->setFont(HouseLook::font(13), HouseLook::color(HouseLook::Text));
+    HouseLook::flatBand(VGradPanel_Tracking_Status, 21, 13);
     VGradPanel_Tracking_Status->setCaption(QStringLiteral("Keine Tempulin"));
     column->addWidget(VGradPanel_Tracking_Status);
 
