@@ -17,6 +17,7 @@
 #include "data/TDatabaseError.h"
 #include "platform/Platform.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -136,6 +137,8 @@ void TFrame_Personen::BuildList()
     ListView_Personen->AddColumn(QStringLiteral("Name"), 160);
     ListView_Personen->AddColumn(QStringLiteral("Adresse"), 200);
     ListView_Personen->setColumnSort(-1);
+    // The last column takes the remaining width.
+    ListView_Personen->header()->setStretchLastSection(true);
     ListView_Personen->installEventFilter(this);
     ListView_Personen->viewport()->installEventFilter(this);
 }
@@ -218,8 +221,11 @@ bool TFrame_Personen::DeletePerson(const QString &aPersonID)
 
 void TFrame_Personen::OnKeyClicked(TFrameKeyTyp AKeyTyp)
 {
+    // The dialog opens once the key has been delivered: a modal run inside the
+    // key's delivery lets the main window see the same key again on its way
+    // up when the focus has not come back yet, and a second dialog opened.
     if (AKeyTyp == fkNew && TB_Person_New->isEnabled())
-        TB_Person_NewClick();
+        QTimer::singleShot(0, this, &TFrame_Personen::TB_Person_NewClick);
 }
 
 void TFrame_Personen::TB_Personen_MenuClick()

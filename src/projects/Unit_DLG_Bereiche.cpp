@@ -16,6 +16,7 @@
 #include "projects/BereichRecords.h"
 #include "projects/Unit_DLG_Bereich.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -120,6 +121,8 @@ void TDLG_Bereiche::BuildList()
     ListView_Bereiche->AddColumn(QStringLiteral("Bezeichnung"), 300);
     ListView_Bereiche->AddColumn(QStringLiteral("Beschreibung"), 400);
     ListView_Bereiche->setColumnSort(-1);
+    // The last column takes the remaining width.
+    ListView_Bereiche->header()->setStretchLastSection(true);
     ListView_Bereiche->installEventFilter(this);
     ListView_Bereiche->viewport()->installEventFilter(this);
 }

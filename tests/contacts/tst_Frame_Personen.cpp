@@ -112,12 +112,13 @@ private Q_SLOTS:
         };
         TFrame_Personen frame(nullptr);
         frame.OnKeyClicked(fkNew);
-        QCOMPARE(status(frame), QStringLiteral("2 Personen vorhanden"));
+        QTRY_COMPARE(status(frame), QStringLiteral("2 Personen vorhanden"));
         QCOMPARE(frame.GetSelectedPersonID(), QStringLiteral("PN000002"));
         QCOMPARE(rowTexts(frame, 1).at(2), QStringLiteral("Muster, "));
         // Other key commands leave the page alone.
         frame.OnKeyClicked(fkEdit);
         frame.OnKeyClicked(fkDelete);
+        QTest::qWait(50);
         QCOMPARE(scripted().count("execDialog"), 1);
         QCOMPARE(scripted().messages().size(), 0);
     }
