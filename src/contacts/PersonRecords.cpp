@@ -1,8 +1,14 @@
 #include "contacts/PersonRecords.h"
 
 #include "contacts/PersonTexts.h"
+#include "data/MainConnection.h"
+#include "data/TDatabaseError.h"
 #include "data/TQuery.h"
 #include "data/TTransaction.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -111,19 +117,42 @@ bool DeletePersonRecord(const QString &aPersonID)
 
 QList<TPersonRow> LoadPersonRows()
 {
-    TQuery query(QStringLiteral("SELECT * FROM Personen ORDER BY PositionNr"));
-    query.Exec();
+    // Read with the columns looked up once: finding a column by name for every
+    // cell made the list of ten thousand persons several times slower.
+    QSqlDatabase connection = MainConnection();
+    EnsureOpen(connection);
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT * FROM Personen ORDER BY PositionNr")))
+        throw TDatabaseError(query.lastError());
+    const QSqlRecord columns = query.record();
+    const auto indexOf = [&columns](const char *name) {
+        const int index = columns.indexOf(QLatin1String(name));
+        if (index < 0)
+            throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(QLatin1String(name)));
+        return index;
+    };
+    const int id = indexOf("Person_ID"), position = indexOf("PositionNr"), art = indexOf("Art"),
+              firma = indexOf("Firma"), vorname = indexOf("Vorname"), nachname = indexOf("Nachname"),
+              strasse = indexOf("Strasse"), plz = indexOf("Plz"), ort = indexOf("Ort");
+    // NULL reads as the empty text, as everywhere in the program.
+    const auto text = [&query](int index) {
+        const QVariant value = query.value(index);
+        return value.isNull() ? QString(QLatin1String("")) : value.toString();
+    };
     QList<TPersonRow> rows;
-    while (query.Next()) {
-        const auto text = [&query](const char *column) { return query.AsText(QLatin1String(column)); };
+    while (query.next()) {
         TPersonRow row;
-        row.Data.PersonID = text("Person_ID");
-        row.Data.PositionNr = positionOf(text("PositionNr"));
-        row.Art = PersonArtText(text("Art"));
-        row.Firma = text("Firma");
-        row.Name = PersonNameText(text("Nachname"), text("Vorname"));
-        row.Adresse = PersonAddressText(text("Plz"), text("Ort"), text("Strasse"));
+        row.Data.PersonID = text(id);
+        row.Data.PositionNr = positionOf(text(position));
+        row.Art = PersonArtText(text(art));
+        row.Firma = text(firma);
+        row.Name = PersonNameText(text(nachname), text(vorname));
+        row.Adresse = PersonAddressText(text(plz), text(ort), text(strasse));
         rows.append(row);
     }
+    // A step that fails (a lock, a damaged page) must not pass for the end of the rows.
+    if (query.lastError().isValid())
+        throw TDatabaseError(query.lastError());
     return rows;
 }

@@ -17,8 +17,9 @@ int PersonArtIndex(const QString &aStoredArt)
 QString PersonArtText(const QString &aStoredArt)
 {
     // Compared as stored text: "01" or " 1" are no kind the program ever wrote.
-    for (int index = 0; index < PersonArtItems().size(); ++index) {
-        if (aStoredArt == QString::number(index))
+    if (aStoredArt.size() == 1) {
+        const int index = aStoredArt.at(0).unicode() - u'0';
+        if (index >= 0 && index < PersonArtItems().size())
             return PersonArtItems().at(index);
     }
     return QStringLiteral("Keine Angabe");
