@@ -75,6 +75,9 @@ void DataGenerator::run()
     writeAreas();
     writeProjects();
     exec("COMMIT");
+    // After the rows: building an index once is faster than keeping it up to date.
+    for (const char *statement : SchemaStatements::CreateIndexes)
+        exec(statement);
 }
 
 void DataGenerator::exec(const char *sql)

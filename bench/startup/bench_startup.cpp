@@ -107,9 +107,14 @@ double startOnce(const QString &aMode, const QString &aHome)
     QElapsedTimer timer;
     timer.start();
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), aMode, aHome});
-    if (!child.waitForFinished(60000) || !child.readAllStandardOutput().contains("shown"))
+    // Until the window is painted; what the program does when it ends is not start-up.
+    QByteArray said;
+    while (!said.contains("shown") && child.waitForReadyRead(60000))
+        said += child.readAllStandardOutput();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (!said.contains("shown") || !child.waitForFinished(60000))
         qFatal("child %s failed: %s", qPrintable(aMode), child.readAllStandardError().constData());
-    return double(timer.nsecsElapsed()) / 1e6;
+    return ms;
 }
 
 void makeHome(const QString &aHome, const QString &aDatabase)

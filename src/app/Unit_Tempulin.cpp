@@ -6,6 +6,7 @@
 #include "data/MainConnection.h"
 #include "platform/Platform.h"
 #include "tracking/Tracker.h"
+#include "controls/BRVBlendPanel.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
@@ -138,7 +139,11 @@ void TForm_Tempulin::FormActivate()
     if (!FFirstStart)
         return;
     FFirstStart = false;
-    BRVTileMenu1->HideMenu();
+    // The menu is closed at once: sliding and fading it away would only hold
+    // up the first page for a fifth of a second.
+    BRVTileMenu1->hide();
+    BlendPanel_Menu->hide();
+    VGradPanel_Home->show();
     ShowFrame(fcTracking);
     TrackingTimerTick();
 }
@@ -146,16 +151,18 @@ void TForm_Tempulin::FormActivate()
 void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
 {
     if (!FActiveFrame || FActiveFrame->FrameClass() != aFrameClass) {
-        FreeActiveFrame();
         TFrameBase *frame = nullptr;
         try {
             frame = FFrameFactory ? FFrameFactory(aFrameClass, Panel_Frame) : nullptr;
         } catch (...) {
+            FreeActiveFrame();
             platform().showMessage(QStringLiteral("Seite konnte nicht geladen werden!"));
             return;
         }
+        // A page this version does not have leaves the current one shown.
         if (!frame)
             return;
+        FreeActiveFrame();
         FActiveFrame = frame;
         frame->setParent(Panel_Frame);
         Panel_Frame->layout()->addWidget(frame);

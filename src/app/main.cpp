@@ -1,4 +1,5 @@
 #include "app/Unit_Tempulin.h"
+#include "controls/BRVAccessible.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     // The menu and toolbar symbols are drawn for the Breeze set; a desktop theme
     // that lacks one falls back to it.
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    BRVAccessible::Install();
 
     QtPlatform realPlatform;
     setPlatform(&realPlatform);

@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -151,11 +152,16 @@ void TBRVDsgListView::setListViewStyle(TDSGStyle aValue)
     FListViewColors->setStyle(aValue);
 }
 
+// Sorting only reorders: the current row and the selection stay where they
+// were, and the window hears of no selection change, as none took place.
 void TBRVDsgListView::setColumnSort(int aColumn)
 {
     FColumnSort = aColumn;
     if (aColumn < 0 || aColumn >= columnCount())
         return;
+    QTreeWidgetItem *current = currentItem();
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    const QSignalBlocker quiet(this);
     QList<QTreeWidgetItem *> rows;
     while (topLevelItemCount() > 0)
         rows.append(takeTopLevelItem(0));
@@ -164,6 +170,11 @@ void TBRVDsgListView::setColumnSort(int aColumn)
         return BRVDsgSort::Compare(style, a->text(aColumn), b->text(aColumn)) < 0;
     });
     addTopLevelItems(rows);
+    if (current)
+        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem *row : selected)
+        row->setSelected(true);
+    viewport()->update();
 }
 
 QTreeWidgetItem *TBRVDsgListView::FindSubItem(int aSubIndex, const QString &aFindString, bool aAutoSelect)

@@ -75,7 +75,7 @@ private:
     bool FFixedCols = false;
     bool FCheckedOn = false;
     bool FHeaderFrame = true;
-    bool FGridLines = false;
+    bool FGridLines = true;
     int FColumnSort = -1;
     TListViewColors *FListViewColors;
     TDSGStyle FListViewStyle = dsStandard;

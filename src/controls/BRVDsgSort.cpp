@@ -1,6 +1,8 @@
 #include "controls/BRVDsgSort.h"
 
+#include <QCollator>
 #include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -15,8 +17,13 @@ std::optional<QDate> readDate(const QString &aText)
     if (!match.hasMatch())
         return std::nullopt;
     int year = match.captured(3).toInt();
-    if (match.captured(3).size() == 2)
-        year += year < 50 ? 2000 : 1900;
+    if (match.captured(3).size() == 2) {
+        // The program's window: the hundred years from fifty years ago.
+        const int centuryBase = QDate::currentDate().year() - 50;
+        year += centuryBase / 100 * 100;
+        if (year < centuryBase)
+            year += 100;
+    }
     const QDate date(year, match.captured(2).toInt(), match.captured(1).toInt());
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
@@ -37,9 +44,13 @@ int order(T aLeft, T aRight)
     return aLeft < aRight ? -1 : (aRight < aLeft ? 1 : 0);
 }
 
-} // namespace
+TDateTimeReader &installedReader()
+{
+    static TDateTimeReader reader;
+    return reader;
+}
 
-std::optional<double> ReadDateTime(const QString &aText)
+std::optional<double> ownReading(const QString &aText)
 {
     const QStringList parts = aText.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.size() > 2)
@@ -60,6 +71,36 @@ std::optional<double> ReadDateTime(const QString &aText)
         value += time->msecsSinceStartOfDay() / 86400000.0;
     }
     return value;
+}
+
+const QCollator &readerCollator()
+{
+    // ICU's German order is the same under any process locale, C.UTF-8 included.
+    static const QCollator collator = [] {
+        QCollator german{QLocale(QLocale::German, QLocale::Germany)};
+        german.setCaseSensitivity(Qt::CaseInsensitive);
+        return german;
+    }();
+    return collator;
+}
+
+} // namespace
+
+void setDateTimeReader(TDateTimeReader aReader)
+{
+    installedReader() = std::move(aReader);
+}
+
+std::optional<double> ReadDateTime(const QString &aText)
+{
+    const TDateTimeReader &reader = installedReader();
+    if (!reader)
+        return ownReading(aText);
+    const std::optional<QDateTime> read = reader(aText);
+    if (!read)
+        return std::nullopt;
+    static const QDate zeroDay(1899, 12, 30);
+    return double(zeroDay.daysTo(read->date())) + read->time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 // A text that cannot be read counts as 0 against one that can.
@@ -85,7 +126,7 @@ int Compare(TSortStyle aStyle, const QString &aLeft, const QString &aRight)
     case sAlphaNum:
         break;
     }
-    return QString::localeAwareCompare(aLeft, aRight);
+    return readerCollator().compare(aLeft, aRight);
 }
 
 } // namespace BRVDsgSort

@@ -1,5 +1,6 @@
 #include "controls/BRVGraphics.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLinearGradient>
@@ -171,13 +172,21 @@ QColor shiftLuminance(const QColor &aColor, int aDelta)
 
 QImage themeImage(const QString &aName, int aSize)
 {
+    // A picture of aSize device pixels would shrink to a quarter on a 2x screen.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QSize devicePixels = QSize(aSize, aSize) * ratio;
     const QIcon icon = QIcon::fromTheme(aName);
     if (!icon.isNull()) {
-        QImage image = icon.pixmap(aSize, aSize).toImage();
-        if (!image.isNull())
-            return image.scaled(aSize, aSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImage image = icon.pixmap(QSize(aSize, aSize)).toImage();
+        if (!image.isNull()) {
+            if (image.size() != devicePixels)
+                image = image.scaled(devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            image.setDevicePixelRatio(ratio);
+            return image;
+        }
     }
-    QImage image(aSize, aSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -189,6 +198,19 @@ QImage themeImage(const QString &aName, int aSize)
     painter.setFont(font);
     painter.drawText(QRect(0, 0, aSize, aSize), Qt::AlignCenter, aName.left(1).toUpper());
     return image;
+}
+
+QSize logicalSize(const QImage &aImage)
+{
+    return aImage.deviceIndependentSize().toSize();
+}
+
+QImage logicalCopy(const QImage &aImage, int aWidth, int aHeight)
+{
+    const qreal ratio = aImage.devicePixelRatio();
+    QImage part = aImage.copy(0, 0, qRound(aWidth * ratio), qRound(aHeight * ratio));
+    part.setDevicePixelRatio(ratio);
+    return part;
 }
 
 } // namespace BRVGraphics

@@ -7,6 +7,7 @@ class QImage;
 class QPainter;
 class QPixmap;
 class QRect;
+class QSize;
 class QString;
 
 // Colour values as the forms store them: 0x00BBGGRR, red in the lowest byte.
@@ -35,8 +36,14 @@ QPixmap keyedPixmap(const QImage &aImage);
 // colour picker; results clamped to 0..255 per channel.
 QColor shiftLuminance(const QColor &aColor, int aDelta);
 
-// An icon of the installed theme as a square picture; where the theme has no
-// such icon, a drawn stand-in (a framed initial) keeps the place.
+// An icon of the installed theme as a square picture of aSize logical pixels,
+// with as many device pixels as the screen has per logical one; where the theme
+// has no such icon, a drawn stand-in (a framed initial) keeps the place.
 QImage themeImage(const QString &aName, int aSize);
+
+// The size a picture takes on the screen, whatever its pixel density.
+QSize logicalSize(const QImage &aImage);
+// The top-left aWidth x aHeight logical pixels of a picture, density kept.
+QImage logicalCopy(const QImage &aImage, int aWidth, int aHeight);
 
 } // namespace BRVGraphics

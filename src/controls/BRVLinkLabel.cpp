@@ -1,11 +1,16 @@
 #include "controls/BRVLinkLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 TBRVLinkLabel::TBRVLinkLabel(QWidget *parent)
     : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    // Reached with Tab like any link; a click does not move the focus.
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
@@ -62,6 +67,34 @@ void TBRVLinkLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
+    Click();
+}
+
+void TBRVLinkLabel::Click()
+{
     Q_EMIT OnClick();
     AfterClick();
+}
+
+void TBRVLinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!event->isAutoRepeat() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        Click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// The focus shows as the desktop's focus frame around the text.
+void TBRVLinkLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

@@ -13,6 +13,12 @@ public:
     void setFontColor(const QColor &aColor);
     bool Over() const { return FOver; }
 
+    // What a click does: OnClick, then the label's own opening of its target.
+    void Click();
+    // Where the link leads, as a screen reader announces it; the plain link
+    // label leads wherever its window decides and tells so in its hint.
+    virtual QString Target() const { return toolTip(); }
+
 Q_SIGNALS:
     void OnClick();
     void OnMouseMove(QMouseEvent *event);
@@ -21,6 +27,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     // Runs after OnClick; the web and mail labels open their address here.
     virtual void AfterClick() {}
 

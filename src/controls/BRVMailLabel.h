@@ -15,6 +15,8 @@ public:
 
     static QString MakerMailAddress();
 
+    QString Target() const override { return MailAdress; }
+
 protected:
     void AfterClick() override;
 };

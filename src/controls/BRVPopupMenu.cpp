@@ -16,6 +16,7 @@ namespace {
 
 constexpr int GutterRight = 26;
 constexpr int TextIndent = 37;
+constexpr int TextRightMargin = 4;
 
 TMenuColors InitialColors()
 {
@@ -98,8 +99,9 @@ bool TBRVPopupMenu::HasHint(const QAction *aAction) const
     return FShowItemHint && aAction && !aAction->statusTip().trimmed().isEmpty();
 }
 
-// Captions are measured bold whether or not they are drawn bold, so that a menu
-// never clips a caption.
+// Captions are measured bold whether or not they are drawn bold, and the item
+// is as wide as the place its texts are drawn in needs, so that a menu never
+// clips a caption or a hint.
 QSize TBRVPopupMenu::MeasureItem(const QAction *aAction) const
 {
     if (!aAction)
@@ -119,21 +121,21 @@ QSize TBRVPopupMenu::MeasureItem(const QAction *aAction) const
         hintWidth = hint.width();
         hintHeight = std::max(hint.height(), regular.lineSpacing());
     }
-    return {std::max(captionWidth, hintWidth) + 34, captionHeight + hintHeight + 8};
+    return {std::max(captionWidth, hintWidth) + TextIndent + TextRightMargin, captionHeight + hintHeight + 8};
 }
 
-// While the menu measures its items the places are not known yet, so measuring
-// goes by the caption; drawing goes by the place first, for equal captions.
-QAction *TBRVPopupMenu::ActionFor(const QStyleOptionMenuItem &aOption, bool aByPlace) const
+// QMenu fills a style option for an item right before it hands the option to
+// the style, when measuring as well as when drawing: the action remembered
+// here is the one the style is asked about, however many items share a caption.
+void TBRVPopupMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
 {
-    if (aByPlace) {
-        if (QAction *atPlace = actionAt(aOption.rect.center()); atPlace && actionGeometry(atPlace) == aOption.rect)
-            return atPlace;
-    }
-    const QString text = aOption.text.section(QLatin1Char('\t'), 0, 0);
-    const QList<QAction *> all = actions();
-    const auto found = std::find_if(all.begin(), all.end(), [&](QAction *a) { return a->text() == text; });
-    return found == all.end() ? nullptr : *found;
+    QMenu::initStyleOption(option, action);
+    FStyledAction = const_cast<QAction *>(action);
+}
+
+QAction *TBRVPopupMenu::StyledAction() const
+{
+    return FStyledAction;
 }
 
 void TBRVPopupMenu::DrawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOption, const QAction *aAction) const
@@ -186,7 +188,7 @@ void TBRVPopupMenu::DrawTexts(QPainter &aPainter, const QRect &aRect, const QAct
     aPainter.setFont(styled(FFont, FBoldCaption && hint));
     aPainter.setPen(toQColor(aEnabled ? FColors.ItemFontColor : FColors.ItemFontDisabled));
     const QRect textRect(QPoint(aRect.left() + TextIndent, aRect.top() + 2),
-                         QPoint(aRect.right() - 4, hint ? middle - 1 : aRect.bottom()));
+                         QPoint(aRect.right() - TextRightMargin, hint ? middle - 1 : aRect.bottom()));
     aPainter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, aAction->text());
     const QString shortcut = shortcutText(aAction);
     if (!shortcut.isEmpty())
@@ -195,7 +197,7 @@ void TBRVPopupMenu::DrawTexts(QPainter &aPainter, const QRect &aRect, const QAct
         return;
     aPainter.setFont(styled(FFont, false));
     aPainter.setPen(toQColor(aEnabled ? FColors.ItemHintColor : FColors.ItemFontDisabled));
-    const QRect hintRect(QPoint(aRect.left() + TextIndent, middle), QPoint(aRect.right() - 4, aRect.bottom()));
+    const QRect hintRect(QPoint(aRect.left() + TextIndent, middle), QPoint(aRect.right() - TextRightMargin, aRect.bottom()));
     aPainter.drawText(hintRect, Qt::AlignLeft | Qt::AlignTop, aAction->statusTip());
 }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 
 class QStyleOptionMenuItem;
 
@@ -40,14 +41,17 @@ public:
     QSize MeasureItem(const QAction *aAction) const;
     static QSize MeasureSeparator() { return {10, 4}; }
 
-    // Used by the menu's style.
-    QAction *ActionFor(const QStyleOptionMenuItem &aOption, bool aByPlace) const;
+    // Used by the menu's style: the action of the item it is measuring or drawing.
+    QAction *StyledAction() const;
     void DrawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOption, const QAction *aAction) const;
     void DrawSeparator(QPainter &aPainter, const QRect &aRect) const;
 
     // The two shades of the built-in check mark's gradient.
     static QColor CheckLighter(TColor aColor);
     static QColor CheckDarker(TColor aColor);
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
 
 private:
     void CopyColors(const TMenuColors &aColors);
@@ -62,4 +66,5 @@ private:
     QImage FCheckedSymbol;
     TMenuColors FColors;
     TMenuDesignerLink FLink;
+    mutable QPointer<QAction> FStyledAction;
 };

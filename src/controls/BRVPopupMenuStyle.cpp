@@ -27,7 +27,7 @@ void TBRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption 
         if (item->menuItemType == QStyleOptionMenuItem::Separator)
             menu->DrawSeparator(*painter, item->rect);
         else
-            menu->DrawItem(*painter, *item, menu->ActionFor(*item, true));
+            menu->DrawItem(*painter, *item, menu->StyledAction());
         return;
     case CE_MenuEmptyArea:
     case CE_MenuHMargin:
@@ -67,7 +67,7 @@ QSize TBRVPopupMenuStyle::sizeFromContents(ContentsType type, const QStyleOption
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     if (item->menuItemType == QStyleOptionMenuItem::Separator)
         return TBRVPopupMenu::MeasureSeparator();
-    return menu->MeasureItem(menu->ActionFor(*item, false));
+    return menu->MeasureItem(menu->StyledAction());
 }
 
 int TBRVPopupMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

@@ -6,6 +6,8 @@
 #include "controls/BRVTileMenuButton.h"
 #include "controls/BRVTileMenuItem.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -74,6 +76,8 @@ void TBRVTileMenu::setCaption(const QString &aValue)
 {
     FCaption = aValue;
     update();
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
 }
 
 void TBRVTileMenu::setMenuItems(const QStringList &aLines)
@@ -222,4 +226,43 @@ bool TBRVTileMenu::FollowParentHeight() const
 void TBRVTileMenu::setFollowParentHeight(bool aValue)
 {
     FFollower->setFollowing(aValue);
+}
+
+void TBRVTileMenu::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Down: FocusNextEntry(1, false); return;
+    case Qt::Key_Up: FocusNextEntry(-1, false); return;
+    case Qt::Key_Home: FocusNextEntry(1, true); return;
+    case Qt::Key_End: FocusNextEntry(-1, true); return;
+    case Qt::Key_Escape:
+        // The window may have closed the menu on the same key already.
+        if (isVisible()) {
+            HideMenu();
+            return;
+        }
+        break;
+    default: break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TBRVTileMenu::FocusNextEntry(int aStep, bool aFromEnd)
+{
+    const int count = int(FMenuItem.size());
+    if (count == 0)
+        return;
+    int line = aStep > 0 ? -1 : count;
+    for (int i = 0; i < count && !aFromEnd; ++i)
+        if (FMenuItem[size_t(i)]->hasFocus())
+            line = i;
+    // Wraps around at the ends, as menus do.
+    for (int tried = 0; tried < count; ++tried) {
+        line = (line + aStep + count) % count;
+        TTileMenuItem *item = FMenuItem[size_t(line)];
+        if (item->ItemStyle() == tisButton && item->isEnabled()) {
+            item->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }

@@ -61,8 +61,13 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Moves the keyboard focus to the next (aStep 1) or previous (-1) button
+    // entry, from the focused one, or from beyond the ends with none focused
+    // or aFromEnd.
+    void FocusNextEntry(int aStep, bool aFromEnd);
     void RebuildItems();
     void ArrangeItems();
     void ItemClick(TTileMenuItem *aItem);

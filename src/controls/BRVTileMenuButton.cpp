@@ -2,6 +2,8 @@
 
 #include "controls/BRVGraphics.h"
 
+#include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +13,7 @@ TTileMenuButton::TTileMenuButton(QWidget *parent)
 {
     resize(32, 32);
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TTileMenuButton::setSymbol(QImage &aTarget, const QImage &aImage)
@@ -37,7 +40,10 @@ QImage TTileMenuButton::StyleSymbol(TTileMenuStyle aStyle, bool aHover)
     // The light menu is drawn on a near-white ground, where a light symbol would vanish.
     const QColor ink = aStyle == tmsLight ? QColor(0x55, 0x55, 0x55) : QColor(Qt::white);
 
-    QImage image(32, 32, QImage::Format_RGB32);
+    // Drawn for the screen's pixel density, so that a 2x screen shows a sharp ring.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QImage image(QSize(32, 32) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(back);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -68,7 +74,7 @@ void TTileMenuButton::paintEvent(QPaintEvent *)
         picture = &FSymbolDisable;
     else if (FDowned || (FMouseHeld && FMouseInside))
         picture = &FSymbolDown;
-    else if (FMouseInside)
+    else if (FMouseInside || hasFocus())
         picture = &FSymbolHover;
     QPainter painter(this);
     painter.drawImage(0, 0, *picture);
@@ -100,9 +106,37 @@ void TTileMenuButton::mouseReleaseEvent(QMouseEvent *event)
         return;
     FMouseHeld = false;
     update();
+    if (rect().contains(event->position().toPoint()))
+        Click();
+}
+
+void TTileMenuButton::Click()
+{
     const bool parentShown = parentWidget() == nullptr || parentWidget()->isVisible();
-    if (rect().contains(event->position().toPoint()) && isEnabled() && parentShown)
+    if (isEnabled() && parentShown)
         Q_EMIT OnClick();
+}
+
+void TTileMenuButton::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (!event->isAutoRepeat() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TTileMenuButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TTileMenuButton::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TTileMenuButton::changeEvent(QEvent *event)

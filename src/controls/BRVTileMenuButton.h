@@ -23,6 +23,10 @@ public:
     void setDowned(bool aValue);
     bool Disabled() const { return !isEnabled(); }
 
+    // What a click does: delivered only while the button is enabled and its
+    // menu is shown.
+    void Click();
+
     // The close pictures of a style: a thin circle with a left chevron, or the
     // filled circle with the chevron cut out for the hover picture.
     static QImage StyleSymbol(TTileMenuStyle aStyle, bool aHover);
@@ -37,6 +41,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void setSymbol(QImage &aTarget, const QImage &aImage);

@@ -1,5 +1,7 @@
 #include "controls/BRVTileMenuItem.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +13,7 @@ TTileMenuItem::TTileMenuItem(QWidget *parent)
     resize(100, 40);
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TTileMenuItem::EndUpdate()
@@ -31,6 +34,8 @@ void TTileMenuItem::setCaption(const QString &aValue)
         return;
     FCaption = aValue;
     repaintUnlessUpdating();
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
 }
 
 void TTileMenuItem::setSymbol(const QImage &aValue)
@@ -46,6 +51,8 @@ void TTileMenuItem::setItemStyle(TTileItemStyle aValue)
     if (FItemStyle == aValue)
         return;
     FItemStyle = aValue;
+    // Separators are not stops for the keyboard.
+    setFocusPolicy(aValue == tisButton ? Qt::TabFocus : Qt::NoFocus);
     repaintUnlessUpdating();
 }
 
@@ -55,7 +62,7 @@ void TTileMenuItem::paintEvent(QPaintEvent *event)
     if (height() != wantedHeight)
         resize(width(), wantedHeight);
     QPainter painter(this);
-    const bool hot = FItemStyle == tisButton && FMouseInside;
+    const bool hot = Highlighted();
     painter.fillRect(event->rect(), toQColor(hot ? SelectColor : BackColor));
     if (FItemStyle == tisButton) {
         paintButton(painter);
@@ -68,7 +75,7 @@ void TTileMenuItem::paintEvent(QPaintEvent *event)
 void TTileMenuItem::paintButton(QPainter &aPainter)
 {
     if (!FSymbol.isNull()) {
-        const QImage symbol = FSymbol.copy(0, 0, 24, 24);
+        const QImage symbol = BRVGraphics::logicalCopy(FSymbol, 24, 24);
         aPainter.drawPixmap(16, 8, BRVGraphics::keyedPixmap(symbol));
     }
     if (FCaption.isEmpty())
@@ -96,4 +103,33 @@ void TTileMenuItem::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT OnClick(this);
+}
+
+bool TTileMenuItem::Highlighted() const
+{
+    return FItemStyle == tisButton && (FMouseInside || hasFocus());
+}
+
+// Arrow keys and Escape travel on to the menu, which moves between the entries.
+void TTileMenuItem::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (FItemStyle == tisButton && !event->isAutoRepeat()
+        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        Click();
+        return;
+    }
+    event->ignore();
+}
+
+void TTileMenuItem::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TTileMenuItem::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

@@ -29,6 +29,11 @@ public:
     // Where the text begins: behind the symbol, or at the left margin without one.
     int TextLeft() const { return FSymbol.isNull() ? 16 : 48; }
     bool MouseInside() const { return FMouseInside; }
+    // Drawn in the select colour: under the mouse or holding the keyboard focus.
+    bool Highlighted() const;
+
+    // What a click does: reports the entry to the menu.
+    void Click() { Q_EMIT OnClick(this); }
 
     int ItemIndex = 0;
     TColor BackColor = 0xFDFDFD;
@@ -44,6 +49,9 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void repaintUnlessUpdating();

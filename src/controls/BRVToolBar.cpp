@@ -2,7 +2,7 @@
 
 #include "controls/BRVToolButton.h"
 
-#include <QFontDatabase>
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,6 +14,7 @@ using BRVGraphics::toQColor;
 namespace {
 
 constexpr int SeparatorWidth = 7;
+constexpr int MaxCaptionPixels = 13;
 // Room the native bar leaves around the wider of image and caption.
 constexpr int ButtonPadding = 7;
 
@@ -43,7 +44,7 @@ TMenuColors InitialColors()
 
 TBRVToolBar::TBRVToolBar(QWidget *parent)
     : QWidget(parent)
-    , FFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont))
+    , FFont(QApplication::font("QMenu"))
     , FColors(InitialColors())
     , FLink([this](const TMenuColors &aColors) { CopyColors(aColors); })
 {
@@ -94,10 +95,20 @@ TBRVToolButton *TBRVToolBar::AddSeparator()
     return button;
 }
 
+void TBRVToolBar::setFont(const QFont &aFont)
+{
+    FFont = aFont;
+    ArrangeButtons();
+    for (TBRVToolButton *button : std::as_const(FButtons))
+        button->update();
+}
+
 QFont TBRVToolBar::CaptionFont(const QFont &aFont)
 {
     QFont caption = aFont;
-    if (caption.pointSizeF() > 10)
+    if (caption.pixelSize() > MaxCaptionPixels)
+        caption.setPixelSize(MaxCaptionPixels);
+    else if (caption.pixelSize() <= 0 && caption.pointSizeF() > 10)
         caption.setPointSizeF(10);
     caption.setBold(false);
     caption.setItalic(false);
@@ -150,7 +161,7 @@ void TBRVToolBar::setImages(const QList<QImage> &aImages)
 int TBRVToolBar::AutoWidth(const TBRVToolButton &aButton) const
 {
     const QImage image = ButtonImage(aButton);
-    int contentWidth = image.isNull() ? 0 : image.width();
+    int contentWidth = image.isNull() ? 0 : BRVGraphics::logicalSize(image).width();
     if (FShowCaptions) {
         const QFontMetrics metrics(CaptionFont(FFont));
         const QRect text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, aButton.text());
@@ -235,7 +246,8 @@ void TBRVToolBar::DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButt
 {
     // A checked button stays down, like the tracker's Start and Pause.
     const bool pressed = aButton.isDown() || aButton.isChecked();
-    const bool hot = aButton.Hot() && aButton.isEnabled() && !pressed;
+    // The keyboard focus shows as the hover look: a flat button has no other.
+    const bool hot = (aButton.Hot() || aButton.hasFocus()) && aButton.isEnabled() && !pressed;
     const TMenuColors &k = FColors;
     const TColor rest = k.ToolBarBackColor;
     const std::array<TColor, 5> c = hot ? std::array<TColor, 5>{k.ItemHoverColor1, k.ItemHoverColor2, k.ItemHoverColor3,
@@ -260,7 +272,7 @@ void TBRVToolBar::DrawButtonContent(QPainter &aPainter, const TBRVToolButton &aB
     if (!image.isNull()) {
         if (!aButton.isEnabled())
             image = BRVGraphics::greyed(image);
-        aPainter.drawPixmap(w / 2 - image.width() / 2, 2, BRVGraphics::keyedPixmap(image));
+        aPainter.drawPixmap(w / 2 - BRVGraphics::logicalSize(image).width() / 2, 2, BRVGraphics::keyedPixmap(image));
     }
     if (!FShowCaptions)
         return;

@@ -24,8 +24,11 @@ public:
     QList<TBRVToolButton *> Buttons() const { return FButtons; }
 
     QFont Font() const { return FFont; }
-    void setFont(const QFont &aFont) { FFont = aFont; }
-    // The caption font actually drawn: regular, at most 10 pt.
+    // Re-lays the buttons, whose widths follow their captions.
+    void setFont(const QFont &aFont);
+    // The caption font actually drawn: regular, at most 10 pt; a font given in
+    // pixels at most the 13 pixels of 10 pt on the 96 dpi the program's pixel
+    // fonts are chosen for.
     static QFont CaptionFont(const QFont &aFont);
 
     bool ShowTopLine() const { return FShowTopLine; }

@@ -11,7 +11,7 @@ TBRVToolButton::TBRVToolButton(TBRVToolBar *aBar, bool aSeparator)
     , FSeparator(aSeparator)
 {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(aSeparator ? Qt::NoFocus : Qt::TabFocus);
     if (aSeparator) {
         FAutoSize = false;
         setEnabled(false);
@@ -34,6 +34,18 @@ void TBRVToolButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     FBar->DrawButton(painter, *this);
+}
+
+void TBRVToolButton::focusInEvent(QFocusEvent *event)
+{
+    QToolButton::focusInEvent(event);
+    update();
+}
+
+void TBRVToolButton::focusOutEvent(QFocusEvent *event)
+{
+    QToolButton::focusOutEvent(event);
+    update();
 }
 
 void TBRVToolButton::enterEvent(QEnterEvent *event)

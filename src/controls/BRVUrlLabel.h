@@ -13,6 +13,8 @@ public:
 
     static QString MakerUrl();
 
+    QString Target() const override { return Url; }
+
 protected:
     void AfterClick() override;
 };

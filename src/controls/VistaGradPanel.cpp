@@ -1,6 +1,8 @@
 #include "controls/VistaGradPanel.h"
 
+#include <QAccessible>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -41,8 +43,19 @@ TVistaGradPanel::TVistaGradPanel(QWidget *parent)
 
 void TVistaGradPanel::setCaption(const QString &aValue)
 {
+    const bool changed = FCaption != aValue;
     FCaption = aValue;
     refresh();
+    // The top bar carries the running clock: screen readers follow its text.
+    if (changed) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
+}
+
+bool TVistaGradPanel::HasClickHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TVistaGradPanel::OnClick));
 }
 
 void TVistaGradPanel::setFont(const QFont &aFont, const QColor &aColor)
@@ -206,9 +219,10 @@ void TVistaGradPanel::applyAutoSize()
         textWidth += metrics.horizontalAdvance(BuildDateText(QDateTime::currentDateTime()));
     const int textHeight = metrics.height();
     int h = textHeight + 4;
-    if (!FPicIdle.isNull() && FPicIdle.height() > textHeight)
-        h = FPicIdle.height() + 4;
-    const int w = textWidth + (FPicIdle.isNull() ? 10 : FPicIdle.width() + 16);
+    const QSize picture = BRVGraphics::logicalSize(FPicIdle);
+    if (!FPicIdle.isNull() && picture.height() > textHeight)
+        h = picture.height() + 4;
+    const int w = textWidth + (FPicIdle.isNull() ? 10 : picture.width() + 16);
     // Within a layout the layout owns the size; the hint tells it what fits.
     setMinimumHeight(h);
     if (parentWidget() && parentWidget()->layout())
@@ -251,8 +265,9 @@ void TVistaGradPanel::paintTexts(QPainter &aPainter, const QString &aDateText)
     aPainter.setPen(FFontColor);
     int pictureWidth = 0;
     if (!FPicIdle.isNull()) {
-        pictureWidth = FPicIdle.width();
-        aPainter.drawPixmap(3, height() / 2 - FPicIdle.height() / 2, BRVGraphics::keyedPixmap(FPicIdle));
+        const QSize picture = BRVGraphics::logicalSize(FPicIdle);
+        pictureWidth = picture.width();
+        aPainter.drawPixmap(3, height() / 2 - picture.height() / 2, BRVGraphics::keyedPixmap(FPicIdle));
     }
     if (!aDateText.trimmed().isEmpty()) {
         const int x = width() - metrics.horizontalAdvance(aDateText) - 4;
@@ -271,6 +286,6 @@ void TVistaGradPanel::paintTexts(QPainter &aPainter, const QString &aDateText)
 void TVistaGradPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT OnClick();
+        Click();
     QWidget::mouseReleaseEvent(event);
 }

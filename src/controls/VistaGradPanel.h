@@ -69,6 +69,10 @@ public:
     // Start, end and line colour of the current style.
     void StyleColors(TColor &aStart, TColor &aEnd, TColor &aLine) const;
 
+    // What a click does; the window decides what the panel is for.
+    void Click() { Q_EMIT OnClick(); }
+    bool HasClickHandler() const;
+
 Q_SIGNALS:
     void OnClick();
 

@@ -1,5 +1,6 @@
 #include "controls/VistaQuadButton.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,6 +38,10 @@ void TVistaQuadButton::setDowned(bool aValue)
         return;
     FDowned = aValue;
     update();
+    QAccessible::State changed;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TVistaQuadButton::setCancel(bool aValue)
@@ -134,10 +139,11 @@ void TVistaQuadButton::PaintPicture(QPainter &aPainter)
 {
     if (FPicIdle.isNull())
         return;
-    const int x = FCaption.isEmpty() ? width() / 2 - FPicIdle.width() / 2 : 4;
-    const int y = height() / 2 - FPicIdle.height() / 2;
-    const QImage picture = isEnabled() ? FPicIdle : BRVGraphics::greyed(FPicIdle);
-    aPainter.drawPixmap(x, y, BRVGraphics::keyedPixmap(picture));
+    const QSize picture = BRVGraphics::logicalSize(FPicIdle);
+    const int x = FCaption.isEmpty() ? width() / 2 - picture.width() / 2 : 4;
+    const int y = height() / 2 - picture.height() / 2;
+    const QImage shown = isEnabled() ? FPicIdle : BRVGraphics::greyed(FPicIdle);
+    aPainter.drawPixmap(x, y, BRVGraphics::keyedPixmap(shown));
 }
 
 void TVistaQuadButton::PaintCaption(QPainter &aPainter)
@@ -145,7 +151,7 @@ void TVistaQuadButton::PaintCaption(QPainter &aPainter)
     if (FCaption.isEmpty())
         return;
     const QFontMetrics metrics(font());
-    const int pictureWidth = FPicIdle.isNull() ? 0 : FPicIdle.width();
+    const int pictureWidth = FPicIdle.isNull() ? 0 : BRVGraphics::logicalSize(FPicIdle).width();
     const int cx = FPicIdle.isNull() ? width() / 2 : (width() - pictureWidth - 6) / 2 + pictureWidth + 6;
     const int middle = height() / 2;
     aPainter.setFont(font());
@@ -227,8 +233,15 @@ void TVistaQuadButton::mouseReleaseEvent(QMouseEvent *event)
         Click();
 }
 
+// Space clicks as on every other push button of the desktop; it stays with the
+// button, while Enter is passed on as the window expects.
 void TVistaQuadButton::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat())
+            Click();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         Click();
     QWidget::keyPressEvent(event);

@@ -1,5 +1,6 @@
 #include "controls/VistaQuadCheckBox.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -85,6 +86,15 @@ void TVistaQuadCheckBox::setChecked(bool aValue)
         return;
     FChecked = aValue;
     update();
+    NotifyChecked();
+}
+
+void TVistaQuadCheckBox::NotifyChecked()
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TVistaQuadCheckBox::setAutosize(bool aValue)
@@ -129,6 +139,7 @@ void TVistaQuadCheckBox::Click()
     } else {
         FChecked = !FChecked;
         update();
+        NotifyChecked();
         Q_EMIT OnChangeCheck(this, FChecked);
     }
     Q_EMIT OnClick();

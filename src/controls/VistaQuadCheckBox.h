@@ -62,6 +62,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void NotifyChecked();
     void ApplyAutosize();
     void PaintBox(QPainter &aPainter);
     void PaintMark(QPainter &aPainter);

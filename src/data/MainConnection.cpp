@@ -101,4 +101,6 @@ void MainConnectionAfterConnect(QSqlDatabase &aConnection)
         if (!query.exec(QString::fromLatin1(statement)))
             throw TDatabaseError(query.lastError());
     }
+    for (const char *statement : SchemaStatements::CreateIndexes)
+        QSqlQuery(aConnection).exec(QString::fromLatin1(statement));
 }

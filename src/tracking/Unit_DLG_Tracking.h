@@ -2,7 +2,17 @@
 
 #include <QDialog>
 
-// Turns the tracked time into a time entry.
+class QComboBox;
+class QDateEdit;
+class QPlainTextEdit;
+class QTimeEdit;
+class TVistaQuadButton;
+struct TTimeEntry;
+
+// "Tempulin": turns the tracked time into a time entry. Proposes the tracked
+// start, now as the end and the tracked pause, preselects the task of the last
+// saved tracking, and inserts one row into Erfassungen. Accepted after saving,
+// rejected after "Abbrechen" or Escape (the tracked time is then dropped).
 class TDLG_Tracking final : public QDialog
 {
     Q_OBJECT
@@ -10,4 +20,31 @@ class TDLG_Tracking final : public QDialog
 
 public:
     explicit TDLG_Tracking(QWidget *parent);
+
+private Q_SLOTS:
+    void ComboBox_ProjektClick();
+    void Button_SaveClick();
+    void Button_CancelClick();
+
+private:
+    void BuildForm();
+    void FormCreate();
+    void LadeProjekte();
+    void LadeAufgaben();
+    void SelectLastTask();
+    bool SaveEntry(const TTimeEntry &aEntry);
+    TTimeEntry CurrentEntry() const;
+    QString GetSelectedProjektID() const;
+    QString GetSelectedAufgabeID() const;
+
+    QComboBox *ComboBox_Projekt = nullptr;
+    QComboBox *ComboBox_Aufgabe = nullptr;
+    QDateEdit *DatePicker_Start = nullptr;
+    QTimeEdit *TimePicker_Start = nullptr;
+    QDateEdit *DatePicker_Ende = nullptr;
+    QTimeEdit *TimePicker_Ende = nullptr;
+    QTimeEdit *TimePicker_Pause = nullptr;
+    QPlainTextEdit *Memo_Taetigkeiten = nullptr;
+    TVistaQuadButton *Button_Save = nullptr;
+    TVistaQuadButton *Button_Cancel = nullptr;
 };

@@ -111,6 +111,21 @@ private Q_SLOTS:
         QCOMPARE(f.platform.lastMessage().kind, QStringLiteral("showMessage"));
     }
 
+    void aPageThisVersionLacksLeavesTheCurrentOne()
+    {
+        AppFixture f;
+        TForm_Tempulin w(nullptr, [](TFrameClass c, QWidget *o) -> TFrameBase * {
+            return c == fcProjekte ? nullptr : makeFake(c, o);
+        });
+        QVERIFY(w.FormCreate());
+        w.ShowFrame(fcPersonen);
+        TFrameBase *persons = w.ActiveFrame();
+        w.ShowFrame(fcProjekte);
+        QCOMPARE(w.ActiveFrame(), persons);
+        QCOMPARE(w.TopBarText(), QStringLiteral("Beteiligte Personen"));
+        QVERIFY(f.platform.messages().isEmpty());
+    }
+
     void tickByStateAndPage()
     {
         AppFixture f;

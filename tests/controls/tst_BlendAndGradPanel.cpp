@@ -5,13 +5,34 @@
 #include "controls/VistaGradPanel.h"
 
 #include <QSignalSpy>
+#include <QGraphicsOpacityEffect>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 using namespace ControlsTestSupport;
 
 class TestBlendAndGradPanel : public QObject
 {
     Q_OBJECT
+    // Notes the panel's opacity each time it is painted during a fade.
+    struct OpacityRecorder : QObject {
+        QList<double> &seen;
+        OpacityRecorder(QWidget *aWidget, QList<double> &aSeen)
+            : seen(aSeen)
+        {
+            aWidget->installEventFilter(this);
+        }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *effect = qobject_cast<QGraphicsOpacityEffect *>(static_cast<QWidget *>(watched)->graphicsEffect());
+            if (event->type() == QEvent::Paint && effect)
+                seen.append(effect->opacity());
+            return false;
+        }
+    };
+
 private Q_SLOTS:
     void blendTimeOutsideItsRangeFallsBack_data()
     {
@@ -52,6 +73,26 @@ private Q_SLOTS:
         QVERIFY(panel->isHidden());
         window.resize(640, 480);
         QCOMPARE(panel->size(), QSize(640, 480));
+    }
+
+    // The fade passes through partial opacities while the panel paints.
+    void fadeShowsThePanelHalfTransparentOnTheWay()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *panel = new TBRVBlendPanel(&window);
+        panel->setBlendTime(200);
+        panel->hide();
+        window.show();
+        QList<double> seen;
+        OpacityRecorder recorder(panel, seen);
+        panel->BlendIn();
+        QVERIFY(std::any_of(seen.begin(), seen.end(), [](double o) { return o > 0.0 && o < 1.0; }));
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        seen.clear();
+        panel->BlendOut();
+        QVERIFY(std::any_of(seen.begin(), seen.end(), [](double o) { return o > 0.0 && o < 1.0; }));
+        QVERIFY(std::is_sorted(seen.begin(), seen.end(), std::greater<double>()));
     }
 
     void panelFollowsItsParentUntilToldNot()

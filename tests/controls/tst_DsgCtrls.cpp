@@ -4,6 +4,7 @@
 #include "controls/BRVDsgCtrls.h"
 #include "controls/BRVDsgSort.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace ControlsTestSupport;
@@ -89,6 +90,15 @@ private Q_SLOTS:
                                << QStringList{"31.12.2023 23:59", "15.01.2024", "01.02.2024"};
         QTest::newRow("times of day") << int(sDateTime) << QStringList{"10:30", "09:15:00", "10:05"}
                                       << QStringList{"09:15:00", "10:05", "10:30"};
+        // Under the tests' C.UTF-8 a byte order would put "B" before "a" and
+        // "Zahn" before "Äpfel".
+        QTest::newRow("letters before case") << int(sAlphaNum) << QStringList{"b", "B", "a", "A"}
+                                             << QStringList{"a", "A", "b", "B"};
+        QTest::newRow("umlauts beside their letter") << int(sAlphaNum) << QStringList{"Zahn", "Äpfel", "Birne", "Apfel"}
+                                                     << QStringList{"Apfel", "Äpfel", "Birne", "Zahn"};
+        // Two-digit years as the program places them: within fifty years back.
+        QTest::newRow("two-digit years") << int(sDateTime) << QStringList{"01.01.60", "01.01.99", "01.01.2030"}
+                                         << QStringList{"01.01.99", "01.01.2030", "01.01.60"};
     }
     void columnSort()
     {
@@ -105,6 +115,39 @@ private Q_SLOTS:
         QCOMPARE(captions(list, 1), sorted);
         list.setColumnSort(5);
         QCOMPARE(captions(list, 1), sorted);
+    }
+
+    void sortingKeepsCurrentRowAndSelectionSilently()
+    {
+        TBRVDsgListView list;
+        list.AddColumn(QStringLiteral("Name"), 80);
+        for (const char *name : {"Cäsar", "Anton", "Berta"})
+            list.addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromUtf8(name)}));
+        QTreeWidgetItem *berta = list.topLevelItem(2);
+        list.setCurrentItem(berta);
+        QSignalSpy selection(&list, &QTreeWidget::itemSelectionChanged);
+        QSignalSpy current(&list, &QTreeWidget::currentItemChanged);
+        list.setColumnSort(0);
+        QCOMPARE(captions(list, 0), (QStringList{"Anton", "Berta", "Cäsar"}));
+        QCOMPARE(list.currentItem(), berta);
+        QCOMPARE(list.selectedItems(), QList<QTreeWidgetItem *>{berta});
+        QCOMPARE(selection.count(), 0);
+        QCOMPARE(current.count(), 0);
+    }
+
+    void programReadingOfDatesIsUsedOnceHandedIn()
+    {
+        // A reader that takes "dd/MM/yyyy" only: the list must ask it, not read on its own.
+        BRVDsgSort::setDateTimeReader([](const QString &aText) -> std::optional<QDateTime> {
+            const QDate date = QDate::fromString(aText, QStringLiteral("dd/MM/yyyy"));
+            return date.isValid() ? std::optional<QDateTime>(QDateTime(date, QTime(0, 0))) : std::nullopt;
+        });
+        const auto read = BRVDsgSort::ReadDateTime(QStringLiteral("31/12/1899"));
+        const bool ownFormRead = BRVDsgSort::ReadDateTime(QStringLiteral("01.01.2024")).has_value();
+        BRVDsgSort::setDateTimeReader({});
+        QCOMPARE(read, std::optional<double>(1.0));
+        QVERIFY(!ownFormRead);
+        QVERIFY(BRVDsgSort::ReadDateTime(QStringLiteral("01.01.2024")).has_value());
     }
 
     void unreadableDatesCountAsZero()

@@ -5,8 +5,12 @@
 #include "controls/BRVTileMenuButton.h"
 #include "controls/BRVTileMenuItem.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 using namespace ControlsTestSupport;
 
@@ -26,6 +30,22 @@ class TestTileMenu : public QObject
             menu->setPushTime(10);
             menu->setMenuStyle(tmsLight);
             window.show();
+        }
+    };
+
+    // Notes the menu's left edge at every move.
+    struct MoveRecorder : QObject {
+        QList<int> &lefts;
+        MoveRecorder(QWidget *aWidget, QList<int> &aLefts)
+            : lefts(aLefts)
+        {
+            aWidget->installEventFilter(this);
+        }
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Move)
+                lefts.append(static_cast<QWidget *>(watched)->x());
+            return false;
         }
     };
 
@@ -103,6 +123,29 @@ private Q_SLOTS:
         QCOMPARE(f.menu->pos(), QPoint(0, 0));
     }
 
+    // The menu travels: in from beyond its left edge and back out, through
+    // places in between, never jumping back.
+    void slidesPassThroughPlacesInBetween()
+    {
+        Fixture f;
+        f.menu->setPushTime(200);
+        f.menu->hide();
+        QList<int> lefts;
+        MoveRecorder recorder(f.menu, lefts);
+        f.menu->ShowMenu();
+        QVERIFY(lefts.size() >= 3);
+        QCOMPARE(lefts.first(), -300);
+        QCOMPARE(lefts.last(), 0);
+        QVERIFY(std::any_of(lefts.begin(), lefts.end(), [](int x) { return x > -300 && x < 0; }));
+        QVERIFY(std::is_sorted(lefts.begin(), lefts.end()));
+        lefts.clear();
+        f.menu->HideMenu();
+        QVERIFY(std::any_of(lefts.begin(), lefts.end(), [](int x) { return x > -300 && x < 0; }));
+        QVERIFY(std::is_sorted(lefts.begin(), lefts.end() - 1, std::greater<int>()));
+        QCOMPARE(lefts.last(), 0);
+        QVERIFY(f.menu->isHidden());
+    }
+
     void entriesWithoutImageStartTheirTextAtTheMargin()
     {
         Fixture f;
@@ -113,6 +156,21 @@ private Q_SLOTS:
         QCOMPARE(f.menu->Item(0)->TextLeft(), 48);
         QCOMPARE(f.menu->Item(2)->Symbol().isNull(), true);
         QCOMPARE(f.menu->Item(2)->TextLeft(), 16);
+    }
+
+    // A symbol made for a 2x screen has 48x48 pixels for its 24x24 place:
+    // all of it is drawn there, not its top-left quarter.
+    void highDensitySymbolIsDrawnWhole()
+    {
+        Fixture f;
+        QImage symbol(48, 48, QImage::Format_RGB32);
+        symbol.fill(Qt::white);
+        QPainter(&symbol).fillRect(24, 24, 24, 24, Qt::red);
+        symbol.setDevicePixelRatio(2);
+        f.menu->setImages({symbol});
+        f.menu->setMenuItems({"A"});
+        QCOMPARE(pixelAt(f.menu->Item(0), QPoint(16 + 18, 8 + 18)), QColor(Qt::red));
+        QCOMPARE(f.menu->Item(0)->TextLeft(), 48);
     }
 
     void stylesPaintTheirPalette()

@@ -7,12 +7,19 @@
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 #include <QTest>
 
 using namespace ControlsTestSupport;
+
+namespace {
+// Text runs from 37 pixels into the item to 4 pixels before its right edge.
+constexpr int TextRoom = 37 + 4;
+} // namespace
 
 class TestToolBarAndPopup : public QObject
 {
@@ -36,24 +43,68 @@ class TestToolBarAndPopup : public QObject
         }
     };
 
+    // A shown menu, measured and drawn by Qt's own menu code through the style.
+    struct ShownMenu {
+        TBRVMenuDesigner designer;
+        TBRVPopupMenu menu;
+        ShownMenu()
+        {
+            designer.setMenuDesign(mdMODERN);
+            menu.setMenuDesigner(&designer);
+            menu.setSystemFont(false);
+            menu.setFont(QFont(QStringLiteral("Roboto"), 10));
+        }
+        void show()
+        {
+            menu.popup(QPoint(10, 10));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        }
+    };
+
 private Q_SLOTS:
+    // Fonts given in pixels (as all of the program's are) are held to the 13
+    // pixels of 10 pt as well.
     void captionFontIsAtMostTenPoints_data()
     {
-        QTest::addColumn<int>("given");
-        QTest::addColumn<int>("drawn");
-        QTest::newRow("12 pt") << 12 << 10;
-        QTest::newRow("10 pt") << 10 << 10;
-        QTest::newRow("8 pt") << 8 << 8;
+        QTest::addColumn<QFont>("given");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("pixels");
+        const auto pixelFont = [](int aPixels) {
+            QFont font(QStringLiteral("Roboto"));
+            font.setPixelSize(aPixels);
+            return font;
+        };
+        QTest::newRow("12 pt") << QFont(QStringLiteral("Roboto"), 12) << 10 << -1;
+        QTest::newRow("10 pt") << QFont(QStringLiteral("Roboto"), 10) << 10 << -1;
+        QTest::newRow("8 pt") << QFont(QStringLiteral("Roboto"), 8) << 8 << -1;
+        QTest::newRow("16 px") << pixelFont(16) << -1 << 13;
+        QTest::newRow("13 px") << pixelFont(13) << -1 << 13;
+        QTest::newRow("11 px") << pixelFont(11) << -1 << 11;
     }
     void captionFontIsAtMostTenPoints()
     {
-        QFETCH(int, given);
-        QFETCH(int, drawn);
-        QFont font(QStringLiteral("Roboto"), given);
-        font.setBold(true);
-        const QFont caption = TBRVToolBar::CaptionFont(font);
-        QCOMPARE(caption.pointSize(), drawn);
+        QFETCH(QFont, given);
+        QFETCH(int, points);
+        QFETCH(int, pixels);
+        given.setBold(true);
+        const QFont caption = TBRVToolBar::CaptionFont(given);
+        QCOMPARE(caption.pointSize(), points);
+        QCOMPARE(caption.pixelSize(), pixels);
         QVERIFY(!caption.bold());
+    }
+
+    void barStartsWithTheMenuFontAndFollowsANewOne()
+    {
+        ModernBar f;
+        QCOMPARE(TBRVToolBar().Font(), QApplication::font("QMenu"));
+        TBRVToolButton *edit = f.bar->AddButton(QStringLiteral(" Bearbeiten "), -1);
+        TBRVToolButton *after = f.bar->AddButton(QStringLiteral(" Neu "), -1);
+        const int wide = edit->width();
+        QFont small(QStringLiteral("Roboto"));
+        small.setPixelSize(8);
+        f.bar->setFont(small);
+        QVERIFY(edit->width() < wide);
+        QCOMPARE(after->x(), edit->width());
     }
 
     void buttonStatesAndSeparator()
@@ -76,6 +127,20 @@ private Q_SLOTS:
         QCOMPARE(pixelAt(separator, QPoint(3, 20)), QColor(0xCD, 0xCD, 0xCD));
         QCOMPARE(pixelAt(separator, QPoint(4, 20)), QColor(Qt::white));
         QVERIFY(neu->width() > 7);
+    }
+
+    // Pictures made for a 2x screen take their logical size in the row.
+    void highDensityImageTakesItsLogicalWidth()
+    {
+        QWidget window;
+        auto *bar = new TBRVToolBar(&window);
+        bar->setShowCaptions(false);
+        QImage sharp(48, 48, QImage::Format_ARGB32);
+        sharp.fill(Qt::black);
+        sharp.setDevicePixelRatio(2);
+        bar->setImages({sharp});
+        TBRVToolButton *button = bar->AddButton(QString(), 0);
+        QCOMPARE(button->width(), 24 + 7);
     }
 
     void greyConversion_data()
@@ -108,13 +173,13 @@ private Q_SLOTS:
         const QFontMetrics regular(QFont(QStringLiteral("Roboto"), 10));
         QAction *plain = menu.addAction(QStringLiteral("Aktuelle Woche"));
         const int captionWidth = boldMetrics.boundingRect(QRect(), Qt::TextShowMnemonic, plain->text()).width();
-        QCOMPARE(menu.MeasureItem(plain), QSize(captionWidth + 34, boldMetrics.lineSpacing() + 8));
+        QCOMPARE(menu.MeasureItem(plain), QSize(captionWidth + TextRoom, boldMetrics.lineSpacing() + 8));
 
         QAction *hinted = menu.addAction(QStringLiteral("Heute"));
         hinted->setStatusTip(QStringLiteral("Nur die Buchungen des heutigen Tages"));
         const int hintWidth = regular.boundingRect(QRect(), 0, hinted->statusTip()).width();
         QCOMPARE(menu.MeasureItem(hinted),
-                 QSize(hintWidth + 34, boldMetrics.lineSpacing() + regular.lineSpacing() + 8));
+                 QSize(hintWidth + TextRoom, boldMetrics.lineSpacing() + regular.lineSpacing() + 8));
         menu.setShowItemHint(false);
         QCOMPARE(menu.MeasureItem(hinted).height(), boldMetrics.lineSpacing() + 8);
         menu.setShowItemHint(true);
@@ -125,7 +190,7 @@ private Q_SLOTS:
         QAction *withKey = menu.addAction(QStringLiteral("Aktuelle Woche"));
         withKey->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
         const int keyWidth = boldMetrics.boundingRect(QRect(), 0, withKey->shortcut().toString(QKeySequence::NativeText)).width();
-        QCOMPARE(menu.MeasureItem(withKey).width(), captionWidth + keyWidth + 8 + 34);
+        QCOMPARE(menu.MeasureItem(withKey).width(), captionWidth + keyWidth + 8 + TextRoom);
         QCOMPARE(TBRVPopupMenu::MeasureSeparator(), QSize(10, 4));
     }
 
@@ -146,31 +211,65 @@ private Q_SLOTS:
         QCOMPARE(TBRVPopupMenu::CheckDarker(checked), darker);
     }
 
-    void itemPaintsGutterBackgroundAndHighlight()
+    void shownMenuPaintsGutterBackgroundAndHighlight()
     {
-        TBRVMenuDesigner designer;
-        designer.setMenuDesign(mdMODERN);
-        TBRVPopupMenu menu;
-        menu.setMenuDesigner(&designer);
-        QAction *action = menu.addAction(QStringLiteral("Heute"));
-        QImage canvas(120, 24, QImage::Format_RGB32);
-        QStyleOptionMenuItem option;
-        option.rect = QRect(0, 0, 120, 24);
-        option.state = QStyle::State_Enabled;
-        {
-            QPainter painter(&canvas);
-            menu.DrawItem(painter, option, action);
-        }
-        QCOMPARE(canvas.pixelColor(5, 12), QColor(0xF1, 0xF1, 0xF1));
-        QCOMPARE(canvas.pixelColor(26, 12), QColor(0xDA, 0xDA, 0xDA));
-        QCOMPARE(canvas.pixelColor(100, 3), QColor(0xFF, 0xFB, 0xFF));
-        option.state |= QStyle::State_Selected;
-        {
-            QPainter painter(&canvas);
-            menu.DrawItem(painter, option, action);
-        }
-        QCOMPARE(canvas.pixelColor(100, 3), QColor(0xDA, 0xDA, 0xDA));
-        QCOMPARE(canvas.pixelColor(5, 12), QColor(0xDA, 0xDA, 0xDA));
+        ShownMenu f;
+        QAction *action = f.menu.addAction(QStringLiteral("Heute"));
+        f.menu.addAction(QStringLiteral("Gestern"));
+        f.show();
+        const QRect item = f.menu.actionGeometry(action);
+        const QPoint middle(0, item.center().y());
+        QCOMPARE(pixelAt(&f.menu, middle + QPoint(5, 0)), QColor(0xF1, 0xF1, 0xF1));
+        QCOMPARE(pixelAt(&f.menu, middle + QPoint(26, 0)), QColor(0xDA, 0xDA, 0xDA));
+        QCOMPARE(pixelAt(&f.menu, QPoint(item.right() - 2, item.top() + 3)), QColor(0xFF, 0xFB, 0xFF));
+        f.menu.setActiveAction(action);
+        QCOMPARE(pixelAt(&f.menu, QPoint(item.right() - 2, item.top() + 3)), QColor(0xDA, 0xDA, 0xDA));
+        QCOMPARE(pixelAt(&f.menu, middle + QPoint(5, 0)), QColor(0xDA, 0xDA, 0xDA));
+    }
+
+    // Every item is as wide as its texts need where they are drawn, from the
+    // indent to the right margin; equal captions do not share a size.
+    void shownMenuFitsBoldCaptionsAndHints()
+    {
+        ShownMenu f;
+        QAction *plain = f.menu.addAction(QStringLiteral("Wochenübersicht drucken"));
+        QAction *hinted = f.menu.addAction(QStringLiteral("Wochenübersicht drucken"));
+        hinted->setStatusTip(QStringLiteral("Die Buchungen der Woche auf dem Drucker"));
+        plain->setStatusTip(QStringLiteral(" "));
+        f.show();
+        QFont bold(QStringLiteral("Roboto"), 10);
+        bold.setBold(true);
+        const QFontMetrics regular(QFont(QStringLiteral("Roboto"), 10));
+        const int captionNeeds = QFontMetrics(bold).horizontalAdvance(plain->text()) + TextRoom;
+        const int hintNeeds = regular.horizontalAdvance(hinted->statusTip()) + TextRoom;
+        QVERIFY(f.menu.actionGeometry(plain).width() >= captionNeeds);
+        QVERIFY(f.menu.actionGeometry(hinted).width() >= hintNeeds);
+        QCOMPARE(f.menu.actionGeometry(hinted).height(),
+                 f.menu.actionGeometry(plain).height() + std::max(regular.height(), regular.lineSpacing()));
+    }
+
+    void shownMenuReportsItemsAndCheckStates()
+    {
+        ShownMenu f;
+        QAction *week = f.menu.addAction(QStringLiteral("Aktuelle &Woche"));
+        week->setCheckable(true);
+        week->setChecked(true);
+        f.menu.addSeparator();
+        QAction *today = f.menu.addAction(QStringLiteral("Heute"));
+        today->setEnabled(false);
+        f.show();
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(&f.menu);
+        QVERIFY(menu);
+        QCOMPARE(menu->role(), QAccessible::PopupMenu);
+        QCOMPARE(menu->childCount(), 3);
+        QAccessibleInterface *first = menu->child(0);
+        QCOMPARE(first->role(), QAccessible::MenuItem);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Aktuelle Woche"));
+        QVERIFY(first->state().checkable);
+        QVERIFY(first->state().checked);
+        QCOMPARE(menu->child(1)->role(), QAccessible::Separator);
+        QCOMPARE(menu->child(2)->text(QAccessible::Name), QStringLiteral("Heute"));
+        QVERIFY(menu->child(2)->state().disabled);
     }
 };
 

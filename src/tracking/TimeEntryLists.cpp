@@ -1,0 +1,40 @@
+#include "tracking/TimeEntryLists.h"
+
+#include "data/TQuery.h"
+
+namespace {
+
+QList<TListEntry> readEntries(TQuery &aQuery, const QString &aKeyColumn)
+{
+    QList<TListEntry> entries;
+    while (aQuery.Next())
+        entries.append({aQuery.AsText(aKeyColumn), aQuery.AsText(QStringLiteral("Bezeichnung"))});
+    return entries;
+}
+
+} // namespace
+
+namespace TimeEntryLists {
+
+QList<TListEntry> projekte()
+{
+    TQuery query(QStringLiteral("SELECT Projekt_ID, Bezeichnung FROM Projekte"));
+    query.Exec();
+    return readEntries(query, QStringLiteral("Projekt_ID"));
+}
+
+QList<TListEntry> aufgaben(const QString &aProjektID)
+{
+    TQuery query(QStringLiteral("SELECT Aufgabe_ID, Bezeichnung FROM Aufgaben WHERE Projekt_ID = :ProjektID"));
+    query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
+    return readEntries(query, QStringLiteral("Aufgabe_ID"));
+}
+
+QString projektOfAufgabe(const QString &aAufgabeID)
+{
+    TQuery query(QStringLiteral("SELECT * FROM Aufgaben WHERE Aufgabe_ID = :AufgabeID"));
+    query.Bind(QStringLiteral("AufgabeID"), aAufgabeID).Exec();
+    return query.Next() ? query.AsText(QStringLiteral("Projekt_ID")) : QString(QLatin1String(""));
+}
+
+} // namespace TimeEntryLists

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What the drop-down lists of the time-entry dialogs show: key and name of a
+// project or task, in the order the database returns them.
+struct TListEntry {
+    QString ID;
+    QString Bezeichnung;
+};
+
+namespace TimeEntryLists {
+
+// Every project.
+QList<TListEntry> projekte();
+// The tasks of one project, done ones included.
+QList<TListEntry> aufgaben(const QString &aProjektID);
+// The project of the task aAufgabeID; empty when the task no longer exists or
+// belongs to no project.
+QString projektOfAufgabe(const QString &aAufgabeID);
+
+} // namespace TimeEntryLists

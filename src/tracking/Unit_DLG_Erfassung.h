@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QDateEdit;
+class QPlainTextEdit;
+class QTimeEdit;
+class TVistaQuadButton;
+struct TTimeEntry;
+
+// "Neue Tempulin" / "Tempulin bearbeiten": enters a time entry of one task by
+// hand, or edits one. Accepted after a successful save; GetErfassungID then
+// names the saved entry (a new entry's key only once its row exists).
+class TDLG_Erfassung final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TDLG_Erfassung)
+
+public:
+    TDLG_Erfassung(QWidget *parent, const QString &aAufgabeID, const QString &aErfassungID);
+
+    QString GetErfassungID() const { return FErfassungID; }
+
+private Q_SLOTS:
+    void Button_SaveClick();
+    void Button_CancelClick();
+
+private:
+    void BuildForm();
+    void LadeErfassung();
+    bool SaveEntry(const TTimeEntry &aEntry);
+    TTimeEntry CurrentEntry() const;
+
+    QString FAufgabeID;
+    QString FErfassungID;
+
+    QDateEdit *DatePicker_Start = nullptr;
+    QTimeEdit *TimePicker_Start = nullptr;
+    QDateEdit *DatePicker_Ende = nullptr;
+    QTimeEdit *TimePicker_Ende = nullptr;
+    QTimeEdit *TimePicker_Pause = nullptr;
+    QPlainTextEdit *Memo_Taetigkeiten = nullptr;
+    TVistaQuadButton *Button_Save = nullptr;
+    TVistaQuadButton *Button_Cancel = nullptr;
+};

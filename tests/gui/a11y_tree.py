@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""Looks at the running Tempulin as a screen reader does, over AT-SPI.
+
+Finds the program on the accessibility bus, opens the tile menu through the
+top bar's action, presses the entry "Beteiligte Personen" through its action
+and sees the menu close and the top bar come back with its text. Then reads
+the toolbar button "Start" and its enabled state, where the window has one.
+
+Environment: A11Y_DUMP names a file for the tree as seen with the menu open;
+TOP_BAR_TEXT is the text the top bar must show after the entry
+(default: any text); REQUIRE_START=1 fails when there is no "Start" button.
+The menu is opened through the page's toolbar button "Menü".
+"""
+import os
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 20.0
+
+
+def fail(message):
+    print("a11y: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        try:
+            found = probe()
+        except Exception:  # the tree changes under a walk; try again
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    fail("timed out waiting for " + what)
+
+
+def fresh(acc):
+    # Names and states change while the program runs; never read a cached one.
+    try:
+        acc.clear_cache()
+    except AttributeError:
+        pass
+    return acc
+
+
+def walk(acc, depth=0):
+    if acc is None or depth > 40:
+        return
+    yield fresh(acc)
+    for i in range(acc.childCount):
+        yield from walk(acc.getChildAtIndex(i), depth + 1)
+
+
+def dump(app, path):
+    """The tree as a screen reader meets it: role, name, the states that matter."""
+    def lines(acc, depth):
+        if acc is None or depth > 40:
+            return
+        fresh(acc)
+        states = acc.getState()
+        marks = [n for s, n in ((pyatspi.STATE_SHOWING, "showing"), (pyatspi.STATE_FOCUSABLE, "focusable"),
+                                (pyatspi.STATE_ENABLED, "enabled"), (pyatspi.STATE_CHECKED, "checked"))
+                 if states.contains(s)]
+        yield "%s%s '%s' [%s]" % ("  " * depth, acc.getRoleName(), acc.name, " ".join(marks))
+        for i in range(acc.childCount):
+            yield from lines(acc.getChildAtIndex(i), depth + 1)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines(app, 0)) + "\n")
+
+
+def program():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Tempulin":
+            return app
+    return None
+
+
+def find(app, role, name, showing=None):
+    for acc in walk(app):
+        if acc.getRole() != role or acc.name != name:
+            continue
+        if showing is None or is_showing(acc) == showing:
+            return acc
+    return None
+
+
+def is_showing(acc):
+    return fresh(acc).getState().contains(pyatspi.STATE_SHOWING)
+
+
+def press(acc):
+    action = acc.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    if "press" not in names:
+        fail("%s '%s' offers no press action (%s)" % (acc.getRoleName(), acc.name, names))
+    action.doAction(names.index("press"))
+
+
+def main():
+    app = wait_for("the program on the accessibility bus", program)
+    print("a11y: found application '%s'" % app.name)
+
+    top_bar = wait_for("the top bar", lambda: find(app, pyatspi.ROLE_LABEL, "Tempulin", showing=True))
+    menu = wait_for("the tile menu", lambda: find(app, pyatspi.ROLE_POPUP_MENU, "Tempulin"))
+    if is_showing(menu):
+        fail("the tile menu is open after start")
+
+    # The page's toolbar opens the menu.
+    press(wait_for("the toolbar button 'Menü'", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Menü", showing=True)))
+    wait_for("the tile menu to open", lambda: is_showing(menu))
+    entry = wait_for("the entry 'Beteiligte Personen'",
+                     lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Beteiligte Personen", showing=True))
+    if os.environ.get("A11Y_DUMP"):
+        dump(app, os.environ["A11Y_DUMP"])
+    print("a11y: menu open; entry '%s' is a %s" % (entry.name, entry.getRoleName()))
+    close = find(app, pyatspi.ROLE_PUSH_BUTTON, "Menü schließen", showing=True)
+    if close is None:
+        fail("the menu's close button is not named")
+
+    press(entry)
+    wait_for("the tile menu to close", lambda: not is_showing(menu))
+    wanted = os.environ.get("TOP_BAR_TEXT", "")
+
+    def top_bar_back():
+        shown = is_showing(top_bar) and fresh(top_bar).name
+        return shown and (not wanted or top_bar.name == wanted)
+
+    wait_for("the top bar to show again" + (" with '%s'" % wanted if wanted else ""), top_bar_back)
+    print("a11y: top bar shows '%s'" % top_bar.name)
+
+    start = find(app, pyatspi.ROLE_PUSH_BUTTON, "Start")
+    if start is None:
+        if os.environ.get("REQUIRE_START") == "1":
+            fail("no toolbar button 'Start'")
+        print("a11y: no toolbar button 'Start' in this window yet")
+    else:
+        # A fresh database has no project yet, so Start is disabled there.
+        enabled = fresh(start).getState().contains(pyatspi.STATE_ENABLED)
+        print("a11y: toolbar button 'Start' is %s" % ("enabled" if enabled else "disabled"))
+    print("a11y: accessible tree checked")
+
+
+if __name__ == "__main__":
+    main()
