@@ -11,6 +11,8 @@
 #include "controls/VistaGradPanel.h"
 #include "data/RunGuarded.h"
 #include "platform/HelpTopics.h"
+#include "platform/Platform.h"
+#include "projects/Unit_DLG_Bereiche.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -198,13 +200,17 @@ void TForm_Tempulin::BRVTileMenu1ItemClick(int Index)
     case tmeBeenden:
         close();
         break;
-    case tmeBereiche:
+    case tmeBereiche: {
+        TDLG_Bereiche Dlg(this);
+        platform().execDialog(Dlg);
+        break;
+    }
     case tmeEinstellungen:
     case tmeDatenbank:
     case tmeDatenverzeichnis:
     case tmeDatensicherung:
     case tmeInformationen:
-        // The areas, settings, database, data folder, backup and information
+        // The settings, database, data folder, backup and information
         // dialogs join here as they are built.
         break;
     }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// How saving one record ended when the database itself raised no error. A
+// database error (a locked file) is thrown as TDatabaseError instead, with
+// everything rolled back.
+enum class TSaveOutcome { Saved, NoNewID, NoPositionNr, RowNotFound };
+
+struct TSaveResult {
+    TSaveOutcome Outcome = TSaveOutcome::RowNotFound;
+    // The record's key once it is committed; empty for a new record that failed.
+    QString ID;
+
+    bool Saved() const { return Outcome == TSaveOutcome::Saved; }
+};
+
+// A new record of aTable: draws the next key (aPrefix, aKeyColumn) and the next
+// position, then lets aInsert write the row, all in one transaction. The key
+// is handed back only after the commit, so a failed insert leaves the caller
+// with a new record still, not with a key of a row that does not exist.
+TSaveResult InsertNewRecord(const QString &aPrefix, const QString &aTable, const QString &aKeyColumn,
+                            const std::function<void(const QString &aID, int aPositionNr)> &aInsert);
+
+// Checks an UPDATE of one record by its key: it must have changed exactly one
+// row, or the record is gone and nothing was saved.
+TSaveResult UpdateResult(const QString &aID, int aRowsAffected);
+
+// The specific error text of a failed save ("" when there is none), e.g.
+// "Fehler beim Erstellen der "Person_ID"!".
+QString SaveFailureText(TSaveOutcome aOutcome, const QString &aKeyColumn);
+
+// Memo texts are stored with CR LF line breaks, as the program has always
+// written them; stored texts with LF or a lone CR read back the same.
+QString StoredLineBreaks(const QString &aText);
+QString ShownLineBreaks(const QString &aText);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+
+class QTimer;
+class TBRVDsgListView;
+class TBRVMenuDesigner;
+class TBRVToolBar;
+class TBRVToolButton;
+class TVistaGradPanel;
+
+// "Bereiche": every area in the order of their positions, created, edited and
+// removed through the area dialog. Returns nothing; views that list areas read
+// them again when they are next built.
+class TDLG_Bereiche final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TDLG_Bereiche)
+
+public:
+    explicit TDLG_Bereiche(QWidget *AOwner);
+    ~TDLG_Bereiche() override;
+
+    void LadeBereiche();
+    void ClearBereiche();
+    int IndexOfBereich(const QString &aBereichID) const;
+    void SelectBereich(const QString &aBereichID);
+    QString GetSelectedBereichID() const;
+    void EditBereich(const QString &aBereichID);
+    bool DeleteBereich(const QString &aBereichID);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private Q_SLOTS:
+    void TB_Bereich_NewClick();
+    void TB_Bereich_EditClick();
+    void TB_Bereich_DeleteClick();
+    void TB_Bereiche_CloseClick();
+    void ListView_BereicheDblClick();
+    void Timer1Timer();
+
+private:
+    void BuildToolBar();
+    void BuildList();
+    void FormCreate();
+    void FormDestroy();
+    bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
+    bool ListView_BereicheKeyDown(int aKey);
+
+    TBRVMenuDesigner *BRVMenuDesigner_Bereiche = nullptr;
+    TBRVToolBar *BRVToolBar_Bereiche = nullptr;
+    TBRVToolButton *TB_Bereich_New = nullptr;
+    TBRVToolButton *TB_Bereich_Edit = nullptr;
+    TBRVToolButton *TB_Bereich_Delete = nullptr;
+    TBRVToolButton *TB_Bereiche_Close = nullptr;
+    TBRVDsgListView *ListView_Bereiche = nullptr;
+    TVistaGradPanel *VGradPanel_Bereiche_Status = nullptr;
+    QTimer *Timer1 = nullptr;
+};
