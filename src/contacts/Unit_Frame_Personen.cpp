@@ -221,11 +221,8 @@ bool TFrame_Personen::DeletePerson(const QString &aPersonID)
 
 void TFrame_Personen::OnKeyClicked(TFrameKeyTyp AKeyTyp)
 {
-    // The dialog opens once the key has been delivered: a modal run inside the
-    // key's delivery lets the main window see the same key again on its way
-    // up when the focus has not come back yet, and a second dialog opened.
     if (AKeyTyp == fkNew && TB_Person_New->isEnabled())
-        QTimer::singleShot(0, this, &TFrame_Personen::TB_Person_NewClick);
+        TB_Person_NewClick();
 }
 
 void TFrame_Personen::TB_Personen_MenuClick()

@@ -19,6 +19,13 @@ TKeyPreview::~TKeyPreview()
 
 bool TKeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
+    // A handler that ran a modal dialog may leave the window without focus
+    // for a moment; the key then reaches the window itself on its way up and
+    // would count as a second key. That way up follows the handler at once,
+    // so any other event ends it.
+    const bool onItsWayUp = event == FLastEvent && event->type() == QEvent::KeyPress;
+    if (!onItsWayUp)
+        FLastEvent = nullptr;
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !FHandler)
         return false;
     // An unhandled key travels on to the parents of its receiver; only its
@@ -28,6 +35,12 @@ bool TKeyPreview::eventFilter(QObject *watched, QEvent *event)
     const bool firstReceiver = focus ? receiver == focus : receiver->isWindow();
     if (!firstReceiver || receiver->window() != FWindow)
         return false;
+    if (onItsWayUp && FLastReceiver && receiver->isAncestorOf(FLastReceiver))
+        return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    return FHandler(key->key(), key->modifiers());
+    const bool consumed = FHandler(key->key(), key->modifiers());
+    // Marked after the handler: a modal dialog's events in between must not end the mark.
+    FLastEvent = event;
+    FLastReceiver = receiver;
+    return consumed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -28,4 +29,8 @@ protected:
 private:
     QWidget *FWindow;
     Handler FHandler;
+    // The key last handed over and where: the same key travelling on to the
+    // parents of that widget is not handed over again.
+    const QEvent *FLastEvent = nullptr;
+    QPointer<QWidget> FLastReceiver;
 };
