@@ -1,5 +1,7 @@
 #include "DibImage.h"
 
+#include "PictureBudget.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -10,6 +12,48 @@ namespace {
 
 uint32_t readU32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 uint16_t readU16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t readBigU32(const uint8_t *p) { return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
+uint16_t readBigU16(const uint8_t *p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+
+void charge(const DibDecodeOptions &options, int64_t pixels)
+{
+    if (options.budget != nullptr)
+        options.budget->chargePixels(static_cast<uint64_t>(pixels));
+}
+
+// The pixel count an embedded PNG or JPEG stream states for itself: the PDF writer unpacks a
+// PNG in full, and readers unpack either. -1 when the stream states none we can find.
+int64_t encodedPixels(const uint8_t *bits, size_t size, bool png)
+{
+    if (png) {
+        static const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        if (size < 24 || std::memcmp(bits, signature, 8) != 0 || std::memcmp(bits + 12, "IHDR", 4) != 0)
+            return -1;
+        const int64_t width = readBigU32(bits + 16), height = readBigU32(bits + 20);
+        return width > DibImage::kMaxPixels || height > DibImage::kMaxPixels ? DibImage::kMaxPixels + 1 : width * height;
+    }
+    // JPEG: the first start-of-frame segment (markers C0-CF except C4, C8 and CC).
+    size_t at = 2;
+    while (at + 4 <= size && bits[at] == 0xFF) {
+        const uint8_t marker = bits[at + 1];
+        if (marker == 0xFF) {
+            ++at; // fill byte
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2; // markers without a segment
+            continue;
+        }
+        const size_t length = readBigU16(bits + at + 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && length >= 7 && at + 9 <= size)
+            return static_cast<int64_t>(readBigU16(bits + at + 5)) * readBigU16(bits + at + 7);
+        if (length < 2)
+            return -1;
+        at += 2 + length;
+    }
+    return -1;
+}
 
 constexpr uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3, BiJpeg = 4, BiPng = 5;
 
@@ -178,11 +222,13 @@ bool expandRunLengths(const Layout &layout, const uint8_t *bits, size_t size, in
     return true;
 }
 
-std::optional<DibImage> decodeRunLengths(const Layout &layout, const uint8_t *bits, size_t size, DibImage image)
+std::optional<DibImage> decodeRunLengths(const Layout &layout, const uint8_t *bits, size_t size, DibImage image,
+                                         const DibDecodeOptions &options)
 {
     // Runs expand at most 255 pixels from two bytes: a larger bitmap cannot be this stream.
     if (bits == nullptr || static_cast<int64_t>(image.width) * image.height > static_cast<int64_t>(size) * 128 + 4096)
         return std::nullopt;
+    charge(options, static_cast<int64_t>(image.width) * image.height);
     std::vector<uint8_t> indices;
     if (!expandRunLengths(layout, bits, size, image.width, image.height, indices))
         return std::nullopt;
@@ -214,6 +260,10 @@ std::optional<DibImage> DibImage::decode(const uint8_t *bitmapInfo, size_t bitma
         image.encoding = layout.compression == BiJpeg ? Encoding::Jpeg : Encoding::Png;
         image.encoded = bits;
         image.encodedSize = bitsSize;
+        const int64_t stated = encodedPixels(bits, bitsSize, image.encoding == Encoding::Png);
+        if (stated > kMaxPixels)
+            return std::nullopt;
+        charge(options, std::max(stated, layout.width * height));
         return image;
     }
     const int bitCount = layout.bitCount;
@@ -226,11 +276,12 @@ std::optional<DibImage> DibImage::decode(const uint8_t *bitmapInfo, size_t bitma
         return std::nullopt;
     if (runLengths) {
         image.bottomUp = true;
-        return decodeRunLengths(layout, bits, bitsSize, std::move(image));
+        return decodeRunLengths(layout, bits, bitsSize, std::move(image), options);
     }
     const size_t stride = static_cast<size_t>((layout.width * bitCount + 31) / 32) * 4;
     if (bits == nullptr || stride * static_cast<size_t>(height) > bitsSize)
         return std::nullopt;
+    charge(options, layout.width * height);
     image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
     if (options.alpha && bitCount == 32)
         image.alpha.assign(static_cast<size_t>(image.width) * image.height, 255);

@@ -7,9 +7,12 @@
 
 namespace emfpages {
 
+class PictureBudget;
+
 struct DibDecodeOptions {
     bool alpha = false;          // keep 32-bit pixels' alpha
     bool paletteIndices = false; // the colour table holds 16-bit palette indices
+    PictureBudget *budget = nullptr; // charged with the pixels before they are unpacked
 };
 
 // A device-independent bitmap unpacked into top-down 8-bit RGB rows (plus alpha when asked
@@ -28,7 +31,8 @@ struct DibImage {
     size_t encodedSize = 0;
 
     // bitmapInfo/bits point into the metafile; sizes are what the record grants them.
-    // Returns nothing for layouts that are inconsistent or not supported.
+    // Returns nothing for layouts that are inconsistent or not supported, and for embedded
+    // JPEG/PNG streams that claim more pixels than a bitmap may have.
     static std::optional<DibImage> decode(const uint8_t *bitmapInfo, size_t bitmapInfoSize,
                                           const uint8_t *bits, size_t bitsSize, DibDecodeOptions options = {});
     // A bitmap info header directly followed by its colours and bits, as Windows metafiles hold it.

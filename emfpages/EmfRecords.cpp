@@ -50,13 +50,13 @@ std::vector<RectD> regionRects(const RecordReader &r, size_t regionOffset, uint3
 }
 
 // The bitmap a record carries, or nothing when it has none or one we cannot read.
-std::optional<DibImage> recordBitmap(const RecordReader &r, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits,
-                                     uint32_t cbBits, uint32_t usage, bool wantAlpha = false)
+std::optional<DibImage> recordBitmap(PictureBudget &budget, const RecordReader &r, uint32_t offBmi, uint32_t cbBmi,
+                                     uint32_t offBits, uint32_t cbBits, uint32_t usage, bool wantAlpha = false)
 {
     if (cbBmi == 0 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
         return std::nullopt;
     return DibImage::decode(r.data() + offBmi, cbBmi, r.data() + offBits, cbBits,
-                            {wantAlpha, usage == U_DIB_PAL_COLORS});
+                            {wantAlpha, usage == U_DIB_PAL_COLORS, &budget});
 }
 
 } // namespace
@@ -252,7 +252,7 @@ void EmfPlayer::smallText(const RecordReader &r)
 void EmfPlayer::stretchDib(const RecordReader &r)
 {
     const auto bitmap = r.at<U_EMRSTRETCHDIBITS>(0);
-    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
+    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
                               bitmap.iUsageSrc);
     const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
                             double(bitmap.Dest.y) + bitmap.cDest.y};
@@ -279,7 +279,7 @@ void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
     if (blend && ((blendFunction >> 16) & 0xFF) == 0)
         return; // fully transparent
     const bool withAlpha = blend && ((blendFunction >> 24) & U_AC_SRC_ALPHA);
-    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
+    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
                               bitmap.iUsageSrc, withAlpha);
     if (!image) {
         if (bitmap.cbBmiSrc == 0 && !blend)
@@ -299,7 +299,7 @@ void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
 void EmfPlayer::setDibToDevice(const RecordReader &r)
 {
     const auto bitmap = r.at<U_EMRSETDIBITSTODEVICE>(0);
-    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
+    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
                               bitmap.iUsageSrc);
     if (!image)
         return;
@@ -366,7 +366,7 @@ void EmfPlayer::gradientFill(const RecordReader &r)
 void EmfPlayer::createPatternBrush(const RecordReader &r, size_t bmiFieldOffset)
 {
     // Patterns are shown in their mean colour.
-    const auto image = recordBitmap(r, r.at<uint32_t>(bmiFieldOffset), r.at<uint32_t>(bmiFieldOffset + 4),
+    const auto image = recordBitmap(m_renderer.budget(), r, r.at<uint32_t>(bmiFieldOffset), r.at<uint32_t>(bmiFieldOffset + 4),
                                     r.at<uint32_t>(bmiFieldOffset + 8), r.at<uint32_t>(bmiFieldOffset + 12),
                                     r.at<uint32_t>(12));
     const Brush brush{gdi::BrushSolid, image ? image->meanColorRef() : 0x808080u, 0};

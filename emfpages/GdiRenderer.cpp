@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "PdfCanvas.h"
 #include "PdfDocument.h"
+#include "PictureBudget.h"
 
 #include <hpdf_objects.h>
 
@@ -17,7 +18,6 @@ namespace {
 // One pixel of the screen the page surface stands for (96 per inch), in points.
 constexpr double kScreenPixel = 0.75;
 constexpr double kFarAway = 1.0e6;
-constexpr size_t kMaxSavedContexts = 4096;
 
 std::vector<double> dashPattern(uint32_t lineStyle, double unit)
 {
@@ -44,9 +44,16 @@ PointD GdiRenderer::toDevice(PointD logical) const
 
 void GdiRenderer::saveDC()
 {
-    if (m_saved.size() >= kMaxSavedContexts)
+    if (m_saved.size() >= PictureBudget::kMaxSaveNesting)
         throw BadMetafileError("too many saved device contexts");
+    // Every save copies the clip list: alternating saves and clips would otherwise cost squares.
+    budget().chargePrimitives(m_dc.clip.size());
     m_saved.push_back(m_dc);
+}
+
+PictureBudget &GdiRenderer::budget()
+{
+    return m_document.canvas().budget();
 }
 
 void GdiRenderer::restoreDC(int which)
@@ -110,6 +117,7 @@ void GdiRenderer::addOrPaint(PathData path, bool closedShape)
 {
     path.transform(toSurface());
     if (m_pathOpen) {
+        budget().chargePoints(path.size());
         m_path.append(path);
         return;
     }
@@ -174,17 +182,38 @@ void GdiRenderer::fillWithBrush(const PathData &path, bool evenOddRule, const Br
         canvas.fill(path, evenOddRule, Rgb::fromColorRef(brush.color));
 }
 
+bool GdiRenderer::visibleBounds(const PathData &path, RectD &visible)
+{
+    const PathClipper::Extent extent = PathClipper::extentOf(path);
+    if (!extent.sane || extent.empty)
+        return false;
+    const PdfCanvas &canvas = m_document.canvas();
+    visible = extent.bounds;
+    auto narrow = [&visible](const RectD &to) {
+        visible = {std::max(visible.left, to.left), std::max(visible.top, to.top), std::min(visible.right, to.right),
+                   std::min(visible.bottom, to.bottom)};
+    };
+    narrow({0, 0, canvas.surfaceWidth(), canvas.surfaceHeight()});
+    for (const auto &area : m_dc.clip) {
+        const PathClipper::Extent clipExtent = PathClipper::extentOf(area->path);
+        if (clipExtent.sane && !clipExtent.empty)
+            narrow(clipExtent.bounds);
+    }
+    return visible.left <= visible.right && visible.top <= visible.bottom;
+}
+
 void GdiRenderer::hatch(const PathData &path, bool evenOddRule, const Brush &brush)
 {
     PdfCanvas &canvas = m_document.canvas();
     if (m_dc.backgroundMode == gdi::BkOpaque)
         canvas.fill(path, evenOddRule, Rgb::fromColorRef(m_dc.backgroundColor));
-    double left, top, right, bottom;
-    if (!path.bounds(left, top, right, bottom))
+    // Lines only where they can show, however large the shape: its bounds within the surface
+    // and the clip. They keep their places on the surface's grid.
+    RectD visible;
+    if (!visibleBounds(path, visible))
         return;
     const double spacing = 8 * kScreenPixel;
-    if ((right - left) / spacing + (bottom - top) / spacing > 20000)
-        return canvas.fill(path, evenOddRule, Rgb::fromColorRef(brush.color));
+    const double left = visible.left, top = visible.top, right = visible.right, bottom = visible.bottom;
     PathData lines;
     const double span = (right - left) + (bottom - top);
     const bool horizontal = brush.hatch == 0 || brush.hatch == 4;
@@ -197,8 +226,10 @@ void GdiRenderer::hatch(const PathData &path, bool evenOddRule, const Brush &bru
         lines.moveTo({x, top}), lines.lineTo({x, bottom});
     for (double o = std::floor((left - bottom) / spacing) * spacing; falling && o <= right - top; o += spacing)
         lines.moveTo({o + top, top}), lines.lineTo({o + top + span, top + span});
-    for (double o = std::floor((left + top) / spacing) * spacing; rising && o <= right + bottom + span; o += spacing)
+    for (double o = std::floor((left + top) / spacing) * spacing; rising && o <= right + bottom; o += spacing)
         lines.moveTo({o - top, top}), lines.lineTo({o - top - span, top + span});
+    if (lines.empty())
+        return;
     StrokeStyle style;
     style.width = kScreenPixel;
     style.color = Rgb::fromColorRef(brush.color);
@@ -280,6 +311,7 @@ void GdiRenderer::offsetClip(double dx, double dy)
     const PointD offset = toSurface().mapVector({dx, dy});
     ClipStack moved;
     for (const auto &area : m_dc.clip) {
+        budget().chargePoints(area->path.size());
         auto copy = std::make_shared<ClipArea>(*area);
         copy->path.transform(Affine::translation(offset.x, offset.y));
         moved.push_back(std::move(copy));
@@ -296,6 +328,7 @@ void GdiRenderer::combineClip(PathData area, bool evenOddRule, ClipCombine mode)
         clip->evenOdd = rule;
         return clip;
     };
+    budget().chargePoints(area.size());
     switch (mode) {
     case ClipCombine::Copy:
         m_dc.clip = {make(std::move(area), evenOddRule)};
@@ -315,7 +348,9 @@ void GdiRenderer::combineClip(PathData area, bool evenOddRule, ClipCombine mode)
         if (m_dc.clip.empty())
             break; // already everything
         {
+            // The union is a copy of all areas so far: charged in full, as it is made in full.
             PathData merged = m_dc.clip.back()->path;
+            budget().chargePoints(merged.size());
             merged.append(area);
             m_dc.clip.back() = make(std::move(merged), mode == ClipCombine::Xor);
         }

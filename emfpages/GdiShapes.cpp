@@ -3,6 +3,7 @@
 
 #include "PdfCanvas.h"
 #include "PdfDocument.h"
+#include "PictureBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +45,10 @@ PathData GdiRenderer::logicalRect(const RectD &box) const
 void GdiRenderer::moveTo(PointD p)
 {
     m_dc.currentPosition = p;
-    if (m_pathOpen)
+    if (m_pathOpen) {
+        budget().chargePoints(1);
         m_path.moveTo(toSurface().map(p));
+    }
 }
 
 void GdiRenderer::lineTo(PointD p)
@@ -60,6 +63,7 @@ void GdiRenderer::polylineTo(const std::vector<PointD> &points)
     PathData path;
     const Affine m = toSurface();
     if (m_pathOpen && m_path.hasCurrentPoint()) {
+        budget().chargePoints(points.size());
         for (const PointD &p : points)
             m_path.lineTo(m.map(p));
     } else {
@@ -81,6 +85,7 @@ void GdiRenderer::polyBezierTo(const std::vector<PointD> &points)
     const size_t used = points.size() - points.size() % 3;
     m_dc.currentPosition = points[used - 1];
     if (m_pathOpen && m_path.hasCurrentPoint()) {
+        budget().chargePoints(path.size());
         path.transform(toSurface());
         for (size_t i = 1; i < path.elements().size(); ++i) {
             const auto &e = path.elements()[i];
@@ -234,7 +239,7 @@ void GdiRenderer::gradientRectangle(const GradientVertex &topLeft, const Gradien
     const Affine m = toSurface();
     // Bands narrow enough that their steps do not show; each overlaps the next against seams.
     const double surfaceLength = length * m.meanScale();
-    const int bands = std::clamp(static_cast<int>(surfaceLength / 2), 1, 256);
+    const int bands = std::isfinite(surfaceLength) ? static_cast<int>(std::clamp(surfaceLength / 2, 1.0, 256.0)) : 1;
     m_document.canvas().applyClip(m_dc.clip);
     for (int i = 0; i < bands; ++i) {
         const double t0 = double(i) / bands, t1 = std::min(1.0, double(i + 1.5) / bands);

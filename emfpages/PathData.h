@@ -24,6 +24,7 @@ public:
     void transform(const Affine &m);
 
     bool empty() const { return m_elements.empty(); }
+    size_t size() const { return m_elements.size(); }
     bool hasCurrentPoint() const { return m_hasCurrent; }
     const std::vector<Element> &elements() const { return m_elements; }
     // Bounding box of all points: {left, top, right, bottom}.

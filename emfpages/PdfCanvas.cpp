@@ -12,13 +12,22 @@
 
 namespace emfpages {
 
+namespace {
+
+// How far beyond the surface content may reach: the cut edges stay out of sight, and every
+// coordinate stays within the ±32767 that PDF 1.3 readers are required to handle.
+constexpr double kSaneMargin = 10000;
+
+} // namespace
+
 Rgb Rgb::fromColorRef(unsigned int colorRef)
 {
     return {(colorRef & 0xFF) / 255.0, ((colorRef >> 8) & 0xFF) / 255.0, ((colorRef >> 16) & 0xFF) / 255.0};
 }
 
 PdfCanvas::PdfCanvas(HPDF_Page page, double surfaceWidth, double surfaceHeight)
-    : m_page(page), m_width(surfaceWidth), m_height(surfaceHeight)
+    : m_page(page), m_width(surfaceWidth), m_height(surfaceHeight),
+      m_clipper({-kSaneMargin, -kSaneMargin, surfaceWidth + kSaneMargin, surfaceHeight + kSaneMargin})
 {
     // Outer group: the surface's own extent, kept for the whole page.
     std::string out = "q 0 0 ";
@@ -89,6 +98,44 @@ void PdfCanvas::appendPath(std::string &out, const PathData &path) const
     }
 }
 
+const PathData *PdfCanvas::fitted(const PathData &path, bool asAreas)
+{
+    const PathClipper::Extent extent = PathClipper::extentOf(path);
+    if (!extent.sane || extent.empty)
+        return nullptr;
+    if (m_clipper.holds(extent))
+        return &path;
+    m_cut = asAreas ? m_clipper.cutAreas(path) : m_clipper.cutLines(path);
+    return m_cut.empty() ? nullptr : &m_cut;
+}
+
+// Charged before anything is written, so that a picture stopped by its budget leaves the
+// content and the cached graphics state consistent.
+void PdfCanvas::charge(const PathData &path)
+{
+    uint64_t points = 0;
+    for (const auto &element : path.elements())
+        points += element.op == PathData::Op::Curve ? 3 : 1;
+    m_budget.chargePrimitives();
+    m_budget.chargePoints(points);
+}
+
+void PdfCanvas::appendClipArea(std::string &out, const PathData &path, bool evenOdd)
+{
+    const PathData *area = fitted(path, true);
+    if (area == nullptr) {
+        // Nothing of the area is on the page (or it is no area at all): it clips everything.
+        PathData none;
+        none.moveTo({m_clipper.box().left, m_clipper.box().top}), none.lineTo({m_clipper.box().left, m_clipper.box().top});
+        none.close();
+        m_cut = std::move(none);
+        area = &m_cut;
+    }
+    charge(*area);
+    appendPath(out, *area);
+    out += evenOdd ? "W* n\n" : "W n\n";
+}
+
 void PdfCanvas::resetCachedState()
 {
     m_fillKnown = m_strokeKnown = false;
@@ -102,14 +149,12 @@ void PdfCanvas::applyClip(const ClipStack &clip)
     std::string out;
     if (!m_appliedClip.empty())
         out += "Q\n";
-    resetCachedState();
     if (!clip.empty()) {
         out += "q\n";
-        for (const auto &area : clip) {
-            appendPath(out, area->path);
-            out += area->evenOdd ? "W* n\n" : "W n\n";
-        }
+        for (const auto &area : clip)
+            appendClipArea(out, area->path, area->evenOdd);
     }
+    resetCachedState();
     m_appliedClip = clip;
     write(out);
 }
@@ -132,7 +177,7 @@ void PdfCanvas::appendStrokeState(std::string &out, const StrokeStyle &style)
         appendNumber(out, style.color.b), out += " RG\n";
     }
     if (!known || m_stroke.width != style.width)
-        appendNumber(out, style.width), out += " w\n";
+        appendNumber(out, std::min(style.width, kSaneMargin)), out += " w\n";
     if (!known || m_stroke.cap != style.cap)
         out += std::to_string(style.cap) + " J\n";
     if (!known || m_stroke.join != style.join)
@@ -151,18 +196,26 @@ void PdfCanvas::appendStrokeState(std::string &out, const StrokeStyle &style)
 
 void PdfCanvas::fill(const PathData &path, bool evenOdd, const Rgb &color)
 {
+    const PathData *shown = fitted(path, true);
+    if (shown == nullptr)
+        return;
+    charge(*shown);
     std::string out;
     appendFillColor(out, color);
-    appendPath(out, path);
+    appendPath(out, *shown);
     out += evenOdd ? "f*\n" : "f\n";
     write(out);
 }
 
 void PdfCanvas::stroke(const PathData &path, const StrokeStyle &style)
 {
+    const PathData *shown = fitted(path, false);
+    if (shown == nullptr)
+        return;
+    charge(*shown);
     std::string out;
     appendStrokeState(out, style);
-    appendPath(out, path);
+    appendPath(out, *shown);
     out += "S\n";
     write(out);
 }
@@ -170,6 +223,17 @@ void PdfCanvas::stroke(const PathData &path, const StrokeStyle &style)
 void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fillColor,
                               const StrokeStyle &style)
 {
+    const PathClipper::Extent extent = PathClipper::extentOf(path);
+    if (!extent.sane || extent.empty)
+        return;
+    if (!m_clipper.holds(extent)) {
+        // Cut areas and cut lines differ: each is drawn on its own.
+        const PathData areas = m_clipper.cutAreas(path);
+        fill(areas, evenOdd, fillColor);
+        stroke(path, style);
+        return;
+    }
+    charge(path);
     std::string out;
     appendFillColor(out, fillColor);
     appendStrokeState(out, style);
@@ -181,8 +245,7 @@ void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fil
 void PdfCanvas::beginClippedGroup(const PathData &path, bool evenOdd)
 {
     std::string out = "q\n";
-    appendPath(out, path);
-    out += evenOdd ? "W* n\n" : "W n\n";
+    appendClipArea(out, path, evenOdd);
     write(out);
     m_clipGroupOpen = true;
 }
@@ -202,6 +265,9 @@ void PdfCanvas::drawImage(HPDF_Image image, const Affine &unitToSurface)
     const Affine flipUnit{1, 0, 0, -1, 0, 1};
     const Affine toPdf{1, 0, 0, -1, 0, m_height};
     const Affine m = flipUnit.then(unitToSurface).then(toPdf);
+    if (!m.isFinite())
+        return;
+    m_budget.chargePrimitives();
     std::string out = "q ";
     for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
         appendNumber(out, v), out += ' ';
@@ -215,6 +281,7 @@ void PdfCanvas::drawImage(HPDF_Image image, const Affine &unitToSurface)
 void PdfCanvas::showText(const std::vector<TextRun> &runs, const Rgb &color)
 {
     const Affine toPdf{1, 0, 0, -1, 0, m_height};
+    m_budget.chargePrimitives(runs.size() + 1);
     HPDF_Font currentFont = nullptr;
     HPDF_Page_BeginText(m_page);
     HPDF_Page_SetRGBFill(m_page, static_cast<HPDF_REAL>(color.r), static_cast<HPDF_REAL>(color.g),

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "PathClipper.h"
 #include "PathData.h"
+#include "PictureBudget.h"
 
 #include <hpdf.h>
 
@@ -32,6 +34,10 @@ public:
     PdfCanvas(const PdfCanvas &) = delete;
     PdfCanvas &operator=(const PdfCanvas &) = delete;
 
+    // Each picture drawn on the page gets a budget of its own.
+    void startPicture() { m_budget = PictureBudget(); }
+    PictureBudget &budget() { return m_budget; }
+
     void applyClip(const ClipStack &clip);
     void fill(const PathData &path, bool evenOdd, const Rgb &color);
     void stroke(const PathData &path, const StrokeStyle &style);
@@ -49,6 +55,7 @@ public:
     void showText(const std::vector<TextRun> &runs, const Rgb &color);
     void finish();
 
+    double surfaceWidth() const { return m_width; }
     double surfaceHeight() const { return m_height; }
 
 private:
@@ -56,6 +63,11 @@ private:
     void appendNumber(std::string &out, double value) const;
     void appendPoint(std::string &out, PointD p) const;
     void appendPath(std::string &out, const PathData &path) const;
+    void appendClipArea(std::string &out, const PathData &path, bool evenOdd);
+    // The path as far as it can be written: itself, its part within the sane range, or
+    // nothing (null) when it has no drawable points.
+    const PathData *fitted(const PathData &path, bool asAreas);
+    void charge(const PathData &path);
     void appendStrokeState(std::string &out, const StrokeStyle &style);
     void appendFillColor(std::string &out, const Rgb &color);
     void resetCachedState();
@@ -63,6 +75,9 @@ private:
     HPDF_Page m_page;
     double m_width;
     double m_height;
+    PathClipper m_clipper;
+    PathData m_cut;
+    PictureBudget m_budget;
     ClipStack m_appliedClip;
     bool m_clipGroupOpen = false;
     // What the current graphics state holds, to skip repeating unchanged operators.

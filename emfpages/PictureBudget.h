@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace emfpages {
+
+// What one picture may make the library do. A picture is untrusted input: a few bytes can ask
+// for millions of path points, page operations or bitmap pixels. Every charge beyond a limit
+// ends the picture as a damaged one; the document and the next picture are not affected.
+class PictureBudget final {
+public:
+    // Far beyond what real pages need (a dense report page: some ten thousand points and a few
+    // thousand operations), yet small enough that no picture runs for long or takes much memory.
+    static constexpr uint64_t kMaxPathPoints = 2'000'000;
+    static constexpr uint64_t kMaxPrimitives = 200'000;
+    static constexpr uint64_t kMaxPixels = 50'000'000;
+    static constexpr size_t kMaxSaveNesting = 4096;
+
+    // Points of paths written to the page or collected in an open path bracket.
+    void chargePoints(uint64_t count);
+    // Page operations: fills, strokes, clip areas, images, text runs, copied clip entries.
+    void chargePrimitives(uint64_t count = 1);
+    // Bitmap pixels decoded or handed to the PDF writer to decode.
+    void chargePixels(uint64_t count);
+
+    uint64_t points() const { return m_points; }
+    uint64_t primitives() const { return m_primitives; }
+    uint64_t pixels() const { return m_pixels; }
+
+private:
+    uint64_t m_points = 0;
+    uint64_t m_primitives = 0;
+    uint64_t m_pixels = 0;
+};
+
+} // namespace emfpages
