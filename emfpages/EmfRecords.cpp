@@ -4,6 +4,7 @@
 #include "DibImage.h"
 #include "FontLibrary.h"
 #include "Errors.h"
+#include "PictureBudget.h"
 #include "RecordReader.h"
 
 #include <uemf.h>
@@ -14,10 +15,12 @@ namespace {
 
 constexpr uint32_t EtoNoRect = 0x100, EtoSmallChars = 0x200, EtoGlyphIndex = 0x10, EtoPdy = 0x2000;
 
-std::vector<PointD> readPoints(const RecordReader &r, size_t offset, uint32_t count, bool shortPoints)
+std::vector<PointD> readPoints(PictureBudget &budget, const RecordReader &r, size_t offset, uint32_t count,
+                               bool shortPoints)
 {
     const size_t pointSize = shortPoints ? 4 : 8;
     const uint8_t *bytes = r.span(offset, static_cast<size_t>(count) * pointSize);
+    budget.chargeListedPoints(count);
     std::vector<PointD> points(count);
     RecordReader block(bytes, static_cast<size_t>(count) * pointSize);
     for (uint32_t i = 0; i < count; ++i) {
@@ -103,10 +106,15 @@ bool EmfPlayer::dispatchShape(uint32_t type, const RecordReader &r)
 
 void EmfPlayer::polyPoints(uint32_t type, const RecordReader &r, bool shortPoints)
 {
-    const std::vector<PointD> points = readPoints(r, 28, r.at<uint32_t>(24), shortPoints);
+    std::vector<PointD> points = readPoints(m_renderer.budget(), r, 28, r.at<uint32_t>(24), shortPoints);
     switch (type) {
     case U_EMR_POLYBEZIER: case U_EMR_POLYBEZIER16: m_renderer.polyBezier(points); break;
-    case U_EMR_POLYGON: case U_EMR_POLYGON16: m_renderer.polyPolygon({points}); break;
+    case U_EMR_POLYGON: case U_EMR_POLYGON16: {
+        std::vector<std::vector<PointD>> polygon(1);
+        polygon[0] = std::move(points);
+        m_renderer.polyPolygon(polygon);
+        break;
+    }
     case U_EMR_POLYLINE: case U_EMR_POLYLINE16: m_renderer.polyline(points); break;
     case U_EMR_POLYBEZIERTO: case U_EMR_POLYBEZIERTO16: m_renderer.polyBezierTo(points); break;
     default: m_renderer.polylineTo(points); break;
@@ -119,7 +127,7 @@ void EmfPlayer::polyPolyPoints(uint32_t type, const RecordReader &r, bool shortP
     const uint32_t total = r.at<uint32_t>(28);
     const size_t pointsAt = 32 + static_cast<size_t>(polygons) * 4;
     r.span(32, static_cast<size_t>(polygons) * 4);
-    const std::vector<PointD> points = readPoints(r, pointsAt, total, shortPoints);
+    const std::vector<PointD> points = readPoints(m_renderer.budget(), r, pointsAt, total, shortPoints);
     std::vector<std::vector<PointD>> parts;
     size_t used = 0;
     for (uint32_t i = 0; i < polygons; ++i) {
@@ -140,7 +148,7 @@ void EmfPlayer::polyPolyPoints(uint32_t type, const RecordReader &r, bool shortP
 void EmfPlayer::polyDraw(const RecordReader &r, bool shortPoints)
 {
     const uint32_t count = r.at<uint32_t>(24);
-    const std::vector<PointD> points = readPoints(r, 28, count, shortPoints);
+    const std::vector<PointD> points = readPoints(m_renderer.budget(), r, 28, count, shortPoints);
     const uint8_t *types = r.span(28 + static_cast<size_t>(count) * (shortPoints ? 4 : 8), count);
     constexpr uint8_t CloseFigure = 1, LineTo = 2, BezierTo = 4, MoveTo = 6;
     for (uint32_t i = 0; i < count; ++i) {

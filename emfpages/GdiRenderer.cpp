@@ -117,7 +117,7 @@ void GdiRenderer::addOrPaint(PathData path, bool closedShape)
 {
     path.transform(toSurface());
     if (m_pathOpen) {
-        budget().chargePoints(path.size());
+        budget().chargePoints(path.pointCount());
         m_path.append(path);
         return;
     }
@@ -311,7 +311,7 @@ void GdiRenderer::offsetClip(double dx, double dy)
     const PointD offset = toSurface().mapVector({dx, dy});
     ClipStack moved;
     for (const auto &area : m_dc.clip) {
-        budget().chargePoints(area->path.size());
+        budget().chargePoints(area->path.pointCount());
         auto copy = std::make_shared<ClipArea>(*area);
         copy->path.transform(Affine::translation(offset.x, offset.y));
         moved.push_back(std::move(copy));
@@ -328,7 +328,7 @@ void GdiRenderer::combineClip(PathData area, bool evenOddRule, ClipCombine mode)
         clip->evenOdd = rule;
         return clip;
     };
-    budget().chargePoints(area.size());
+    budget().chargePoints(area.pointCount());
     switch (mode) {
     case ClipCombine::Copy:
         m_dc.clip = {make(std::move(area), evenOddRule)};
@@ -350,7 +350,7 @@ void GdiRenderer::combineClip(PathData area, bool evenOddRule, ClipCombine mode)
         {
             // The union is a copy of all areas so far: charged in full, as it is made in full.
             PathData merged = m_dc.clip.back()->path;
-            budget().chargePoints(merged.size());
+            budget().chargePoints(merged.pointCount());
             merged.append(area);
             m_dc.clip.back() = make(std::move(merged), mode == ClipCombine::Xor);
         }

@@ -34,6 +34,7 @@ double angleOf(PointD p, PointD centre, double rx, double ry)
 PathData GdiRenderer::logicalRect(const RectD &box) const
 {
     PathData path;
+    path.reserve(5);
     path.moveTo({box.left, box.top});
     path.lineTo({box.right, box.top});
     path.lineTo({box.right, box.bottom});
@@ -85,7 +86,7 @@ void GdiRenderer::polyBezierTo(const std::vector<PointD> &points)
     const size_t used = points.size() - points.size() % 3;
     m_dc.currentPosition = points[used - 1];
     if (m_pathOpen && m_path.hasCurrentPoint()) {
-        budget().chargePoints(path.size());
+        budget().chargePoints(path.pointCount());
         path.transform(toSurface());
         for (size_t i = 1; i < path.elements().size(); ++i) {
             const auto &e = path.elements()[i];
@@ -101,6 +102,7 @@ void GdiRenderer::polyline(const std::vector<PointD> &points)
     if (points.size() < 2)
         return;
     PathData path;
+    path.reserve(points.size());
     path.moveTo(points.front());
     for (size_t i = 1; i < points.size(); ++i)
         path.lineTo(points[i]);
@@ -120,6 +122,10 @@ void GdiRenderer::polyBezier(const std::vector<PointD> &points)
 void GdiRenderer::polyPolygon(const std::vector<std::vector<PointD>> &polygons)
 {
     PathData path;
+    size_t elements = 0;
+    for (const auto &polygon : polygons)
+        elements += polygon.size() + 1;
+    path.reserve(elements);
     for (const auto &polygon : polygons) {
         if (polygon.size() < 2)
             continue;

@@ -49,6 +49,14 @@ void PathData::transform(const Affine &m)
     m_figureStart = m.map(m_figureStart);
 }
 
+size_t PathData::pointCount() const
+{
+    size_t points = 0;
+    for (const auto &element : m_elements)
+        points += element.op == Op::Curve ? 3 : (element.op == Op::Close ? 0 : 1);
+    return points;
+}
+
 bool PathData::bounds(double &left, double &top, double &right, double &bottom) const
 {
     bool any = false;

@@ -16,6 +16,7 @@ public:
         PointD p[3];
     };
 
+    void reserve(size_t elements) { m_elements.reserve(elements); }
     void moveTo(PointD p);
     void lineTo(PointD p);
     void curveTo(PointD c1, PointD c2, PointD p);
@@ -25,6 +26,8 @@ public:
 
     bool empty() const { return m_elements.empty(); }
     size_t size() const { return m_elements.size(); }
+    // Points it holds: three for a curve, none for a closing.
+    size_t pointCount() const;
     bool hasCurrentPoint() const { return m_hasCurrent; }
     const std::vector<Element> &elements() const { return m_elements; }
     // Bounding box of all points: {left, top, right, bottom}.

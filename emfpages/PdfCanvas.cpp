@@ -113,11 +113,8 @@ const PathData *PdfCanvas::fitted(const PathData &path, bool asAreas)
 // content and the cached graphics state consistent.
 void PdfCanvas::charge(const PathData &path)
 {
-    uint64_t points = 0;
-    for (const auto &element : path.elements())
-        points += element.op == PathData::Op::Curve ? 3 : 1;
     m_budget.chargePrimitives();
-    m_budget.chargePoints(points);
+    m_budget.chargePoints(path.pointCount());
 }
 
 void PdfCanvas::appendClipArea(std::string &out, const PathData &path, bool evenOdd)
@@ -125,15 +122,24 @@ void PdfCanvas::appendClipArea(std::string &out, const PathData &path, bool even
     const PathData *area = fitted(path, true);
     if (area == nullptr) {
         // Nothing of the area is on the page (or it is no area at all): it clips everything.
-        PathData none;
-        none.moveTo({m_clipper.box().left, m_clipper.box().top}), none.lineTo({m_clipper.box().left, m_clipper.box().top});
-        none.close();
-        m_cut = std::move(none);
+        const PointD corner{m_clipper.box().left, m_clipper.box().top};
+        m_cut = PathData();
+        m_cut.moveTo(corner), m_cut.lineTo(corner), m_cut.close();
         area = &m_cut;
     }
     charge(*area);
     appendPath(out, *area);
     out += evenOdd ? "W* n\n" : "W n\n";
+}
+
+// Operators are put together in one buffer kept for the page: a page of many small shapes
+// would otherwise allocate for every one of them.
+std::string &PdfCanvas::freshBuffer()
+{
+    if (m_buffer.capacity() > (size_t(1) << 20))
+        m_buffer = std::string(); // not kept at the size of the largest shape
+    m_buffer.clear();
+    return m_buffer;
 }
 
 void PdfCanvas::resetCachedState()
@@ -146,7 +152,7 @@ void PdfCanvas::applyClip(const ClipStack &clip)
     endGroup();
     if (clip == m_appliedClip)
         return;
-    std::string out;
+    std::string &out = freshBuffer();
     if (!m_appliedClip.empty())
         out += "Q\n";
     if (!clip.empty()) {
@@ -200,7 +206,7 @@ void PdfCanvas::fill(const PathData &path, bool evenOdd, const Rgb &color)
     if (shown == nullptr)
         return;
     charge(*shown);
-    std::string out;
+    std::string &out = freshBuffer();
     appendFillColor(out, color);
     appendPath(out, *shown);
     out += evenOdd ? "f*\n" : "f\n";
@@ -213,7 +219,7 @@ void PdfCanvas::stroke(const PathData &path, const StrokeStyle &style)
     if (shown == nullptr)
         return;
     charge(*shown);
-    std::string out;
+    std::string &out = freshBuffer();
     appendStrokeState(out, style);
     appendPath(out, *shown);
     out += "S\n";
@@ -234,7 +240,7 @@ void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fil
         return;
     }
     charge(path);
-    std::string out;
+    std::string &out = freshBuffer();
     appendFillColor(out, fillColor);
     appendStrokeState(out, style);
     appendPath(out, path);
@@ -244,7 +250,8 @@ void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fil
 
 void PdfCanvas::beginClippedGroup(const PathData &path, bool evenOdd)
 {
-    std::string out = "q\n";
+    std::string &out = freshBuffer();
+    out += "q\n";
     appendClipArea(out, path, evenOdd);
     write(out);
     m_clipGroupOpen = true;

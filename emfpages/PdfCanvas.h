@@ -60,6 +60,7 @@ public:
 
 private:
     void write(const std::string &text);
+    std::string &freshBuffer();
     void appendNumber(std::string &out, double value) const;
     void appendPoint(std::string &out, PointD p) const;
     void appendPath(std::string &out, const PathData &path) const;
@@ -78,6 +79,7 @@ private:
     PathClipper m_clipper;
     PathData m_cut;
     PictureBudget m_budget;
+    std::string m_buffer;
     ClipStack m_appliedClip;
     bool m_clipGroupOpen = false;
     // What the current graphics state holds, to skip repeating unchanged operators.

@@ -15,6 +15,11 @@ void charge(uint64_t &used, uint64_t count, uint64_t limit, const char *what)
 
 } // namespace
 
+void PictureBudget::chargeListedPoints(uint64_t count)
+{
+    charge(m_listedPoints, count, kMaxPathPoints, "listed points");
+}
+
 void PictureBudget::chargePoints(uint64_t count)
 {
     charge(m_points, count, kMaxPathPoints, "path points");

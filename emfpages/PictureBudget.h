@@ -10,13 +10,16 @@ namespace emfpages {
 // ends the picture as a damaged one; the document and the next picture are not affected.
 class PictureBudget final {
 public:
-    // Far beyond what real pages need (a dense report page: some ten thousand points and a few
-    // thousand operations), yet small enough that no picture runs for long or takes much memory.
-    static constexpr uint64_t kMaxPathPoints = 2'000'000;
-    static constexpr uint64_t kMaxPrimitives = 200'000;
+    // Dozens of times what real pages need (the dense test and benchmark pages: at most some
+    // 4,000 points and 1,300 operations), yet small enough that no picture keeps the library busy
+    // for long or takes much memory, even under the fuzzer's sanitizers.
+    static constexpr uint64_t kMaxPathPoints = 500'000;
+    static constexpr uint64_t kMaxPrimitives = 50'000;
     static constexpr uint64_t kMaxPixels = 50'000'000;
     static constexpr size_t kMaxSaveNesting = 4096;
 
+    // Points that records list (polygons, lines, curves), before they are read.
+    void chargeListedPoints(uint64_t count);
     // Points of paths written to the page or collected in an open path bracket.
     void chargePoints(uint64_t count);
     // Page operations: fills, strokes, clip areas, images, text runs, copied clip entries.
@@ -24,11 +27,13 @@ public:
     // Bitmap pixels decoded or handed to the PDF writer to decode.
     void chargePixels(uint64_t count);
 
+    uint64_t listedPoints() const { return m_listedPoints; }
     uint64_t points() const { return m_points; }
     uint64_t primitives() const { return m_primitives; }
     uint64_t pixels() const { return m_pixels; }
 
 private:
+    uint64_t m_listedPoints = 0;
     uint64_t m_points = 0;
     uint64_t m_primitives = 0;
     uint64_t m_pixels = 0;

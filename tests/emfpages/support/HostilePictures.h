@@ -1,0 +1,31 @@
+#pragma once
+
+#include <uemf.h>
+
+#include <cstdint>
+#include <vector>
+
+// Pictures that ask for far more work or memory than their size suggests, made with libUEMF on
+// an A4 frame (device units of a tenth of a millimetre). Shared by the tests and the fuzzer's seeds.
+namespace hostile {
+
+// A diagonally hatched ellipse scaled up a million times by the world transform; its right
+// edge crosses the page near 105 mm, so the page's left part is hatched and its right part not.
+std::vector<uint8_t> hatchedGiantEllipse();
+// One green polygon of count points: the square from 10 to 60 mm.
+std::vector<uint8_t> polygon(uint32_t count);
+// A bitmap record whose header claims width × height pixels over a few bytes of bits; compression
+// BI_RGB, BI_RLE8 or BI_PNG (then the PNG stream makes the claim, the header says 8 × 8). Then
+// a green square from 10 to 60 mm.
+std::vector<uint8_t> claimingBitmap(int32_t width, int32_t height, uint32_t compression);
+// count nested saves of the drawing state, then a green square from 10 to 60 mm.
+std::vector<uint8_t> nestedSaves(int count);
+// A green square from 10 to 60 mm under a world transform set to xform, then changed by
+// multiplying with multiplier.
+std::vector<uint8_t> transformedRectangle(const U_XFORM &xform, const U_XFORM &multiplier);
+// One gradient record of count rectangles as wide as the page.
+std::vector<uint8_t> pageWideGradients(uint32_t count);
+// A path bracket of count arcs, each a hundred turns round, then stroked.
+std::vector<uint8_t> windingArcs(int count);
+
+} // namespace hostile
