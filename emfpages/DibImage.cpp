@@ -30,7 +30,9 @@ int64_t encodedPixels(const uint8_t *bits, size_t size, bool png)
         if (size < 24 || std::memcmp(bits, signature, 8) != 0 || std::memcmp(bits + 12, "IHDR", 4) != 0)
             return -1;
         const int64_t width = readBigU32(bits + 16), height = readBigU32(bits + 20);
-        return width > DibImage::kMaxPixels || height > DibImage::kMaxPixels ? DibImage::kMaxPixels + 1 : width * height;
+        if (width > DibImage::kMaxPixels || height > DibImage::kMaxPixels)
+            return DibImage::kMaxPixels + 1; // and no product that overflows
+        return width * height;
     }
     // JPEG: the first start-of-frame segment (markers C0-CF except C4, C8 and CC).
     size_t at = 2;

@@ -260,8 +260,8 @@ void EmfPlayer::smallText(const RecordReader &r)
 void EmfPlayer::stretchDib(const RecordReader &r)
 {
     const auto bitmap = r.at<U_EMRSTRETCHDIBITS>(0);
-    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
-                              bitmap.iUsageSrc);
+    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc,
+                              bitmap.cbBitsSrc, bitmap.iUsageSrc);
     const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
                             double(bitmap.Dest.y) + bitmap.cDest.y};
     if (!image) {
@@ -287,8 +287,8 @@ void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
     if (blend && ((blendFunction >> 16) & 0xFF) == 0)
         return; // fully transparent
     const bool withAlpha = blend && ((blendFunction >> 24) & U_AC_SRC_ALPHA);
-    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
-                              bitmap.iUsageSrc, withAlpha);
+    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc,
+                              bitmap.cbBitsSrc, bitmap.iUsageSrc, withAlpha);
     if (!image) {
         if (bitmap.cbBmiSrc == 0 && !blend)
             m_renderer.patternFill(destination, bitmap.dwRop);
@@ -307,8 +307,8 @@ void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
 void EmfPlayer::setDibToDevice(const RecordReader &r)
 {
     const auto bitmap = r.at<U_EMRSETDIBITSTODEVICE>(0);
-    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
-                              bitmap.iUsageSrc);
+    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc,
+                              bitmap.cbBitsSrc, bitmap.iUsageSrc);
     if (!image)
         return;
     const int64_t sourceTop = image->bottomUp ? int64_t(image->height) - bitmap.Src.y - bitmap.cSrc.y : bitmap.Src.y;
@@ -374,9 +374,9 @@ void EmfPlayer::gradientFill(const RecordReader &r)
 void EmfPlayer::createPatternBrush(const RecordReader &r, size_t bmiFieldOffset)
 {
     // Patterns are shown in their mean colour.
-    const auto image = recordBitmap(m_renderer.budget(), r, r.at<uint32_t>(bmiFieldOffset), r.at<uint32_t>(bmiFieldOffset + 4),
-                                    r.at<uint32_t>(bmiFieldOffset + 8), r.at<uint32_t>(bmiFieldOffset + 12),
-                                    r.at<uint32_t>(12));
+    const auto image = recordBitmap(m_renderer.budget(), r, r.at<uint32_t>(bmiFieldOffset),
+                                    r.at<uint32_t>(bmiFieldOffset + 4), r.at<uint32_t>(bmiFieldOffset + 8),
+                                    r.at<uint32_t>(bmiFieldOffset + 12), r.at<uint32_t>(12));
     const Brush brush{gdi::BrushSolid, image ? image->meanColorRef() : 0x808080u, 0};
     if (m_objects.size() < (1u << 16))
         m_objects[r.at<uint32_t>(8)] = brush;

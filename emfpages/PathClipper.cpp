@@ -40,8 +40,10 @@ void addCurve(const RectD &box, PointD p0, PointD c1, PointD c2, PointD p3, int 
         return;
     }
     double left = p0.x, right = p0.x, top = p0.y, bottom = p0.y;
-    for (PointD p : hull)
-        left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    for (PointD p : hull) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
     const bool apart = right < box.left || left > box.right || bottom < box.top || top > box.bottom;
     if (apart || depth >= kMaxSplitDepth) {
         edges.push_back({false, {}, {}, p3}); // outside the box the line is cut away anyway

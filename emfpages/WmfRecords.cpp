@@ -150,7 +150,8 @@ void WmfPlayer::bitmapRecord(uint16_t function, const RecordReader &r)
     const size_t dibAt = 6 + 2 * wordsBeforeDib;
     const size_t usageWord = function == 0x0D33 ? 0 : 2;
     const bool paletteIndices = withUsage && word(r, usageWord) == DibPalColors;
-    auto image = DibImage::decodePacked(r.span(dibAt, 0), r.size() - dibAt, {false, paletteIndices, &m_renderer.budget()});
+    auto image =
+        DibImage::decodePacked(r.span(dibAt, 0), r.size() - dibAt, {false, paletteIndices, &m_renderer.budget()});
     if (!image)
         return;
     const double destX = word(r, wordsBeforeDib - 1), destY = word(r, wordsBeforeDib - 2);
