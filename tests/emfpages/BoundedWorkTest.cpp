@@ -126,8 +126,28 @@ TEST_CASE(giantHatchedEllipseIsHatchedOnlyWhereItLies)
                 hatched += colourNear(page.pixel(int(x * 144 / 25.4), int(y * 144 / 25.4)), 0x0000CC, 90);
         return double(hatched) / all;
     };
-    CHECK(hatchedShare(10, 80) > 0.1);
+    const double left = hatchedShare(10, 80);
+    CHECK(left > 0.1 && left < 0.7); // lines, not a solid fill standing in for them
     CHECK_EQ(hatchedShare(130, 200), 0.0);
+}
+
+TEST_CASE(farReachingShapesShowWhereTheyCrossThePage)
+{
+    // Cut at a box around the page, not squeezed into numbers PDF readers take: the line keeps
+    // its slope and the square its corner.
+    TempFolder folder;
+    const std::string pdf = folder.file("far-reaching.pdf");
+    CHECK_EQ(BeginDoc(pdf.c_str()), 0);
+    CHECK_EQ(print(hostile::farReachingShapes()), 0);
+    CHECK_EQ(EndDoc(), 0);
+    const PdfProbe::Image page = PdfProbe(pdf).render(1);
+    auto at = [&page](double xMm, double yMm) { return page.pixel(fixtures::pt(xMm), fixtures::pt(yMm)); };
+    CHECK(colourNear(at(35, 35), 0x00CC00));
+    CHECK(!colourNear(at(65, 35), 0x00CC00));
+    CHECK(!colourNear(at(35, 65), 0x00CC00));
+    for (double x : {15.0, 105.0, 195.0})
+        CHECK(colourNear(at(x, 150 - (x - 35) / 2), 0x0000CC));
+    CHECK(!colourNear(at(105, 150), 0x0000CC));
 }
 
 TEST_CASE(committedFuzzInputsPlay)

@@ -27,6 +27,16 @@ std::vector<uint8_t> hatchedGiantEllipse()
     return emf.finish();
 }
 
+std::vector<uint8_t> farReachingShapes()
+{
+    EmfBuilder emf(210, 297);
+    emf.select(emf.solidBrush(0x00CC00)).selectStock(U_NULL_PEN).rectangle(-1'500'000'000, -1'500'000'000, 600, 600);
+    emf.select(emf.pen(U_PS_SOLID | U_PS_GEOMETRIC | U_PS_ENDCAP_FLAT, 30, 0x0000CC));
+    const U_POINTL ends[2] = {{350 - 1'500'000'000, 1500 + 750'000'000}, {350 + 1'500'000'000, 1500 - 750'000'000}};
+    emf.add(U_EMRPOLYLINE_set(pageRect(), 2, ends));
+    return emf.finish();
+}
+
 std::vector<uint8_t> polygon(uint32_t count)
 {
     // Round the square from 10 to 60 mm, many points on each unit of its edges.

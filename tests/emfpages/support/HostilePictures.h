@@ -12,6 +12,9 @@ namespace hostile {
 // A diagonally hatched ellipse scaled up a million times by the world transform; its right
 // edge crosses the page near 105 mm, so the page's left part is hatched and its right part not.
 std::vector<uint8_t> hatchedGiantEllipse();
+// Shapes reaching some 150 km off the page on all sides: a green square up to 60 mm from the
+// top-left corner, and a blue line, 3 mm wide, through (35 mm, 150 mm) rising one in two.
+std::vector<uint8_t> farReachingShapes();
 // One green polygon of count points: the square from 10 to 60 mm.
 std::vector<uint8_t> polygon(uint32_t count);
 // A bitmap record whose header claims width × height pixels over a few bytes of bits; compression
