@@ -30,8 +30,6 @@ public:
     size_t pointCount() const;
     bool hasCurrentPoint() const { return m_hasCurrent; }
     const std::vector<Element> &elements() const { return m_elements; }
-    // Bounding box of all points: {left, top, right, bottom}.
-    bool bounds(double &left, double &top, double &right, double &bottom) const;
 
 private:
     std::vector<Element> m_elements;
