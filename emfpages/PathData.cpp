@@ -1,6 +1,5 @@
 #include "PathData.h"
 
-
 namespace emfpages {
 
 void PathData::moveTo(PointD p)
