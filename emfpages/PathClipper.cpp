@@ -13,12 +13,6 @@ struct Edge {
     PointD c1, c2, end;
 };
 
-struct Figure {
-    PointD start;
-    std::vector<Edge> edges;
-    bool closed = false;
-};
-
 // Deep enough for curves spanning any sane distance; beyond it, pieces become straight lines.
 constexpr int kMaxSplitDepth = 50;
 
@@ -55,39 +49,77 @@ void addCurve(const RectD &box, PointD p0, PointD c1, PointD c2, PointD p3, int 
     addCurve(box, centre, bc, c, p3, depth + 1, edges);
 }
 
-std::vector<Figure> figuresOf(const PathData &path, const RectD &box)
+// One figure of a path: its start and the lines and curves [begin, end) of its elements.
+struct Figure {
+    PointD start;
+    size_t begin = 0, end = 0;
+    bool closed = false;
+};
+
+std::vector<Figure> figuresOf(const PathData &path)
 {
     std::vector<Figure> figures;
-    PointD current;
-    for (const auto &element : path.elements()) {
-        const bool startsFigure = element.op == PathData::Op::Move || figures.empty() || figures.back().closed;
+    const auto &elements = path.elements();
+    PointD start;
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const auto &element = elements[i];
         if (element.op == PathData::Op::Close) {
             if (!figures.empty())
-                figures.back().closed = true, current = figures.back().start;
+                figures.back().closed = true;
             continue;
         }
-        if (startsFigure) {
-            figures.push_back({element.op == PathData::Op::Move ? element.p[0] : current, {}, false});
-            current = figures.back().start;
+        // After a closing, drawing goes on from the figure's start in a figure of its own.
+        if (element.op == PathData::Op::Move || figures.empty() || figures.back().closed) {
             if (element.op == PathData::Op::Move)
-                continue;
+                start = element.p[0];
+            figures.push_back({start, element.op == PathData::Op::Move ? i + 1 : i, 0, false});
         }
-        if (element.op == PathData::Op::Line)
-            figures.back().edges.push_back({false, {}, {}, element.p[0]});
-        else
-            addCurve(box, current, element.p[0], element.p[1], element.p[2], 0, figures.back().edges);
-        current = figures.back().edges.back().end;
+        figures.back().end = i + 1;
     }
     return figures;
 }
 
-bool figureInside(const RectD &box, const Figure &figure)
+bool figureInside(const RectD &box, const PathData &path, const Figure &figure)
 {
     if (!inside(box, figure.start))
         return false;
-    return std::all_of(figure.edges.begin(), figure.edges.end(), [&](const Edge &e) {
-        return inside(box, e.end) && (!e.curve || (inside(box, e.c1) && inside(box, e.c2)));
-    });
+    for (size_t i = figure.begin; i < figure.end; ++i) {
+        const auto &element = path.elements()[i];
+        const int count = element.op == PathData::Op::Curve ? 3 : 1;
+        for (int k = 0; k < count; ++k)
+            if (!inside(box, element.p[k]))
+                return false;
+    }
+    return true;
+}
+
+void copyFigure(PathData &out, const PathData &path, const Figure &figure)
+{
+    out.moveTo(figure.start);
+    for (size_t i = figure.begin; i < figure.end; ++i) {
+        const auto &e = path.elements()[i];
+        e.op == PathData::Op::Curve ? out.curveTo(e.p[0], e.p[1], e.p[2]) : out.lineTo(e.p[0]);
+    }
+    if (figure.closed)
+        out.close();
+}
+
+// The figure's lines and curves as edges; curves reaching out of the box are split until the
+// pieces lie inside it or away from it.
+std::vector<Edge> edgesOf(const RectD &box, const PathData &path, const Figure &figure)
+{
+    std::vector<Edge> edges;
+    edges.reserve(figure.end - figure.begin + 1);
+    PointD current = figure.start;
+    for (size_t i = figure.begin; i < figure.end; ++i) {
+        const auto &e = path.elements()[i];
+        if (e.op == PathData::Op::Curve)
+            addCurve(box, current, e.p[0], e.p[1], e.p[2], 0, edges);
+        else
+            edges.push_back({false, {}, {}, e.p[0]});
+        current = edges.back().end;
+    }
+    return edges;
 }
 
 void appendFigure(PathData &out, PointD start, const std::vector<Edge> &edges, bool close)
@@ -193,13 +225,14 @@ PathData PathClipper::cutAreas(const PathData &path) const
         return {};
     const Side sides[4] = {{0, m_box.left, 1}, {0, m_box.right, -1}, {1, m_box.top, 1}, {1, m_box.bottom, -1}};
     PathData out;
-    for (Figure &figure : figuresOf(path, m_box)) {
-        if (figureInside(m_box, figure)) {
-            appendFigure(out, figure.start, figure.edges, figure.closed);
+    out.reserve(path.size());
+    for (const Figure &figure : figuresOf(path)) {
+        if (figureInside(m_box, path, figure)) {
+            copyFigure(out, path, figure);
             continue;
         }
         // The ring closes with a line back to the start, as filling closes every figure.
-        std::vector<Edge> ring = std::move(figure.edges);
+        std::vector<Edge> ring = edgesOf(m_box, path, figure);
         ring.push_back({false, {}, {}, figure.start});
         for (const Side &side : sides)
             ring = clipRing(ring, side);
@@ -215,16 +248,18 @@ PathData PathClipper::cutLines(const PathData &path) const
         return {};
     const Side sides[4] = {{0, m_box.left, 1}, {0, m_box.right, -1}, {1, m_box.top, 1}, {1, m_box.bottom, -1}};
     PathData out;
-    for (Figure &figure : figuresOf(path, m_box)) {
-        if (figureInside(m_box, figure)) {
-            appendFigure(out, figure.start, figure.edges, figure.closed);
+    out.reserve(path.size());
+    for (const Figure &figure : figuresOf(path)) {
+        if (figureInside(m_box, path, figure)) {
+            copyFigure(out, path, figure);
             continue;
         }
+        std::vector<Edge> edges = edgesOf(m_box, path, figure);
         if (figure.closed)
-            figure.edges.push_back({false, {}, {}, figure.start});
+            edges.push_back({false, {}, {}, figure.start});
         PointD from = figure.start;
         bool penDown = false;
-        for (const Edge &edge : figure.edges) {
+        for (const Edge &edge : edges) {
             if (edge.curve) {
                 if (!penDown)
                     out.moveTo(from);
