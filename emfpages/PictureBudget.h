@@ -13,7 +13,7 @@ public:
     // Dozens of times what real pages need (the dense test and benchmark pages: at most some
     // 4,000 points and 1,300 operations), yet small enough that no picture keeps the library busy
     // for long or takes much memory, even under the fuzzer's sanitizers.
-    static constexpr uint64_t kMaxPathPoints = 250'000;
+    static constexpr uint64_t kMaxPathPoints = 100'000;
     static constexpr uint64_t kMaxPrimitives = 25'000;
     static constexpr uint64_t kMaxPixels = 50'000'000;
     static constexpr size_t kMaxSaveNesting = 4096;

@@ -62,7 +62,7 @@ TEST_CASE(hostilePicturesStayBounded)
     };
     const Row rows[] = {
         {"a polygon of a million points", hostile::polygon(1'000'000), kBadPicture, false},
-        {"a polygon of 200000 points", hostile::polygon(200'000), 0, true},
+        {"a polygon of 100000 points, as many as allowed", hostile::polygon(100'000), 0, true},
         {"a bitmap claiming 60000 x 60000 pixels", hostile::claimingBitmap(60000, 60000, U_BI_RGB), kBadPicture, false},
         {"a run-length bitmap claiming 60000 x 60000", hostile::claimingBitmap(60000, 60000, U_BI_RLE8), 0, true},
         {"a PNG stream claiming 60000 x 60000", hostile::claimingBitmap(60000, 60000, U_BI_PNG), 0, true},
