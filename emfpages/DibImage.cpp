@@ -12,7 +12,6 @@ namespace {
 
 uint32_t readU32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 uint16_t readU16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t readBigU32(const uint8_t *p) { return static_cast<uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 uint16_t readBigU16(const uint8_t *p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
 
 void charge(const DibDecodeOptions &options, int64_t pixels)
@@ -21,20 +20,10 @@ void charge(const DibDecodeOptions &options, int64_t pixels)
         options.budget->chargePixels(static_cast<uint64_t>(pixels));
 }
 
-// The pixel count an embedded PNG or JPEG stream states for itself: the PDF writer unpacks a
-// PNG in full, and readers unpack either. -1 when the stream states none we can find.
-int64_t encodedPixels(const uint8_t *bits, size_t size, bool png)
+// The pixel count an embedded JPEG stream states in its first start-of-frame segment (markers
+// C0-CF except C4, C8 and CC): readers unpack it in full. -1 when there is none to be found.
+int64_t jpegPixels(const uint8_t *bits, size_t size)
 {
-    if (png) {
-        static const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-        if (size < 24 || std::memcmp(bits, signature, 8) != 0 || std::memcmp(bits + 12, "IHDR", 4) != 0)
-            return -1;
-        const int64_t width = readBigU32(bits + 16), height = readBigU32(bits + 20);
-        if (width > DibImage::kMaxPixels || height > DibImage::kMaxPixels)
-            return DibImage::kMaxPixels + 1; // and no product that overflows
-        return width * height;
-    }
-    // JPEG: the first start-of-frame segment (markers C0-CF except C4, C8 and CC).
     size_t at = 2;
     while (at + 4 <= size && bits[at] == 0xFF) {
         const uint8_t marker = bits[at + 1];
@@ -256,13 +245,15 @@ std::optional<DibImage> DibImage::decode(const uint8_t *bitmapInfo, size_t bitma
     image.width = static_cast<int>(layout.width);
     image.height = static_cast<int>(height);
     image.bottomUp = !layout.topDown;
-    if (layout.compression == BiJpeg || layout.compression == BiPng) {
+    if (layout.compression == BiPng)
+        return decodePng(bits, bitsSize, options);
+    if (layout.compression == BiJpeg) {
         if (bits == nullptr || bitsSize == 0)
             return std::nullopt;
-        image.encoding = layout.compression == BiJpeg ? Encoding::Jpeg : Encoding::Png;
+        image.encoding = Encoding::Jpeg;
         image.encoded = bits;
         image.encodedSize = bitsSize;
-        const int64_t stated = encodedPixels(bits, bitsSize, image.encoding == Encoding::Png);
+        const int64_t stated = jpegPixels(bits, bitsSize);
         if (stated > kMaxPixels)
             return std::nullopt;
         charge(options, std::max(stated, layout.width * height));

@@ -291,8 +291,6 @@ void GdiRenderer::drawBitmap(const RectD &destination, DibImage &image)
     HPDF_Image pdfImage = nullptr;
     if (image.encoding == DibImage::Encoding::Jpeg)
         pdfImage = HPDF_LoadJpegImageFromMem(doc, image.encoded, static_cast<HPDF_UINT>(image.encodedSize));
-    else if (image.encoding == DibImage::Encoding::Png)
-        pdfImage = HPDF_LoadPngImageFromMem(doc, image.encoded, static_cast<HPDF_UINT>(image.encodedSize));
     else if (image.width > 0 && image.height > 0)
         pdfImage = HPDF_LoadRawImageFromMem(doc, image.rgb.data(), static_cast<HPDF_UINT>(image.width),
                                             static_cast<HPDF_UINT>(image.height), HPDF_CS_DEVICE_RGB, 8);

@@ -63,6 +63,7 @@ TEST_CASE(hostilePicturesStayBounded)
     const Row rows[] = {
         {"a polygon of a million points", hostile::polygon(1'000'000), kBadPicture, false},
         {"a polygon of 100000 points, as many as allowed", hostile::polygon(100'000), 0, true},
+        // Uncompressed bits shorter than the header claims make the record itself damaged.
         {"a bitmap claiming 60000 x 60000 pixels", hostile::claimingBitmap(60000, 60000, U_BI_RGB), kBadPicture, false},
         {"a run-length bitmap claiming 60000 x 60000", hostile::claimingBitmap(60000, 60000, U_BI_RLE8), 0, true},
         {"a PNG stream claiming 60000 x 60000", hostile::claimingBitmap(60000, 60000, U_BI_PNG), 0, true},
@@ -148,6 +149,27 @@ TEST_CASE(farReachingShapesShowWhereTheyCrossThePage)
     for (double x : {15.0, 105.0, 195.0})
         CHECK(colourNear(at(x, 150 - (x - 35) / 2), 0x0000CC));
     CHECK(!colourNear(at(105, 150), 0x0000CC));
+}
+
+TEST_CASE(embeddedPngIsDrawnOrSkipped)
+{
+    // A damaged PNG stream once ended the whole calling process inside the PDF writer.
+    TempFolder folder;
+    const std::string pdf = folder.file("png.pdf");
+    CHECK_EQ(BeginDoc(pdf.c_str()), 0);
+    CHECK_EQ(print(hostile::pngBitmap(true)), 0);
+    CHECK_EQ(print(marker()), 0);
+    CHECK_EQ(NewPage(), 0);
+    CHECK_EQ(print(hostile::pngBitmap(false)), 0);
+    CHECK_EQ(EndDoc(), 0);
+    const PdfProbe probe(pdf);
+    CHECK(showsMarker(probe.render(1)));
+    const PdfProbe::Image page = probe.render(2);
+    auto at = [&page](double xMm, double yMm) { return page.pixel(fixtures::pt(xMm), fixtures::pt(yMm)); };
+    CHECK(colourNear(at(20, 20), 0xFF0000));
+    CHECK(colourNear(at(50, 20), 0x0000FF));
+    CHECK(colourNear(at(20, 50), 0x00FF00));
+    CHECK(colourNear(at(50, 50), 0xFFFF00));
 }
 
 TEST_CASE(committedFuzzInputsPlay)

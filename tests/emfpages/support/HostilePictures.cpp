@@ -2,6 +2,8 @@
 
 #include "EmfBuilder.h"
 
+#include <png.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -80,6 +82,30 @@ std::vector<uint8_t> claimingBitmap(int32_t width, int32_t height, uint32_t comp
                                    static_cast<uint32_t>(bits.size()), bits.data()));
     std::free(info);
     emf.select(emf.solidBrush(0x00CC00)).rectangle(100, 100, 600, 600);
+    return emf.finish();
+}
+
+std::vector<uint8_t> pngBitmap(bool damaged)
+{
+    const uint8_t pixels[12] = {0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0xFF, 0};
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png.height = 2;
+    png.format = PNG_FORMAT_RGB;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&png, nullptr, &size, 0, pixels, 0, nullptr);
+    std::vector<char> stream(size);
+    png_image_write_to_memory(&png, stream.data(), &size, 0, pixels, 0, nullptr);
+    if (damaged)
+        stream[24] ^= 1; // bit depth, inside the header's checksum
+    const U_BITMAPINFOHEADER header = bitmapinfoheader_set(2, 2, 1, 0, U_BI_PNG, static_cast<uint32_t>(stream.size()),
+                                                           3780, 3780, 0, 0);
+    PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
+    EmfBuilder emf(210, 297);
+    emf.add(U_EMRSTRETCHDIBITS_set(pageRect(), U_POINTL{100, 100}, U_POINTL{500, 500}, U_POINTL{0, 0},
+                                   U_POINTL{2, 2}, U_DIB_RGB_COLORS, U_SRCCOPY, info,
+                                   static_cast<uint32_t>(stream.size()), stream.data()));
+    std::free(info);
     return emf.finish();
 }
 

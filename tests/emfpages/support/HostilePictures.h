@@ -21,6 +21,9 @@ std::vector<uint8_t> polygon(uint32_t count);
 // BI_RGB, BI_RLE8 or BI_PNG (then the PNG stream makes the claim, the header says 8 × 8). Then
 // a green square from 10 to 60 mm.
 std::vector<uint8_t> claimingBitmap(int32_t width, int32_t height, uint32_t compression);
+// A 2 × 2 PNG (red, blue over green, yellow) stretched over 10 to 60 mm; with damaged true,
+// one byte of its header is changed so that the header's checksum no longer fits.
+std::vector<uint8_t> pngBitmap(bool damaged);
 // count nested saves of the drawing state, then a green square from 10 to 60 mm.
 std::vector<uint8_t> nestedSaves(int count);
 // A green square from 10 to 60 mm under a world transform set to xform, then changed by
