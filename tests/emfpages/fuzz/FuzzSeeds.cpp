@@ -59,6 +59,7 @@ int main(int argc, char **argv)
     write(folder, "hatched-giant-ellipse.emf", hostile::hatchedGiantEllipse());
     write(folder, "claimed-60000-rgb.emf", hostile::claimingBitmap(60000, 60000, U_BI_RGB));
     write(folder, "claimed-60000-png.emf", hostile::claimingBitmap(60000, 60000, U_BI_PNG));
+    write(folder, "png.emf", hostile::pngBitmap(false));
     write(folder, "nested-saves.emf", hostile::nestedSaves(5000));
     write(folder, "overflowing-transform.emf",
           hostile::transformedRectangle(xform_set(3e38f, 0, 0, 3e38f, 0, 0), xform_set(3e38f, 0, 0, 3e38f, 0, 0)));
