@@ -1,5 +1,7 @@
 #include "DibImage.h"
 
+#include "PictureBudget.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -10,6 +12,39 @@ namespace {
 
 uint32_t readU32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 uint16_t readU16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint16_t readBigU16(const uint8_t *p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+
+void charge(const DibDecodeOptions &options, int64_t pixels)
+{
+    if (options.budget != nullptr)
+        options.budget->chargePixels(static_cast<uint64_t>(pixels));
+}
+
+// The pixel count an embedded JPEG stream states in its first start-of-frame segment (markers
+// C0-CF except C4, C8 and CC): readers unpack it in full. -1 when there is none to be found.
+int64_t jpegPixels(const uint8_t *bits, size_t size)
+{
+    size_t at = 2;
+    while (at + 4 <= size && bits[at] == 0xFF) {
+        const uint8_t marker = bits[at + 1];
+        if (marker == 0xFF) {
+            ++at; // fill byte
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2; // markers without a segment
+            continue;
+        }
+        const size_t length = readBigU16(bits + at + 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && length >= 7 && at + 9 <= size)
+            return static_cast<int64_t>(readBigU16(bits + at + 5)) * readBigU16(bits + at + 7);
+        if (length < 2)
+            return -1;
+        at += 2 + length;
+    }
+    return -1;
+}
 
 constexpr uint32_t BiRgb = 0, BiRle8 = 1, BiRle4 = 2, BiBitfields = 3, BiJpeg = 4, BiPng = 5;
 
@@ -178,11 +213,13 @@ bool expandRunLengths(const Layout &layout, const uint8_t *bits, size_t size, in
     return true;
 }
 
-std::optional<DibImage> decodeRunLengths(const Layout &layout, const uint8_t *bits, size_t size, DibImage image)
+std::optional<DibImage> decodeRunLengths(const Layout &layout, const uint8_t *bits, size_t size, DibImage image,
+                                         const DibDecodeOptions &options)
 {
     // Runs expand at most 255 pixels from two bytes: a larger bitmap cannot be this stream.
     if (bits == nullptr || static_cast<int64_t>(image.width) * image.height > static_cast<int64_t>(size) * 128 + 4096)
         return std::nullopt;
+    charge(options, static_cast<int64_t>(image.width) * image.height);
     std::vector<uint8_t> indices;
     if (!expandRunLengths(layout, bits, size, image.width, image.height, indices))
         return std::nullopt;
@@ -208,12 +245,18 @@ std::optional<DibImage> DibImage::decode(const uint8_t *bitmapInfo, size_t bitma
     image.width = static_cast<int>(layout.width);
     image.height = static_cast<int>(height);
     image.bottomUp = !layout.topDown;
-    if (layout.compression == BiJpeg || layout.compression == BiPng) {
+    if (layout.compression == BiPng)
+        return decodePng(bits, bitsSize, options);
+    if (layout.compression == BiJpeg) {
         if (bits == nullptr || bitsSize == 0)
             return std::nullopt;
-        image.encoding = layout.compression == BiJpeg ? Encoding::Jpeg : Encoding::Png;
+        image.encoding = Encoding::Jpeg;
         image.encoded = bits;
         image.encodedSize = bitsSize;
+        const int64_t stated = jpegPixels(bits, bitsSize);
+        if (stated > kMaxPixels)
+            return std::nullopt;
+        charge(options, std::max(stated, layout.width * height));
         return image;
     }
     const int bitCount = layout.bitCount;
@@ -226,11 +269,12 @@ std::optional<DibImage> DibImage::decode(const uint8_t *bitmapInfo, size_t bitma
         return std::nullopt;
     if (runLengths) {
         image.bottomUp = true;
-        return decodeRunLengths(layout, bits, bitsSize, std::move(image));
+        return decodeRunLengths(layout, bits, bitsSize, std::move(image), options);
     }
     const size_t stride = static_cast<size_t>((layout.width * bitCount + 31) / 32) * 4;
     if (bits == nullptr || stride * static_cast<size_t>(height) > bitsSize)
         return std::nullopt;
+    charge(options, layout.width * height);
     image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
     if (options.alpha && bitCount == 32)
         image.alpha.assign(static_cast<size_t>(image.width) * image.height, 255);

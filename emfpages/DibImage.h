@@ -7,15 +7,18 @@
 
 namespace emfpages {
 
+class PictureBudget;
+
 struct DibDecodeOptions {
     bool alpha = false;          // keep 32-bit pixels' alpha
     bool paletteIndices = false; // the colour table holds 16-bit palette indices
+    PictureBudget *budget = nullptr; // charged with the pixels before they are unpacked
 };
 
 // A device-independent bitmap unpacked into top-down 8-bit RGB rows (plus alpha when asked
-// for), or the embedded JPEG/PNG stream it carries.
+// for, or carried by an embedded PNG stream), or the embedded JPEG stream it carries.
 struct DibImage {
-    enum class Encoding { Raw, Jpeg, Png };
+    enum class Encoding { Raw, Jpeg };
 
     int width = 0;
     int height = 0;
@@ -28,9 +31,12 @@ struct DibImage {
     size_t encodedSize = 0;
 
     // bitmapInfo/bits point into the metafile; sizes are what the record grants them.
-    // Returns nothing for layouts that are inconsistent or not supported.
+    // Returns nothing for layouts that are inconsistent or not supported, for damaged PNG
+    // streams, and for embedded streams that claim more pixels than a bitmap may have.
     static std::optional<DibImage> decode(const uint8_t *bitmapInfo, size_t bitmapInfoSize,
                                           const uint8_t *bits, size_t bitsSize, DibDecodeOptions options = {});
+    // An embedded PNG stream, unpacked.
+    static std::optional<DibImage> decodePng(const uint8_t *stream, size_t size, const DibDecodeOptions &options);
     // A bitmap info header directly followed by its colours and bits, as Windows metafiles hold it.
     static std::optional<DibImage> decodePacked(const uint8_t *dib, size_t size, DibDecodeOptions options = {});
     // The mean colour (0x00BBGGRR), standing in for a pattern brush; grey when undecoded.

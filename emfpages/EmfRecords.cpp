@@ -4,6 +4,7 @@
 #include "DibImage.h"
 #include "FontLibrary.h"
 #include "Errors.h"
+#include "PictureBudget.h"
 #include "RecordReader.h"
 
 #include <uemf.h>
@@ -14,10 +15,12 @@ namespace {
 
 constexpr uint32_t EtoNoRect = 0x100, EtoSmallChars = 0x200, EtoGlyphIndex = 0x10, EtoPdy = 0x2000;
 
-std::vector<PointD> readPoints(const RecordReader &r, size_t offset, uint32_t count, bool shortPoints)
+std::vector<PointD> readPoints(PictureBudget &budget, const RecordReader &r, size_t offset, uint32_t count,
+                               bool shortPoints)
 {
     const size_t pointSize = shortPoints ? 4 : 8;
     const uint8_t *bytes = r.span(offset, static_cast<size_t>(count) * pointSize);
+    budget.chargeListedPoints(count);
     std::vector<PointD> points(count);
     RecordReader block(bytes, static_cast<size_t>(count) * pointSize);
     for (uint32_t i = 0; i < count; ++i) {
@@ -50,13 +53,13 @@ std::vector<RectD> regionRects(const RecordReader &r, size_t regionOffset, uint3
 }
 
 // The bitmap a record carries, or nothing when it has none or one we cannot read.
-std::optional<DibImage> recordBitmap(const RecordReader &r, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits,
-                                     uint32_t cbBits, uint32_t usage, bool wantAlpha = false)
+std::optional<DibImage> recordBitmap(PictureBudget &budget, const RecordReader &r, uint32_t offBmi, uint32_t cbBmi,
+                                     uint32_t offBits, uint32_t cbBits, uint32_t usage, bool wantAlpha = false)
 {
     if (cbBmi == 0 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
         return std::nullopt;
     return DibImage::decode(r.data() + offBmi, cbBmi, r.data() + offBits, cbBits,
-                            {wantAlpha, usage == U_DIB_PAL_COLORS});
+                            {wantAlpha, usage == U_DIB_PAL_COLORS, &budget});
 }
 
 } // namespace
@@ -103,10 +106,15 @@ bool EmfPlayer::dispatchShape(uint32_t type, const RecordReader &r)
 
 void EmfPlayer::polyPoints(uint32_t type, const RecordReader &r, bool shortPoints)
 {
-    const std::vector<PointD> points = readPoints(r, 28, r.at<uint32_t>(24), shortPoints);
+    std::vector<PointD> points = readPoints(m_renderer.budget(), r, 28, r.at<uint32_t>(24), shortPoints);
     switch (type) {
     case U_EMR_POLYBEZIER: case U_EMR_POLYBEZIER16: m_renderer.polyBezier(points); break;
-    case U_EMR_POLYGON: case U_EMR_POLYGON16: m_renderer.polyPolygon({points}); break;
+    case U_EMR_POLYGON: case U_EMR_POLYGON16: {
+        std::vector<std::vector<PointD>> polygon(1);
+        polygon[0] = std::move(points);
+        m_renderer.polyPolygon(polygon);
+        break;
+    }
     case U_EMR_POLYLINE: case U_EMR_POLYLINE16: m_renderer.polyline(points); break;
     case U_EMR_POLYBEZIERTO: case U_EMR_POLYBEZIERTO16: m_renderer.polyBezierTo(points); break;
     default: m_renderer.polylineTo(points); break;
@@ -119,7 +127,7 @@ void EmfPlayer::polyPolyPoints(uint32_t type, const RecordReader &r, bool shortP
     const uint32_t total = r.at<uint32_t>(28);
     const size_t pointsAt = 32 + static_cast<size_t>(polygons) * 4;
     r.span(32, static_cast<size_t>(polygons) * 4);
-    const std::vector<PointD> points = readPoints(r, pointsAt, total, shortPoints);
+    const std::vector<PointD> points = readPoints(m_renderer.budget(), r, pointsAt, total, shortPoints);
     std::vector<std::vector<PointD>> parts;
     size_t used = 0;
     for (uint32_t i = 0; i < polygons; ++i) {
@@ -140,7 +148,7 @@ void EmfPlayer::polyPolyPoints(uint32_t type, const RecordReader &r, bool shortP
 void EmfPlayer::polyDraw(const RecordReader &r, bool shortPoints)
 {
     const uint32_t count = r.at<uint32_t>(24);
-    const std::vector<PointD> points = readPoints(r, 28, count, shortPoints);
+    const std::vector<PointD> points = readPoints(m_renderer.budget(), r, 28, count, shortPoints);
     const uint8_t *types = r.span(28 + static_cast<size_t>(count) * (shortPoints ? 4 : 8), count);
     constexpr uint8_t CloseFigure = 1, LineTo = 2, BezierTo = 4, MoveTo = 6;
     for (uint32_t i = 0; i < count; ++i) {
@@ -252,8 +260,8 @@ void EmfPlayer::smallText(const RecordReader &r)
 void EmfPlayer::stretchDib(const RecordReader &r)
 {
     const auto bitmap = r.at<U_EMRSTRETCHDIBITS>(0);
-    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
-                              bitmap.iUsageSrc);
+    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc,
+                              bitmap.cbBitsSrc, bitmap.iUsageSrc);
     const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
                             double(bitmap.Dest.y) + bitmap.cDest.y};
     if (!image) {
@@ -279,8 +287,8 @@ void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
     if (blend && ((blendFunction >> 16) & 0xFF) == 0)
         return; // fully transparent
     const bool withAlpha = blend && ((blendFunction >> 24) & U_AC_SRC_ALPHA);
-    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
-                              bitmap.iUsageSrc, withAlpha);
+    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc,
+                              bitmap.cbBitsSrc, bitmap.iUsageSrc, withAlpha);
     if (!image) {
         if (bitmap.cbBmiSrc == 0 && !blend)
             m_renderer.patternFill(destination, bitmap.dwRop);
@@ -299,8 +307,8 @@ void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
 void EmfPlayer::setDibToDevice(const RecordReader &r)
 {
     const auto bitmap = r.at<U_EMRSETDIBITSTODEVICE>(0);
-    auto image = recordBitmap(r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc, bitmap.cbBitsSrc,
-                              bitmap.iUsageSrc);
+    auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc,
+                              bitmap.cbBitsSrc, bitmap.iUsageSrc);
     if (!image)
         return;
     const int64_t sourceTop = image->bottomUp ? int64_t(image->height) - bitmap.Src.y - bitmap.cSrc.y : bitmap.Src.y;
@@ -366,9 +374,9 @@ void EmfPlayer::gradientFill(const RecordReader &r)
 void EmfPlayer::createPatternBrush(const RecordReader &r, size_t bmiFieldOffset)
 {
     // Patterns are shown in their mean colour.
-    const auto image = recordBitmap(r, r.at<uint32_t>(bmiFieldOffset), r.at<uint32_t>(bmiFieldOffset + 4),
-                                    r.at<uint32_t>(bmiFieldOffset + 8), r.at<uint32_t>(bmiFieldOffset + 12),
-                                    r.at<uint32_t>(12));
+    const auto image = recordBitmap(m_renderer.budget(), r, r.at<uint32_t>(bmiFieldOffset),
+                                    r.at<uint32_t>(bmiFieldOffset + 4), r.at<uint32_t>(bmiFieldOffset + 8),
+                                    r.at<uint32_t>(bmiFieldOffset + 12), r.at<uint32_t>(12));
     const Brush brush{gdi::BrushSolid, image ? image->meanColorRef() : 0x808080u, 0};
     if (m_objects.size() < (1u << 16))
         m_objects[r.at<uint32_t>(8)] = brush;

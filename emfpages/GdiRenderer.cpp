@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "PdfCanvas.h"
 #include "PdfDocument.h"
+#include "PictureBudget.h"
 
 #include <hpdf_objects.h>
 
@@ -17,7 +18,6 @@ namespace {
 // One pixel of the screen the page surface stands for (96 per inch), in points.
 constexpr double kScreenPixel = 0.75;
 constexpr double kFarAway = 1.0e6;
-constexpr size_t kMaxSavedContexts = 4096;
 
 std::vector<double> dashPattern(uint32_t lineStyle, double unit)
 {
@@ -44,9 +44,16 @@ PointD GdiRenderer::toDevice(PointD logical) const
 
 void GdiRenderer::saveDC()
 {
-    if (m_saved.size() >= kMaxSavedContexts)
+    if (m_saved.size() >= PictureBudget::kMaxSaveNesting)
         throw BadMetafileError("too many saved device contexts");
+    // Every save copies the clip list: alternating saves and clips would otherwise cost squares.
+    budget().chargePrimitives(m_dc.clip.size());
     m_saved.push_back(m_dc);
+}
+
+PictureBudget &GdiRenderer::budget()
+{
+    return m_document.canvas().budget();
 }
 
 void GdiRenderer::restoreDC(int which)
@@ -110,6 +117,7 @@ void GdiRenderer::addOrPaint(PathData path, bool closedShape)
 {
     path.transform(toSurface());
     if (m_pathOpen) {
+        budget().chargePoints(path.pointCount());
         m_path.append(path);
         return;
     }
@@ -165,76 +173,6 @@ void GdiRenderer::paint(const PathData &path, bool fill, bool stroke)
         canvas.stroke(path, strokeStyle());
 }
 
-void GdiRenderer::fillWithBrush(const PathData &path, bool evenOddRule, const Brush &brush)
-{
-    PdfCanvas &canvas = m_document.canvas();
-    if (brush.style == gdi::BrushHatched)
-        hatch(path, evenOddRule, brush);
-    else if (!brush.isNull())
-        canvas.fill(path, evenOddRule, Rgb::fromColorRef(brush.color));
-}
-
-void GdiRenderer::hatch(const PathData &path, bool evenOddRule, const Brush &brush)
-{
-    PdfCanvas &canvas = m_document.canvas();
-    if (m_dc.backgroundMode == gdi::BkOpaque)
-        canvas.fill(path, evenOddRule, Rgb::fromColorRef(m_dc.backgroundColor));
-    double left, top, right, bottom;
-    if (!path.bounds(left, top, right, bottom))
-        return;
-    const double spacing = 8 * kScreenPixel;
-    if ((right - left) / spacing + (bottom - top) / spacing > 20000)
-        return canvas.fill(path, evenOddRule, Rgb::fromColorRef(brush.color));
-    PathData lines;
-    const double span = (right - left) + (bottom - top);
-    const bool horizontal = brush.hatch == 0 || brush.hatch == 4;
-    const bool vertical = brush.hatch == 1 || brush.hatch == 4;
-    const bool falling = brush.hatch == 2 || brush.hatch == 5; // HS_FDIAGONAL: top-left to bottom-right
-    const bool rising = brush.hatch == 3 || brush.hatch == 5;
-    for (double y = std::floor(top / spacing) * spacing; horizontal && y <= bottom; y += spacing)
-        lines.moveTo({left, y}), lines.lineTo({right, y});
-    for (double x = std::floor(left / spacing) * spacing; vertical && x <= right; x += spacing)
-        lines.moveTo({x, top}), lines.lineTo({x, bottom});
-    for (double o = std::floor((left - bottom) / spacing) * spacing; falling && o <= right - top; o += spacing)
-        lines.moveTo({o + top, top}), lines.lineTo({o + top + span, top + span});
-    for (double o = std::floor((left + top) / spacing) * spacing; rising && o <= right + bottom + span; o += spacing)
-        lines.moveTo({o - top, top}), lines.lineTo({o - top - span, top + span});
-    StrokeStyle style;
-    style.width = kScreenPixel;
-    style.color = Rgb::fromColorRef(brush.color);
-    style.cap = 0;
-    canvas.beginClippedGroup(path, evenOddRule);
-    canvas.stroke(lines, style);
-    canvas.endGroup();
-}
-
-void GdiRenderer::patternFill(const RectD &box, uint32_t rasterOp)
-{
-    Brush brush = m_dc.brush;
-    switch (rasterOp) {
-    case 0x00000042: brush = {gdi::BrushSolid, 0x000000, 0}; break;  // BLACKNESS
-    case 0x00FF0062: brush = {gdi::BrushSolid, 0xFFFFFF, 0}; break;  // WHITENESS
-    case 0x00F00021: case 0x00CC0020: break;                            // PATCOPY, SRCCOPY without a source
-    default: return;                                                     // inverting and mixing modes
-    }
-    PathData path = logicalRect(box);
-    path.transform(toSurface());
-    m_document.canvas().applyClip(m_dc.clip);
-    fillWithBrush(path, false, brush);
-}
-
-void GdiRenderer::fillRegion(const std::vector<RectD> &deviceRects, const Brush &brush)
-{
-    PathData path;
-    for (const RectD &r : deviceRects) {
-        path.moveTo({r.left, r.top}), path.lineTo({r.right, r.top});
-        path.lineTo({r.right, r.bottom}), path.lineTo({r.left, r.bottom}), path.close();
-    }
-    path.transform(m_metrics.deviceToSurface);
-    m_document.canvas().applyClip(m_dc.clip);
-    fillWithBrush(path, false, brush);
-}
-
 void GdiRenderer::setPixel(PointD p, uint32_t color)
 {
     const PointD at = toSurface().map(p);
@@ -280,6 +218,7 @@ void GdiRenderer::offsetClip(double dx, double dy)
     const PointD offset = toSurface().mapVector({dx, dy});
     ClipStack moved;
     for (const auto &area : m_dc.clip) {
+        budget().chargePoints(area->path.pointCount());
         auto copy = std::make_shared<ClipArea>(*area);
         copy->path.transform(Affine::translation(offset.x, offset.y));
         moved.push_back(std::move(copy));
@@ -296,6 +235,7 @@ void GdiRenderer::combineClip(PathData area, bool evenOddRule, ClipCombine mode)
         clip->evenOdd = rule;
         return clip;
     };
+    budget().chargePoints(area.pointCount());
     switch (mode) {
     case ClipCombine::Copy:
         m_dc.clip = {make(std::move(area), evenOddRule)};
@@ -315,7 +255,9 @@ void GdiRenderer::combineClip(PathData area, bool evenOddRule, ClipCombine mode)
         if (m_dc.clip.empty())
             break; // already everything
         {
+            // The union is a copy of all areas so far: charged in full, as it is made in full.
             PathData merged = m_dc.clip.back()->path;
+            budget().chargePoints(merged.pointCount());
             merged.append(area);
             m_dc.clip.back() = make(std::move(merged), mode == ClipCombine::Xor);
         }
@@ -349,8 +291,6 @@ void GdiRenderer::drawBitmap(const RectD &destination, DibImage &image)
     HPDF_Image pdfImage = nullptr;
     if (image.encoding == DibImage::Encoding::Jpeg)
         pdfImage = HPDF_LoadJpegImageFromMem(doc, image.encoded, static_cast<HPDF_UINT>(image.encodedSize));
-    else if (image.encoding == DibImage::Encoding::Png)
-        pdfImage = HPDF_LoadPngImageFromMem(doc, image.encoded, static_cast<HPDF_UINT>(image.encodedSize));
     else if (image.width > 0 && image.height > 0)
         pdfImage = HPDF_LoadRawImageFromMem(doc, image.rgb.data(), static_cast<HPDF_UINT>(image.width),
                                             static_cast<HPDF_UINT>(image.height), HPDF_CS_DEVICE_RGB, 8);

@@ -12,12 +12,9 @@
 namespace emfpages {
 
 class PdfDocument;
+class PictureBudget;
 struct DibImage;
 struct StrokeStyle;
-
-struct RectD {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
 
 struct GradientVertex {
     PointD position;
@@ -37,6 +34,8 @@ public:
     const DeviceMetrics &metrics() const { return m_metrics; }
     Affine toSurface() const { return m_dc.logicalToSurface(m_metrics); }
     PointD toDevice(PointD logical) const;
+    // What the picture being played may still cost.
+    PictureBudget &budget();
 
     void saveDC();
     void restoreDC(int which);
@@ -91,6 +90,8 @@ private:
     void fillWithBrush(const PathData &path, bool evenOdd, const Brush &brush);
     void attachAlphaMask(HPDF_Image pdfImage, const DibImage &image);
     void hatch(const PathData &path, bool evenOdd, const Brush &brush);
+    // The part of the surface where a path can show: its bounds within the surface and clip.
+    bool visibleBounds(const PathData &path, RectD &visible);
     void combineClip(PathData area, bool evenOdd, ClipCombine mode);
     StrokeStyle strokeStyle() const;
     PathData logicalRect(const RectD &box) const;

@@ -3,6 +3,7 @@
 
 #include "PdfCanvas.h"
 #include "PdfDocument.h"
+#include "PictureBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,7 @@ double angleOf(PointD p, PointD centre, double rx, double ry)
 PathData GdiRenderer::logicalRect(const RectD &box) const
 {
     PathData path;
+    path.reserve(5);
     path.moveTo({box.left, box.top});
     path.lineTo({box.right, box.top});
     path.lineTo({box.right, box.bottom});
@@ -44,8 +46,10 @@ PathData GdiRenderer::logicalRect(const RectD &box) const
 void GdiRenderer::moveTo(PointD p)
 {
     m_dc.currentPosition = p;
-    if (m_pathOpen)
+    if (m_pathOpen) {
+        budget().chargePoints(1);
         m_path.moveTo(toSurface().map(p));
+    }
 }
 
 void GdiRenderer::lineTo(PointD p)
@@ -60,6 +64,7 @@ void GdiRenderer::polylineTo(const std::vector<PointD> &points)
     PathData path;
     const Affine m = toSurface();
     if (m_pathOpen && m_path.hasCurrentPoint()) {
+        budget().chargePoints(points.size());
         for (const PointD &p : points)
             m_path.lineTo(m.map(p));
     } else {
@@ -81,6 +86,7 @@ void GdiRenderer::polyBezierTo(const std::vector<PointD> &points)
     const size_t used = points.size() - points.size() % 3;
     m_dc.currentPosition = points[used - 1];
     if (m_pathOpen && m_path.hasCurrentPoint()) {
+        budget().chargePoints(path.pointCount());
         path.transform(toSurface());
         for (size_t i = 1; i < path.elements().size(); ++i) {
             const auto &e = path.elements()[i];
@@ -96,6 +102,7 @@ void GdiRenderer::polyline(const std::vector<PointD> &points)
     if (points.size() < 2)
         return;
     PathData path;
+    path.reserve(points.size());
     path.moveTo(points.front());
     for (size_t i = 1; i < points.size(); ++i)
         path.lineTo(points[i]);
@@ -115,6 +122,10 @@ void GdiRenderer::polyBezier(const std::vector<PointD> &points)
 void GdiRenderer::polyPolygon(const std::vector<std::vector<PointD>> &polygons)
 {
     PathData path;
+    size_t elements = 0;
+    for (const auto &polygon : polygons)
+        elements += polygon.size() + 1;
+    path.reserve(elements);
     for (const auto &polygon : polygons) {
         if (polygon.size() < 2)
             continue;
@@ -234,7 +245,7 @@ void GdiRenderer::gradientRectangle(const GradientVertex &topLeft, const Gradien
     const Affine m = toSurface();
     // Bands narrow enough that their steps do not show; each overlaps the next against seams.
     const double surfaceLength = length * m.meanScale();
-    const int bands = std::clamp(static_cast<int>(surfaceLength / 2), 1, 256);
+    const int bands = std::isfinite(surfaceLength) ? static_cast<int>(std::clamp(surfaceLength / 2, 1.0, 256.0)) : 1;
     m_document.canvas().applyClip(m_dc.clip);
     for (int i = 0; i < bands; ++i) {
         const double t0 = double(i) / bands, t1 = std::min(1.0, double(i + 1.5) / bands);

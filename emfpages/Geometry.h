@@ -9,6 +9,10 @@ struct PointD {
     double y = 0;
 };
 
+struct RectD {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // x' = a*x + c*y + e, y' = b*x + d*y + f: the layout of PDF's cm operator and of EMF's XFORM.
 struct Affine {
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;

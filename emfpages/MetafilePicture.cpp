@@ -2,6 +2,7 @@
 
 #include "EmfPlayer.h"
 #include "Errors.h"
+#include "PdfCanvas.h"
 #include "PdfDocument.h"
 #include "WmfPlayer.h"
 
@@ -35,7 +36,7 @@ void MetafilePicture::drawMemory(PdfDocument &document, const uint8_t *data, siz
         throw BadMetafileError("no metafile data");
     const bool emf = EmfPlayer::recognizes(data, size);
     if (emf || WmfPlayer::recognizes(data, size))
-        document.canvas(); // a picture fixes the page's drawing surface, even one that draws nothing
+        document.canvas().startPicture(); // a picture fixes the page's drawing surface, even one that draws nothing
     if (emf) {
         EmfPlayer(document, data, size).play();
     } else if (WmfPlayer::recognizes(data, size)) {

@@ -1,7 +1,5 @@
 #include "PathData.h"
 
-#include <algorithm>
-
 namespace emfpages {
 
 void PathData::moveTo(PointD p)
@@ -49,25 +47,12 @@ void PathData::transform(const Affine &m)
     m_figureStart = m.map(m_figureStart);
 }
 
-bool PathData::bounds(double &left, double &top, double &right, double &bottom) const
+size_t PathData::pointCount() const
 {
-    bool any = false;
-    for (const auto &element : m_elements) {
-        const int count = element.op == Op::Curve ? 3 : (element.op == Op::Close ? 0 : 1);
-        for (int i = 0; i < count; ++i) {
-            const PointD p = element.p[i];
-            if (!any) {
-                left = right = p.x;
-                top = bottom = p.y;
-                any = true;
-            }
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-    }
-    return any;
+    size_t points = 0;
+    for (const auto &element : m_elements)
+        points += element.op == Op::Curve ? 3 : (element.op == Op::Close ? 0 : 1);
+    return points;
 }
 
 } // namespace emfpages

@@ -16,6 +16,7 @@ public:
         PointD p[3];
     };
 
+    void reserve(size_t elements) { m_elements.reserve(elements); }
     void moveTo(PointD p);
     void lineTo(PointD p);
     void curveTo(PointD c1, PointD c2, PointD p);
@@ -24,10 +25,11 @@ public:
     void transform(const Affine &m);
 
     bool empty() const { return m_elements.empty(); }
+    size_t size() const { return m_elements.size(); }
+    // Points it holds: three for a curve, none for a closing.
+    size_t pointCount() const;
     bool hasCurrentPoint() const { return m_hasCurrent; }
     const std::vector<Element> &elements() const { return m_elements; }
-    // Bounding box of all points: {left, top, right, bottom}.
-    bool bounds(double &left, double &top, double &right, double &bottom) const;
 
 private:
     std::vector<Element> m_elements;

@@ -12,13 +12,22 @@
 
 namespace emfpages {
 
+namespace {
+
+// How far beyond the surface content may reach: the cut edges stay out of sight, and every
+// coordinate stays within the ±32767 that PDF 1.3 readers are required to handle.
+constexpr double kSaneMargin = 10000;
+
+} // namespace
+
 Rgb Rgb::fromColorRef(unsigned int colorRef)
 {
     return {(colorRef & 0xFF) / 255.0, ((colorRef >> 8) & 0xFF) / 255.0, ((colorRef >> 16) & 0xFF) / 255.0};
 }
 
 PdfCanvas::PdfCanvas(HPDF_Page page, double surfaceWidth, double surfaceHeight)
-    : m_page(page), m_width(surfaceWidth), m_height(surfaceHeight)
+    : m_page(page), m_width(surfaceWidth), m_height(surfaceHeight),
+      m_clipper({-kSaneMargin, -kSaneMargin, surfaceWidth + kSaneMargin, surfaceHeight + kSaneMargin})
 {
     // Outer group: the surface's own extent, kept for the whole page.
     std::string out = "q 0 0 ";
@@ -89,6 +98,50 @@ void PdfCanvas::appendPath(std::string &out, const PathData &path) const
     }
 }
 
+const PathData *PdfCanvas::fitted(const PathData &path, bool asAreas)
+{
+    const PathClipper::Extent extent = PathClipper::extentOf(path);
+    if (!extent.sane || extent.empty)
+        return nullptr;
+    if (m_clipper.holds(extent))
+        return &path;
+    m_cut = asAreas ? m_clipper.cutAreas(path) : m_clipper.cutLines(path);
+    return m_cut.empty() ? nullptr : &m_cut;
+}
+
+// Charged before anything is written, so that a picture stopped by its budget leaves the
+// content and the cached graphics state consistent.
+void PdfCanvas::charge(const PathData &path)
+{
+    m_budget.chargePrimitives();
+    m_budget.chargePoints(path.pointCount());
+}
+
+void PdfCanvas::appendClipArea(std::string &out, const PathData &path, bool evenOdd)
+{
+    const PathData *area = fitted(path, true);
+    if (area == nullptr) {
+        // Nothing of the area is on the page (or it is no area at all): it clips everything.
+        const PointD corner{m_clipper.box().left, m_clipper.box().top};
+        m_cut = PathData();
+        m_cut.moveTo(corner), m_cut.lineTo(corner), m_cut.close();
+        area = &m_cut;
+    }
+    charge(*area);
+    appendPath(out, *area);
+    out += evenOdd ? "W* n\n" : "W n\n";
+}
+
+// Operators are put together in one buffer kept for the page: a page of many small shapes
+// would otherwise allocate for every one of them.
+std::string &PdfCanvas::freshBuffer()
+{
+    if (m_buffer.capacity() > (size_t(1) << 20))
+        m_buffer = std::string(); // not kept at the size of the largest shape
+    m_buffer.clear();
+    return m_buffer;
+}
+
 void PdfCanvas::resetCachedState()
 {
     m_fillKnown = m_strokeKnown = false;
@@ -99,17 +152,15 @@ void PdfCanvas::applyClip(const ClipStack &clip)
     endGroup();
     if (clip == m_appliedClip)
         return;
-    std::string out;
+    std::string &out = freshBuffer();
     if (!m_appliedClip.empty())
         out += "Q\n";
-    resetCachedState();
     if (!clip.empty()) {
         out += "q\n";
-        for (const auto &area : clip) {
-            appendPath(out, area->path);
-            out += area->evenOdd ? "W* n\n" : "W n\n";
-        }
+        for (const auto &area : clip)
+            appendClipArea(out, area->path, area->evenOdd);
     }
+    resetCachedState();
     m_appliedClip = clip;
     write(out);
 }
@@ -132,7 +183,7 @@ void PdfCanvas::appendStrokeState(std::string &out, const StrokeStyle &style)
         appendNumber(out, style.color.b), out += " RG\n";
     }
     if (!known || m_stroke.width != style.width)
-        appendNumber(out, style.width), out += " w\n";
+        appendNumber(out, std::min(style.width, kSaneMargin)), out += " w\n";
     if (!known || m_stroke.cap != style.cap)
         out += std::to_string(style.cap) + " J\n";
     if (!known || m_stroke.join != style.join)
@@ -151,18 +202,26 @@ void PdfCanvas::appendStrokeState(std::string &out, const StrokeStyle &style)
 
 void PdfCanvas::fill(const PathData &path, bool evenOdd, const Rgb &color)
 {
-    std::string out;
+    const PathData *shown = fitted(path, true);
+    if (shown == nullptr)
+        return;
+    charge(*shown);
+    std::string &out = freshBuffer();
     appendFillColor(out, color);
-    appendPath(out, path);
+    appendPath(out, *shown);
     out += evenOdd ? "f*\n" : "f\n";
     write(out);
 }
 
 void PdfCanvas::stroke(const PathData &path, const StrokeStyle &style)
 {
-    std::string out;
+    const PathData *shown = fitted(path, false);
+    if (shown == nullptr)
+        return;
+    charge(*shown);
+    std::string &out = freshBuffer();
     appendStrokeState(out, style);
-    appendPath(out, path);
+    appendPath(out, *shown);
     out += "S\n";
     write(out);
 }
@@ -170,7 +229,18 @@ void PdfCanvas::stroke(const PathData &path, const StrokeStyle &style)
 void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fillColor,
                               const StrokeStyle &style)
 {
-    std::string out;
+    const PathClipper::Extent extent = PathClipper::extentOf(path);
+    if (!extent.sane || extent.empty)
+        return;
+    if (!m_clipper.holds(extent)) {
+        // Cut areas and cut lines differ: each is drawn on its own.
+        const PathData areas = m_clipper.cutAreas(path);
+        fill(areas, evenOdd, fillColor);
+        stroke(path, style);
+        return;
+    }
+    charge(path);
+    std::string &out = freshBuffer();
     appendFillColor(out, fillColor);
     appendStrokeState(out, style);
     appendPath(out, path);
@@ -180,9 +250,9 @@ void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fil
 
 void PdfCanvas::beginClippedGroup(const PathData &path, bool evenOdd)
 {
-    std::string out = "q\n";
-    appendPath(out, path);
-    out += evenOdd ? "W* n\n" : "W n\n";
+    std::string &out = freshBuffer();
+    out += "q\n";
+    appendClipArea(out, path, evenOdd);
     write(out);
     m_clipGroupOpen = true;
 }
@@ -202,6 +272,9 @@ void PdfCanvas::drawImage(HPDF_Image image, const Affine &unitToSurface)
     const Affine flipUnit{1, 0, 0, -1, 0, 1};
     const Affine toPdf{1, 0, 0, -1, 0, m_height};
     const Affine m = flipUnit.then(unitToSurface).then(toPdf);
+    if (!m.isFinite())
+        return;
+    m_budget.chargePrimitives();
     std::string out = "q ";
     for (double v : {m.a, m.b, m.c, m.d, m.e, m.f})
         appendNumber(out, v), out += ' ';
@@ -215,6 +288,7 @@ void PdfCanvas::drawImage(HPDF_Image image, const Affine &unitToSurface)
 void PdfCanvas::showText(const std::vector<TextRun> &runs, const Rgb &color)
 {
     const Affine toPdf{1, 0, 0, -1, 0, m_height};
+    m_budget.chargePrimitives(runs.size() + 1);
     HPDF_Font currentFont = nullptr;
     HPDF_Page_BeginText(m_page);
     HPDF_Page_SetRGBFill(m_page, static_cast<HPDF_REAL>(color.r), static_cast<HPDF_REAL>(color.g),

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "PathClipper.h"
 #include "PathData.h"
+#include "PictureBudget.h"
 
 #include <hpdf.h>
 
@@ -34,6 +36,10 @@ public:
     PdfCanvas(const PdfCanvas &) = delete;
     PdfCanvas &operator=(const PdfCanvas &) = delete;
 
+    // Each picture drawn on the page gets a budget of its own.
+    void startPicture() { m_budget = PictureBudget(); }
+    PictureBudget &budget() { return m_budget; }
+
     void applyClip(const ClipStack &clip);
     void fill(const PathData &path, bool evenOdd, const Rgb &color);
     void stroke(const PathData &path, const StrokeStyle &style);
@@ -54,13 +60,20 @@ public:
     void showText(const std::vector<TextRun> &runs, const Rgb &color);
     void finish();
 
+    double surfaceWidth() const { return m_width; }
     double surfaceHeight() const { return m_height; }
 
 private:
     void write(const std::string &text);
+    std::string &freshBuffer();
     void appendNumber(std::string &out, double value) const;
     void appendPoint(std::string &out, PointD p) const;
     void appendPath(std::string &out, const PathData &path) const;
+    void appendClipArea(std::string &out, const PathData &path, bool evenOdd);
+    // The path as far as it can be written: itself, its part within the sane range, or
+    // nothing (null) when it has no drawable points.
+    const PathData *fitted(const PathData &path, bool asAreas);
+    void charge(const PathData &path);
     void appendStrokeState(std::string &out, const StrokeStyle &style);
     void appendFillColor(std::string &out, const Rgb &color);
     static void appendString(std::string &out, std::string_view bytes);
@@ -70,6 +83,10 @@ private:
     HPDF_Page m_page;
     double m_width;
     double m_height;
+    PathClipper m_clipper;
+    PathData m_cut;
+    PictureBudget m_budget;
+    std::string m_buffer;
     ClipStack m_appliedClip;
     bool m_clipGroupOpen = false;
     // What the current graphics state holds, to skip repeating unchanged operators.

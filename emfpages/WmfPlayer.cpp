@@ -157,7 +157,7 @@ bool WmfPlayer::dispatchObject(uint16_t function, const RecordReader &r)
     case 0x02FB: createFont(r); break;                                  // CREATEFONTINDIRECT
     case 0x0142: {                                                      // DIBCREATEPATTERNBRUSH
         // Patterns are shown in their mean colour.
-        const auto pattern = DibImage::decodePacked(r.span(10, 0), r.size() - 10);
+        const auto pattern = DibImage::decodePacked(r.span(10, 0), r.size() - 10, {false, false, &m_renderer.budget()});
         addObject(Brush{gdi::BrushSolid, pattern ? pattern->meanColorRef() : 0x808080u, 0});
         break;
     }

@@ -4,6 +4,7 @@
 #include "DibImage.h"
 #include "Errors.h"
 #include "FontLibrary.h"
+#include "PictureBudget.h"
 #include "RecordReader.h"
 
 namespace emfpages {
@@ -25,9 +26,10 @@ RectD boxFromWords(const RecordReader &r, size_t bottomIndex)
             double(word(r, bottomIndex))};
 }
 
-std::vector<PointD> pointsAt(const RecordReader &r, size_t offset, size_t count)
+std::vector<PointD> pointsAt(PictureBudget &budget, const RecordReader &r, size_t offset, size_t count)
 {
     r.span(offset, count * 4);
+    budget.chargeListedPoints(count);
     std::vector<PointD> points(count);
     for (size_t i = 0; i < count; ++i)
         points[i] = {double(r.at<int16_t>(offset + 4 * i)), double(r.at<int16_t>(offset + 4 * i + 2))};
@@ -51,7 +53,7 @@ bool WmfPlayer::dispatchShape(uint16_t function, const RecordReader &r)
     }
     case 0x0324: case 0x0325: {                                                           // POLYGON, POLYLINE
         const auto count = static_cast<uint16_t>(word(r, 0));
-        const std::vector<PointD> points = pointsAt(r, 8, count);
+        const std::vector<PointD> points = pointsAt(m_renderer.budget(), r, 8, count);
         function == 0x0324 ? m_renderer.polyPolygon({points}) : m_renderer.polyline(points);
         break;
     }
@@ -77,7 +79,7 @@ void WmfPlayer::polyPolygon(const RecordReader &r)
     std::vector<std::vector<PointD>> parts;
     for (size_t i = 0; i < polygons; ++i) {
         const auto count = static_cast<uint16_t>(r.at<int16_t>(8 + 2 * i));
-        parts.push_back(pointsAt(r, offset, count));
+        parts.push_back(pointsAt(m_renderer.budget(), r, offset, count));
         offset += static_cast<size_t>(count) * 4;
     }
     m_renderer.polyPolygon(parts);
@@ -148,7 +150,8 @@ void WmfPlayer::bitmapRecord(uint16_t function, const RecordReader &r)
     const size_t dibAt = 6 + 2 * wordsBeforeDib;
     const size_t usageWord = function == 0x0D33 ? 0 : 2;
     const bool paletteIndices = withUsage && word(r, usageWord) == DibPalColors;
-    auto image = DibImage::decodePacked(r.span(dibAt, 0), r.size() - dibAt, {false, paletteIndices});
+    auto image =
+        DibImage::decodePacked(r.span(dibAt, 0), r.size() - dibAt, {false, paletteIndices, &m_renderer.budget()});
     if (!image)
         return;
     const double destX = word(r, wordsBeforeDib - 1), destY = word(r, wordsBeforeDib - 2);

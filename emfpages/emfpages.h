@@ -5,7 +5,8 @@
 /* Turns EMF and placeable WMF page pictures into a PDF file, one document at a time.
    Every function returns 0 on success and a non-zero value when it failed; none of them
    throws. The values: 1 no open document, 2 file cannot be created, read or written,
-   3 not a metafile or a damaged one (what was drawn before the damage stays on the page),
+   3 not a metafile, a damaged one or one asking for far more work than any page needs (what
+   was drawn before stays on the page),
    4 PDF writer failure, 5 out of memory, 6 internal error. */
 
 #if defined(__i386__) && !defined(_WIN64)

@@ -1,5 +1,8 @@
-// Writes the libUEMF-made test pictures into a folder, as seeds for the fuzzer.
+// Writes the libUEMF-made test pictures into a folder, as seeds for the fuzzer: ordinary ones
+// of both formats and the small ones among the hostile pictures.
 #include "EmfBuilder.h"
+#include "HostilePictures.h"
+#include "WmfBuilder.h"
 
 #include <fstream>
 #include <string>
@@ -46,5 +49,21 @@ int main(int argc, char **argv)
         emf.quadrantBitmap(10, 10, 300, 300, bits);
         write(folder, "bitmap" + std::to_string(bits) + ".emf", emf.finish());
     }
+    {
+        WmfBuilder wmf(100, 100);
+        wmf.select(wmf.solidBrush(0xCC0000)).rectangle(100, 100, 400, 300);
+        wmf.select(wmf.font("Times New Roman", 40)).text(100, 500, "M\xFCller \x80");
+        wmf.quadrantBitmap(500, 100, 200, 200, false).quadrantBitmap(500, 400, 200, 200, true);
+        write(folder, "shapes-text-bitmaps.wmf", wmf.finish());
+    }
+    write(folder, "hatched-giant-ellipse.emf", hostile::hatchedGiantEllipse());
+    write(folder, "claimed-60000-rgb.emf", hostile::claimingBitmap(60000, 60000, U_BI_RGB));
+    write(folder, "claimed-60000-png.emf", hostile::claimingBitmap(60000, 60000, U_BI_PNG));
+    write(folder, "png.emf", hostile::pngBitmap(false));
+    write(folder, "nested-saves.emf", hostile::nestedSaves(5000));
+    write(folder, "overflowing-transform.emf",
+          hostile::transformedRectangle(xform_set(3e38f, 0, 0, 3e38f, 0, 0), xform_set(3e38f, 0, 0, 3e38f, 0, 0)));
+    write(folder, "page-wide-gradients.emf", hostile::pageWideGradients(2000));
+    write(folder, "winding-arcs.emf", hostile::windingArcs(100));
     return 0;
 }
