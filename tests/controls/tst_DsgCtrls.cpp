@@ -7,7 +7,43 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
+
 using namespace ControlsTestSupport;
+
+using Styles = std::array<TColor, 5>;
+Q_DECLARE_METATYPE(Styles)
+
+namespace {
+
+TColor SetColour(const TDsgColorSet &aSet, const QString &aName)
+{
+    const std::pair<const char *, TColor> colours[] = {
+        {"BarColor1", aSet.BarColor1()},       {"BarColor2", aSet.BarColor2()},
+        {"BarSelected1", aSet.BarSelected1()}, {"BarSelected2", aSet.BarSelected2()},
+        {"BarFocused1", aSet.BarFocused1()},   {"BarFocused2", aSet.BarFocused2()},
+        {"LineColor", aSet.LineColor()},       {"LineFocused", aSet.LineFocused()},
+        {"ModsColor1", aSet.ModsColor1()},     {"ModsColor2", aSet.ModsColor2()},
+    };
+    for (const auto &[name, colour] : colours)
+        if (aName == QLatin1String(name))
+            return colour;
+    qFatal("unknown colour");
+}
+
+TColor ViewColour(const TListViewColors &aSet, const QString &aName)
+{
+    const std::pair<const char *, TColor> header[] = {
+        {"HeaderColor1", aSet.HeaderColor1()}, {"HeaderColor2", aSet.HeaderColor2()},
+        {"HeaderColor3", aSet.HeaderColor3()}, {"HeaderColor4", aSet.HeaderColor4()},
+    };
+    for (const auto &[name, colour] : header)
+        if (aName == QLatin1String(name))
+            return colour;
+    return SetColour(aSet, aName);
+}
+
+} // namespace
 
 class TestDsgCtrls : public QObject
 {
@@ -41,41 +77,56 @@ class TestDsgCtrls : public QObject
     };
 
 private Q_SLOTS:
+    // Every colour of both sets, one row each; one column per style in the
+    // order standard, windows7, flat, windows10, modern.
     void styleTables_data()
     {
-        QTest::addColumn<int>("style");
-        QTest::addColumn<TColor>("viewHeader3");
-        QTest::addColumn<TColor>("viewSelected2");
-        QTest::addColumn<TColor>("boxSelected2");
-        QTest::addColumn<TColor>("viewLineFocused");
-        QTest::addColumn<TColor>("boxLineFocused");
-        QTest::addColumn<TColor>("mods");
-        QTest::newRow("standard") << int(dsStandard) << 0xDCD7D2u << 0xE4D6C5u << 0xE4D6C5u << 0x605B4Fu << 0x605B4Fu << 0xF0F0F0u;
-        QTest::newRow("windows7") << int(dsWindows7) << 0xF1DECFu << 0xE4D6C5u << 0xDDDDDDu << 0x605B4Fu << 0xCEA27Eu << 0xFCF5ECu;
-        QTest::newRow("flat") << int(dsFlat) << 0xECD2BDu << 0xEADACCu << 0xEADACCu << 0x605B4Fu << 0xCEA27Eu << 0xFCF5ECu;
-        QTest::newRow("windows10") << int(dsWindows10) << 0xF0F0F0u << 0xE1E1E1u << 0xE1E1E1u << 0xB0AEADu << 0xB0AEADu << 0xFCF5ECu;
-        QTest::newRow("modern") << int(dsModern) << 0xF1F1F1u << 0xDADADAu << 0xDADADAu << 0xB0AEADu << 0xB0AEADu << 0xFCF5ECu;
+        QTest::addColumn<bool>("listView");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<Styles>("expected");
+        QTest::newRow("view HeaderColor1") << true << QStringLiteral("HeaderColor1") << Styles{0xECEBE8u, 0xF8EEE7u, 0xECD3BDu, 0xF0F0F0u, 0xF1F1F1u};
+        QTest::newRow("view HeaderColor2") << true << QStringLiteral("HeaderColor2") << Styles{0xE2DFDAu, 0xF1DECFu, 0xECD3BDu, 0xF0F0F0u, 0xF1F1F1u};
+        QTest::newRow("view HeaderColor3") << true << QStringLiteral("HeaderColor3") << Styles{0xDCD7D2u, 0xF1DECFu, 0xECD2BDu, 0xF0F0F0u, 0xF1F1F1u};
+        QTest::newRow("view HeaderColor4") << true << QStringLiteral("HeaderColor4") << Styles{0xD4CDC6u, 0xF8EEE7u, 0xECD3BDu, 0xF0F0F0u, 0xF1F1F1u};
+        QTest::newRow("view BarColor1") << true << QStringLiteral("BarColor1") << Styles{0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
+        QTest::newRow("view BarColor2") << true << QStringLiteral("BarColor2") << Styles{0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
+        QTest::newRow("view BarSelected1") << true << QStringLiteral("BarSelected1") << Styles{0xF0E8DFu, 0xF0E8DFu, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
+        QTest::newRow("view BarSelected2") << true << QStringLiteral("BarSelected2") << Styles{0xE4D6C5u, 0xE4D6C5u, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
+        QTest::newRow("view BarFocused1") << true << QStringLiteral("BarFocused1") << Styles{0xF4E3CFu, 0xF4E3CFu, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
+        QTest::newRow("view BarFocused2") << true << QStringLiteral("BarFocused2") << Styles{0xECD1AFu, 0xECD1AFu, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
+        QTest::newRow("view LineColor") << true << QStringLiteral("LineColor") << Styles{0x918B7Bu, 0x918B7Bu, 0x918B7Bu, 0xD4D4D4u, 0xD4D4D4u};
+        QTest::newRow("view LineFocused") << true << QStringLiteral("LineFocused") << Styles{0x605B4Fu, 0x605B4Fu, 0x605B4Fu, 0xB0AEADu, 0xB0AEADu};
+        QTest::newRow("view ModsColor1") << true << QStringLiteral("ModsColor1") << Styles{0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
+        QTest::newRow("view ModsColor2") << true << QStringLiteral("ModsColor2") << Styles{0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
+        QTest::newRow("box BarColor1") << false << QStringLiteral("BarColor1") << Styles{0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
+        QTest::newRow("box BarColor2") << false << QStringLiteral("BarColor2") << Styles{0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
+        QTest::newRow("box BarSelected1") << false << QStringLiteral("BarSelected1") << Styles{0xF0E8DFu, 0xEBEBEBu, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
+        QTest::newRow("box BarSelected2") << false << QStringLiteral("BarSelected2") << Styles{0xE4D6C5u, 0xDDDDDDu, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
+        QTest::newRow("box BarFocused1") << false << QStringLiteral("BarFocused1") << Styles{0xF4E3CFu, 0xFDE8D5u, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
+        QTest::newRow("box BarFocused2") << false << QStringLiteral("BarFocused2") << Styles{0xECD1AFu, 0xFCD8BAu, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
+        QTest::newRow("box LineColor") << false << QStringLiteral("LineColor") << Styles{0x918B7Bu, 0x918B7Bu, 0x918B7Bu, 0xD4D4D4u, 0xD4D4D4u};
+        QTest::newRow("box LineFocused") << false << QStringLiteral("LineFocused") << Styles{0x605B4Fu, 0xCEA27Eu, 0xCEA27Eu, 0xB0AEADu, 0xB0AEADu};
+        QTest::newRow("box ModsColor1") << false << QStringLiteral("ModsColor1") << Styles{0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
+        QTest::newRow("box ModsColor2") << false << QStringLiteral("ModsColor2") << Styles{0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
     }
     void styleTables()
     {
-        QFETCH(int, style);
-        QFETCH(TColor, viewHeader3);
-        QFETCH(TColor, viewSelected2);
-        QFETCH(TColor, boxSelected2);
-        QFETCH(TColor, viewLineFocused);
-        QFETCH(TColor, boxLineFocused);
-        QFETCH(TColor, mods);
-        TListViewColors view;
-        TListColors box;
-        view.setStyle(TDSGStyle(style));
-        box.setStyle(TDSGStyle(style));
-        QCOMPARE(view.HeaderColor3(), viewHeader3);
-        QCOMPARE(view.BarSelected2(), viewSelected2);
-        QCOMPARE(box.BarSelected2(), boxSelected2);
-        QCOMPARE(view.LineFocused(), viewLineFocused);
-        QCOMPARE(box.LineFocused(), boxLineFocused);
-        QCOMPARE(view.ModsColor2(), mods);
-        QCOMPARE(box.ModsColor1(), mods);
+        QFETCH(bool, listView);
+        QFETCH(QString, colour);
+        QFETCH(Styles, expected);
+        const TDSGStyle styles[] = {dsStandard, dsWindows7, dsFlat, dsWindows10, dsModern};
+        for (size_t i = 0; i < std::size(styles); ++i) {
+            TListViewColors view;
+            TListColors box;
+            view.setStyle(styles[i]);
+            box.setStyle(styles[i]);
+            const TColor actual = listView ? ViewColour(view, colour) : SetColour(box, colour);
+            if (actual != expected[i])
+                QFAIL(qPrintable(QStringLiteral("style %1: %2 instead of %3")
+                                     .arg(i)
+                                     .arg(actual, 6, 16, QLatin1Char('0'))
+                                     .arg(expected[i], 6, 16, QLatin1Char('0'))));
+        }
     }
 
     void columnSort_data()
