@@ -265,9 +265,12 @@ TFrameKeyTyp TForm_Tempulin::FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifie
 bool TForm_Tempulin::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
 {
     const TFrameKeyTyp keyTyp = FrameKeyOf(aKey, aModifiers);
-    if (keyTyp == fkEscape && BRVTileMenu1->isVisible()) {
-        BRVTileMenu1->HideMenu();
-        return true;
+    if (BRVTileMenu1->isVisible()) {
+        // The open menu has the keys: Enter chooses its entry and must not
+        // also act on the page behind it.
+        if (keyTyp == fkEscape)
+            BRVTileMenu1->HideMenu();
+        return keyTyp != fkNone;
     }
     DispatchFrameKey(keyTyp);
     return keyTyp != fkNone;

@@ -1,5 +1,7 @@
 #include "app/Unit_Tempulin.h"
+#include "common/FormatSettings.h"
 #include "controls/BRVAccessible.h"
+#include "controls/BRVDsgSort.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -14,6 +16,8 @@ int main(int argc, char **argv)
     // that lacks one falls back to it.
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
     BRVAccessible::Install();
+    // Lists sort dates as the program reads them (two-digit years included).
+    BRVDsgSort::setDateTimeReader(&FormatSettings::ParseDateTime);
 
     QtPlatform realPlatform;
     setPlatform(&realPlatform);
