@@ -12,6 +12,9 @@ int main(int argc, char **argv)
     // The menu and toolbar symbols are drawn for the Breeze set; a desktop theme
     // that lacks one falls back to it.
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tempulin/tempulin.svg")));
+    // Lets the desktop match the window to tempulin.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tempulin"));
 
     QtPlatform realPlatform;
     setPlatform(&realPlatform);
