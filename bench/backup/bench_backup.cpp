@@ -76,12 +76,17 @@ int main(int argc, char **argv)
     if (!ok)
         return 2;
     const double cpBack = plainCopy(backup + QStringLiteral("/Tempulin.db"), dir.filePath(QStringLiteral("copy2.db")));
-    const double restoreSeconds =
-        secondsOf([&] { return RestoreDatabase(DataFolder, backup) == TBackupStep::bsOk; }, ok);
+    const double restoreSeconds
+        = secondsOf([&] { return RestoreDatabase(DataFolder, backup) == TBackupStep::bsOk; }, ok);
     if (!ok)
         return 3;
     OpenMainConnection(file);
-    const double vacuumSeconds = secondsOf([] { TQuery(QStringLiteral("VACUUM")).Exec(); return true; }, ok);
+    const double vacuumSeconds = secondsOf(
+        [] {
+            TQuery(QStringLiteral("VACUUM")).Exec();
+            return true;
+        },
+        ok);
 
     std::printf("cp of the file:       %7.2f s (floor)\n", cpForth);
     std::printf("backup:               %7.2f s  = %5.1f x cp\n", backupSeconds, backupSeconds / cpForth);

@@ -10,16 +10,16 @@
 // The steps that can stop a backup or a restore; each has its own message.
 enum class TBackupStep {
     bsOk,
-    bsSameFolder,          // backup folder and data folder are one folder
-    bsDataFolderMissing,   // the data folder does not exist
-    bsDatabaseMissing,     // no database file in the data folder
+    bsSameFolder, // backup folder and data folder are one folder
+    bsDataFolderMissing, // the data folder does not exist
+    bsDatabaseMissing, // no database file in the data folder
     bsBackupFolderMissing, // backup folder could not be created
-    bsCopyFailed,          // writing or checking the new backup copy failed
-    bsReplaceFailed,       // the new copy could not take the old backup's place
-    bsNoBackup,            // no backup file in the backup folder
-    bsBackupInvalid,       // the backup is not a sound database of this program
-    bsRestoreCopyFailed,   // the copy beside the current database failed
-    bsCloseFailed,         // the connection could not be closed
+    bsCopyFailed, // writing or checking the new backup copy failed
+    bsReplaceFailed, // the new copy could not take the old backup's place
+    bsNoBackup, // no backup file in the backup folder
+    bsBackupInvalid, // the backup is not a sound database of this program
+    bsRestoreCopyFailed, // the copy beside the current database failed
+    bsCloseFailed, // the connection could not be closed
     bsRestoreReplaceFailed // the copy could not take the current database's place
 };
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-const QString sCloseQuestion = QStringLiteral(
-    "Sie haben eine Tempulin gestartet!\r\n\r\nMöchten Sie diese Tempulin verwerfen?");
+const QString sCloseQuestion
+    = QStringLiteral("Sie haben eine Tempulin gestartet!\r\n\r\nMöchten Sie diese Tempulin verwerfen?");
 
 } // namespace
 

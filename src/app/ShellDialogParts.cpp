@@ -31,8 +31,8 @@ QPixmap themePicture(const QString &aIconName, int aSize)
     return icon.pixmap(aSize, aSize);
 }
 
-QWidget *headerBand(QWidget *aParent, const QString &aName, int aHeight, int aPictureSize,
-                    const QString &aIconName, const QString &aTitle, const QString &aSubtitle)
+QWidget *headerBand(QWidget *aParent, const QString &aName, int aHeight, int aPictureSize, const QString &aIconName,
+                    const QString &aTitle, const QString &aSubtitle)
 {
     auto *band = new QWidget(aParent);
     band->setObjectName(aName);
@@ -82,8 +82,8 @@ TVistaQuadButton *button(QWidget *aParent, const QString &aName, const QString &
 
 TVistaQuadButton *helpButton(QWidget *aParent, const QRect &aPlace)
 {
-    TVistaQuadButton *help = button(aParent, QStringLiteral("Button_Help"), QStringLiteral("?"), aPlace,
-                                    QStringLiteral("Hilfe"));
+    TVistaQuadButton *help
+        = button(aParent, QStringLiteral("Button_Help"), QStringLiteral("?"), aPlace, QStringLiteral("Hilfe"));
     help->setAccessibleName(QStringLiteral("Hilfe"));
     return help;
 }

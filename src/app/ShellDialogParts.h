@@ -19,8 +19,8 @@ void setUpDialog(QDialog &aDialog, const QString &aName, const QString &aCaption
 
 // The blue band across the top with a picture from the icon theme, a title
 // and an optional subtitle. Returns the band.
-QWidget *headerBand(QWidget *aParent, const QString &aName, int aHeight, int aPictureSize,
-                    const QString &aIconName, const QString &aTitle, const QString &aSubtitle = {});
+QWidget *headerBand(QWidget *aParent, const QString &aName, int aHeight, int aPictureSize, const QString &aIconName,
+                    const QString &aTitle, const QString &aSubtitle = {});
 
 // A flat blue push button of the program, named and placed.
 TVistaQuadButton *button(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace,
@@ -30,8 +30,7 @@ TVistaQuadButton *button(QWidget *aParent, const QString &aName, const QString &
 TVistaQuadButton *helpButton(QWidget *aParent, const QRect &aPlace);
 
 // A label at a place; wrapped when aWrap.
-QLabel *label(QWidget *aParent, const QString &aName, const QString &aText, const QRect &aPlace,
-              bool aWrap = false);
+QLabel *label(QWidget *aParent, const QString &aName, const QString &aText, const QRect &aPlace, bool aWrap = false);
 
 // A dialog heading (16 px, #1663A7) over a 1 px line of the same width.
 void heading(QWidget *aParent, const QString &aName, const QString &aText, const QRect &aPlace);

@@ -70,8 +70,7 @@ void TDLG_Backup::BuildForm()
                            QRect(143, 305, 130, 24), QStringLiteral("Datensicherung starten"));
     Button_Restore = button(this, QStringLiteral("Button_Restore"), QStringLiteral("Wiederherstellen"),
                             QRect(279, 305, 120, 24), QStringLiteral("Gesicherte Daten ins Programm übernehmen"));
-    Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
-                           QRect(405, 305, 84, 24));
+    Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(405, 305, 84, 24));
     Button_Cancel->setCancel(true);
 
     Timer1 = new QTimer(this);
@@ -89,8 +88,8 @@ void TDLG_Backup::FormCreate()
 
 void TDLG_Backup::SetControlsEnabled(bool aEnabled)
 {
-    const QList<QWidget *> controls = {Edit_BackupPath, Button_BackupPath, Button_Help,     Button_Backup,
-                                       Button_Restore,  Button_Cancel,     Label_Backup,    Label_BackupDate};
+    const QList<QWidget *> controls = {Edit_BackupPath, Button_BackupPath, Button_Help,  Button_Backup,
+                                       Button_Restore,  Button_Cancel,     Label_Backup, Label_BackupDate};
     for (QWidget *control : controls)
         control->setEnabled(aEnabled);
     repaint();

@@ -91,7 +91,7 @@ void TDLG_DBInfos::Button_VacuumClick()
             VacuumDatabase();
             const QString after = GetDBFileSizeText();
             message = QStringLiteral("Der ungenutzte Speicherplatz wurde freigegeben.\r\n\r\nUrsprüngliche Größe: ")
-                      + before + QStringLiteral("\r\nAktuelle Größe: ") + after;
+                + before + QStringLiteral("\r\nAktuelle Größe: ") + after;
         } catch (...) {
             message.clear();
         }

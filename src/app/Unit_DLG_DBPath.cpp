@@ -87,8 +87,7 @@ void TDLG_DBPath::BuildForm()
     Button_Help = helpButton(this, QRect(16, 321, 24, 24));
     Button_OK = button(this, QStringLiteral("Button_OK"), QStringLiteral("Übernehmen"), QRect(351, 321, 94, 24));
     Button_OK->setDefault(true);
-    Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
-                           QRect(451, 321, 94, 24));
+    Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(451, 321, 94, 24));
     Button_Cancel->setCancel(true);
 
     Timer1 = new QTimer(this);

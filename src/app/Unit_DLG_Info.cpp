@@ -55,8 +55,8 @@ void TDLG_Info::BuildForm()
     MailLabel_Mail->setAccessibleName(QStringLiteral("E-Mail"));
     mailCaption->setBuddy(MailLabel_Mail);
 
-    QLabel *webCaption = label(this, QStringLiteral("Label_Internet"), QStringLiteral("Internet:"),
-                               QRect(16, 258, 70, 20));
+    QLabel *webCaption
+        = label(this, QStringLiteral("Label_Internet"), QStringLiteral("Internet:"), QRect(16, 258, 70, 20));
     UrlLabel_Internet = new TBRVUrlLabel(this);
     UrlLabel_Internet->setObjectName(QStringLiteral("UrlLabel_Internet"));
     UrlLabel_Internet->setGeometry(90, 258, 250, 20);

@@ -27,8 +27,8 @@ TDLG_Settings::TDLG_Settings(QWidget *parent)
 
 void TDLG_Settings::BuildForm()
 {
-    QLabel *currencyLabel = label(this, QStringLiteral("Label_Currency"), QStringLiteral("Währungseinheit:"),
-                                  QRect(16, 20, 305, 18));
+    QLabel *currencyLabel
+        = label(this, QStringLiteral("Label_Currency"), QStringLiteral("Währungseinheit:"), QRect(16, 20, 305, 18));
     ComboBox_Currency = new QComboBox(this);
     ComboBox_Currency->setObjectName(QStringLiteral("ComboBox_Currency"));
     ComboBox_Currency->setEditable(true);
@@ -41,8 +41,8 @@ void TDLG_Settings::BuildForm()
     ComboBox_Currency->setGeometry(16, 40, 305, 25);
     currencyLabel->setBuddy(ComboBox_Currency);
 
-    QLabel *roundLabel = label(this, QStringLiteral("Label_RoundTime"), QStringLiteral("Arbeitszeiten:"),
-                               QRect(16, 84, 305, 18));
+    QLabel *roundLabel
+        = label(this, QStringLiteral("Label_RoundTime"), QStringLiteral("Arbeitszeiten:"), QRect(16, 84, 305, 18));
     ComboBox_RoundTime = new QComboBox(this);
     ComboBox_RoundTime->setObjectName(QStringLiteral("ComboBox_RoundTime"));
     ComboBox_RoundTime->addItems({QStringLiteral("genauen Wert angeben"), QStringLiteral("auf halbe Stunde runden"),
@@ -53,8 +53,7 @@ void TDLG_Settings::BuildForm()
     Button_Help = helpButton(this, QRect(16, 201, 24, 24));
     Button_Save = button(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(127, 201, 94, 24));
     Button_Save->setDefault(true);
-    Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
-                           QRect(227, 201, 94, 24));
+    Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(227, 201, 94, 24));
     Button_Cancel->setCancel(true);
     setTabOrder(ComboBox_Currency, ComboBox_RoundTime);
 }

@@ -86,7 +86,7 @@ public:
     ~WriteLimit() { setrlimit(RLIMIT_FSIZE, &FSaved); }
 
 private:
-    rlimit FSaved{};
+    rlimit FSaved {};
 };
 
 // A folder nobody can write into, root included: a read-only bind mount for
@@ -103,9 +103,9 @@ public:
         }
         FMounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), aFolder, aFolder}) == 0;
         FOk = FMounted
-              && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"),
-                                                             aFolder})
-                     == 0;
+            && QProcess::execute(QStringLiteral("mount"),
+                                 {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), aFolder})
+                == 0;
     }
     ~ReadOnlyFolder()
     {
@@ -179,7 +179,7 @@ private Q_SLOTS:
         fillDatabase(*FDb, 2);
         QCOMPARE(BackupDatabase(DataFolder, backupFolder() + QLatin1Char('/')), TBackupStep::bsOk);
         QCOMPARE(entriesIn(backupFile()), 2);
-        QCOMPARE(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tempulin.db"});
+        QCOMPARE(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden), QStringList {"Tempulin.db"});
     }
 
     void restoreRemovesAStaleJournal()
@@ -224,9 +224,9 @@ private Q_SLOTS:
             QFile::link(d, link);
             return BackupDatabase(d, link + QStringLiteral("/./"));
         }) << TBackupStep::bsSameFolder;
-        QTest::newRow("backup: data folder in other letter case") << Fault([](const QString &d, const QString &) {
-            return BackupDatabase(d, d.toUpper());
-        }) << TBackupStep::bsSameFolder;
+        QTest::newRow("backup: data folder in other letter case")
+            << Fault([](const QString &d, const QString &) { return BackupDatabase(d, d.toUpper()); })
+            << TBackupStep::bsSameFolder;
 
         QTest::newRow("restore: no backup") << Fault([](const QString &d, const QString &b) {
             QFile::remove(b + QStringLiteral("/Tempulin.db"));
@@ -238,8 +238,8 @@ private Q_SLOTS:
         }) << TBackupStep::bsBackupInvalid;
         QTest::newRow("restore: database of another program") << Fault([](const QString &d, const QString &b) {
             QFile::remove(b + QStringLiteral("/Tempulin.db"));
-            QProcess::execute(QStringLiteral("sqlite3"), {b + QStringLiteral("/Tempulin.db"),
-                                                          QStringLiteral("CREATE TABLE t(x)")});
+            QProcess::execute(QStringLiteral("sqlite3"),
+                              {b + QStringLiteral("/Tempulin.db"), QStringLiteral("CREATE TABLE t(x)")});
             return RestoreDatabase(d, b);
         }) << TBackupStep::bsBackupInvalid;
         QTest::newRow("restore: disk full") << Fault([](const QString &d, const QString &b) {
@@ -297,15 +297,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
-        QTest::newRow("equal") << "Daten" << "Daten" << true;
-        QTest::newRow("trailing separator") << "Daten" << "Daten/" << true;
-        QTest::newRow("dot step") << "Daten" << "Daten/./" << true;
-        QTest::newRow("up and down") << "Daten/sub/.." << "Daten" << true;
-        QTest::newRow("letter case, though this file system tells them apart") << "Daten" << "DATEN" << true;
-        QTest::newRow("symbolic link") << "Daten" << "Link" << true;
-        QTest::newRow("link with dot step") << "Daten/" << "Link/./" << true;
-        QTest::newRow("sub folder") << "Daten" << "Daten/sub" << false;
-        QTest::newRow("other folder") << "Daten" << "Andere" << false;
+        QTest::newRow("equal") << "Daten"
+                               << "Daten" << true;
+        QTest::newRow("trailing separator") << "Daten"
+                                            << "Daten/" << true;
+        QTest::newRow("dot step") << "Daten"
+                                  << "Daten/./" << true;
+        QTest::newRow("up and down") << "Daten/sub/.."
+                                     << "Daten" << true;
+        QTest::newRow("letter case, though this file system tells them apart") << "Daten"
+                                                                               << "DATEN" << true;
+        QTest::newRow("symbolic link") << "Daten"
+                                       << "Link" << true;
+        QTest::newRow("link with dot step") << "Daten/"
+                                            << "Link/./" << true;
+        QTest::newRow("sub folder") << "Daten"
+                                    << "Daten/sub" << false;
+        QTest::newRow("other folder") << "Daten"
+                                      << "Andere" << false;
     }
     void sameFolder()
     {

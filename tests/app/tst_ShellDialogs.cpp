@@ -85,8 +85,9 @@ private Q_SLOTS:
         TDLG_Settings dialog;
         dialog.findChild<QComboBox *>("ComboBox_Currency")->setEditText(QStringLiteral("   "));
         QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(scripted().lastMessage().text, QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:\n\n"
-                                                               "Währungseinheit muss angegeben werden!"));
+        QCOMPARE(scripted().lastMessage().text,
+                 QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:\n\n"
+                                "Währungseinheit muss angegeben werden!"));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(CurrencySymbol, QStringLiteral("€"));
 
@@ -108,7 +109,7 @@ private Q_SLOTS:
         IniFilePath = FDb->folder() + QStringLiteral("/Tempulin.ini");
         CurrencySymbol = currency;
         RoundTime = 1;
-        WriteSettings(TWindowPlacement{});
+        WriteSettings(TWindowPlacement {});
         CurrencySymbol.clear();
         RoundTime = 0;
         ReadSettings(QSize(1920, 1080));
@@ -245,7 +246,8 @@ private Q_SLOTS:
             QCOMPARE(dialog.findChild<QLineEdit *>("Edit_BackupPath")->toolTip(), folder);
             scripted().answerNextMessage(mrOk);
             quad(dialog, "Button_Backup")->Click();
-            QCOMPARE(scripted().lastMessage().text, QStringLiteral("Die Datensicherung wurde erfolgreich abgeschlossen."));
+            QCOMPARE(scripted().lastMessage().text,
+                     QStringLiteral("Die Datensicherung wurde erfolgreich abgeschlossen."));
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QVERIFY(!dialog.ProgramMustEnd());
         }
@@ -270,9 +272,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("restore");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("message");
-        QTest::newRow("backup into the data folder") << false << "DATA" << "Backup- und Datenverzeichnis dürfen nicht identisch sein!";
-        QTest::newRow("restore from the data folder") << true << "DATA" << "Backup- und Datenverzeichnis dürfen nicht identisch sein!";
-        QTest::newRow("restore without a backup") << true << "EMPTY" << "Es wurden keine gesicherten Daten gefunden!";
+        QTest::newRow("backup into the data folder") << false << "DATA"
+                                                     << "Backup- und Datenverzeichnis dürfen nicht identisch sein!";
+        QTest::newRow("restore from the data folder") << true << "DATA"
+                                                      << "Backup- und Datenverzeichnis dürfen nicht identisch sein!";
+        QTest::newRow("restore without a backup") << true << "EMPTY"
+                                                  << "Es wurden keine gesicherten Daten gefunden!";
     }
     void backupRefusals()
     {
