@@ -1,7 +1,8 @@
 // Backup, restore and compaction of a database of a million time entries,
 // each against a plain copy of the same file (cp) measured in the same run.
 //
-//   bench_backup [--entries N] [--keep FILE]
+//   bench_backup [--entries N] [--from FILE]
+// --from copies an existing database made by make_data instead of generating one.
 #include "app/DatabaseBackup.h"
 #include "app/Unit_Var.h"
 #include "data/MainConnection.h"
@@ -59,8 +60,12 @@ int main(int argc, char **argv)
     const QString backup = dir.filePath(QStringLiteral("Sicherung"));
     QDir().mkpath(data);
     const QString file = data + QStringLiteral("/Tempulin.db");
-    std::printf("generating %s entries...\n", qPrintable(entries));
-    if (!run(QStringLiteral(MAKE_DATA_PATH), {QStringLiteral("--out"), file, QStringLiteral("--entries"), entries})) {
+    const int from = args.indexOf(QStringLiteral("--from"));
+    if (from > 0 && from + 1 < args.size()) {
+        if (!run(QStringLiteral("cp"), {args.at(from + 1), file}))
+            return 1;
+    } else if (!run(QStringLiteral(MAKE_DATA_PATH),
+                    {QStringLiteral("--out"), file, QStringLiteral("--entries"), entries})) {
         std::fprintf(stderr, "make_data failed\n");
         return 1;
     }
@@ -69,6 +74,7 @@ int main(int argc, char **argv)
     OpenMainConnection(file);
     const qint64 size = QFileInfo(file).size();
     std::printf("database: %.1f MB\n", size / 1048576.0);
+    std::fflush(stdout);
 
     const double cpForth = plainCopy(file, dir.filePath(QStringLiteral("copy.db")));
     bool ok = false;
