@@ -2,6 +2,7 @@
 // each against a plain copy of the same file (cp) measured in the same run.
 //
 //   bench_backup [--entries N] [--from FILE]
+// N entries in all: 500 projects of 20 tasks, N / 10000 entries per task.
 // --from copies an existing database made by make_data instead of generating one.
 #include "app/DatabaseBackup.h"
 #include "app/Unit_Var.h"
@@ -65,7 +66,9 @@ int main(int argc, char **argv)
         if (!run(QStringLiteral("cp"), {args.at(from + 1), file}))
             return 1;
     } else if (!run(QStringLiteral(MAKE_DATA_PATH),
-                    {QStringLiteral("--out"), file, QStringLiteral("--entries"), entries})) {
+                    {QStringLiteral("--out"), file, QStringLiteral("--projects"), QStringLiteral("500"),
+                     QStringLiteral("--tasks"), QStringLiteral("20"), QStringLiteral("--entries"),
+                     QString::number(qMax(1, entries.toInt() / 10000))})) {
         std::fprintf(stderr, "make_data failed\n");
         return 1;
     }
