@@ -45,7 +45,13 @@ QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const 
 
 QString HelpFolder()
 {
-    return ProgramFolder + QStringLiteral("help");
+    // Beside the program in the build tree; below the prefix's share folder
+    // once installed (bin/tempulin, share/tempulin/help).
+    const QString beside = ProgramFolder + QStringLiteral("help");
+    const QString installed = QDir::cleanPath(ProgramFolder + QStringLiteral("../share/tempulin/help"));
+    if (!QFileInfo(beside).isDir() && QFileInfo(installed).isDir())
+        return installed;
+    return beside;
 }
 
 bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement)

@@ -1,6 +1,7 @@
 #include "app/Unit_Tempulin.h"
 
 #include "common/FormatSettings.h"
+#include "app/ProgramEnd.h"
 #include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
 #include "data/MainConnection.h"
@@ -23,9 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString sCloseQuestion = QStringLiteral(
-    "Sie haben eine Tempulin gestartet!\r\n\r\nMöchten Sie diese Tempulin verwerfen?");
 
 QString TopBarTextOf(TFrameClass aFrameClass)
 {
@@ -286,15 +284,24 @@ bool TForm_Tempulin::eventFilter(QObject *watched, QEvent *event)
 
 bool TForm_Tempulin::FormCloseQuery()
 {
-    if (TrackingState != tsRunning && TrackingState != tsPaused)
+    if (FEndWithoutQuestion || (TrackingState != tsRunning && TrackingState != tsPaused))
         return true;
-    if (platform().messageDlg(sCloseQuestion, mtConfirmation, mbYes | mbNo) == mrYes) {
+    if (MayEndProgram()) {
         Tracker::Discard(platform().now());
         return true;
     }
     if (!TrackingFrameActive())
         ShowFrame(fcTracking);
     return false;
+}
+
+void TForm_Tempulin::EndProgramAfterDialog()
+{
+    // The dialog asked the close question already, before it changed anything.
+    if (TrackingState == tsRunning || TrackingState == tsPaused)
+        Tracker::Discard(platform().now());
+    FEndWithoutQuestion = true;
+    close();
 }
 
 void TForm_Tempulin::closeEvent(QCloseEvent *event)

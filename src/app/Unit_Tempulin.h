@@ -37,6 +37,10 @@ public:
     void FreeActiveFrame();
     void DispatchFrameKey(TFrameKeyTyp aKeyTyp);
     void ShowHelpContext(int aTopic);
+    // Ends the run after a dialog whose change needs a new start: no close
+    // question (the dialog asked it), a running tracking is dropped, and the
+    // shutdown steps still write the settings.
+    void EndProgramAfterDialog();
 
     TFrameBase *ActiveFrame() const { return FActiveFrame; }
     QString TopBarText() const;
@@ -80,6 +84,7 @@ private:
     bool FFirstStart = false;
     bool FSettingsRead = false;
     bool FDestroyed = false;
+    bool FEndWithoutQuestion = false;
     TWindowPlacement FPlacement;
 
     TVistaGradPanel *VGradPanel_Home = nullptr;

@@ -2,6 +2,11 @@
 #include "app/Unit_Tempulin.h"
 
 #include "app/TileMenuEntries.h"
+#include "app/Unit_DLG_Backup.h"
+#include "app/Unit_DLG_DBInfos.h"
+#include "app/Unit_DLG_DBPath.h"
+#include "app/Unit_DLG_Info.h"
+#include "app/Unit_DLG_Settings.h"
 #include "app/Unit_HomePage.h"
 #include "app/Unit_Var.h"
 #include "controls/BRVBlendPanel.h"
@@ -205,13 +210,34 @@ void TForm_Tempulin::BRVTileMenu1ItemClick(int Index)
         platform().execDialog(Dlg);
         break;
     }
-    case tmeEinstellungen:
-    case tmeDatenbank:
-    case tmeDatenverzeichnis:
-    case tmeDatensicherung:
-    case tmeInformationen:
-        // The settings, database, data folder, backup and information
-        // dialogs join here as they are built.
+    case tmeEinstellungen: {
+        TDLG_Settings Dlg(this);
+        platform().execDialog(Dlg);
         break;
+    }
+    case tmeDatenbank: {
+        TDLG_DBInfos Dlg(this);
+        platform().execDialog(Dlg);
+        break;
+    }
+    case tmeDatenverzeichnis: {
+        TDLG_DBPath Dlg(this);
+        platform().execDialog(Dlg);
+        if (Dlg.ProgramMustEnd())
+            EndProgramAfterDialog();
+        break;
+    }
+    case tmeDatensicherung: {
+        TDLG_Backup Dlg(this);
+        platform().execDialog(Dlg);
+        if (Dlg.ProgramMustEnd())
+            EndProgramAfterDialog();
+        break;
+    }
+    case tmeInformationen: {
+        TDLG_Info Dlg(this);
+        platform().execDialog(Dlg);
+        break;
+    }
     }
 }

@@ -18,6 +18,9 @@ int main(int argc, char **argv)
     BRVAccessible::Install();
     // Lists sort dates as the program reads them (two-digit years included).
     BRVDsgSort::setDateTimeReader(&FormatSettings::ParseDateTime);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tempulin/tempulin.svg")));
+    // Lets the desktop match the window to tempulin.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tempulin"));
 
     QtPlatform realPlatform;
     setPlatform(&realPlatform);

@@ -3,6 +3,7 @@
 #include "data/SchemaStatements.h"
 #include "data/TDatabaseError.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -38,11 +39,29 @@ void connect(QSqlDatabase &db)
     }
 }
 
+// A file that vanished while the program ran is reported: creating an empty
+// one would let the program run on without data, and the next backup would
+// copy that empty file over the good one.
+void connectExisting(QSqlDatabase &db)
+{
+    if (!QFileInfo(databaseFile).isFile())
+        throw TDatabaseError(QStringLiteral("Die Datenbankdatei wurde nicht gefunden:\n") + databaseFile);
+    connect(db);
+}
+
 } // namespace
 
 QSqlDatabase MainConnection()
 {
     return QSqlDatabase::database(connectionName(), false);
+}
+
+void OpenExistingMainConnection()
+{
+    QSqlDatabase db = registeredConnection();
+    if (db.isOpen())
+        return;
+    connectExisting(db);
 }
 
 void OpenMainConnection(const QString &aDatabaseFile)
@@ -79,7 +98,7 @@ void EnsureOpen(QSqlDatabase &aConnection)
         return;
     if (aConnection.isValid() && aConnection.connectionName() == connectionName()
         && !databaseFile.isEmpty()) {
-        connect(aConnection);
+        connectExisting(aConnection);
         return;
     }
     throw TDatabaseError(QStringLiteral("Keine Verbindung zur Datenbank."));

@@ -20,6 +20,10 @@ QSqlDatabase MainConnection();
 // connection is left closed.
 void OpenMainConnection(const QString &aDatabaseFile);
 
+// Opens the closed connection again on the file of the last
+// OpenMainConnection, which must exist: it is never created here.
+void OpenExistingMainConnection();
+
 // The file named at the last OpenMainConnection.
 QString MainConnectionFile();
 
@@ -30,7 +34,8 @@ void CloseMainConnection();
 // Closes the connection and unregisters it, at shutdown.
 void RemoveMainConnection();
 
-// Reopens the main connection when it was closed. Other connections are left alone.
+// Reopens the main connection when it was closed, on the existing file only.
+// Other connections are left alone.
 void EnsureOpen(QSqlDatabase &aConnection);
 
 // The two connect steps, exposed for the start-up code and tests.

@@ -1,13 +1,16 @@
 #include "AppFixture.h"
 #include "TestRegistry.h"
 #include "app/IniFile.h"
+#include "app/TileMenuEntries.h"
 #include "app/Unit_Tempulin.h"
+#include "controls/VistaQuadButton.h"
 #include "app/Unit_Var.h"
 #include "controls/BRVTileMenu.h"
 #include "data/MainConnection.h"
 #include "tracking/Tracker.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -289,6 +292,34 @@ private Q_SLOTS:
         w.show();
         QVERIFY(w.close());
         QVERIFY(f.platform.messages().isEmpty());
+    }
+
+    // The data folder dialog asks the close question itself before it changes
+    // anything; the window then ends without asking again.
+    void dialogEndsTheProgramWithoutASecondQuestion()
+    {
+        AppFixture f;
+        TForm_Tempulin w(nullptr, makeFake);
+        QVERIFY(w.FormCreate());
+        w.show();
+        QTRY_VERIFY(w.ActiveFrame());
+        Tracker::Start(f.platform.now());
+        f.platform.dialogHandler = [](QDialog &aDialog) {
+            aDialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_OK"))->Click();
+            return aDialog.result();
+        };
+
+        Q_EMIT w.TileMenu()->OnItemClick(tmeDatenverzeichnis); // "Nein" to the close question
+        QVERIFY(w.isVisible());
+        QCOMPARE(TrackingState, tsRunning);
+
+        f.platform.clearCalls();
+        f.platform.answerNextMessage(mrYes);
+        Q_EMIT w.TileMenu()->OnItemClick(tmeDatenverzeichnis);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.platform.count(QStringLiteral("messageDlg")), 2); // the question and the note
+        QCOMPARE(TrackingState, tsStopped);
+        QCOMPARE(IniFile(f.iniPath()).ReadInteger(QStringLiteral("TRACKING"), QStringLiteral("State"), -1), 2);
     }
 
     void shutdownFreesThePageBeforeWritingTheSettings()

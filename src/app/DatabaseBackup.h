@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// Backup and restore of the one database file. The user's data lives in that
+// file only, so neither direction ever removes a good copy before its
+// replacement exists and has been checked: the new file is written under a
+// temporary name beside its target and renamed over it as the last step.
+
+// The steps that can stop a backup or a restore; each has its own message.
+enum class TBackupStep {
+    bsOk,
+    bsSameFolder, // backup folder and data folder are one folder
+    bsDataFolderMissing, // the data folder does not exist
+    bsDatabaseMissing, // no database file in the data folder
+    bsBackupFolderMissing, // backup folder could not be created
+    bsCopyFailed, // writing or checking the new backup copy failed
+    bsReplaceFailed, // the new copy could not take the old backup's place
+    bsNoBackup, // no backup file in the backup folder
+    bsBackupInvalid, // the backup is not a sound database of this program
+    bsRestoreCopyFailed, // the copy beside the current database failed
+    bsCloseFailed, // the connection could not be closed
+    bsRestoreReplaceFailed // the copy could not take the current database's place
+};
+
+// The message the user sees for a failed step; empty for bsOk.
+QString BackupStepMessage(TBackupStep aStep);
+
+// True when both texts name one folder: equal ignoring letter case once
+// cleaned, or one folder of the file system under two names (symbolic links,
+// "/a/./b", trailing separators).
+bool IsSameFolder(const QString &aFolderA, const QString &aFolderB);
+
+// Writes a consistent copy of aDataFolder's "Tempulin.db" into aBackupFolder
+// (created when missing) under the same name. The live connection stays open.
+TBackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFolder);
+
+// Replaces aDataFolder's "Tempulin.db" by the checked copy from aBackupFolder.
+// The main connection is closed for the exchange; on failure the current file
+// is left as it was and the connection is opened on it again.
+TBackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFolder);
+
+// "ok" from SQLite's quick check, and, with aNeedTables, the program's six
+// tables present. Opens the file read-only and never creates it.
+bool IsSoundDatabase(const QString &aFile, bool aNeedTables);

@@ -1,0 +1,120 @@
+#include "app/DatabaseFileCopy.h"
+
+#include "data/SchemaStatements.h"
+#include "data/TDatabaseError.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+const char *const ProgramTables[] = {"Personen", "Bereiche", "Projekte", "Dokumente", "Aufgaben", "Erfassungen"};
+
+bool syncPath(const QString &aPath, int aFlags)
+{
+    const int fd = ::open(QFile::encodeName(aPath).constData(), aFlags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+} // namespace
+
+TReadOnlyDatabase::TReadOnlyDatabase(const QString &aFile)
+    : FName(QStringLiteral("ReadOnly%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FName);
+    db.setDatabaseName(aFile);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(FName);
+        throw TDatabaseError(error);
+    }
+}
+
+TReadOnlyDatabase::~TReadOnlyDatabase()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(FName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(FName);
+}
+
+bool TReadOnlyDatabase::QuickCheckOk()
+{
+    QSqlQuery query(QSqlDatabase::database(FName, false));
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+        return false;
+    return query.value(0).toString() == QLatin1String("ok") && !query.next();
+}
+
+bool TReadOnlyDatabase::HasProgramTables()
+{
+    QSqlQuery query(QSqlDatabase::database(FName, false));
+    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = :name")))
+        return false;
+    for (const char *table : ProgramTables) {
+        query.bindValue(QStringLiteral(":name"), QString::fromLatin1(table));
+        if (!query.exec() || !query.next() || query.value(0).toInt() != 1)
+            return false;
+    }
+    return true;
+}
+
+void TReadOnlyDatabase::CopyInto(const QString &aTarget)
+{
+    QSqlQuery query(QSqlDatabase::database(FName, false));
+    if (!query.prepare(QStringLiteral("VACUUM INTO :target")))
+        throw TDatabaseError(query.lastError());
+    query.bindValue(QStringLiteral(":target"), aTarget);
+    if (!query.exec())
+        throw TDatabaseError(query.lastError());
+}
+
+bool CopyFileDurably(const QString &aSource, const QString &aTarget)
+{
+    QFile source(aSource);
+    QFile target(aTarget);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = source.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        if (target.write(buffer.constData(), got) != got)
+            return false;
+    }
+    if (!target.flush())
+        return false;
+    const bool synced = ::fsync(target.handle()) == 0;
+    target.close();
+    return synced && target.error() == QFileDevice::NoError;
+}
+
+bool SyncFile(const QString &aFile)
+{
+    return syncPath(aFile, O_RDONLY);
+}
+
+void SyncFolder(const QString &aFolder)
+{
+    // Only makes the rename durable; the data is already safe either way.
+    syncPath(aFolder, O_RDONLY | O_DIRECTORY);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// File-level helpers of backup and restore: a read-only look into a database
+// file beside the program's own connection, and copies that reach the disk.
+
+// A private connection to one database file, opened read-only: it never
+// creates the file and never changes it. Throws TDatabaseError when the file
+// cannot be opened.
+class TReadOnlyDatabase final
+{
+public:
+    explicit TReadOnlyDatabase(const QString &aFile);
+    ~TReadOnlyDatabase();
+    TReadOnlyDatabase(const TReadOnlyDatabase &) = delete;
+    TReadOnlyDatabase &operator=(const TReadOnlyDatabase &) = delete;
+
+    // SQLite's quick check answers "ok".
+    bool QuickCheckOk();
+    // All six tables of the program are present.
+    bool HasProgramTables();
+    // A consistent copy of the whole database into aTarget (missing or empty);
+    // throws TDatabaseError when SQLite cannot write it.
+    void CopyInto(const QString &aTarget);
+
+private:
+    QString FName;
+};
+
+// Copies byte by byte, checking every write, and flushes the copy to the disk.
+bool CopyFileDurably(const QString &aSource, const QString &aTarget);
+// Flushes a written file, or a folder's entries after a rename, to the disk.
+bool SyncFile(const QString &aFile);
+void SyncFolder(const QString &aFolder);

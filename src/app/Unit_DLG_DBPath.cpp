@@ -1,0 +1,159 @@
+#include "app/Unit_DLG_DBPath.h"
+
+#include "app/DataFolderChoice.h"
+#include "app/ProgramEnd.h"
+#include "app/ShellDialogParts.h"
+#include "app/Unit_Startup.h"
+#include "app/Unit_Var.h"
+#include "controls/BRVDsgEdit.h"
+#include "controls/HouseLook.h"
+#include "controls/VistaQuadButton.h"
+#include "controls/VistaQuadCheckBox.h"
+#include "platform/HelpTopics.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
+
+using namespace ShellDialogParts;
+
+namespace {
+
+TVistaQuadCheckBox *radioButton(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace)
+{
+    auto *box = new TVistaQuadCheckBox(aParent);
+    box->setObjectName(aName);
+    box->RadioCheck = true;
+    box->setStyle(TVistaQuadCheckBox::sFLATBLUE);
+    box->setCaption(aCaption);
+    box->setGeometry(aPlace);
+    box->setAccessibleName(aCaption);
+    return box;
+}
+
+} // namespace
+
+TDLG_DBPath::TDLG_DBPath(QWidget *parent)
+    : QDialog(parent)
+{
+    setUpDialog(*this, QStringLiteral("DLG_DBPath"), QStringLiteral("Datenverzeichnis"), QSize(561, 361));
+    BuildForm();
+    connect(Button_OK, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_OKClick);
+    connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_CancelClick);
+    connect(Button_DBPathChange, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_DBPathChangeClick);
+    connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_HelpClick);
+    connect(Edit_DBPath, &QLineEdit::textChanged, this, &TDLG_DBPath::Edit_DBPathChange);
+    connect(Timer1, &QTimer::timeout, this, &TDLG_DBPath::Timer1Timer);
+    FormCreate();
+    Timer1->start();
+}
+
+void TDLG_DBPath::BuildForm()
+{
+    headerBand(this, QStringLiteral("Panel_Top"), 57, 32, QStringLiteral("folder-database"),
+               QStringLiteral("Verzeichnis zur Datenbankdatei"));
+    label(this, QStringLiteral("Label1"),
+          QStringLiteral("Standardmäßig wird die Datenbankdatei im aktuellen Benutzerverzeichnis gespeichert. Sie "
+                         "können jedoch auch ein anderes Verzeichnis wählen, um z.B. von mehreren Rechnern auf eine "
+                         "zentral abgelegte Datenbankdatei zugreifen zu können."),
+          QRect(16, 73, 529, 54), true);
+    QLabel *warning = label(this, QStringLiteral("Label2"),
+                            QStringLiteral("Bitte beachten Sie, dass ein gleichzeitiger Zugriff mehrerer Instanzen "
+                                           "auf die Datenbank Fehler verursachen kann!"),
+                            QRect(16, 133, 529, 36), true);
+    warning->setFont(HouseLook::font(13, true));
+    QPalette colours = warning->palette();
+    colours.setColor(QPalette::WindowText, HouseLook::color(HouseLook::Heading));
+    warning->setPalette(colours);
+
+    CheckBox_Default = radioButton(this, QStringLiteral("CheckBox_Default"),
+                                   QStringLiteral("Benutzerverzeichnis verwenden (Standard)"), QRect(16, 185, 400, 18));
+    CheckBox_Other = radioButton(this, QStringLiteral("CheckBox_Other"),
+                                 QStringLiteral("Anderes Datenverzeichnis wählen"), QRect(16, 215, 400, 18));
+
+    Edit_DBPath = new TBRVDsgEdit(this);
+    Edit_DBPath->setObjectName(QStringLiteral("Edit_DBPath"));
+    Edit_DBPath->setBackgroundColor(QColor(0xF7, 0xF7, 0xF7));
+    Edit_DBPath->setGeometry(36, 243, 479, 24);
+    Edit_DBPath->setFocusPolicy(Qt::ClickFocus);
+    Edit_DBPath->setAccessibleName(QStringLiteral("Anderes Datenverzeichnis"));
+    Button_DBPathChange = button(this, QStringLiteral("Button_DBPathChange"), QString(), QRect(521, 243, 24, 24),
+                                 QStringLiteral("Verzeichnis wählen"));
+    Button_DBPathChange->setPicIdle(themePicture(QStringLiteral("folder-open"), 16).toImage());
+    Button_DBPathChange->setAccessibleName(QStringLiteral("Verzeichnis wählen"));
+
+    Button_Help = helpButton(this, QRect(16, 321, 24, 24));
+    Button_OK = button(this, QStringLiteral("Button_OK"), QStringLiteral("Übernehmen"), QRect(351, 321, 94, 24));
+    Button_OK->setDefault(true);
+    Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(451, 321, 94, 24));
+    Button_Cancel->setCancel(true);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(300);
+}
+
+void TDLG_DBPath::FormCreate()
+{
+    (DBPathDefault ? CheckBox_Default : CheckBox_Other)->SetRadioChecked();
+    if (!DBPathOther.isEmpty() && QFileInfo(DBPathOther).isDir())
+        Edit_DBPath->setText(DBPathOther);
+    Edit_DBPathChange();
+    Timer1Timer();
+}
+
+void TDLG_DBPath::Button_OKClick()
+{
+    QString folder;
+    if (!CheckBox_Default->Checked()) {
+        folder = UsableDataFolder(Edit_DBPath->text());
+        if (folder.isEmpty()) {
+            platform().messageDlg(QStringLiteral("Bitte wählen Sie ein gültiges Verzeichnis!"), mtError, mbOK);
+            return;
+        }
+    }
+    if (!MayEndProgram())
+        return;
+    if (folder.isEmpty()) {
+        DBPathDefault = true;
+    } else {
+        DBPathDefault = false;
+        DBPathOther = folder;
+    }
+    platform().messageDlg(QStringLiteral("Zur Übernahme des Datenverzeichnis wird das Programm beendet. Bitte starten "
+                                         "Sie das Programm anschließend neu."),
+                          mtInformation, mbOK);
+    FProgramMustEnd = true;
+    accept();
+}
+
+void TDLG_DBPath::Button_CancelClick()
+{
+    reject();
+}
+
+void TDLG_DBPath::Button_DBPathChangeClick()
+{
+    const QString folder = platform().chooseFolder(QStringLiteral("Verzeichnis wählen..."), Edit_DBPath->text());
+    if (!folder.isEmpty())
+        Edit_DBPath->setText(QDir::toNativeSeparators(folder));
+}
+
+void TDLG_DBPath::Button_HelpClick()
+{
+    platform().showHelp(HelpFolder(), htDataFolder);
+}
+
+void TDLG_DBPath::Edit_DBPathChange()
+{
+    Edit_DBPath->setToolTip(Edit_DBPath->text());
+}
+
+void TDLG_DBPath::Timer1Timer()
+{
+    const bool other = CheckBox_Other->Checked();
+    Edit_DBPath->setEnabled(other);
+    Button_DBPathChange->setEnabled(other);
+}

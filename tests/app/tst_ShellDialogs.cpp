@@ -1,0 +1,330 @@
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "app/Unit_DLG_Backup.h"
+#include "app/Unit_DLG_DBInfos.h"
+#include "app/Unit_DLG_DBPath.h"
+#include "app/Unit_DLG_Info.h"
+#include "app/Unit_DLG_Settings.h"
+#include "app/Unit_Settings.h"
+#include "app/Unit_Var.h"
+#include "controls/BRVDsgEdit.h"
+#include "controls/VistaQuadButton.h"
+#include "controls/VistaQuadCheckBox.h"
+#include "data/MainConnection.h"
+#include "data/TQuery.h"
+#include "data/Unit_Func.h"
+#include "platform/HelpTopics.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+TVistaQuadButton *quad(QWidget &aDialog, const char *aName)
+{
+    return aDialog.findChild<TVistaQuadButton *>(QLatin1String(aName));
+}
+
+QString labelText(QWidget &aDialog, const char *aName)
+{
+    return aDialog.findChild<QLabel *>(QLatin1String(aName))->text();
+}
+
+} // namespace
+
+class TestShellDialogs : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> FDb;
+    ScriptedPlatform &scripted() { return FDb->scripted(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        ResetProgramState();
+        FDb = std::make_unique<TestDatabase>();
+        DataFolder = FDb->folder() + QLatin1Char('/');
+        DatabaseFile = FDb->file();
+    }
+    void cleanup()
+    {
+        FDb.reset();
+        ResetProgramState();
+    }
+
+    // --- settings ----------------------------------------------------------
+    void settingsSaveTrimmedValues()
+    {
+        CurrencySymbol = QStringLiteral("  ");
+        RoundTime = 7;
+        TDLG_Settings dialog;
+        auto *currency = dialog.findChild<QComboBox *>("ComboBox_Currency");
+        auto *rounding = dialog.findChild<QComboBox *>("ComboBox_RoundTime");
+        QCOMPARE(currency->currentText(), QStringLiteral("€"));
+        QCOMPARE(rounding->currentIndex(), 0);
+        QCOMPARE(currency->count(), 9);
+        QCOMPARE(dialog.size(), QSize(337, 241));
+
+        currency->setEditText(QStringLiteral("  CHF "));
+        rounding->setCurrentIndex(2);
+        QTest::keyClick(currency, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(CurrencySymbol, QStringLiteral("CHF"));
+        QCOMPARE(RoundTime, 2);
+        QCOMPARE(currency->count(), 9); // Enter did not add the typed text to the list
+    }
+
+    void settingsRefuseABlankCurrency()
+    {
+        TDLG_Settings dialog;
+        dialog.findChild<QComboBox *>("ComboBox_Currency")->setEditText(QStringLiteral("   "));
+        QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(scripted().lastMessage().text,
+                 QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:\n\n"
+                                "Währungseinheit muss angegeben werden!"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(CurrencySymbol, QStringLiteral("€"));
+
+        quad(dialog, "Button_Help")->Click();
+        QCOMPARE(scripted().calls.last().type, int(htSettings));
+        quad(dialog, "Button_Cancel")->Click();
+        QCOMPARE(CurrencySymbol, QStringLiteral("€"));
+    }
+
+    void currencyRoundTripsThroughTheSettingsFile_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::newRow("200 characters") << QString(200, QChar(u'ł'));
+        QTest::newRow("section and key signs") << QStringLiteral("a=b [SETTINGS] c=");
+    }
+    void currencyRoundTripsThroughTheSettingsFile()
+    {
+        QFETCH(QString, currency);
+        IniFilePath = FDb->folder() + QStringLiteral("/Tempulin.ini");
+        CurrencySymbol = currency;
+        RoundTime = 1;
+        WriteSettings(TWindowPlacement {});
+        CurrencySymbol.clear();
+        RoundTime = 0;
+        ReadSettings(QSize(1920, 1080));
+        QCOMPARE(CurrencySymbol, currency);
+        QCOMPARE(RoundTime, 1);
+    }
+
+    // --- data folder ---------------------------------------------------------
+    void dataFolderOpensWithTheStoredChoice()
+    {
+        DBPathDefault = false;
+        DBPathOther = FDb->folder() + QStringLiteral("/gone");
+        TDLG_DBPath dialog;
+        QVERIFY(dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Other")->Checked());
+        QVERIFY(!dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Default")->Checked());
+        QCOMPARE(dialog.findChild<TBRVDsgEdit *>("Edit_DBPath")->text(), QString());
+        QVERIFY(dialog.findChild<TBRVDsgEdit *>("Edit_DBPath")->isEnabled());
+    }
+
+    void dataFolderRefusesAnUnusableFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("missing") << QStringLiteral("/no/such/folder");
+        QTest::newRow("a foreign Tempulin.db") << QStringLiteral("FOREIGN");
+    }
+    void dataFolderRefusesAnUnusableFolder()
+    {
+        QFETCH(QString, typed);
+        QTemporaryDir other;
+        QFile foreign(other.filePath(QStringLiteral("Tempulin.db")));
+        QVERIFY(foreign.open(QIODevice::WriteOnly) && foreign.write("Tabellen") > 0);
+        foreign.close();
+        TDLG_DBPath dialog;
+        dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Other")->Click();
+        dialog.findChild<TBRVDsgEdit *>("Edit_DBPath")->setText(typed == "FOREIGN" ? other.path() : typed);
+        quad(dialog, "Button_OK")->Click();
+        QCOMPARE(scripted().lastMessage().text, QStringLiteral("Bitte wählen Sie ein gültiges Verzeichnis!"));
+        QCOMPARE(scripted().lastMessage().type, int(mtError));
+        QVERIFY(!dialog.ProgramMustEnd());
+        quad(dialog, "Button_Cancel")->Click();
+        QCOMPARE(DBPathDefault, true);
+        QCOMPARE(DBPathOther, QString());
+    }
+
+    void dataFolderTakesAChosenFolder()
+    {
+        QTemporaryDir other;
+        scripted().answerNextFolder(other.path() + QStringLiteral("/./"));
+        TDLG_DBPath dialog;
+        dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Other")->Click();
+        QMetaObject::invokeMethod(&dialog, "Timer1Timer"); // the 300 ms tick
+        quad(dialog, "Button_DBPathChange")->Click();
+        quad(dialog, "Button_OK")->Click();
+        QCOMPARE(DBPathDefault, false);
+        QCOMPARE(DBPathOther, QDir::cleanPath(other.path()));
+        QCOMPARE(scripted().lastMessage().text,
+                 QStringLiteral("Zur Übernahme des Datenverzeichnis wird das Programm beendet. Bitte starten Sie das "
+                                "Programm anschließend neu."));
+        QVERIFY(dialog.ProgramMustEnd());
+    }
+
+    void dataFolderAsksBeforeDroppingATracking()
+    {
+        TrackingState = tsRunning;
+        TDLG_DBPath dialog;
+        scripted().answerNextMessage(mrNo);
+        quad(dialog, "Button_OK")->Click();
+        QVERIFY(!dialog.ProgramMustEnd());
+        QCOMPARE(scripted().count(QStringLiteral("messageDlg")), 1);
+        QCOMPARE(TrackingState, tsRunning);
+
+        scripted().answerNextMessage(mrYes);
+        quad(dialog, "Button_OK")->Click(); // the default folder, unchanged: ends all the same
+        QVERIFY(dialog.ProgramMustEnd());
+        QCOMPARE(DBPathDefault, true);
+    }
+
+    // --- database information --------------------------------------------------
+    void databaseFiguresAndCompaction()
+    {
+        FDb->exec(QStringLiteral("INSERT INTO Personen (Person_ID) VALUES ('PN000001'), ('PN000002')"));
+        FDb->exec(QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID) VALUES ('ZE000001')"));
+        TDLG_DBInfos dialog;
+        QCOMPARE(labelText(dialog, "Label_Personen"), QStringLiteral("Personen: 2"));
+        QCOMPARE(labelText(dialog, "Label_Bereiche"), QStringLiteral("Bereiche: 0"));
+        QCOMPARE(labelText(dialog, "Label_Erfassungen"), QStringLiteral("Erfassungen: 1"));
+        QCOMPARE(labelText(dialog, "Label_DBSize"),
+                 QStringLiteral("Größe der Datenbank: ") + GetFileSizeText(DatabaseFile));
+        QCOMPARE(quad(dialog, "Button_Vacuum")->Caption(), QStringLiteral("Datenbank komprimieren  "));
+
+        quad(dialog, "Button_Vacuum")->Click(); // answered "No"
+        QCOMPARE(scripted().count(QStringLiteral("messageDlg")), 1);
+
+        scripted().answerNextMessage(mrYes);
+        quad(dialog, "Button_Vacuum")->Click();
+        const QString size = GetFileSizeText(DatabaseFile);
+        QCOMPARE(scripted().lastMessage().text,
+                 QStringLiteral("Der ungenutzte Speicherplatz wurde freigegeben.\r\n\r\nUrsprüngliche Größe: ") + size
+                     + QStringLiteral("\r\nAktuelle Größe: ") + size);
+        QVERIFY(quad(dialog, "Button_Vacuum")->isEnabled());
+        QVERIFY(quad(dialog, "Button_Close")->isEnabled());
+    }
+
+    void failedCompactionIsReported()
+    {
+        TDLG_DBInfos dialog;
+        FDb->exec(QStringLiteral("BEGIN")); // VACUUM cannot run inside a transaction
+        scripted().answerNextMessage(mrYes);
+        quad(dialog, "Button_Vacuum")->Click();
+        FDb->exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(scripted().lastMessage().text, QStringLiteral("Fehler beim Freigeben von Speicherplatz!"));
+        QCOMPARE(scripted().lastMessage().type, int(mtError));
+    }
+
+    // --- backup --------------------------------------------------------------------
+    void backupButtonsNeedAFolder()
+    {
+        TDLG_Backup dialog;
+        QCOMPARE(labelText(dialog, "Label_BackupDate"), QStringLiteral(" Uhr"));
+        QVERIFY(!quad(dialog, "Button_Backup")->isEnabled());
+        QVERIFY(!quad(dialog, "Button_Restore")->isEnabled());
+    }
+
+    void backupIntoANewFolderAndRestore()
+    {
+        QTemporaryDir backupDir;
+        const QString folder = backupDir.filePath(QStringLiteral("neu/Sicherung"));
+        scripted().setNow(QDateTime(QDate(2024, 3, 5), QTime(17, 42, 10)));
+        {
+            TDLG_Backup dialog;
+            scripted().answerNextFolder(folder);
+            quad(dialog, "Button_BackupPath")->Click();
+            QCOMPARE(dialog.findChild<QLineEdit *>("Edit_BackupPath")->toolTip(), folder);
+            scripted().answerNextMessage(mrOk);
+            quad(dialog, "Button_Backup")->Click();
+            QCOMPARE(scripted().lastMessage().text,
+                     QStringLiteral("Die Datensicherung wurde erfolgreich abgeschlossen."));
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(!dialog.ProgramMustEnd());
+        }
+        QCOMPARE(BackupPath, folder);
+        QCOMPARE(BackupDate, QStringLiteral("05.03.2024 17:42"));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/Tempulin.db")));
+
+        FDb->exec(QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID) VALUES ('ZE000001')"));
+        TDLG_Backup dialog;
+        QCOMPARE(labelText(dialog, "Label_BackupDate"), QStringLiteral("05.03.2024 17:42 Uhr"));
+        scripted().answerNextMessage(mrOk);
+        quad(dialog, "Button_Restore")->Click();
+        QVERIFY(dialog.ProgramMustEnd());
+        TQuery count(QStringLiteral("SELECT COUNT(*) AS n FROM Erfassungen")); // opens the restored file
+        count.Exec();
+        QVERIFY(count.Next());
+        QCOMPARE(count.AsText(QStringLiteral("n")), QStringLiteral("0"));
+    }
+
+    void backupRefusals_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("backup into the data folder") << false << "DATA"
+                                                     << "Backup- und Datenverzeichnis dürfen nicht identisch sein!";
+        QTest::newRow("restore from the data folder") << true << "DATA"
+                                                      << "Backup- und Datenverzeichnis dürfen nicht identisch sein!";
+        QTest::newRow("restore without a backup") << true << "EMPTY"
+                                                  << "Es wurden keine gesicherten Daten gefunden!";
+    }
+    void backupRefusals()
+    {
+        QFETCH(bool, restore);
+        QFETCH(QString, folder);
+        QFETCH(QString, message);
+        QTemporaryDir empty;
+        TDLG_Backup dialog;
+        dialog.findChild<QLineEdit *>("Edit_BackupPath")
+            ->setText(folder == "DATA" ? FDb->folder().toUpper() + "/" : empty.path());
+        scripted().answerNextMessage(mrOk);
+        quad(dialog, restore ? "Button_Restore" : "Button_Backup")->Click();
+        QCOMPARE(scripted().lastMessage().text, message);
+        QCOMPARE(scripted().lastMessage().type, int(mtError));
+        QVERIFY(!dialog.ProgramMustEnd());
+        QVERIFY(MainConnection().isOpen());
+        QVERIFY(quad(dialog, "Button_Cancel")->isEnabled());
+    }
+
+    void restoreAsksBeforeDroppingATracking()
+    {
+        TrackingState = tsPaused;
+        QTemporaryDir backupDir;
+        BackupPath = QStringLiteral("vorher");
+        TDLG_Backup dialog;
+        dialog.findChild<QLineEdit *>("Edit_BackupPath")->setText(backupDir.path());
+        scripted().answerNextMessage(mrOk);
+        scripted().answerNextMessage(mrNo);
+        quad(dialog, "Button_Restore")->Click();
+        QCOMPARE(scripted().count(QStringLiteral("messageDlg")), 2);
+        QCOMPARE(BackupPath, QStringLiteral("vorher"));
+        QVERIFY(MainConnection().isOpen());
+    }
+
+    // --- information -------------------------------------------------------------
+    void informationShowsProgramAndMaker()
+    {
+        TDLG_Info dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Information"));
+        QCOMPARE(dialog.size(), QSize(465, 371));
+        QCOMPARE(labelText(dialog, "Label_Version"), QStringLiteral("Version 1.2 (64-bit)"));
+        QVERIFY(quad(dialog, "Button_OK")->Default());
+        QVERIFY(quad(dialog, "Button_OK")->Cancel());
+        quad(dialog, "Button_OK")->Click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+};
+
+TEMPULIN_TEST(TestShellDialogs)
+#include "tst_ShellDialogs.moc"
