@@ -134,15 +134,24 @@ def main():
     wait_for("the top bar to show again" + (" with '%s'" % wanted if wanted else ""), top_bar_back)
     print("a11y: top bar shows '%s'" % top_bar.name)
 
-    start = find(app, pyatspi.ROLE_PUSH_BUTTON, "Start")
+    # Back to the tracking page through the persons page's own "Menü" button
+    # and the entry "Tempulin"; there the button "Start" tells whether it can be pressed.
+    press(wait_for("the page's button 'Menü'",
+                   lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Menü", showing=True)))
+    wait_for("the tile menu to open again", lambda: is_showing(menu))
+    press(wait_for("the entry 'Tempulin'", lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Tempulin", showing=True)))
+    wait_for("the tile menu to close again", lambda: not is_showing(menu))
+    start = wait_for("the toolbar button 'Start'",
+                     lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Start", showing=True), timeout=10) \
+        if os.environ.get("REQUIRE_START") == "1" else find(app, pyatspi.ROLE_PUSH_BUTTON, "Start")
     if start is None:
-        if os.environ.get("REQUIRE_START") == "1":
-            fail("no toolbar button 'Start'")
         print("a11y: no toolbar button 'Start' in this window yet")
     else:
         # A fresh database has no project yet, so Start is disabled there.
         enabled = fresh(start).getState().contains(pyatspi.STATE_ENABLED)
         print("a11y: toolbar button 'Start' is %s" % ("enabled" if enabled else "disabled"))
+        if enabled:
+            fail("'Start' is enabled in a database without projects")
     print("a11y: accessible tree checked")
 
 
