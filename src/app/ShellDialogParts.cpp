@@ -1,5 +1,6 @@
 #include "app/ShellDialogParts.h"
 
+#include "controls/DialogParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
@@ -64,20 +65,7 @@ QWidget *headerBand(QWidget *aParent, const QString &aName, int aHeight, int aPi
 TVistaQuadButton *button(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace,
                          const QString &aHint)
 {
-    auto *quad = new TVistaQuadButton(aParent);
-    quad->setObjectName(aName);
-    quad->setStyle(TVistaQuadButton::sFlatBlue);
-    quad->setRoundEdge(false);
-    quad->setShowFrame(true);
-    quad->setFont(HouseLook::font(13));
-    quad->setCaption(aCaption);
-    quad->setGeometry(aPlace);
-    quad->setAccessibleName(aCaption.trimmed());
-    if (!aHint.isEmpty()) {
-        quad->setToolTip(aHint);
-        quad->setAccessibleDescription(aHint);
-    }
-    return quad;
+    return DialogParts::quadButton(aParent, aName, aCaption, aPlace, aHint);
 }
 
 TVistaQuadButton *helpButton(QWidget *aParent, const QRect &aPlace)

@@ -1,6 +1,7 @@
 #include "evaluation/Unit_DLG_Printer.h"
 
 #include "app/Unit_Var.h"
+#include "controls/DialogParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
@@ -18,15 +19,7 @@ constexpr QSize ClientSize(345, 145);
 
 TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
 {
-    auto *button = new TVistaQuadButton(parent);
-    button->setObjectName(name);
-    button->setStyle(TVistaQuadButton::sFlatBlue);
-    button->setRoundEdge(false);
-    button->setShowFrame(true);
-    button->setFont(HouseLook::font(13));
-    button->setCaption(caption);
-    button->setGeometry(place);
-    return button;
+    return DialogParts::quadButton(parent, name, caption, place);
 }
 
 } // namespace

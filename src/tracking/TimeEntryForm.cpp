@@ -1,5 +1,6 @@
 #include "tracking/TimeEntryForm.h"
 
+#include "controls/DialogParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
@@ -23,14 +24,7 @@ void setupWindow(QDialog &aDialog, const QString &aCaption, QSize aClientSize)
 
 QLabel *makeLabel(QWidget *aParent, const QString &aName, const QString &aText, QPoint aAt, QWidget *aField)
 {
-    auto *label = new QLabel(aText, aParent);
-    label->setObjectName(aName);
-    label->move(aAt);
-    label->adjustSize();
-    label->setBuddy(aField);
-    if (aField->accessibleName().isEmpty())
-        aField->setAccessibleName(QString(aText).remove(QLatin1Char(':')));
-    return label;
+    return DialogParts::buddyLabel(aParent, aName, aText, aAt, aField);
 }
 
 QComboBox *makeDropDownList(QWidget *aParent, const QString &aName, const QRect &aPlace)
@@ -74,16 +68,7 @@ QPlainTextEdit *makeMemo(QWidget *aParent, const QString &aName, const QRect &aP
 
 TVistaQuadButton *makeButton(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace)
 {
-    auto *button = new TVistaQuadButton(aParent);
-    button->setObjectName(aName);
-    button->setStyle(TVistaQuadButton::sFlatBlue);
-    button->setRoundEdge(false);
-    button->setShowFrame(true);
-    button->setFont(HouseLook::font(13));
-    button->setCaption(aCaption);
-    button->setAccessibleName(aCaption);
-    button->setGeometry(aPlace);
-    return button;
+    return DialogParts::quadButton(aParent, aName, aCaption, aPlace);
 }
 
 } // namespace TimeEntryForm
