@@ -1,5 +1,6 @@
 #include "app/FrameFactory.h"
 
+#include "evaluation/Unit_Frame_Auswertung.h"
 #include "tracking/Unit_Frame_Tracking.h"
 
 TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner)
@@ -7,10 +8,11 @@ TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner)
     switch (aFrameClass) {
     case fcTracking:
         return new TFrame_Tracking(owner);
+    case fcAuswertung:
+        return new TFrame_Auswertung(owner);
     case fcPersonen:
     case fcProjekte:
-    case fcAuswertung:
-        // The persons, projects and evaluation pages join here as they are built.
+        // The persons and projects pages join here as they are built.
         return nullptr;
     }
     return nullptr;
