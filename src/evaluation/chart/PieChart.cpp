@@ -166,8 +166,13 @@ void TPieChart::paintPie(QPainter &aPainter, const Layout &aLayout) const
     if (slices.isEmpty() || top.width() < 2.0 || top.height() < 2.0)
         return;
     const QRectF bottom = top.translated(0.0, aLayout.body.depth);
+    // Smoothing every slice's area costs several frames with hundreds of
+    // slices; the areas are filled plainly and only the rim, where the pie
+    // meets the white, is smoothed with a line in the slice's own colour.
+    aPainter.setRenderHint(QPainter::Antialiasing, false);
     aPainter.setPen(Qt::NoPen);
-    for (int index : PieGeometry::backToFront(slices)) {
+    const QList<int> order = PieGeometry::backToFront(slices);
+    for (int index : order) {
         const PieGeometry::Slice &slice = slices.at(index);
         aPainter.setBrush(ColorOf(slice.row).darker(150));
         for (const PieGeometry::Arc &arc : PieGeometry::frontArcs(slice)) {
@@ -185,6 +190,22 @@ void TPieChart::paintPie(QPainter &aPainter, const Layout &aLayout) const
         face.closeSubpath();
         aPainter.setBrush(ColorOf(slice.row));
         aPainter.drawPath(face);
+    }
+    aPainter.setRenderHint(QPainter::Antialiasing, true);
+    aPainter.setBrush(Qt::NoBrush);
+    for (const PieGeometry::Slice &slice : slices) {
+        for (const PieGeometry::Arc &arc : PieGeometry::frontArcs(slice)) {
+            QPainterPath rim;
+            rim.arcMoveTo(bottom, arc.start);
+            rim.arcTo(bottom, arc.start, arc.sweep);
+            aPainter.setPen(QPen(ColorOf(slice.row).darker(150), 1.0));
+            aPainter.drawPath(rim);
+        }
+        QPainterPath rim;
+        rim.arcMoveTo(top, slice.start);
+        rim.arcTo(top, slice.start, slice.sweep);
+        aPainter.setPen(QPen(ColorOf(slice.row), 1.0));
+        aPainter.drawPath(rim);
     }
     paintMarks(aPainter, aLayout, slices);
 }
