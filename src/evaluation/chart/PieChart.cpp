@@ -49,8 +49,18 @@ double legendWidth(const QList<TPieChart::Point> &aPoints, const QFontMetricsF &
 
 } // namespace
 
+double TPieChart::LegendWidth(int aPixels) const
+{
+    if (FMeasuredPixels != aPixels) {
+        FMeasuredWidth = legendWidth(FPoints, QFontMetricsF(chartFont(aPixels)));
+        FMeasuredPixels = aPixels;
+    }
+    return FMeasuredWidth;
+}
+
 void TPieChart::Clear()
 {
+    FMeasuredPixels = 0;
     FPoints.clear();
     FLegendFirst = 0;
 }
@@ -110,8 +120,7 @@ TPieChart::Layout TPieChart::LayoutFor(const QRectF &aRect) const
         --layout.legendPixels;
     const QFontMetricsF legendMetrics(chartFont(layout.legendPixels));
     layout.legendRows = rows <= 0 ? 0 : qMin(rows, int(below.height() / legendMetrics.height()));
-    const double width
-        = FPoints.isEmpty() ? 0.0 : qMin(legendWidth(FPoints, legendMetrics), below.width() * LegendShare);
+    const double width = FPoints.isEmpty() ? 0.0 : qMin(LegendWidth(layout.legendPixels), below.width() * LegendShare);
     layout.legend = QRectF(below.right() - width, below.top(), width, below.height());
 
     const QFontMetricsF markMetrics(chartFont(MarkPixels));

@@ -64,6 +64,12 @@ private:
     void paintMarks(QPainter &aPainter, const Layout &aLayout, const QList<PieGeometry::Slice> &aSlices) const;
     void paintLegend(QPainter &aPainter, const Layout &aLayout) const;
 
+    double LegendWidth(int aPixels) const;
+
     QList<Point> FPoints;
     int FLegendFirst = 0;
+    // Measuring hundreds of labels costs more than drawing them; the width
+    // holds until the points change.
+    mutable int FMeasuredPixels = 0;
+    mutable double FMeasuredWidth = 0.0;
 };
