@@ -1,6 +1,7 @@
 #include "app/FrameFactory.h"
 
 #include "contacts/Unit_Frame_Personen.h"
+#include "evaluation/Unit_Frame_Auswertung.h"
 #include "tracking/Unit_Frame_Tracking.h"
 
 TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner)
@@ -10,9 +11,10 @@ TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner)
         return new TFrame_Tracking(owner);
     case fcPersonen:
         return new TFrame_Personen(owner);
-    case fcProjekte:
     case fcAuswertung:
-        // The projects and evaluation pages join here as they are built.
+        return new TFrame_Auswertung(owner);
+    case fcProjekte:
+        // The projects page joins here as it is built.
         return nullptr;
     }
     return nullptr;

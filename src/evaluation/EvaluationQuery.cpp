@@ -181,7 +181,9 @@ bool GetFixedPeriod(TFixedPeriodMode aMode, QDateTime &aVon, QDateTime &aBis, co
         aVon = aBis = aNow;
         return true;
     case fpmYesterday:
-        aVon = aBis = aNow.addSecs(-24 * 3600);
+        // The calendar day before: 24 real hours back land two days back in the
+        // first hour after the clock is put forward.
+        aVon = aBis = QDateTime(today.addDays(-1), aNow.time());
         return true;
     case fpmCurrentWeek:
     case fpmLastWeek: {

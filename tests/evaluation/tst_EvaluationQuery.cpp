@@ -4,7 +4,10 @@
 #include "evaluation/EvaluationQuery.h"
 #include "TestDatabase.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <ctime>
 
 namespace {
 
@@ -204,6 +207,38 @@ private Q_SLOTS:
         QCOMPARE(to.date(), bis);
         QVERIFY(mode == fpmToday || mode == fpmYesterday || to.time() > QTime(23, 59));
         QVERIFY(!GetFixedPeriod(fpmNone, from, to));
+    }
+
+    void yesterdayIsThePreviousCalendarDayAcrossTheClockChange_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDate>("yesterday");
+        // Summer time begins on 29 March 2026: half past midnight on the 30th
+        // is only 23 real hours after the 29th began.
+        QTest::newRow("night after spring change") << QDateTime(QDate(2026, 3, 30), QTime(0, 30)) << QDate(2026, 3, 29);
+        QTest::newRow("on the spring change day") << QDateTime(QDate(2026, 3, 29), QTime(3, 30)) << QDate(2026, 3, 28);
+        QTest::newRow("night after autumn change") << QDateTime(QDate(2026, 10, 26), QTime(0, 30)) << QDate(2026, 10, 25);
+    }
+    void yesterdayIsThePreviousCalendarDayAcrossTheClockChange()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QDate, yesterday);
+        const QByteArray oldZone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const auto restore = qScopeGuard([&oldZone] {
+            if (oldZone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", oldZone);
+            tzset();
+        });
+        const QDateTime local(now.date(), now.time(), Qt::LocalTime);
+        QVERIFY2(local.offsetFromUtc() == 3600 || local.offsetFromUtc() == 7200, "Berlin time not in effect");
+        QDateTime from, to;
+        QVERIFY(GetFixedPeriod(fpmYesterday, from, to, local));
+        QCOMPARE(from.date(), yesterday);
+        QCOMPARE(to.date(), yesterday);
     }
 };
 
