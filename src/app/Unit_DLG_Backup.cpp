@@ -52,7 +52,7 @@ void TDLG_Backup::BuildForm()
     Edit_BackupPath->setReadOnly(true);
     Edit_BackupPath->setFocusPolicy(Qt::ClickFocus);
     QPalette colours = Edit_BackupPath->palette();
-    colours.setColor(QPalette::Base, QColor(0xF8, 0xF0, 0xE0));
+    colours.setColor(QPalette::Base, HouseLook::color(HouseLook::PathBack));
     Edit_BackupPath->setPalette(colours);
     Edit_BackupPath->setGeometry(16, 171, 473, 24);
     pathLabel->setBuddy(Edit_BackupPath);

@@ -75,7 +75,7 @@ void TDLG_DBPath::BuildForm()
 
     Edit_DBPath = new TBRVDsgEdit(this);
     Edit_DBPath->setObjectName(QStringLiteral("Edit_DBPath"));
-    Edit_DBPath->setBackgroundColor(QColor(0xF7, 0xF7, 0xF7));
+    Edit_DBPath->setBackgroundColor(HouseLook::color(HouseLook::ReadOnlyBack));
     Edit_DBPath->setGeometry(36, 243, 479, 24);
     Edit_DBPath->setFocusPolicy(Qt::ClickFocus);
     Edit_DBPath->setAccessibleName(QStringLiteral("Anderes Datenverzeichnis"));

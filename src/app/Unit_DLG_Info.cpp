@@ -71,7 +71,7 @@ void TDLG_Info::BuildForm()
     QLabel *maker = label(this, QStringLiteral("Label_Copyright"),
                           QStringLiteral("© 2026 Brenvale. Alle Rechte vorbehalten."), QRect(0, 343, 465, 18));
     maker->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setTextColour(maker, 0x555555);
+    setTextColour(maker, HouseLook::MutedText);
 }
 
 void TDLG_Info::Button_OKClick()

@@ -1,6 +1,7 @@
 #include "app/Unit_HomePage.h"
 
 #include "common/ColorText.h"
+#include "common/HouseColours.h"
 #include "data/TQuery.h"
 #include "data/Unit_Func.h"
 
@@ -23,8 +24,8 @@ const QString sOpenTasks = QStringLiteral("SELECT a.Bezeichnung, p.Bezeichnung A
 const QString sNothingFound = QStringLiteral("Keine Elemente gefunden");
 
 constexpr int Margin = 24;
-const QColor TextColour(0x22, 0x22, 0x22);
-const QColor HeadingColour(0x10, 0x6E, 0xBE);
+const QColor TextColour = HouseLook::color(HouseLook::Text);
+const QColor HeadingColour = HouseLook::color(HouseLook::Accent);
 
 QFont robotoPoints(int aPoints)
 {
@@ -91,7 +92,7 @@ int HomePageHeight(const THomePageContent &aContent, qreal aDotsPerInch)
 
 void PaintHomePage(QImage &aImage, const THomePageContent &aContent)
 {
-    aImage.fill(QColor(0xF0, 0xF0, 0xF0));
+    aImage.fill(HouseLook::color(HouseLook::WindowBack));
     QPainter painter(&aImage);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QFont text = robotoPoints(11);

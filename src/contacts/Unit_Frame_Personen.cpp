@@ -126,7 +126,7 @@ void TFrame_Personen::BuildList()
     ListView_Personen->setAccessibleName(QStringLiteral("Beteiligte Personen"));
     ListView_Personen->setFont(HouseLook::font(13));
     ListView_Personen->SelBold = false;
-    ListView_Personen->setBorderColor(0xDADADA);
+    ListView_Personen->setBorderColor(HouseLook::tcolor(HouseLook::Divider));
     ListView_Personen->setGridLines(true);
     ListView_Personen->setIndexDraw(true);
     ListView_Personen->SortStyle = sAlphaNum;

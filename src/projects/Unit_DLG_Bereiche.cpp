@@ -112,7 +112,7 @@ void TDLG_Bereiche::BuildList()
     ListView_Bereiche->setAccessibleName(QStringLiteral("Bereiche"));
     ListView_Bereiche->setFont(HouseLook::font(13));
     ListView_Bereiche->SelBold = false;
-    ListView_Bereiche->setBorderColor(0xDADADA);
+    ListView_Bereiche->setBorderColor(HouseLook::tcolor(HouseLook::Divider));
     ListView_Bereiche->setGridLines(true);
     ListView_Bereiche->setIndexDraw(true);
     ListView_Bereiche->SortStyle = sAlphaNum;
