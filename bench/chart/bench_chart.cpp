@@ -162,6 +162,8 @@ void periodBenchmark(const QString &aFile, ScriptedPlatform &aPlatform)
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ScriptedPlatform platform;
     setPlatform(&platform);
