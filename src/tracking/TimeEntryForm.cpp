@@ -71,4 +71,33 @@ TVistaQuadButton *makeButton(QWidget *aParent, const QString &aName, const QStri
     return DialogParts::quadButton(aParent, aName, aCaption, aPlace);
 }
 
+TTimeFields makeTimeFields(QWidget *aParent, int aTop, int aMemoHeight)
+{
+    TTimeFields f;
+    const int pauseTop = aTop + 52;
+    const int memoTop = pauseTop + 52;
+    const int buttonTop = memoTop + aMemoHeight + 18;
+    f.DatePicker_Start = makeDatePicker(aParent, QStringLiteral("DatePicker_Start"), QRect(16, aTop, 120, 23));
+    f.TimePicker_Start = makeTimePicker(aParent, QStringLiteral("TimePicker_Start"), QRect(142, aTop, 80, 23),
+                                        QStringLiteral("Start Uhrzeit"));
+    f.DatePicker_Ende = makeDatePicker(aParent, QStringLiteral("DatePicker_Ende"), QRect(235, aTop, 120, 23));
+    f.TimePicker_Ende = makeTimePicker(aParent, QStringLiteral("TimePicker_Ende"), QRect(361, aTop, 80, 23),
+                                       QStringLiteral("Ende Uhrzeit"));
+    f.TimePicker_Pause = makeTimePicker(aParent, QStringLiteral("TimePicker_Pause"), QRect(16, pauseTop, 80, 23), {});
+    f.Memo_Taetigkeiten
+        = makeMemo(aParent, QStringLiteral("Memo_Taetigkeiten"), QRect(16, memoTop, 425, aMemoHeight));
+    f.Button_Save = makeButton(aParent, QStringLiteral("Button_Save"), QStringLiteral("Speichern"),
+                               QRect(243, buttonTop, 96, 24));
+    f.Button_Cancel = makeButton(aParent, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
+                                 QRect(345, buttonTop, 96, 24));
+    f.Button_Cancel->setCancel(true);
+
+    makeLabel(aParent, QStringLiteral("Label_Start"), QStringLiteral("Start:"), {16, aTop - 19}, f.DatePicker_Start);
+    makeLabel(aParent, QStringLiteral("Label_Ende"), QStringLiteral("Ende:"), {235, aTop - 19}, f.DatePicker_Ende);
+    makeLabel(aParent, QStringLiteral("Label_Pause"), QStringLiteral("Pause:"), {16, pauseTop - 19}, f.TimePicker_Pause);
+    makeLabel(aParent, QStringLiteral("Label_Taetigkeiten"), QStringLiteral("Tätigkeiten:"), {16, memoTop - 19},
+              f.Memo_Taetigkeiten);
+    return f;
+}
+
 } // namespace TimeEntryForm

@@ -33,4 +33,20 @@ QTimeEdit *makeTimePicker(QWidget *aParent, const QString &aName, const QRect &a
 QPlainTextEdit *makeMemo(QWidget *aParent, const QString &aName, const QRect &aPlace);
 TVistaQuadButton *makeButton(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace);
 
+// The fields both dialogs share, from "Start:" to the buttons, with their
+// labels, created in the order of the Tab key.
+struct TTimeFields {
+    QDateEdit *DatePicker_Start = nullptr;
+    QTimeEdit *TimePicker_Start = nullptr;
+    QDateEdit *DatePicker_Ende = nullptr;
+    QTimeEdit *TimePicker_Ende = nullptr;
+    QTimeEdit *TimePicker_Pause = nullptr;
+    QPlainTextEdit *Memo_Taetigkeiten = nullptr;
+    TVistaQuadButton *Button_Save = nullptr;
+    TVistaQuadButton *Button_Cancel = nullptr;
+};
+// The start and end pickers' top at aTop; the rows below follow 52 pixels
+// apart, the memo aMemoHeight high, the buttons 18 pixels under it.
+TTimeFields makeTimeFields(QWidget *aParent, int aTop, int aMemoHeight);
+
 } // namespace TimeEntryForm

@@ -39,24 +39,15 @@ void TDLG_Erfassung::BuildForm()
     setupWindow(*this, FErfassungID.isEmpty() ? QStringLiteral("Neue Tempulin") : QStringLiteral("Tempulin bearbeiten"),
                 ClientSize);
 
-    // Created in the order of the Tab key.
-    DatePicker_Start = makeDatePicker(this, QStringLiteral("DatePicker_Start"), QRect(16, 35, 120, 23));
-    TimePicker_Start = makeTimePicker(this, QStringLiteral("TimePicker_Start"), QRect(142, 35, 80, 23),
-                                      QStringLiteral("Start Uhrzeit"));
-    DatePicker_Ende = makeDatePicker(this, QStringLiteral("DatePicker_Ende"), QRect(235, 35, 120, 23));
-    TimePicker_Ende = makeTimePicker(this, QStringLiteral("TimePicker_Ende"), QRect(361, 35, 80, 23),
-                                     QStringLiteral("Ende Uhrzeit"));
-    TimePicker_Pause = makeTimePicker(this, QStringLiteral("TimePicker_Pause"), QRect(16, 87, 80, 23), {});
-    Memo_Taetigkeiten = makeMemo(this, QStringLiteral("Memo_Taetigkeiten"), QRect(16, 139, 425, 133));
-    Button_Save = makeButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(243, 290, 96, 24));
-    Button_Cancel
-        = makeButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(345, 290, 96, 24));
-    Button_Cancel->setCancel(true);
-
-    makeLabel(this, QStringLiteral("Label_Start"), QStringLiteral("Start:"), {16, 16}, DatePicker_Start);
-    makeLabel(this, QStringLiteral("Label_Ende"), QStringLiteral("Ende:"), {235, 16}, DatePicker_Ende);
-    makeLabel(this, QStringLiteral("Label_Pause"), QStringLiteral("Pause:"), {16, 68}, TimePicker_Pause);
-    makeLabel(this, QStringLiteral("Label_Taetigkeiten"), QStringLiteral("Tätigkeiten:"), {16, 120}, Memo_Taetigkeiten);
+    const TTimeFields fields = makeTimeFields(this, 35, 133);
+    DatePicker_Start = fields.DatePicker_Start;
+    TimePicker_Start = fields.TimePicker_Start;
+    DatePicker_Ende = fields.DatePicker_Ende;
+    TimePicker_Ende = fields.TimePicker_Ende;
+    TimePicker_Pause = fields.TimePicker_Pause;
+    Memo_Taetigkeiten = fields.Memo_Taetigkeiten;
+    Button_Save = fields.Button_Save;
+    Button_Cancel = fields.Button_Cancel;
 }
 
 void TDLG_Erfassung::LadeErfassung()

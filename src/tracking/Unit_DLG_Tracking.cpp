@@ -80,25 +80,18 @@ void TDLG_Tracking::BuildForm()
     // Created in the order of the Tab key.
     ComboBox_Projekt = makeDropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 35, 425, 23));
     ComboBox_Aufgabe = makeDropDownList(this, QStringLiteral("ComboBox_Aufgabe"), QRect(16, 87, 425, 23));
-    DatePicker_Start = makeDatePicker(this, QStringLiteral("DatePicker_Start"), QRect(16, 139, 120, 23));
-    TimePicker_Start = makeTimePicker(this, QStringLiteral("TimePicker_Start"), QRect(142, 139, 80, 23),
-                                      QStringLiteral("Start Uhrzeit"));
-    DatePicker_Ende = makeDatePicker(this, QStringLiteral("DatePicker_Ende"), QRect(235, 139, 120, 23));
-    TimePicker_Ende = makeTimePicker(this, QStringLiteral("TimePicker_Ende"), QRect(361, 139, 80, 23),
-                                     QStringLiteral("Ende Uhrzeit"));
-    TimePicker_Pause = makeTimePicker(this, QStringLiteral("TimePicker_Pause"), QRect(16, 191, 80, 23), {});
-    Memo_Taetigkeiten = makeMemo(this, QStringLiteral("Memo_Taetigkeiten"), QRect(16, 243, 425, 140));
-    Button_Save = makeButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(243, 401, 96, 24));
-    Button_Cancel
-        = makeButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(345, 401, 96, 24));
-    Button_Cancel->setCancel(true);
+    const TTimeFields fields = makeTimeFields(this, 139, 140);
+    DatePicker_Start = fields.DatePicker_Start;
+    TimePicker_Start = fields.TimePicker_Start;
+    DatePicker_Ende = fields.DatePicker_Ende;
+    TimePicker_Ende = fields.TimePicker_Ende;
+    TimePicker_Pause = fields.TimePicker_Pause;
+    Memo_Taetigkeiten = fields.Memo_Taetigkeiten;
+    Button_Save = fields.Button_Save;
+    Button_Cancel = fields.Button_Cancel;
 
     makeLabel(this, QStringLiteral("Label_Projekt"), QStringLiteral("Projekt:"), {16, 16}, ComboBox_Projekt);
     makeLabel(this, QStringLiteral("Label_Aufgabe"), QStringLiteral("Aufgabe:"), {16, 68}, ComboBox_Aufgabe);
-    makeLabel(this, QStringLiteral("Label_Start"), QStringLiteral("Start:"), {16, 120}, DatePicker_Start);
-    makeLabel(this, QStringLiteral("Label_Ende"), QStringLiteral("Ende:"), {235, 120}, DatePicker_Ende);
-    makeLabel(this, QStringLiteral("Label_Pause"), QStringLiteral("Pause:"), {16, 172}, TimePicker_Pause);
-    makeLabel(this, QStringLiteral("Label_Taetigkeiten"), QStringLiteral("Tätigkeiten:"), {16, 224}, Memo_Taetigkeiten);
 }
 
 void TDLG_Tracking::FormCreate()
