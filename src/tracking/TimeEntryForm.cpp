@@ -4,6 +4,9 @@
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
+#include "data/RunGuarded.h"
+#include "platform/Platform.h"
+#include "tracking/TimeEntrySave.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -98,6 +101,20 @@ TTimeFields makeTimeFields(QWidget *aParent, int aTop, int aMemoHeight)
     makeLabel(aParent, QStringLiteral("Label_Taetigkeiten"), QStringLiteral("Tätigkeiten:"), {16, memoTop - 19},
               f.Memo_Taetigkeiten);
     return f;
+}
+
+void checkAndSave(QDialog &aDialog, const QStringList &aFailed, const std::function<bool()> &aSave)
+{
+    if (!aFailed.isEmpty()) {
+        platform().messageDlg(TimeEntrySave::checkMessage(aFailed), mtInformation, mbOK);
+        return;
+    }
+    RunGuarded([&aDialog, &aSave] {
+        if (aSave())
+            aDialog.accept();
+        else
+            platform().messageDlg(QStringLiteral("Die Daten konnten nicht gespeichert werden!"), mtError, mbOK);
+    });
 }
 
 } // namespace TimeEntryForm

@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -32,6 +35,12 @@ QTimeEdit *makeTimePicker(QWidget *aParent, const QString &aName, const QRect &a
 // Tab leaves the memo, so the dialog works with the keyboard alone.
 QPlainTextEdit *makeMemo(QWidget *aParent, const QString &aName, const QRect &aPlace);
 TVistaQuadButton *makeButton(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace);
+
+// "Speichern" of both dialogs: the failed checks in one message, or aSave,
+// which closes aDialog with OK when it succeeds; a save that fails keeps the
+// dialog open with "Die Daten konnten nicht gespeichert werden!", and a
+// database error goes to the program's error display.
+void checkAndSave(QDialog &aDialog, const QStringList &aFailed, const std::function<bool()> &aSave);
 
 // The fields both dialogs share, from "Start:" to the buttons, with their
 // labels, created in the order of the Tab key.

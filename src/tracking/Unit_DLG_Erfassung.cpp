@@ -14,7 +14,6 @@ namespace {
 
 constexpr QSize ClientSize(457, 330);
 
-const QString DataNotSaved = QStringLiteral("Die Daten konnten nicht gespeichert werden!");
 const QString NoNewKey = QStringLiteral("Fehler beim Erstellen der \"Erfassung_ID\"!");
 
 } // namespace
@@ -75,17 +74,7 @@ TTimeEntry TDLG_Erfassung::CurrentEntry() const
 void TDLG_Erfassung::Button_SaveClick()
 {
     const TTimeEntry entry = CurrentEntry();
-    const QStringList failed = TimeEntrySave::checkTimeEntry(entry);
-    if (!failed.isEmpty()) {
-        platform().messageDlg(TimeEntrySave::checkMessage(failed), mtInformation, mbOK);
-        return;
-    }
-    RunGuarded([this, &entry] {
-        if (SaveEntry(entry))
-            accept();
-        else
-            platform().messageDlg(DataNotSaved, mtError, mbOK);
-    });
+    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry), [this, &entry] { return SaveEntry(entry); });
 }
 
 // A new entry takes its key only once the row exists: after a failed insert the

@@ -53,7 +53,6 @@ QTime pauseAsTime(qint64 aMilliseconds)
     return QTime(0, 0).addSecs(int(seconds % 86400));
 }
 
-const QString DataNotSaved = QStringLiteral("Die Daten konnten nicht gespeichert werden!");
 const QString NoNewKey = QStringLiteral("Fehler beim Erstellen der \"Erfassung_ID\"!");
 
 } // namespace
@@ -178,17 +177,7 @@ QString TDLG_Tracking::GetSelectedAufgabeID() const
 void TDLG_Tracking::Button_SaveClick()
 {
     const TTimeEntry entry = CurrentEntry();
-    const QStringList failed = TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry);
-    if (!failed.isEmpty()) {
-        platform().messageDlg(TimeEntrySave::checkMessage(failed), mtInformation, mbOK);
-        return;
-    }
-    RunGuarded([this, &entry] {
-        if (SaveEntry(entry))
-            accept();
-        else
-            platform().messageDlg(DataNotSaved, mtError, mbOK);
-    });
+    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry), [this, &entry] { return SaveEntry(entry); });
 }
 
 bool TDLG_Tracking::SaveEntry(const TTimeEntry &aEntry)
