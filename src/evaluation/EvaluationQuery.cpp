@@ -28,8 +28,6 @@ const QStringList JoinLines = {
     QStringLiteral("LEFT JOIN Projekte p ON (p.Projekt_ID=a.Projekt_ID)"),
 };
 
-const QColor DefaultProjectColor(0x00, 0x80, 0xFF); // #0080FF
-
 // The net time of one result row; none when a sum is empty.
 std::optional<TNetTime> netTimeOf(const TQuery &aQuery, int aRoundTime)
 {
@@ -135,10 +133,7 @@ QList<TEvaluationRow> RunEvaluation(const TEvaluationScope &aScope, int aRoundTi
             row.Label = query.AsText(QStringLiteral("Aufgabe"));
         } else {
             row.Label = query.AsText(QStringLiteral("Projekt"));
-            const QString colourText = query.AsText(QStringLiteral("Farbe"));
-            const std::optional<TColor> colour =
-                colourText.trimmed().isEmpty() ? std::nullopt : TextToColor(colourText);
-            row.Color = colour ? ToQColor(*colour) : DefaultProjectColor;
+            row.Color = ProjektFarbe(query.AsText(QStringLiteral("Farbe")));
         }
         rows.append(row);
     }

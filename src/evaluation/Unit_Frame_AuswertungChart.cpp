@@ -29,14 +29,6 @@
 
 namespace {
 
-const QColor DefaultProjectColor(0x00, 0x80, 0xFF); // #0080FF
-
-QColor projectColor(const QString &aText)
-{
-    const std::optional<TColor> colour = aText.trimmed().isEmpty() ? std::nullopt : TextToColor(aText);
-    return colour ? ToQColor(*colour) : DefaultProjectColor;
-}
-
 QString shownDate(const QDate &aDate)
 {
     return FormatSettings::ShortDate(aDate);
@@ -113,7 +105,7 @@ void TFrame_Auswertung::LadeProjekte()
             TProjektData data;
             data.ProjektID = query.AsText(QStringLiteral("Projekt_ID"));
             data.PositionNr = query.AsText(QStringLiteral("PositionNr")).toInt();
-            data.Farbe = projectColor(query.AsText(QStringLiteral("Farbe")));
+            data.Farbe = ProjektFarbe(query.AsText(QStringLiteral("Farbe")));
             auto *item = new QListWidgetItem(query.AsText(QStringLiteral("Bezeichnung")), ListBox_Projekte);
             item->setData(Qt::UserRole, QVariant::fromValue(data));
             ++count;
