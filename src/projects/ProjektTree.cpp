@@ -11,7 +11,9 @@ namespace {
 
 QList<TProjektNode> loadProjekte(const QString &aBereichID)
 {
-    QString sql = QStringLiteral("SELECT * FROM Projekte");
+    // Only the columns the tree shows: the driver converts every column of
+    // every row, and the descriptions are the long ones.
+    QString sql = QStringLiteral("SELECT Projekt_ID, PositionNr, Farbe, Bezeichnung FROM Projekte");
     if (!aBereichID.isEmpty())
         sql += QStringLiteral(" WHERE Bereich_ID = :BereichID");
     sql += QStringLiteral(" ORDER BY PositionNr");
@@ -44,7 +46,8 @@ QList<TProjektNode> LoadProjektTree(const QString &aBereichID)
             nodeOfProjekt.insert(nodes.at(i).Projekt.Data.ProjektID, i);
     }
 
-    TQuery query(QStringLiteral("SELECT * FROM Aufgaben ORDER BY PositionNr"));
+    TQuery query(QStringLiteral("SELECT Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung, Fertig FROM Aufgaben "
+                                "ORDER BY PositionNr"));
     query.Exec();
     while (query.Next()) {
         const QString projektID = query.AsText(QStringLiteral("Projekt_ID"));
