@@ -134,6 +134,28 @@ private Q_SLOTS:
         QCOMPARE(projekt.height(), 2 * aufgabe.height());
     }
 
+    void rowsAreDrawnInTheProjectColour()
+    {
+        fillOverview(*FDb);
+        TFrame_Projekte frame(nullptr);
+        frame.show();
+        frame.SelectProjekt(QStringLiteral("PR000004")); // "Intern", stored "$00008000"
+        frame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"))->setFocus();
+        const QRect row = tree(frame)->visualItemRect(tree(frame)->topLevelItem(0));
+        const QImage image = tree(frame)->viewport()->grab(row).toImage();
+        bool coloured = false;
+        for (int y = 0; y < image.height() && !coloured; ++y) {
+            for (int x = 0; x < image.width() / 2 && !coloured; ++x)
+                coloured = image.pixelColor(x, y) == QColor(0, 128, 0);
+        }
+        QVERIFY(coloured);
+        // Selected while the tree has no focus: grey.
+        QCOMPARE(image.pixelColor(image.width() - 5, 2), QColor(0xDA, 0xDA, 0xDA));
+        const QImage other
+            = tree(frame)->viewport()->grab(tree(frame)->visualItemRect(tree(frame)->topLevelItem(1))).toImage();
+        QCOMPARE(other.pixelColor(other.width() - 5, 2), QColor(Qt::white));
+    }
+
     void keysEditExpandAndDelete()
     {
         fillOverview(*FDb);
