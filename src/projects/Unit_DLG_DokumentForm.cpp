@@ -11,7 +11,23 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
+
+namespace {
+
+// The theme's symbols are drawn dark; on the blue band the symbol is white.
+QPixmap bandSymbol(const QString &aIconName, int aSize)
+{
+    QImage image = BRVGraphics::themeImage(aIconName, aSize).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), HouseLook::color(HouseLook::White));
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
 
 void TDLG_Dokument::BuildHeader()
 {
@@ -21,7 +37,7 @@ void TDLG_Dokument::BuildHeader()
     HouseLook::paintBackground(band, HouseLook::Heading, HouseLook::White);
     auto *symbol = new QLabel(band);
     symbol->setObjectName(QStringLiteral("Image_Symbol"));
-    symbol->setPixmap(QPixmap::fromImage(BRVGraphics::themeImage(QStringLiteral("document-new"), 32)));
+    symbol->setPixmap(bandSymbol(QStringLiteral("document-new"), 32));
     symbol->setGeometry(16, 12, 32, 32);
     Label_Titel = new QLabel(band);
     Label_Titel->setObjectName(QStringLiteral("Label_Titel"));
