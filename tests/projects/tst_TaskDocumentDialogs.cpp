@@ -6,6 +6,7 @@
 #include "platform/HelpTopics.h"
 #include "projects/Unit_DLG_Aufgabe.h"
 #include "projects/Unit_DLG_Dokument.h"
+#include "projects/Unit_DLG_Projekt.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,7 +39,56 @@ QDateEdit *picker(QDialog &dialog, const char *name)
     return dialog.findChild<QDateEdit *>(QLatin1String(name));
 }
 
+// The controls Tab walks through, from the dialog on, by name.
+QStringList tabChain(QWidget &aDialog)
+{
+    QStringList names;
+    for (QWidget *w = aDialog.nextInFocusChain(); w != &aDialog; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->objectName().startsWith(QLatin1String("qt_")))
+            names << w->objectName();
+    }
+    return names;
+}
+
 } // namespace
+
+// Each dialog is worked with the keyboard alone: Tab reaches every control in
+// the order it is read.
+class TestDialogKeyboard : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> FDb;
+
+private Q_SLOTS:
+    void init()
+    {
+        ResetProgramState();
+        FDb = std::make_unique<TestDatabase>();
+    }
+    void cleanup()
+    {
+        FDb.reset();
+        ResetProgramState();
+    }
+
+    void tabWalksTheFormInReadingOrder()
+    {
+        TDLG_Projekt projekt(nullptr, QString());
+        QCOMPARE(tabChain(projekt),
+                 (QStringList {"ComboBox_Bereich", "Button_Breich", "ComboBox_Auftraggeber", "Button_Auftraggeber",
+                               "ComboBox_Auftragnehmer", "Button_Auftragnehmer", "Edit_Nummer", "Shape_Farbe",
+                               "Edit_Bezeichnung", "Edit_Stundenlohn", "Memo_Beschreibung", "Button_Save",
+                               "Button_Cancel"}));
+        TDLG_Aufgabe aufgabe(nullptr, QString(), QString());
+        // The pickers join the walk once their box is ticked.
+        QCOMPARE(tabChain(aufgabe),
+                 (QStringList {"ComboBox_Projekt", "Edit_Bezeichnung", "Memo_Beschreibung", "CheckBox_Termin",
+                               "CheckBox_Fertig", "Button_Save", "Button_Cancel"}));
+        TDLG_Dokument dokument(nullptr, QString(), QStringLiteral("PR000001"));
+        QCOMPARE(tabChain(dokument),
+                 (QStringList {"Edit_Bezeichnung", "Button_Datei", "Button_Help", "Button_Save", "Button_Cancel"}));
+    }
+};
 
 class TestDLG_Aufgabe : public QObject
 {
@@ -236,6 +286,7 @@ private Q_SLOTS:
     }
 };
 
+TEMPULIN_TEST(TestDialogKeyboard)
 TEMPULIN_TEST(TestDLG_Aufgabe)
 TEMPULIN_TEST(TestDLG_Dokument)
 #include "tst_TaskDocumentDialogs.moc"
