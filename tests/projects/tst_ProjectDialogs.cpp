@@ -165,20 +165,49 @@ private Q_SLOTS:
         QCOMPARE(FDb->value("SELECT Farbe FROM Projekte"), QStringLiteral("$00563412"));
     }
 
-    void theRateTakesDigitsAndCommas()
+    void theRateIsStoredAsTyped_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("point") << "12.5"
+                               << "12,5" << 0;
+        QTest::newRow("letter") << "12,5x"
+                                << "12,5" << 1;
+        QTest::newRow("thousands") << "1.234,50"
+                                   << "1,234,50" << 0;
+        QTest::newRow("minus") << "-3"
+                               << "3" << 1;
+        QTest::newRow("nothing") << ""
+                                 << "" << 0;
+    }
+    void theRateIsStoredAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(int, refused);
         TDLG_Projekt dialog(nullptr, QString());
         QLineEdit *rate = edit(dialog, "Edit_Stundenlohn");
         rate->clear();
-        QTest::keyClicks(rate, QStringLiteral("12.5"));
-        QCOMPARE(rate->text(), QStringLiteral("12,5"));
-        QVERIFY(scripted().messageTexts().isEmpty());
-        QTest::keyClicks(rate, QStringLiteral("x-"));
+        QTest::keyClicks(rate, typed);
+        QCOMPARE(scripted().count(QStringLiteral("messageDlg")), refused);
+        edit(dialog, "Edit_Bezeichnung")->setText(QStringLiteral("P"));
+        click(dialog, "Button_Save");
+        QCOMPARE(FDb->value("SELECT quote(Stundenlohn) FROM Projekte"), QStringLiteral("'%1'").arg(stored));
+    }
+
+    void theRateRefusesShortcutsAndLetsTheCursorMove()
+    {
+        TDLG_Projekt dialog(nullptr, QString());
+        QLineEdit *rate = edit(dialog, "Edit_Stundenlohn");
         QTest::keyClick(rate, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(rate, Qt::Key_Left);
+        QTest::keyClick(rate, Qt::Key_Return);
+        QTest::keyClick(rate, Qt::Key_Home);
         QTest::keyClick(rate, Qt::Key_Delete);
-        QCOMPARE(rate->text(), QStringLiteral("12,"));
-        QCOMPARE(scripted().count(QStringLiteral("messageDlg")), 3);
+        QTest::keyClick(rate, Qt::Key_End);
+        QTest::keyClick(rate, Qt::Key_Backspace);
+        QCOMPARE(rate->text(), QStringLiteral(",0"));
+        QCOMPARE(scripted().count(QStringLiteral("messageDlg")), 2);
         QCOMPARE(scripted().lastMessage().text,
                  QStringLiteral("Bitte geben Sie einen korrekten Wert ein.\r\n\r\n"
                                 "Beispiel: \"5,00\""));
