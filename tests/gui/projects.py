@@ -1,8 +1,9 @@
 """Works the projects page of the running program like a person: opens it from
-the tile menu, moves a task up with the tree's popup menu, collapses its
-project, finds the task with the search dialog (which opens the project again)
-and moves it down from the keyboard. The database file is given first; each
-step is checked there with the sqlite3 shell."""
+the tile menu, creates a project and two tasks through the toolbar's "Neu"
+menu and the dialogs, moves a task up with the tree's popup menu, collapses
+its project, finds the task with the search dialog (which opens the project
+again) and moves it down from the keyboard. The database file is given first;
+each step is checked there with the sqlite3 shell."""
 import subprocess
 import sys
 import time
@@ -47,6 +48,19 @@ def selected_rows(app):
     return names
 
 
+def create(app, access_key, title, name):
+    """"Neu" on the toolbar, an entry of its menu by access key, the dialog filled and saved."""
+    click(find(app, "Neu", BUTTONS))
+    time.sleep(0.5)
+    keys(access_key)
+    dialog = find(app, title, "dialog", timeout=20)
+    field = find(dialog, "Bezeichnung", "text")
+    click(field)
+    type_text(name)
+    click(find(dialog, "Speichern", "push button"))
+    time.sleep(0.5)
+
+
 def main():
     db = sys.argv[1]
     order = "SELECT group_concat(Bezeichnung, '|') FROM (SELECT Bezeichnung FROM Aufgaben " \
@@ -64,9 +78,19 @@ def main():
     if "Bereich:" not in labels:
         raise SystemExit(f"area filter labelled by {labels!r}")
 
-    # Open the project with Space, then move its second task up with the popup menu.
-    click(find(app, "Website", ROWS))
-    keys("space")
+    # "Neues &Projekt erstellen", then "Neue &Aufgabe hinzufügen" twice: the
+    # saved rows come back selected, so the second task goes to the same project.
+    create(app, "p", "Neues Projekt", "Website")
+    expect(db, "SELECT Projekt_ID || '|' || Bezeichnung FROM Projekte", "PR000001|Website", "creating the project")
+    if selected_rows(app) != ["Website"]:
+        raise SystemExit(f"the new project is not selected: {selected_rows(app)!r}")
+    create(app, "a", "Neue Aufgabe", "Entwurf")
+    if selected_rows(app) != ["Entwurf"]:
+        raise SystemExit(f"the new task is not selected: {selected_rows(app)!r}")
+    create(app, "a", "Neue Aufgabe", "Umsetzung")
+    expect(db, order, "Entwurf|Umsetzung", "creating the tasks")
+
+    # Move the second task up with the popup menu.
     right_click(find(app, "Umsetzung", ROWS))
     # The popup menu's entries are reached by their access keys: "Nach &oben verschieben".
     keys("o")

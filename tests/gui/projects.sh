@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The projects page under Xvfb, driven through the accessibility bus: a seeded
-# project with two tasks, its tasks moved with the popup menu, one found with
-# the search dialog. The sqlite3 shell checks the file after each step.
+# The projects page under Xvfb, driven through the accessibility bus: a project
+# with two tasks made through the dialogs, the tasks moved with the popup menu,
+# one found with the search dialog. The sqlite3 shell checks the file after
+# each step.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11.sh"
@@ -21,17 +22,7 @@ sleep 1
 
 db_dir="$home/Documents/Tempulin"
 db="$db_dir/Tempulin.db"
-mkdir -p "$db_dir" "$XDG_CONFIG_HOME/Tempulin"
-sqlite3 "$db" <<'SQL'
-CREATE TABLE Projekte (Projekt_ID TEXT PRIMARY KEY,Bereich_ID TEXT,Auftraggeber_ID TEXT,Auftragnehmer_ID TEXT,
-  PositionNr INTEGER,Nummer TEXT,Farbe TEXT,Bezeichnung TEXT,Stundenlohn TEXT,Beschreibung TEXT);
-CREATE TABLE Aufgaben (Aufgabe_ID TEXT PRIMARY KEY,Projekt_ID TEXT,PositionNr INTEGER,Bezeichnung TEXT,
-  Beschreibung TEXT,Termin TEXT,Fertig TEXT);
-INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung, Farbe) VALUES ('PR000001', 1, 'Website', 'clGreen');
-INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) VALUES ('PR000002', 2, 'Neubau Halle');
-INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung, Fertig)
-  VALUES ('AG000001', 'PR000001', 1, 'Entwurf', '2024-03-05'), ('AG000002', 'PR000001', 2, 'Umsetzung', NULL);
-SQL
+mkdir -p "$XDG_CONFIG_HOME/Tempulin"
 printf '[PROGRAM]\r\nStart=0\r\n' > "$XDG_CONFIG_HOME/Tempulin/Tempulin.ini"
 
 "$program" > "$out/projects.log" 2>&1 &
