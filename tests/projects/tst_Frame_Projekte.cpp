@@ -198,6 +198,21 @@ private Q_SLOTS:
                                 "gelöscht."));
     }
 
+    void afterEditingTheTreeIsReloadedAndTheRowSelected()
+    {
+        fillOverview(*FDb);
+        TFrame_Projekte frame(nullptr);
+        frame.SelectAufgabe(QStringLiteral("AG000003"));
+        tree(frame)->topLevelItem(2)->setExpanded(false);
+        // Renamed behind the page's back: only a reload shows it.
+        FDb->exec(QStringLiteral("UPDATE Aufgaben SET Bezeichnung = 'Tragwerk' WHERE Aufgabe_ID = 'AG000003'"));
+        scripted().dialogHandler = [](QDialog &) { return int(QDialog::Accepted); };
+        QTest::keyClick(tree(frame), Qt::Key_Return);
+        QCOMPARE(selectedText(frame), QStringLiteral("Tragwerk"));
+        QVERIFY(tree(frame)->topLevelItem(2)->isExpanded());
+        QCOMPARE(frame.GetParentProjektID(), QStringLiteral("PR000001"));
+    }
+
     void deletingAProjectRecountsAndALockKeepsEverything()
     {
         fillOverview(*FDb);
