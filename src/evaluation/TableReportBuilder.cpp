@@ -4,6 +4,8 @@
 #include "evaluation/ReportMetrics.h"
 #include "evaluation/ReportStyle.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr PageFont TitleFont{16, false};
@@ -129,7 +131,7 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
         // left-aligned one: shortened from its left edge when too long.
         if (box.left() + width > FRight || alignedRightEnd(box, width, alignment) > FRight) {
             if (box.left() + width > FRight) {
-                text = fitToRightEdge(text, box.left());
+                text = fitToRightEdge(text, shaped, box.left());
                 shaped = ReportMetrics::shapeLine(BodyFont, text);
                 width = shaped.width;
             }
@@ -140,17 +142,42 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
     }
 }
 
-// Shortens a text to end in "..." before the right edge; empty when not even
-// "..." fits there.
-QString TableReportBuilder::fitToRightEdge(const QString &aText, int aCellLeft) const
+// Shortens a text to end in "..." before the right edge: the longest start of
+// it that fits with "..." appended; empty when not even "..." fits there.
+QString TableReportBuilder::fitToRightEdge(const QString &aText, const ShapedLine &aShaped, int aCellLeft) const
 {
-    QString text = aText;
-    while (!text.isEmpty()) {
-        text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
-        if (aCellLeft + ReportMetrics::textWidth(BodyFont, text + Ellipsis) <= FRight)
-            return text + Ellipsis;
+    const QList<QPointF> positions = aShaped.glyphs.positions();
+    const bool oneForOne = positions.size() == aText.size()
+        && std::none_of(aText.cbegin(), aText.cend(), [](QChar c) { return c.isSurrogate(); });
+    if (!oneForOne) {
+        // Glyphs that do not stand one for one for the characters: measured
+        // start by start, from the longest.
+        QString text = aText;
+        while (!text.isEmpty()) {
+            text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
+            if (aCellLeft + ReportMetrics::textWidth(BodyFont, text + Ellipsis) <= FRight)
+                return text + Ellipsis;
+        }
+        return {};
     }
-    return {};
+    // Where each glyph starts gives the width of every start of the text, so
+    // the measuring starts next to the answer instead of at the full text.
+    const double room = FRight - aCellLeft - ReportMetrics::textWidth(BodyFont, Ellipsis);
+    qsizetype kept = 0;
+    while (kept + 1 < aText.size() && positions[kept + 1].x() <= room)
+        ++kept;
+    while (kept > 0 && !fitsWithEllipsis(aText, kept, aCellLeft))
+        --kept;
+    while (kept + 1 < aText.size() && fitsWithEllipsis(aText, kept + 1, aCellLeft))
+        ++kept;
+    if (!fitsWithEllipsis(aText, kept, aCellLeft))
+        return {};
+    return aText.first(kept) + Ellipsis;
+}
+
+bool TableReportBuilder::fitsWithEllipsis(const QString &aText, qsizetype aKept, int aCellLeft) const
+{
+    return aCellLeft + ReportMetrics::textWidth(BodyFont, aText.first(aKept) + Ellipsis) <= FRight;
 }
 
 ShapedLine TableReportBuilder::cellShape(const QString &aText) const

@@ -22,7 +22,8 @@ private:
     int drawTitleBlock(ReportPage &aPage) const;
     int drawHeaderBand(ReportPage &aPage, int aY) const;
     void drawRow(ReportPage &aPage, int aIndex, int aY) const;
-    QString fitToRightEdge(const QString &aText, int aCellLeft) const;
+    QString fitToRightEdge(const QString &aText, const ShapedLine &aShaped, int aCellLeft) const;
+    bool fitsWithEllipsis(const QString &aText, qsizetype aKept, int aCellLeft) const;
     ShapedLine cellShape(const QString &aText) const;
 
     const TableReport &FReport;
