@@ -44,7 +44,8 @@ TableReportBuilder::TableReportBuilder(const TableReport &aReport, QSize aPaper)
       FPaper(aPaper),
       FRight(aPaper.width() - ReportStyle::Margin),
       FLineHeight(ReportMetrics::textHeight(BodyFont)),
-      FRowHeight(FLineHeight + 28)
+      FRowHeight(FLineHeight + 28),
+      FRowNumbers(BodyFont)
 {
 }
 
@@ -125,7 +126,8 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
         x += cellWidth(column);
         QString text = columnIndex == 0 ? QString::number(aIndex + 1) : texts.value(columnIndex - 1);
         Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
-        ShapedLine shaped = cellShape(text);
+        const std::optional<ShapedLine> number = columnIndex == 0 ? FRowNumbers.shape(aIndex + 1) : std::nullopt;
+        ShapedLine shaped = number ? *number : cellShape(text);
         int width = shaped.width;
         // A cell that reaches past the right edge holds its text as a
         // left-aligned one: shortened from its left edge when too long.

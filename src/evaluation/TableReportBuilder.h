@@ -2,6 +2,7 @@
 
 #include "evaluation/ReportData.h"
 #include "evaluation/ReportMetrics.h"
+#include "evaluation/ReportNumberShapes.h"
 #include "evaluation/ReportPage.h"
 
 #include <QHash>
@@ -35,6 +36,7 @@ private:
     // Cells repeat a lot (dates, pauses, durations); shaping each text once
     // saves most of the cost of laying out and drawing a long table.
     mutable QHash<QString, ShapedLine> FCellShapes;
+    ReportNumberShapes FRowNumbers;
 };
 
 // Table report on paper given in portrait measures; turned as the report asks.
