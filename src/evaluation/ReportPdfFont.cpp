@@ -102,19 +102,19 @@ ReportPdfFont::ReportPdfFont(const QRawFont &aFont)
         return;
     FUsed.assign(std::size_t(FGlyphCount), false);
     FUsed[0] = true; // the missing-glyph outline is always part of a font
+    FAdvances.resize(std::size_t(FGlyphCount));
+    for (int glyph = 0; glyph < FGlyphCount; ++glyph) {
+        const int entry = std::min(glyph, FLongMetrics - 1);
+        // Hundredths of a unit: the viewer moves by the same widths as the layout.
+        FAdvances[std::size_t(glyph)]
+            = std::round(read16(FHmtx, qsizetype(entry) * 4) * 100000.0 / FUnitsPerEm) / 100.0;
+    }
     FValid = readCharacterMap();
 }
 
 int ReportPdfFont::scaled(int aFontUnits) const
 {
     return int(std::lround(aFontUnits * 1000.0 / FUnitsPerEm));
-}
-
-double ReportPdfFont::advance(quint32 aGlyph) const
-{
-    const int entry = std::min(int(aGlyph), FLongMetrics - 1);
-    // Hundredths of a unit: the viewer moves by the same widths as the layout.
-    return std::round(read16(FHmtx, qsizetype(entry) * 4) * 100000.0 / FUnitsPerEm) / 100.0;
 }
 
 char32_t ReportPdfFont::character(quint32 aGlyph) const

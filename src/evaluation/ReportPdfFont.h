@@ -24,7 +24,7 @@ public:
             FUsed[aGlyph] = true;
     }
     // Advance in thousandths of the em, as the widths array gives it.
-    double advance(quint32 aGlyph) const;
+    double advance(quint32 aGlyph) const { return aGlyph < FAdvances.size() ? FAdvances[aGlyph] : 0.0; }
     // The character a glyph stands for by the font's character map; 0 when none.
     char32_t character(quint32 aGlyph) const;
 
@@ -54,4 +54,5 @@ private:
     bool FLongLoca = false;
     std::vector<bool> FUsed;
     std::vector<char32_t> FCharacters;
+    std::vector<double> FAdvances;
 };
