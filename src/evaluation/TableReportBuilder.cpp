@@ -56,6 +56,9 @@ ReportDocument TableReportBuilder::BuildTableReport()
     FLastIndex = 0;
     do {
         ReportPage &page = document.pages.emplace_back(FPaper);
+        // A band and one text per column for each row that fits, and a few more steps.
+        const int rowsPerPage = (FPaper.height() - ReportStyle::FullBelow - ReportStyle::TopOnLaterPages) / FRowHeight + 2;
+        page.reserve(std::size_t(rowsPerPage) * std::size_t(FReport.columns.size() + 1) + 16);
         DrawPageFooter(page, int(document.pages.size()));
         DrawTablePage(page, document.pages.size() == 1);
     } while (FLastIndex < FReport.rows.size());
