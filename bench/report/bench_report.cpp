@@ -4,7 +4,8 @@
 // of a process doing the whole job, and side by side with an office suite
 // converting the same rows, written as our CSV export, to PDF in the same run.
 //
-//   bench_report [--runs N] [--no-office]     (figures: best of N runs)
+//   bench_report [--runs N] [--no-office] [--painter]   (figures: best of N runs;
+//                                             --painter: PDF through the general painter)
 //   bench_report --one ROWS FOLDER            (one job; prints its peak memory)
 
 #include "evaluation/CsvExport.h"
@@ -27,6 +28,8 @@
 #include <vector>
 
 namespace {
+
+PdfWriterChoice pdfWriter = PdfWriterChoice::Fastest;
 
 TableReport makeReport(int rowCount)
 {
@@ -77,7 +80,7 @@ OursResult measureOurs(int rowCount, int runs, const QString &folder)
     result.buildMs = bestMs(runs, [&] { document = BuildTableReport(report, Paper::A4Portrait); });
     result.pages = document.pages.size();
     const QString file = folder + QStringLiteral("/ours-%1.pdf").arg(rowCount);
-    result.pdfMs = bestMs(runs, [&] { SaveReportPdf(document, file); });
+    result.pdfMs = bestMs(runs, [&] { SaveReportPdf(document, file, pdfWriter); });
     return result;
 }
 
@@ -134,7 +137,10 @@ long peakKilobytes()
 long peakOfJob(const QString &self, int rowCount, const QString &folder)
 {
     QProcess process;
-    process.start(self, {"--one", QString::number(rowCount), folder});
+    QStringList arguments{"--one", QString::number(rowCount), folder};
+    if (pdfWriter == PdfWriterChoice::GeneralPainter)
+        arguments << QStringLiteral("--painter");
+    process.start(self, arguments);
     process.waitForFinished(600000);
     return process.readAllStandardOutput().trimmed().toLong();
 }
@@ -154,11 +160,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.contains("--painter"))
+        pdfWriter = PdfWriterChoice::GeneralPainter;
     const int runs = args.contains("--runs") ? args.value(args.indexOf("--runs") + 1).toInt() : 5;
     if (args.contains("--one")) {
         const int rows = args.value(args.indexOf("--one") + 1).toInt();
         const ReportDocument document = BuildTableReport(makeReport(rows), Paper::A4Portrait);
-        SaveReportPdf(document, args.value(args.indexOf("--one") + 2) + QStringLiteral("/one.pdf"));
+        SaveReportPdf(document, args.value(args.indexOf("--one") + 2) + QStringLiteral("/one.pdf"), pdfWriter);
         std::printf("%ld\n", peakKilobytes());
         return 0;
     }

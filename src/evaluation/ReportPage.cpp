@@ -14,14 +14,14 @@ void ReportPage::addFill(const QRect &rect, const QColor &colour)
 
 void ReportPage::addText(const QRect &box, const QString &text, PageFont font, int flags, bool clip)
 {
-    FItems.emplace_back(PageText{box, text, font, flags, clip});
+    FItems.emplace_back(PageText{box, text, font, flags, clip, -1, {}});
 }
 
 void ReportPage::addSingleLineText(const QRect &box, const QString &text, PageFont font,
                                    Qt::Alignment alignment, int width)
 {
     FItems.emplace_back(PageText{box, text, font, int(alignment | Qt::AlignTop | Qt::TextSingleLine),
-                                 width > box.width(), width});
+                                 width > box.width(), width, {}});
 }
 
 void ReportPage::addSingleLineText(const QRect &box, const QString &text, PageFont font,

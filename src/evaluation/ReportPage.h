@@ -54,6 +54,8 @@ public:
     int width() const { return FPaper.width(); }
     int height() const { return FPaper.height(); }
     const std::vector<PageItem> &items() const { return FItems; }
+    // Room for that many drawing steps, for a builder that knows roughly how many follow.
+    void reserve(std::size_t aCount) { FItems.reserve(aCount); }
 
     void addLine(QPoint from, QPoint to, const QColor &colour);
     void addFill(const QRect &rect, const QColor &colour);

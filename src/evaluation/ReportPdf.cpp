@@ -2,6 +2,7 @@
 
 #include "evaluation/ReportPage.h"
 #include "evaluation/ReportPainter.h"
+#include "evaluation/ReportPdfWriter.h"
 #include "platform/Platform.h"
 
 #include <QFile>
@@ -74,7 +75,7 @@ void keepCompressionBlocks()
 }
 
 // False when the writer could not start or finish the document.
-bool writePages(const ReportDocument &document, QIODevice &device)
+bool writeByPainter(const ReportDocument &document, QIODevice &device)
 {
     keepCompressionBlocks();
     QPdfWriter writer(&device);
@@ -97,7 +98,7 @@ bool writePages(const ReportDocument &document, QIODevice &device)
 
 } // namespace
 
-void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName)
+void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName, PdfWriterChoice aWriter)
 {
     if (aDocument.pages.empty())
         throw ReportOutputError("Der Bericht hat keine Seiten.");
@@ -105,7 +106,14 @@ void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName)
         return ReportOutputError("Die PDF-Datei kann nicht geschrieben werden: " + aFileName.toStdString());
     };
     std::unique_ptr<QFileDevice> file = openTarget(aFileName);
-    if (!file->isOpen() || !writePages(aDocument, *file) || !closeTarget(*file))
+    if (!file->isOpen())
+        throw failed();
+    std::optional<bool> written;
+    if (aWriter == PdfWriterChoice::Fastest)
+        written = WriteReportPdf(aDocument, *file);
+    if (!written)
+        written = writeByPainter(aDocument, *file);
+    if (!*written || !closeTarget(*file))
         throw failed();
 }
 

@@ -14,11 +14,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Who writes the PDF: the direct writer where it can take the pages (all of a
+// table report), else the general painter that the printer and screen use too.
+enum class PdfWriterChoice { Fastest, GeneralPainter };
+
 // One PDF page per report page, each of its paper's size, with real text and
 // the embedded report font. Throws ReportOutputError when the file cannot be
 // written completely or the report has no pages; a file of that name that was
 // there before is then left as it was.
-void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName);
+void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName,
+                   PdfWriterChoice aWriter = PdfWriterChoice::Fastest);
 
 // The preview's "save as PDF" questions: save dialog proposing the title in the
 // documents folder, ".pdf" appended unless the name ends in it in any case, and

@@ -4,6 +4,8 @@
 #include "evaluation/ReportMetrics.h"
 #include "evaluation/ReportStyle.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr PageFont TitleFont{16, false};
@@ -42,7 +44,8 @@ TableReportBuilder::TableReportBuilder(const TableReport &aReport, QSize aPaper)
       FPaper(aPaper),
       FRight(aPaper.width() - ReportStyle::Margin),
       FLineHeight(ReportMetrics::textHeight(BodyFont)),
-      FRowHeight(FLineHeight + 28)
+      FRowHeight(FLineHeight + 28),
+      FRowNumbers(BodyFont)
 {
 }
 
@@ -53,6 +56,9 @@ ReportDocument TableReportBuilder::BuildTableReport()
     FLastIndex = 0;
     do {
         ReportPage &page = document.pages.emplace_back(FPaper);
+        // A band and one text per column for each row that fits, and a few more steps.
+        const int rowsPerPage = (FPaper.height() - ReportStyle::FullBelow - ReportStyle::TopOnLaterPages) / FRowHeight + 2;
+        page.reserve(std::size_t(rowsPerPage) * std::size_t(FReport.columns.size() + 1) + 16);
         DrawPageFooter(page, int(document.pages.size()));
         DrawTablePage(page, document.pages.size() == 1);
     } while (FLastIndex < FReport.rows.size());
@@ -123,13 +129,14 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
         x += cellWidth(column);
         QString text = columnIndex == 0 ? QString::number(aIndex + 1) : texts.value(columnIndex - 1);
         Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
-        ShapedLine shaped = cellShape(text);
+        const std::optional<ShapedLine> number = columnIndex == 0 ? FRowNumbers.shape(aIndex + 1) : std::nullopt;
+        ShapedLine shaped = number ? *number : cellShape(text);
         int width = shaped.width;
         // A cell that reaches past the right edge holds its text as a
         // left-aligned one: shortened from its left edge when too long.
         if (box.left() + width > FRight || alignedRightEnd(box, width, alignment) > FRight) {
             if (box.left() + width > FRight) {
-                text = fitToRightEdge(text, box.left());
+                text = fitToRightEdge(text, shaped, box.left());
                 shaped = ReportMetrics::shapeLine(BodyFont, text);
                 width = shaped.width;
             }
@@ -140,17 +147,42 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
     }
 }
 
-// Shortens a text to end in "..." before the right edge; empty when not even
-// "..." fits there.
-QString TableReportBuilder::fitToRightEdge(const QString &aText, int aCellLeft) const
+// Shortens a text to end in "..." before the right edge: the longest start of
+// it that fits with "..." appended; empty when not even "..." fits there.
+QString TableReportBuilder::fitToRightEdge(const QString &aText, const ShapedLine &aShaped, int aCellLeft) const
 {
-    QString text = aText;
-    while (!text.isEmpty()) {
-        text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
-        if (aCellLeft + ReportMetrics::textWidth(BodyFont, text + Ellipsis) <= FRight)
-            return text + Ellipsis;
+    const QList<QPointF> positions = aShaped.glyphs.positions();
+    const bool oneForOne = positions.size() == aText.size()
+        && std::none_of(aText.cbegin(), aText.cend(), [](QChar c) { return c.isSurrogate(); });
+    if (!oneForOne) {
+        // Glyphs that do not stand one for one for the characters: measured
+        // start by start, from the longest.
+        QString text = aText;
+        while (!text.isEmpty()) {
+            text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
+            if (aCellLeft + ReportMetrics::textWidth(BodyFont, text + Ellipsis) <= FRight)
+                return text + Ellipsis;
+        }
+        return {};
     }
-    return {};
+    // Where each glyph starts gives the width of every start of the text, so
+    // the measuring starts next to the answer instead of at the full text.
+    const double room = FRight - aCellLeft - ReportMetrics::textWidth(BodyFont, Ellipsis);
+    qsizetype kept = 0;
+    while (kept + 1 < aText.size() && positions[kept + 1].x() <= room)
+        ++kept;
+    while (kept > 0 && !fitsWithEllipsis(aText, kept, aCellLeft))
+        --kept;
+    while (kept + 1 < aText.size() && fitsWithEllipsis(aText, kept + 1, aCellLeft))
+        ++kept;
+    if (!fitsWithEllipsis(aText, kept, aCellLeft))
+        return {};
+    return aText.first(kept) + Ellipsis;
+}
+
+bool TableReportBuilder::fitsWithEllipsis(const QString &aText, qsizetype aKept, int aCellLeft) const
+{
+    return aCellLeft + ReportMetrics::textWidth(BodyFont, aText.first(aKept) + Ellipsis) <= FRight;
 }
 
 ShapedLine TableReportBuilder::cellShape(const QString &aText) const

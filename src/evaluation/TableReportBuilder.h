@@ -2,6 +2,7 @@
 
 #include "evaluation/ReportData.h"
 #include "evaluation/ReportMetrics.h"
+#include "evaluation/ReportNumberShapes.h"
 #include "evaluation/ReportPage.h"
 
 #include <QHash>
@@ -22,7 +23,8 @@ private:
     int drawTitleBlock(ReportPage &aPage) const;
     int drawHeaderBand(ReportPage &aPage, int aY) const;
     void drawRow(ReportPage &aPage, int aIndex, int aY) const;
-    QString fitToRightEdge(const QString &aText, int aCellLeft) const;
+    QString fitToRightEdge(const QString &aText, const ShapedLine &aShaped, int aCellLeft) const;
+    bool fitsWithEllipsis(const QString &aText, qsizetype aKept, int aCellLeft) const;
     ShapedLine cellShape(const QString &aText) const;
 
     const TableReport &FReport;
@@ -34,6 +36,7 @@ private:
     // Cells repeat a lot (dates, pauses, durations); shaping each text once
     // saves most of the cost of laying out and drawing a long table.
     mutable QHash<QString, ShapedLine> FCellShapes;
+    ReportNumberShapes FRowNumbers;
 };
 
 // Table report on paper given in portrait measures; turned as the report asks.

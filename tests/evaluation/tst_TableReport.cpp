@@ -1,6 +1,7 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
 #include "evaluation/ReportMetrics.h"
+#include "evaluation/ReportNumberShapes.h"
 #include "evaluation/TableReportBuilder.h"
 
 #include <QTest>
@@ -245,6 +246,22 @@ private Q_SLOTS:
         const ShapedLine shaped = ReportMetrics::shapeLine(font, text);
         QCOMPARE(shaped.width, ReportMetrics::textWidth(font, text));
         QCOMPARE(shaped.glyphs.glyphIndexes().size() > 0, !text.isEmpty());
+    }
+
+    // Row numbers put together from single digits are the glyph run shaping gives.
+    void numbersFromDigitsAreShapedNumbers()
+    {
+        const ReportNumberShapes numbers(Body);
+        for (const qint64 number : {0LL, 1LL, 7LL, 10LL, 11LL, 17LL, 71LL, 99LL, 100LL, 1234LL, 40596LL, 1000000LL}) {
+            const std::optional<ShapedLine> composed = numbers.shape(number);
+            QVERIFY(composed);
+            const ShapedLine shaped = ReportMetrics::shapeLine(Body, QString::number(number));
+            QCOMPARE(composed->width, shaped.width);
+            QCOMPARE(composed->glyphs.glyphIndexes(), shaped.glyphs.glyphIndexes());
+            QCOMPARE(composed->glyphs.positions(), shaped.glyphs.positions());
+            QCOMPARE(composed->glyphs.rawFont(), shaped.glyphs.rawFont());
+        }
+        QVERIFY(!numbers.shape(-5));
     }
 };
 

@@ -1,0 +1,84 @@
+#include "evaluation/ReportNumberShapes.h"
+
+#include <QString>
+
+#include <cmath>
+
+namespace {
+
+// Every ordered pair of digits once, each beside the next: 00102030...9899 with
+// the first digit again at the end.
+QString allDigitPairs()
+{
+    QString digits;
+    for (int first = 0; first < 10; ++first) {
+        for (int second = first; second < 10; ++second) {
+            digits += QChar(u'0' + first);
+            digits += QChar(u'0' + second);
+            if (first != second) {
+                digits += QChar(u'0' + second);
+                digits += QChar(u'0' + first);
+            }
+        }
+    }
+    return digits;
+}
+
+} // namespace
+
+ReportNumberShapes::ReportNumberShapes(PageFont aFont)
+{
+    const QString digits = allDigitPairs();
+    const ShapedLine shaped = ReportMetrics::shapeLine(aFont, digits);
+    const QList<quint32> glyphs = shaped.glyphs.glyphIndexes();
+    const QList<QPointF> positions = shaped.glyphs.positions();
+    if (glyphs.size() != digits.size() || positions.size() != digits.size())
+        return;
+    std::array<bool, 10> seen{};
+    for (qsizetype index = 0; index < digits.size(); ++index) {
+        const int digit = digits[index].unicode() - u'0';
+        if (positions[index].y() != positions.front().y())
+            return;
+        if (!seen[std::size_t(digit)])
+            FGlyphs[std::size_t(digit)] = glyphs[index];
+        else if (FGlyphs[std::size_t(digit)] != glyphs[index])
+            return;
+        if (index + 1 < digits.size()) {
+            const qreal advance = positions[index + 1].x() - positions[index].x();
+            if (!seen[std::size_t(digit)])
+                FAdvances[std::size_t(digit)] = advance;
+            else if (FAdvances[std::size_t(digit)] != advance)
+                return;
+        }
+        seen[std::size_t(digit)] = true;
+    }
+    FFont = shaped.glyphs.rawFont();
+    FStart = positions.front();
+    FUsable = true;
+}
+
+std::optional<ShapedLine> ReportNumberShapes::shape(qint64 aNumber) const
+{
+    if (!FUsable)
+        return std::nullopt;
+    const QString digits = QString::number(aNumber);
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(digits.size());
+    positions.reserve(digits.size());
+    QPointF pen = FStart;
+    for (const QChar character : digits) {
+        if (!character.isDigit())
+            return std::nullopt;
+        const auto digit = std::size_t(character.unicode() - u'0');
+        glyphs.append(FGlyphs[digit]);
+        positions.append(pen);
+        pen.rx() += FAdvances[digit];
+    }
+    ShapedLine result;
+    result.glyphs.setRawFont(FFont);
+    result.glyphs.setGlyphIndexes(glyphs);
+    result.glyphs.setPositions(positions);
+    result.width = int(std::lround(pen.x() - FStart.x()));
+    return result;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRawFont>
+
+#include <vector>
+
+// A TrueType font as the report's PDF writer embeds it: which glyphs the pages
+// use, their widths, the characters they stand for, and a font program holding
+// only those glyphs. Glyphs keep their ids in it, so a glyph id is the code the
+// pages show the glyph by.
+class ReportPdfFont final
+{
+public:
+    // The font's tables; check valid() before anything else.
+    explicit ReportPdfFont(const QRawFont &aFont);
+
+    // False when the font has no TrueType outlines this writer can embed.
+    bool valid() const { return FValid; }
+
+    void use(quint32 aGlyph)
+    {
+        if (aGlyph < FUsed.size())
+            FUsed[aGlyph] = true;
+    }
+    // Advance in thousandths of the em, as the widths array gives it.
+    double advance(quint32 aGlyph) const { return aGlyph < FAdvances.size() ? FAdvances[aGlyph] : 0.0; }
+    // The character a glyph stands for by the font's character map; 0 when none.
+    char32_t character(quint32 aGlyph) const;
+
+    // Names and measures for the font dictionaries, in thousandths of the em.
+    QByteArray postScriptName() const { return FName; }
+    // Six capitals that tell this subset from others of the same font.
+    QByteArray subsetTag() const;
+    QByteArray descriptorEntries() const;
+    // The entries of the W array for the glyphs used.
+    QByteArray widths() const;
+    // The CMap from used glyphs to their characters.
+    QByteArray toUnicode() const;
+    // The font program with the outlines of the used glyphs only.
+    QByteArray subsetProgram() const;
+
+private:
+    int scaled(int aFontUnits) const;
+    bool readCharacterMap();
+    void addComponents(std::vector<quint32> &aPending, quint32 aGlyph) const;
+
+    bool FValid = false;
+    QByteArray FName;
+    QByteArray FHead, FHhea, FMaxp, FLoca, FGlyf, FHmtx, FCvt, FFpgm, FPrep, FCmap, FOs2;
+    int FUnitsPerEm = 1000;
+    int FGlyphCount = 0;
+    int FLongMetrics = 0;
+    bool FLongLoca = false;
+    std::vector<bool> FUsed;
+    std::vector<char32_t> FCharacters;
+    std::vector<double> FAdvances;
+};

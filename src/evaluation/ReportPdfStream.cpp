@@ -1,0 +1,84 @@
+#include "evaluation/ReportPdfStream.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <charconv>
+
+namespace {
+
+constexpr qsizetype HandOnAt = 1 << 20;
+constexpr char Digits[] = "0123456789ABCDEF";
+
+} // namespace
+
+PdfStream &PdfStream::raw(QByteArrayView aBytes)
+{
+    FBuffer.append(aBytes);
+    if (FDevice && FBuffer.size() >= HandOnAt)
+        handOn();
+    return *this;
+}
+
+PdfStream &PdfStream::integer(qint64 aValue)
+{
+    char text[24];
+    const auto end = std::to_chars(text, text + sizeof text, aValue).ptr;
+    return raw(QByteArrayView(text, end - text));
+}
+
+PdfStream &PdfStream::real(double aValue, int aDecimals)
+{
+    char text[64];
+    char *end = std::to_chars(text, text + sizeof text, aValue, std::chars_format::fixed, aDecimals).ptr;
+    if (aDecimals > 0) {
+        while (end[-1] == '0')
+            --end;
+        if (end[-1] == '.')
+            --end;
+    }
+    if (end - text == 2 && text[0] == '-' && text[1] == '0')
+        return raw("0");
+    return raw(QByteArrayView(text, end - text));
+}
+
+PdfStream &PdfStream::colour(const QColor &aColour)
+{
+    const QColor rgb = aColour.toRgb();
+    return real(rgb.red() / 255.0, 4)
+        .raw(" ")
+        .real(rgb.green() / 255.0, 4)
+        .raw(" ")
+        .real(rgb.blue() / 255.0, 4)
+        .raw(" ");
+}
+
+PdfStream &PdfStream::hex4(quint32 aValue)
+{
+    const char text[4]
+        = {Digits[aValue >> 12 & 0xF], Digits[aValue >> 8 & 0xF], Digits[aValue >> 4 & 0xF], Digits[aValue & 0xF]};
+    return raw(QByteArrayView(text, 4));
+}
+
+PdfStream &PdfStream::utf16Text(const QString &aText)
+{
+    raw("<FEFF");
+    for (const QChar character : aText)
+        hex4(character.unicode());
+    return raw(">");
+}
+
+void PdfStream::handOn()
+{
+    if (FOk && FDevice->write(FBuffer) != FBuffer.size())
+        FOk = false;
+    FHandedOn += FBuffer.size();
+    FBuffer.resize(0);
+}
+
+bool PdfStream::finish()
+{
+    if (FDevice)
+        handOn();
+    return FOk;
+}

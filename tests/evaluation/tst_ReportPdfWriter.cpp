@@ -1,0 +1,133 @@
+#include "ReportFixtures.h"
+#include "TestRegistry.h"
+#include "evaluation/ReportPdf.h"
+#include "evaluation/TableReportBuilder.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ReportFixtures;
+
+namespace {
+
+// Page n of a PDF as poppler draws it at 100 dpi.
+QImage renderedPage(const QString &pdf, int page)
+{
+    const QString prefix = pdf + QStringLiteral("-%1").arg(page);
+    runTool(
+        "pdftoppm",
+        {"-r", "100", "-f", QString::number(page), "-l", QString::number(page), "-singlefile", "-png", pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels whose colour differs by more than a trace of anti-aliasing.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *left = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *right = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int difference
+                = std::max({std::abs(qRed(left[x]) - qRed(right[x])), std::abs(qGreen(left[x]) - qGreen(right[x])),
+                            std::abs(qBlue(left[x]) - qBlue(right[x]))});
+            count += difference > 48 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// The direct PDF writer draws the pages exactly as the general painter does:
+// the same pages, text and pixels, and the report font embedded as a subset.
+class TestReportPdfWriter : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir folder;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty()
+            || QStandardPaths::findExecutable("pdffonts").isEmpty())
+            QSKIP("poppler-utils (pdftoppm, pdftotext, pdffonts) are not installed");
+    }
+
+    void drawsAsTheGeneralPainter_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("lastText");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<bool>("searchable");
+        QTest::newRow("landscape, three pages") << 80 << QString() << QPageLayout::Landscape << false;
+        QTest::newRow("portrait, long last column elided")
+            << 40 << QStringLiteral("Fließtext über die Kante hinaus, sehr viel länger als die Spalte breit ist")
+            << QPageLayout::Portrait << false;
+        QTest::newRow("ligatures and signs")
+            << 5 << QStringLiteral("Office-Pflege: fi fl ffi „Zitat“ 5 € – ½") << QPageLayout::Landscape << true;
+        QTest::newRow("characters outside the report font")
+            << 5 << QStringLiteral("Ωμέγα 漢字 🙂") << QPageLayout::Landscape << false;
+    }
+
+    void drawsAsTheGeneralPainter()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, lastText);
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(bool, searchable);
+        TableReport report = timeEntryReport(rows);
+        report.orientation = orientation;
+        report.headerLines = QStringList {QStringLiteral("Aufgabe: Entwurf der Startseite"), QString()};
+        if (!lastText.isEmpty()) {
+            for (QStringList &row : report.rows)
+                row.last() = lastText;
+        }
+        const ReportDocument document = BuildTableReport(report, Paper::A4Portrait);
+        const QString direct = folder.filePath(QStringLiteral("direkt.pdf"));
+        const QString painted = folder.filePath(QStringLiteral("gemalt.pdf"));
+        SaveReportPdf(document, direct);
+        SaveReportPdf(document, painted, PdfWriterChoice::GeneralPainter);
+
+        QCOMPARE(pdfPages(direct), int(document.pages.size()));
+        QCOMPARE(runTool("pdfinfo", {direct}).section("Page size:", 1).section('\n', 0, 0),
+                 runTool("pdfinfo", {painted}).section("Page size:", 1).section('\n', 0, 0));
+        // The painter names ligatures by their own characters ("ﬃ"); the
+        // direct writer gives the letters they stand for, so "Office" is found.
+        const QString directText = runTool("pdftotext", {"-layout", direct, "-"});
+        QCOMPARE(directText.normalized(QString::NormalizationForm_KC),
+                 runTool("pdftotext", {"-layout", painted, "-"}).normalized(QString::NormalizationForm_KC));
+        if (searchable)
+            QVERIFY2(directText.contains(lastText), qPrintable(directText));
+        for (const int page : {1, int(document.pages.size())}) {
+            const QImage ours = renderedPage(direct, page);
+            const QImage theirs = renderedPage(painted, page);
+            QVERIFY(!ours.isNull());
+            QCOMPARE(ours.size(), theirs.size());
+            const int differing = differingPixels(ours, theirs);
+            QVERIFY2(differing <= 4, qPrintable(QStringLiteral("page %1: %2 pixels differ").arg(page).arg(differing)));
+        }
+    }
+
+    void embedsSubsetsOfTheReportFont()
+    {
+        const QString file = folder.filePath(QStringLiteral("schriften.pdf"));
+        SaveReportPdf(BuildTableReport(timeEntryReport(3), Paper::A4Portrait), file);
+        const QString fonts = runTool("pdffonts", {file});
+        for (const char *name : {"Roboto-Regular", "Roboto-Bold"}) {
+            // name, type "CID TrueType", encoding, then emb, sub and uni all "yes"
+            const QRegularExpression line(
+                QStringLiteral("[A-Z]{6}\\+%1\\s+CID TrueType\\s+Identity-H\\s+yes\\s+yes\\s+yes")
+                    .arg(QLatin1String(name)));
+            QVERIFY2(line.match(fonts).hasMatch(), qPrintable(fonts));
+        }
+    }
+};
+
+TEMPULIN_TEST(TestReportPdfWriter)
+#include "tst_ReportPdfWriter.moc"
