@@ -14,6 +14,7 @@
 #include "data/TQuery.h"
 #include "evaluation/EvaluationQuery.h"
 #include "platform/ScriptedPlatform.h"
+#include "projects/AufgabeDetails.h"
 #include "projects/Unit_Frame_Aufgabe_Details.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -67,8 +69,8 @@ QStringList pageStatements()
             sums.join(QLatin1Char(' '))};
 }
 
-// Milliseconds the shell's timer gives for the statements, the median of Runs each, summed.
-double shellMs(const QString &aFile, const QString &aAufgabeID)
+// Milliseconds the shell's timer gives for each statement, the median of Runs each.
+std::vector<double> shellMs(const QString &aFile, const QString &aAufgabeID)
 {
     QString script = QStringLiteral(".parameter set :AufgabeID '%1'\n.output /dev/null\n.timer on\n").arg(aAufgabeID);
     const QStringList statements = pageStatements();
@@ -89,10 +91,10 @@ double shellMs(const QString &aFile, const QString &aAufgabeID)
         times.push_back(match.next().captured(1).toDouble() * 1000.0);
     if (times.size() != size_t(statements.size() * Runs))
         qFatal("unexpected shell output: %s", qPrintable(output));
-    double total = 0.0;
+    std::vector<double> medians;
     for (qsizetype s = 0; s < statements.size(); ++s)
-        total += median(std::vector<double>(times.begin() + s * Runs, times.begin() + (s + 1) * Runs));
-    return total;
+        medians.push_back(median(std::vector<double>(times.begin() + s * Runs, times.begin() + (s + 1) * Runs)));
+    return medians;
 }
 
 QList<QStringList> shellRows(const QString &aAufgabeID)
@@ -162,8 +164,8 @@ int main(int argc, char **argv)
         frame.LadeAufgabeDetails(aufgabeID); // warms the file cache for all
         frame.LadeErfassungen();
 
-        std::vector<double> page, fill;
-        double shell = shellMs(file, aufgabeID);
+        std::vector<double> page, fill, entries, sums;
+        const std::vector<double> shellBefore = shellMs(file, aufgabeID);
         for (int i = 0; i < Runs; ++i) {
             fill.push_back(timeMs([&] { bareFill(bare, rows); }));
             page.push_back(timeMs([&] {
@@ -171,20 +173,38 @@ int main(int argc, char **argv)
                 frame.LadeErfassungen();
             }));
         }
-        shell = std::min(shell, shellMs(file, aufgabeID));
+        for (int i = 0; i < Runs; ++i) {
+            entries.push_back(timeMs([&] { (void)LoadErfassungRows(aufgabeID, 0); }));
+            sums.push_back(timeMs([&] { (void)LoadAufgabeSummen(aufgabeID, 0); }));
+        }
+        // The faster of two shell runs, one before and one after the page's: load on the machine may hit either.
+        std::vector<double> shellParts = shellMs(file, aufgabeID);
+        if (std::accumulate(shellBefore.begin(), shellBefore.end(), 0.0)
+            < std::accumulate(shellParts.begin(), shellParts.end(), 0.0))
+            shellParts = shellBefore;
+        const double shell = std::accumulate(shellParts.begin(), shellParts.end(), 0.0);
         const double p = median(page);
         const double b = median(fill);
-        QTextStream(stdout) << QStringLiteral("Task %1 with %2 time entries: page %3 ms; floor %4 ms = sqlite3 shell "
-                                              "%5 ms + bare list fill %6 ms; ratio %7 (median of %8)")
-                                   .arg(aufgabeID)
-                                   .arg(rows.size())
-                                   .arg(p, 0, 'f', 1)
-                                   .arg(shell + b, 0, 'f', 1)
-                                   .arg(shell, 0, 'f', 1)
-                                   .arg(b, 0, 'f', 1)
-                                   .arg(p / (shell + b), 0, 'f', 2)
-                                   .arg(Runs)
-                            << Qt::endl;
+        QTextStream out(stdout);
+        out << QStringLiteral("Task %1 with %2 time entries: page %3 ms; floor %4 ms = sqlite3 shell %5 ms + bare list "
+                              "fill %6 ms; ratio %7 (median of %8)")
+                   .arg(aufgabeID)
+                   .arg(rows.size())
+                   .arg(p, 0, 'f', 1)
+                   .arg(shell + b, 0, 'f', 1)
+                   .arg(shell, 0, 'f', 1)
+                   .arg(b, 0, 'f', 1)
+                   .arg(p / (shell + b), 0, 'f', 2)
+                   .arg(Runs)
+            << Qt::endl;
+        out << QStringLiteral("  shell: task %1 ms, entries %2 ms, sums %3 ms; page: entries with their texts %4 ms, "
+                              "sums %5 ms")
+                   .arg(shellParts[0], 0, 'f', 1)
+                   .arg(shellParts[1], 0, 'f', 1)
+                   .arg(shellParts[2], 0, 'f', 1)
+                   .arg(median(entries), 0, 'f', 1)
+                   .arg(median(sums), 0, 'f', 1)
+            << Qt::endl;
     }
     RemoveMainConnection();
     setPlatform(nullptr);

@@ -7,7 +7,6 @@
 #include "evaluation/EvaluationQuery.h"
 #include "tracking/Durations.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -24,7 +23,12 @@ struct TShownDateTime {
     QString Date;
     QString Time;
 
-    QString Text() const { return Date + QLatin1Char(' ') + Time; }
+    QString Text() const
+    {
+        QString text;
+        text.reserve(Date.size() + 1 + Time.size());
+        return text.append(Date).append(QLatin1Char(' ')).append(Time);
+    }
     // A time alone would read as a time on the calendar's day zero, a date
     // alone as its midnight: the duration needs both.
     bool Complete() const { return !Date.isEmpty() && !Time.isEmpty(); }
@@ -90,31 +94,46 @@ TDetailLine FertigLine(const QString &aStored)
 
 QString ActivitiesText(const QString &aStored)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = aStored.split(lineBreak);
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    return lines.join(QLatin1Char('/'));
+    // Every line break (CR LF, LF or CR alone) becomes one "/".
+    QString text;
+    text.reserve(aStored.size());
+    for (qsizetype i = 0; i < aStored.size(); ++i) {
+        const QChar c = aStored.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < aStored.size() && aStored.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            // A break at the very end closes the last line and adds no empty one.
+            if (i + 1 < aStored.size())
+                text += QLatin1Char('/');
+        } else {
+            text += c;
+        }
+    }
+    return text;
 }
 
 QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime)
 {
     TQuery query(QStringLiteral("SELECT * FROM Erfassungen WHERE Aufgabe_ID = :AufgabeID ORDER BY VonDatum,VonZeit"));
     query.Bind(QStringLiteral("AufgabeID"), aAufgabeID).Exec();
+    // A task may hold thousands of entries: the columns are looked up once.
+    const char *const names[] = {"Erfassung_ID", "VonDatum", "VonZeit", "BisDatum", "BisZeit", "Pause", "Taetigkeiten"};
+    std::array<int, std::size(names)> column {};
+    for (size_t i = 0; i < std::size(names); ++i)
+        column[i] = query.ColumnIndex(QLatin1String(names[i]));
     QList<TErfassungRow> rows;
     while (query.Next()) {
-        const auto text = [&query](const char *aColumn) { return query.AsText(QLatin1String(aColumn)); };
         TErfassungRow row;
-        row.ErfassungID = text("Erfassung_ID");
-        const TShownDateTime start = shownDateTime(text("VonDatum"), text("VonZeit"));
-        const TShownDateTime ende = shownDateTime(text("BisDatum"), text("BisZeit"));
+        row.ErfassungID = query.AsText(column[0]);
+        const TShownDateTime start = shownDateTime(query.AsText(column[1]), query.AsText(column[2]));
+        const TShownDateTime ende = shownDateTime(query.AsText(column[3]), query.AsText(column[4]));
         row.Start = start.Text();
         row.Ende = ende.Text();
-        row.Pause = TimeTextToDisplay(text("Pause"));
+        row.Pause = TimeTextToDisplay(query.AsText(column[5]));
         row.Zeit = start.Complete() && ende.Complete() ? EntryDuration(row.Start, row.Ende, row.Pause, aRoundTime)
                                                        : QStringLiteral("00:00");
-        row.Taetigkeiten = ActivitiesText(text("Taetigkeiten"));
-        rows.append(row);
+        row.Taetigkeiten = ActivitiesText(query.AsText(column[6]));
+        rows.append(std::move(row));
     }
     return rows;
 }
