@@ -55,6 +55,13 @@ void DetailsFixture::addDocument(const QString &aKey, const QString &aProjekt, c
     insert.Exec();
 }
 
+void DetailsFixture::keepScreenshot(const QImage &aImage, const QString &aName)
+{
+    const QString folder = qEnvironmentVariable("TEMPULIN_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        aImage.save(QDir(folder).filePath(aName + QStringLiteral(".png")));
+}
+
 QString DetailsFixture::makeFile(const QString &aName, int aBytes) const
 {
     const QString path = QDir(FDb->folder()).filePath(aName);

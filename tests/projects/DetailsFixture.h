@@ -2,6 +2,7 @@
 
 #include "TestDatabase.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,9 @@ public:
                   const QString &aBisDatum, const QString &aBisZeit, const QString &aPause,
                   const QString &aTaetigkeiten = QStringLiteral("Arbeit"));
     void addDocument(const QString &aKey, const QString &aProjekt, const QString &aBezeichnung, const QString &aDatei);
+    // Keeps a picture of a page for a person to look at when
+    // TEMPULIN_SCREENSHOT_DIR names a folder; otherwise nothing.
+    static void keepScreenshot(const QImage &aImage, const QString &aName);
     // A file of that many bytes in the data folder; its full path.
     QString makeFile(const QString &aName, int aBytes) const;
 

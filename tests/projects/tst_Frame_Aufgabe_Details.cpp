@@ -126,6 +126,22 @@ private Q_SLOTS:
         QCOMPARE(text("Label_Termin"), "Keine Fertigstellung angegeben");
     }
 
+    void looksAsDrawn()
+    {
+        addTwoEntries();
+        load("AG000001");
+        frame->SelectErfassung("ZE000002");
+        frame->resize(731, 545);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        const QImage image = frame->grab().toImage();
+        DetailsFixture::keepScreenshot(image, QStringLiteral("Aufgabe_Details"));
+        QCOMPARE(image.pixelColor(2, 2), QColor(0x10, 0x6E, 0xBE));
+        QCOMPARE(image.pixelColor(2, 40), QColor(0xF0, 0xF0, 0xF0));
+        // The data panel keeps its default height; the list's band follows the splitter.
+        QCOMPARE(label("Label_Erfassungen_Titel")->mapTo(frame.get(), QPoint(0, 0)).y(), 24 + 160 + 5);
+    }
+
     void newEntryIsSelected()
     {
         addTwoEntries();

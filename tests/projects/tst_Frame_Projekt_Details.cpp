@@ -115,6 +115,10 @@ private Q_SLOTS:
         QCOMPARE(list()->topLevelItem(1)->text(3), "-");
         const QImage image = shown();
         QVERIFY(!image.isNull());
+        DetailsFixture::keepScreenshot(image, QStringLiteral("Projekt_Details"));
+        // The bands: white on the accent colour; the page on the window colour.
+        QCOMPARE(image.pixelColor(2, 2), QColor(0x10, 0x6E, 0xBE));
+        QCOMPARE(image.pixelColor(2, 40), QColor(0xF0, 0xF0, 0xF0));
         const QColor red(0xCA, 0x00, 0x00);
         QVERIFY(!cellHas(image, 0, 2, red));
         QVERIFY(cellHas(image, 1, 2, red));
