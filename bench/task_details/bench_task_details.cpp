@@ -34,6 +34,7 @@ namespace {
 
 constexpr int EntriesPerTask = 5000;
 constexpr int Runs = 9;
+constexpr int ShellRepeats = 3; // of each statement per shell run
 
 double median(std::vector<double> values)
 {
@@ -69,13 +70,13 @@ QStringList pageStatements()
             sums.join(QLatin1Char(' '))};
 }
 
-// Milliseconds the shell's timer gives for each statement, the median of Runs each.
+// Milliseconds the shell's timer gives for each statement, the median of ShellRepeats each.
 std::vector<double> shellMs(const QString &aFile, const QString &aAufgabeID)
 {
     QString script = QStringLiteral(".parameter set :AufgabeID '%1'\n.output /dev/null\n.timer on\n").arg(aAufgabeID);
     const QStringList statements = pageStatements();
     for (const QString &statement : statements)
-        for (int i = 0; i < Runs; ++i)
+        for (int i = 0; i < ShellRepeats; ++i)
             script += statement + QStringLiteral(";\n");
     QProcess shell;
     shell.setProcessChannelMode(QProcess::MergedChannels);
@@ -89,11 +90,12 @@ std::vector<double> shellMs(const QString &aFile, const QString &aAufgabeID)
     std::vector<double> times;
     for (auto match = timer.globalMatch(output); match.hasNext();)
         times.push_back(match.next().captured(1).toDouble() * 1000.0);
-    if (times.size() != size_t(statements.size() * Runs))
+    if (times.size() != size_t(statements.size() * ShellRepeats))
         qFatal("unexpected shell output: %s", qPrintable(output));
     std::vector<double> medians;
     for (qsizetype s = 0; s < statements.size(); ++s)
-        medians.push_back(median(std::vector<double>(times.begin() + s * Runs, times.begin() + (s + 1) * Runs)));
+        medians.push_back(
+            median(std::vector<double>(times.begin() + s * ShellRepeats, times.begin() + (s + 1) * ShellRepeats)));
     return medians;
 }
 
@@ -164,25 +166,25 @@ int main(int argc, char **argv)
         frame.LadeAufgabeDetails(aufgabeID); // warms the file cache for all
         frame.LadeErfassungen();
 
-        std::vector<double> page, fill, entries, sums;
-        const std::vector<double> shellBefore = shellMs(file, aufgabeID);
+        // Shell, bare fill and page take turns in every round, so that load on
+        // the machine hits all three alike; each figure is the median of the rounds.
+        std::vector<double> page, fill, entries, sums, shellTotal;
+        std::vector<std::vector<double>> shellPart(3);
         for (int i = 0; i < Runs; ++i) {
+            const std::vector<double> parts = shellMs(file, aufgabeID);
+            for (size_t s = 0; s < parts.size(); ++s)
+                shellPart[s].push_back(parts[s]);
+            shellTotal.push_back(std::accumulate(parts.begin(), parts.end(), 0.0));
             fill.push_back(timeMs([&] { bareFill(bare, rows); }));
             page.push_back(timeMs([&] {
                 frame.LadeAufgabeDetails(aufgabeID);
                 frame.LadeErfassungen();
             }));
-        }
-        for (int i = 0; i < Runs; ++i) {
             entries.push_back(timeMs([&] { (void)LoadErfassungRows(aufgabeID, 0); }));
             sums.push_back(timeMs([&] { (void)LoadAufgabeSummen(aufgabeID, 0); }));
         }
-        // The faster of two shell runs, one before and one after the page's: load on the machine may hit either.
-        std::vector<double> shellParts = shellMs(file, aufgabeID);
-        if (std::accumulate(shellBefore.begin(), shellBefore.end(), 0.0)
-            < std::accumulate(shellParts.begin(), shellParts.end(), 0.0))
-            shellParts = shellBefore;
-        const double shell = std::accumulate(shellParts.begin(), shellParts.end(), 0.0);
+        const double shell = median(shellTotal);
+        const std::vector<double> shellParts {median(shellPart[0]), median(shellPart[1]), median(shellPart[2])};
         const double p = median(page);
         const double b = median(fill);
         QTextStream out(stdout);
