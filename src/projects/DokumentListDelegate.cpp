@@ -3,7 +3,7 @@
 #include "app/SharedTypes.h"
 #include "controls/BRVDsgListView.h"
 #include "controls/HouseLook.h"
-#include "projects/DokumentRecords.h"
+#include "projects/DokumentList.h"
 
 #include <QPainter>
 

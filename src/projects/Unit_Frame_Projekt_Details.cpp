@@ -11,7 +11,7 @@
 #include "platform/Platform.h"
 #include "projects/DetailsPageParts.h"
 #include "projects/DokumentListDelegate.h"
-#include "projects/DokumentRecords.h"
+#include "projects/DokumentList.h"
 #include "projects/ProjektDetailTexts.h"
 #include "projects/Unit_DLG_Dokument.h"
 

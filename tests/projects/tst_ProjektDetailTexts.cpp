@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 #include "app/Unit_Var.h"
 #include "common/ColorText.h"
-#include "projects/DokumentRecords.h"
+#include "projects/DokumentList.h"
 #include "projects/ProjektDetailTexts.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "projects/DokumentRecords.h"
+#include "projects/DokumentList.h"
 
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
