@@ -35,6 +35,8 @@ QString SaveFailureText(TSaveOutcome aOutcome, const QString &aKeyColumn)
         return QStringLiteral("Fehler beim Erstellen der \"%1\"!").arg(aKeyColumn);
     case TSaveOutcome::NoPositionNr:
         return QStringLiteral("Fehler beim Erstellen der \"PositionNr\"!");
+    case TSaveOutcome::NoProject:
+        return QStringLiteral("Es wurde kein Projekt gewählt!");
     case TSaveOutcome::Saved:
     case TSaveOutcome::RowNotFound:
         break;

@@ -4,10 +4,11 @@
 
 #include <functional>
 
-// How saving one record ended when the database itself raised no error. A
+// How saving one record ended when the database itself raised no error
+// (NoProject: a record that needs its project was given none). A
 // database error (a locked file) is thrown as TDatabaseError instead, with
 // everything rolled back.
-enum class TSaveOutcome { Saved, NoNewID, NoPositionNr, RowNotFound };
+enum class TSaveOutcome { Saved, NoNewID, NoPositionNr, RowNotFound, NoProject };
 
 struct TSaveResult {
     TSaveOutcome Outcome = TSaveOutcome::RowNotFound;

@@ -21,6 +21,7 @@ struct FileDialogRequest {
     QString fileName;     // proposed name, may be empty
     QString filter;       // Qt filter text, e.g. "PDF-Dateien (*.pdf)"
     QString defaultSuffix; // added when the user types a name without extension
+    QString selectedFilter; // the entry of filter shown first, e.g. "Alle Dateien (*)"; empty: the first one
 };
 
 // Everything that leaves the process or waits for a person goes through here,

@@ -51,7 +51,7 @@ public:
 
     // --- inspection -------------------------------------------------------
     QList<RecordedCall> calls;
-    FileDialogRequest lastFileRequest;
+    FileDialogRequest lastFileRequest; // with its filter and preselected filter
     QImage lastClipboardImage;
 
     QList<RecordedCall> messages() const; // messageDlg, showMessage and messageBox calls

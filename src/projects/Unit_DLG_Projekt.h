@@ -1,9 +1,20 @@
 #pragma once
 
+#include "projects/ProjektRecords.h"
+
 #include <QDialog>
 
-// Creates (empty key) or edits one project. Accepted after a successful save;
-// the key is then GetProjektID.
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class TColorShape;
+class TVistaQuadButton;
+
+// Creates (empty key) or edits one project: its area, client and contractor,
+// number, colour, name, hourly rate and description. New areas and persons
+// can be made from here and come back selected. Accepted after a successful
+// save; the key is then GetProjektID.
 class TDLG_Projekt final : public QDialog
 {
     Q_OBJECT
@@ -14,6 +25,51 @@ public:
 
     QString GetProjektID() const { return FProjektID; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private Q_SLOTS:
+    void Button_SaveClick();
+    void Button_CancelClick();
+    void Button_BreichClick();
+    void Button_AuftraggeberClick();
+    void Button_AuftragnehmerClick();
+    void Shape_FarbeMouseUp();
+
 private:
+    void BuildForm();
+    void AddPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, const QString &aKind, const QString &aLabel,
+                      int aTop, const QString &aHint);
+
+    void LadeBereiche();
+    void SelectBereich(const QString &aBereichID);
+    QString GetSelectedBereichID() const;
+    void LadePersonen(QComboBox *aComboBox, const QString &aArt);
+    void SelectPerson(QComboBox *aComboBox, const QString &aPersonID);
+    QString GetSelectedPersonID(const QComboBox *aComboBox) const;
+    void LadeProjekt();
+    void ShowProjekt(const TProjektRecord &aProjekt);
+    TProjektRecord InputProjekt() const;
+    bool CheckInput();
+    bool SaveProjekt();
+    void NewPerson(QComboBox *aComboBox, int aArtIndex);
+    bool Edit_StundenlohnKeyPress(QKeyEvent *aKey);
+
     QString FProjektID;
+    TColor FFarbe = DefaultProjektFarbe;
+
+    QComboBox *ComboBox_Bereich = nullptr;
+    TVistaQuadButton *Button_Breich = nullptr;
+    QComboBox *ComboBox_Auftraggeber = nullptr;
+    TVistaQuadButton *Button_Auftraggeber = nullptr;
+    QComboBox *ComboBox_Auftragnehmer = nullptr;
+    TVistaQuadButton *Button_Auftragnehmer = nullptr;
+    QLineEdit *Edit_Nummer = nullptr;
+    TColorShape *Shape_Farbe = nullptr;
+    QLineEdit *Edit_Bezeichnung = nullptr;
+    QLineEdit *Edit_Stundenlohn = nullptr;
+    QLabel *Label_Currency = nullptr;
+    QPlainTextEdit *Memo_Beschreibung = nullptr;
+    TVistaQuadButton *Button_Save = nullptr;
+    TVistaQuadButton *Button_Cancel = nullptr;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+// A rectangle filled with a colour that a person can choose: its frame turns
+// black while the mouse points at it, and releasing any mouse button over it
+// (or Space while it has the focus) emits clicked. Screen readers find it as a
+// button named by its hint.
+class TColorShape final : public QAbstractButton
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TColorShape)
+
+public:
+    explicit TColorShape(QWidget *aParent = nullptr);
+
+    QColor Fill() const { return FFill; }
+    void setFill(const QColor &aFill);
+    QColor FrameColor() const { return FPointedAt ? QColor(Qt::black) : FRestFrame; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QColor FFill = Qt::white;
+    QColor FRestFrame = QColor(0x7A, 0x7A, 0x7A);
+    bool FPointedAt = false;
+};

@@ -1,0 +1,76 @@
+#include "projects/DokumentRecords.h"
+
+#include "data/MainConnection.h"
+#include "data/SQLUtils.h"
+#include "data/TQuery.h"
+#include "data/TTransaction.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+std::optional<TDokumentRecord> LoadDokumentRecord(const QString &aDokumentID)
+{
+    TQuery query(QStringLiteral("SELECT * FROM Dokumente WHERE Dokument_ID = :DokumentID"));
+    query.Bind(QStringLiteral("DokumentID"), aDokumentID).Exec();
+    if (!query.Next())
+        return std::nullopt;
+    return TDokumentRecord {query.AsText(QStringLiteral("Bezeichnung")), query.AsText(QStringLiteral("Datei"))};
+}
+
+TSaveResult SaveDokumentRecord(const QString &aDokumentID, const QString &aProjektID, const TDokumentRecord &aDokument)
+{
+    if (aDokumentID.isEmpty()) {
+        if (aProjektID.isEmpty())
+            return {TSaveOutcome::NoProject, {}};
+        // Documents have no position: only the key is drawn, in the insert's
+        // transaction, and handed back after the commit.
+        TTransaction transaction;
+        const QString id = GetNextID(MainConnection(), QStringLiteral("DM"), QStringLiteral("Dokumente"),
+                                     QStringLiteral("Dokument_ID"));
+        if (id.isEmpty())
+            return {TSaveOutcome::NoNewID, {}};
+        TQuery(QStringLiteral("INSERT INTO Dokumente (Dokument_ID, Projekt_ID, Bezeichnung, Datei) VALUES "
+                              "(:DokumentID, :ProjektID, :Bezeichnung, :Datei)"))
+            .Bind(QStringLiteral("DokumentID"), id)
+            .Bind(QStringLiteral("ProjektID"), aProjektID)
+            .Bind(QStringLiteral("Bezeichnung"), aDokument.Bezeichnung)
+            .Bind(QStringLiteral("Datei"), aDokument.Datei)
+            .Exec();
+        transaction.Commit();
+        return {TSaveOutcome::Saved, id};
+    }
+    TQuery query(QStringLiteral("UPDATE Dokumente SET Bezeichnung = :Bezeichnung, Datei = :Datei "
+                                "WHERE Dokument_ID = :DokumentID"));
+    query.Bind(QStringLiteral("DokumentID"), aDokumentID)
+        .Bind(QStringLiteral("Bezeichnung"), aDokument.Bezeichnung)
+        .Bind(QStringLiteral("Datei"), aDokument.Datei)
+        .Exec();
+    return UpdateResult(aDokumentID, query.RowsAffected());
+}
+
+QStringList CheckDokument(const QString &aDokumentID, const QString &aProjektID, const TDokumentRecord &aDokument)
+{
+    QStringList failed;
+    if (aDokumentID.isEmpty() && aProjektID.isEmpty())
+        failed << QStringLiteral("Es wurde kein Projekt gewählt!");
+    if (aDokument.Bezeichnung.trimmed().isEmpty())
+        failed << QStringLiteral("Es wurde keine Bezeichnung angegeben!");
+    if (aDokument.Datei.isEmpty())
+        failed << QStringLiteral("Es wurde keine Datei gewählt!");
+    else if (!QFileInfo(aDokument.Datei).isFile())
+        failed << QStringLiteral("Die Datei wurde nicht gefunden!");
+    return failed;
+}
+
+QString DokumentCheckMessage(const QStringList &aFailed)
+{
+    QString text = QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:") + CrLf + CrLf;
+    for (const QString &line : aFailed)
+        text += line + CrLf;
+    return text;
+}

@@ -1,0 +1,26 @@
+#include "projects/RateKeyFilter.h"
+
+TRateKey JudgeRateKey(int aKey, Qt::KeyboardModifiers aModifiers, const QString &aText)
+{
+    if (aKey == Qt::Key_Escape || aKey == Qt::Key_Tab || aKey == Qt::Key_Backtab || aKey == Qt::Key_Backspace)
+        return TRateKey::Pass;
+    // A shortcut such as Ctrl+V types a control character; Ctrl with a key
+    // without one (Ctrl+Left) moves the cursor and passes.
+    const bool shortcut
+        = aModifiers.testFlag(Qt::ControlModifier) && aKey >= Qt::Key_Space && aKey <= Qt::Key_AsciiTilde;
+    if (aText.isEmpty() && !shortcut)
+        return TRateKey::Pass;
+    if (shortcut || aText.size() != 1)
+        return TRateKey::Refuse;
+    const QChar typed = aText.front();
+    if (typed == QLatin1Char('.'))
+        return TRateKey::AsComma;
+    if (typed == QLatin1Char(',') || (typed >= QLatin1Char('0') && typed <= QLatin1Char('9')))
+        return TRateKey::Pass;
+    return TRateKey::Refuse;
+}
+
+QString RateKeyMessage()
+{
+    return QStringLiteral("Bitte geben Sie einen korrekten Wert ein.\r\n\r\nBeispiel: \"5,00\"");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+// What the hourly rate's edit does with one key press before it takes it.
+enum class TRateKey {
+    Pass, // the edit takes the key as it is
+    AsComma, // a point: the edit takes a comma instead
+    Refuse // swallowed, and the person is told what a rate looks like
+};
+
+// Judges only keys that produce a character: Tab, the arrows, Delete, Home,
+// End and other keys without text pass, and so does Escape, which the dialog's
+// cancel button takes. Digits, the comma and Backspace pass; every other
+// character, Enter and the Ctrl shortcuts included, is refused. The text as a
+// whole (several commas) is not judged.
+TRateKey JudgeRateKey(int aKey, Qt::KeyboardModifiers aModifiers, const QString &aText);
+
+// "Bitte geben Sie einen korrekten Wert ein.", an empty line, "Beispiel: "5,00"".
+QString RateKeyMessage();

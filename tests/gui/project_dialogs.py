@@ -1,0 +1,134 @@
+"""Works the area, project, person, task and document dialogs of the launcher
+like a person: finds each control over AT-SPI by role and name, clicks and
+types with xdotool, and writes each dialog's accessible tree and a screenshot
+to the output folder. Arguments: output folder, path of the file to link."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from atspi import application, clean, click, find, keys, log, text_of, type_text, walk
+
+
+def shot(out, name):
+    subprocess.run(["import", "-window", "root", f"{out}/{name}.png"], check=False)
+
+
+def dump(out, dialog, name):
+    with open(f"{out}/{name}-tree.txt", "w", encoding="utf-8") as tree:
+        for node in walk(dialog):
+            try:
+                box = node.queryComponent().getExtents(0)
+                tree.write(f"{node.getRoleName()}\t{node.name!r}\t{node.description!r}\t"
+                           f"{box.x},{box.y} {box.width}x{box.height}\n")
+            except Exception:
+                continue
+
+
+def labelled(dialog, label, role, timeout=15):
+    """The control a screen reader announces with that label: combo boxes are
+    named by their current entry, and tied to their label by a relation."""
+    end = time.time() + timeout
+    while True:
+        for node in walk(dialog):
+            try:
+                if node.getRoleName() != role:
+                    continue
+                for relation in node.getRelationSet():
+                    if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+                        continue
+                    for i in range(relation.getNTargets()):
+                        if clean(relation.getTarget(i).name).rstrip(":") == label:
+                            return node
+            except Exception:
+                continue
+        if time.time() > end:
+            raise SystemExit(f"no {role} labelled {label!r}")
+        time.sleep(0.3)
+
+
+def dialog_named(app, title):
+    return find(app, title, "dialog", timeout=20)
+
+
+def fill(dialog, name, text, role="text"):
+    field = find(dialog, name, role)
+    click(field)
+    type_text(text)
+    return field
+
+
+def choose_first_entry(dialog, name):
+    click(labelled(dialog, name, "combo box"))
+    keys("Down", "Return")
+
+
+def area(app, out):
+    dialog = dialog_named(app, "Neuer Bereich")
+    fill(dialog, "Bezeichnung", "Entwicklung")
+    dump(out, dialog, "area")
+    click(find(dialog, "Speichern", "push button"))
+
+
+def project(app, out):
+    dialog = dialog_named(app, "Neues Projekt")
+    dump(out, dialog, "project")
+    shot(out, "project-new")
+    click(find(dialog, "Neuen Auftraggeber hinzufügen", "push button"))
+    person = dialog_named(app, "Neue Person")
+    fill(person, "Firma", "Kunde GmbH")
+    click(find(person, "Speichern", "push button"))
+    time.sleep(0.5)
+    client = labelled(dialog, "Auftraggeber, der den Auftrag erteilt", "combo box")
+    if clean(client.name) != "Kunde GmbH":
+        raise SystemExit(f"the new client is not selected: {client.name!r}")
+    choose_first_entry(dialog, "Bereich")
+    fill(dialog, "Projekt-Nummer", "2024-07")
+    fill(dialog, "Bezeichnung", "Website \"Neu\"; €")
+    rate = find(dialog, "Stundenlohn", "text")
+    click(rate)
+    keys("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace")
+    type_text("45.50")
+    shot(out, "project-filled")
+    click(find(dialog, "Speichern", "push button"))
+
+
+def task(app, out):
+    dialog = dialog_named(app, "Neue Aufgabe")
+    fill(dialog, "Bezeichnung", "Entwurf")
+    click(find(dialog, "Fertigstellung bis", "check box"))
+    dump(out, dialog, "task")
+    shot(out, "task-filled")
+    click(find(dialog, "Speichern", "push button"))
+
+
+def document(app, out, path):
+    dialog = dialog_named(app, "Dokument")
+    click(find(dialog, "Datei wählen", "push button"))
+    chooser = dialog_named(app, "Dokument wählen")
+    time.sleep(1)
+    shot(out, "document-chooser")
+    # The file name field has the focus; a whole path is taken as typed.
+    type_text(path)
+    keys("Return")
+    time.sleep(1)
+    dump(out, dialog, "document")
+    shot(out, "document-filled")
+    name = find(dialog, "Bezeichnung", "text")
+    log("document name field:", repr(text_of(name)))
+    keys("ctrl+s")
+
+
+def main():
+    out, path = sys.argv[1], sys.argv[2]
+    app = application()
+    area(app, out)
+    project(app, out)
+    task(app, out)
+    document(app, out, path)
+    time.sleep(0.5)
+
+
+if __name__ == "__main__":
+    main()
