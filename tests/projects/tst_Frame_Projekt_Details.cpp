@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -175,6 +176,23 @@ private Q_SLOTS:
         QTest::mouseClick(button("TB_Dokument_Edit"), Qt::LeftButton);
         QCOMPARE(asked, "DM000003");
         QCOMPARE(frame->GetSelectedDokumentID(), "DM000003");
+    }
+
+    void newDocumentIsSelected()
+    {
+        load("PR000001");
+        const QString added = f->makeFile("Neu/Skizze.png", 100);
+        f->scripted().dialogHandler = [this, &added](QDialog &aDialog) {
+            aDialog.findChild<QLineEdit *>("Edit_Bezeichnung")->setText("Skizze");
+            f->scripted().answerNextFileDialog(added);
+            QMetaObject::invokeMethod(&aDialog, "Button_DateiClick");
+            QMetaObject::invokeMethod(&aDialog, "Button_SaveClick");
+            return aDialog.result();
+        };
+        QTest::mouseClick(button("TB_Dokument_New"), Qt::LeftButton);
+        QCOMPARE(text("Label_Dokumente_Titel"), " Dokumente (4)");
+        QCOMPARE(frame->GetSelectedDokumentID(), "DM000004");
+        QCOMPARE(list()->currentItem()->text(2), added);
     }
 
     void buttonsAndNames()
