@@ -2,6 +2,7 @@
 
 #include "contacts/Unit_Frame_Personen.h"
 #include "evaluation/Unit_Frame_Auswertung.h"
+#include "projects/Unit_Frame_Projekte.h"
 #include "tracking/Unit_Frame_Tracking.h"
 
 TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner)
@@ -14,8 +15,7 @@ TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner)
     case fcAuswertung:
         return new TFrame_Auswertung(owner);
     case fcProjekte:
-        // The projects page joins here as it is built.
-        return nullptr;
+        return new TFrame_Projekte(owner);
     }
     return nullptr;
 }

@@ -21,11 +21,12 @@ QString placeholder(const QString &name)
 
 } // namespace
 
-TQuery::TQuery(const QString &aSQL) : TQuery(MainConnection(), aSQL)
-{
-}
+TQuery::TQuery(const QString &aSQL)
+    : TQuery(MainConnection(), aSQL)
+{ }
 
-TQuery::TQuery(QSqlDatabase aConnection, const QString &aSQL) : FQuery(opened(aConnection))
+TQuery::TQuery(QSqlDatabase aConnection, const QString &aSQL)
+    : FQuery(opened(aConnection))
 {
     FQuery.setForwardOnly(true);
     if (!FQuery.prepare(aSQL))
@@ -54,6 +55,7 @@ TQuery &TQuery::BindNull(const QString &aName)
 
 TQuery &TQuery::Exec()
 {
+    FColumnsRead = false;
     if (!FQuery.exec())
         throw TDatabaseError(FQuery.lastError());
     return *this;
@@ -94,8 +96,22 @@ int TQuery::RowsAffected() const
 
 int TQuery::columnIndex(const QString &aColumn) const
 {
-    const int index = FQuery.record().indexOf(aColumn);
-    if (index < 0)
-        throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(aColumn));
-    return index;
+    if (!FColumnsRead) {
+        const QSqlRecord record = FQuery.record();
+        FColumns.clear();
+        for (int i = 0; i < record.count(); ++i)
+            FColumns.append(record.fieldName(i));
+        FColumnsRead = true;
+    }
+    // Callers spell the names as the statement does; otherwise they match
+    // regardless of case, as in SQL.
+    for (int i = 0; i < FColumns.size(); ++i) {
+        if (FColumns.at(i) == aColumn)
+            return i;
+    }
+    for (int i = 0; i < FColumns.size(); ++i) {
+        if (FColumns.at(i).compare(aColumn, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(aColumn));
 }

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // One statement on a connection, from prepare to finish. Values are bound by
@@ -38,4 +39,9 @@ private:
     int columnIndex(const QString &aColumn) const;
 
     QSqlQuery FQuery;
+    // The column names of the statement, read once: asking the query's record
+    // on every value copies all fields of the row, which costs more than the
+    // value itself on long lists.
+    mutable QStringList FColumns;
+    mutable bool FColumnsRead = false;
 };

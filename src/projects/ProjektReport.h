@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The lines of a project's text report: the project's data, its tasks in the
+// order of their positions and, when time was booked, the "Zeit- und
+// Lohnberechnung" block. aCurrency follows the rate and the wage. Database
+// errors are thrown as TDatabaseError.
+QStringList ProjektReportLines(const QString &aProjektID, const QString &aCurrency);

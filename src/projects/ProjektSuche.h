@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QModelIndex>
+#include <QString>
+
+class QAbstractItemModel;
+
+// Which rows of the projects tree a search looks at.
+enum TSuchBereich { sbAlles, sbProjekte, sbAufgaben };
+
+struct TSuchOptionen {
+    QString SuchText; // taken without leading and trailing blanks
+    TSuchBereich Bereich = sbAlles;
+    bool Genau = false; // the whole text must match, else a part of it
+};
+
+// The tree's rows from top to bottom, each project (level 0) followed by its
+// tasks (level 1), collapsed or not; the first row is number 0.
+
+// The number of the first matching row after aLastIndex, letter case
+// ignored; -1 when there is none or the search text is blank. No wrap-around.
+int FindNextRow(const QAbstractItemModel &aModel, const TSuchOptionen &aOptionen, int aLastIndex);
+
+// The row of that number in the sequence; invalid when there is none.
+QModelIndex RowAt(const QAbstractItemModel &aModel, int aNumber);

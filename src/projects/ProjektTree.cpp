@@ -1,0 +1,90 @@
+#include "projects/ProjektTree.h"
+
+#include "common/ColorText.h"
+#include "data/TQuery.h"
+#include "data/Unit_Func.h"
+
+#include <QDate>
+#include <QHash>
+
+namespace {
+
+QList<TProjektNode> loadProjekte(const QString &aBereichID)
+{
+    // Only the columns the tree shows: the driver converts every column of
+    // every row, and the descriptions are the long ones.
+    QString sql = QStringLiteral("SELECT Projekt_ID, PositionNr, Farbe, Bezeichnung FROM Projekte");
+    if (!aBereichID.isEmpty())
+        sql += QStringLiteral(" WHERE Bereich_ID = :BereichID");
+    sql += QStringLiteral(" ORDER BY PositionNr");
+    TQuery query(sql);
+    if (!aBereichID.isEmpty())
+        query.Bind(QStringLiteral("BereichID"), aBereichID);
+    query.Exec();
+    QList<TProjektNode> nodes;
+    while (query.Next()) {
+        TProjektNode node;
+        node.Projekt.Data.ProjektID = query.AsText(QStringLiteral("Projekt_ID"));
+        node.Projekt.Data.PositionNr = PositionFromText(query.AsText(QStringLiteral("PositionNr")));
+        node.Projekt.Data.Farbe = ProjektFarbe(query.AsText(QStringLiteral("Farbe")));
+        node.Projekt.Bezeichnung = query.AsText(QStringLiteral("Bezeichnung"));
+        nodes.append(std::move(node));
+    }
+    return nodes;
+}
+
+} // namespace
+
+QList<TProjektNode> LoadProjektTree(const QString &aBereichID)
+{
+    QList<TProjektNode> nodes = loadProjekte(aBereichID);
+    // The first project of a key takes its tasks, as a search from the top would.
+    QHash<QString, qsizetype> nodeOfProjekt;
+    nodeOfProjekt.reserve(nodes.size());
+    for (qsizetype i = 0; i < nodes.size(); ++i) {
+        if (!nodeOfProjekt.contains(nodes.at(i).Projekt.Data.ProjektID))
+            nodeOfProjekt.insert(nodes.at(i).Projekt.Data.ProjektID, i);
+    }
+
+    TQuery query(QStringLiteral("SELECT Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung, Fertig FROM Aufgaben "
+                                "ORDER BY PositionNr"));
+    query.Exec();
+    while (query.Next()) {
+        const QString projektID = query.AsText(QStringLiteral("Projekt_ID"));
+        if (projektID.trimmed().isEmpty())
+            continue;
+        const auto found = nodeOfProjekt.constFind(projektID);
+        if (found == nodeOfProjekt.constEnd())
+            continue;
+        TAufgabeRow row;
+        row.Data.ProjektID = projektID;
+        row.Data.AufgabeID = query.AsText(QStringLiteral("Aufgabe_ID"));
+        row.Data.PositionNr = PositionFromText(query.AsText(QStringLiteral("PositionNr")));
+        row.Data.Fertig = FertigFromText(query.AsText(QStringLiteral("Fertig")));
+        row.Bezeichnung = query.AsText(QStringLiteral("Bezeichnung"));
+        nodes[*found].Aufgaben.append(std::move(row));
+    }
+    return nodes;
+}
+
+int PositionFromText(const QString &aText)
+{
+    bool ok = false;
+    const int value = aText.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+bool FertigFromText(const QString &aText)
+{
+    QDate date;
+    return TryDateTextToDate(aText, date);
+}
+
+QString ProjektCountText(int aCount)
+{
+    if (aCount <= 0)
+        return QStringLiteral("Keine Projekte vorhanden");
+    if (aCount == 1)
+        return QStringLiteral("1 Projekt vorhanden");
+    return QString::number(aCount) + QStringLiteral(" Projekte vorhanden");
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/SharedTypes.h"
+
+#include <QList>
+#include <QString>
+
+// The rows of the projects overview's tree, read with one query for the
+// projects and one for the tasks. Texts as stored; NULL reads as "".
+
+struct TProjektRow {
+    TProjektData Data;
+    QString Bezeichnung;
+};
+
+struct TAufgabeRow {
+    TAufgabeData Data;
+    QString Bezeichnung;
+};
+
+// One project with its tasks in the order of their positions.
+struct TProjektNode {
+    TProjektRow Projekt;
+    QList<TAufgabeRow> Aufgaben;
+};
+
+// The projects of the area aBereichID (all projects, also those without an
+// area, when it is empty) in the order of their positions, each with its
+// tasks. Tasks without a project, or whose project is not listed, are left
+// out. Database errors are thrown as TDatabaseError.
+QList<TProjektNode> LoadProjektTree(const QString &aBereichID);
+
+// A stored position; 0 when the text is not an integer.
+int PositionFromText(const QString &aText);
+
+// A task is done when its completion text reads as a date.
+bool FertigFromText(const QString &aText);
+
+// "Keine Projekte vorhanden", "1 Projekt vorhanden", "3 Projekte vorhanden".
+QString ProjektCountText(int aCount);
