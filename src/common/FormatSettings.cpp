@@ -210,18 +210,25 @@ std::optional<QTime> ParseTime(const QString &aText)
     return time;
 }
 
-std::optional<QDateTime> ParseDateTime(const QString &aText)
+std::optional<TWallClock> ParseWallClock(const QString &aText)
 {
     Scanner in(aText);
     if (const std::optional<QDate> date = scanDate(in, DateOrder::DayMonthYear, QLatin1Char('.'))) {
         if (in.atEnd())
-            return QDateTime(*date, QTime(0, 0));
+            return TWallClock{*date, QTime(0, 0)};
         const std::optional<QTime> time = scanTime(in);
         if (time && in.atEnd())
-            return QDateTime(*date, *time);
+            return TWallClock{*date, *time};
     }
     if (const std::optional<QTime> time = ParseTime(aText))
-        return QDateTime(QDate(1899, 12, 30), *time);
+        return TWallClock{QDate(1899, 12, 30), *time};
+    return std::nullopt;
+}
+
+std::optional<QDateTime> ParseDateTime(const QString &aText)
+{
+    if (const std::optional<TWallClock> read = ParseWallClock(aText))
+        return QDateTime(read->Date, read->Time);
     return std::nullopt;
 }
 

@@ -33,6 +33,13 @@ std::optional<QTime> ParseTime(const QString &aText);
 // A date, optionally followed by blanks and a time; a time alone gives that
 // time on the day 30.12.1899, as the described program's date-time zero.
 std::optional<QDateTime> ParseDateTime(const QString &aText);
+// The same reading as a date and a time of the wall clock. No time zone is
+// consulted, which makes it the cheap form for arithmetic on many texts.
+struct TWallClock {
+    QDate Date;
+    QTime Time;
+};
+std::optional<TWallClock> ParseWallClock(const QString &aText);
 // Year, month and day separated by "-", read with the same leniency.
 std::optional<QDate> ParseIsoDate(const QString &aText);
 

@@ -22,6 +22,9 @@ inline constexpr QRgb ThumbSelection = 0x679CAD; // selected page thumbnail
 inline constexpr QRgb MutedText = 0x555555;    // the maker's line, symbols on light buttons
 inline constexpr QRgb ReadOnlyBack = 0xF7F7F7;  // the data folder's read-only field
 inline constexpr QRgb PathBack = 0xF8F0E0;      // read-only path and file fields
+inline constexpr QRgb Placeholder = 0xA0A0A0;   // a missing value's stand-in text (italics)
+inline constexpr QRgb NotDone = 0xDB4453;       // "Noch nicht abgeschlossen"
+inline constexpr QRgb MissingFile = 0xCA0000;   // the path of a document whose file is gone
 inline constexpr QRgb White = 0xFFFFFF;
 inline constexpr QRgb Black = 0x000000;
 

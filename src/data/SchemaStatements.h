@@ -31,11 +31,13 @@ inline constexpr const char *CreateTables[CreateTableCount] = {
     "VonDatum TEXT,VonZeit TEXT,BisDatum TEXT,BisZeit TEXT,Pause TEXT,Taetigkeiten TEXT)",
 };
 
-// Indexes for speed only: the home page's newest time entries come from this
-// one instead of a sort of the whole table. A file that cannot take an index
-// (read-only) works without it.
+// Indexes for speed only: the home page's newest time entries come from the
+// first instead of a sort of the whole table; a task's entries, in their
+// order, and its sums from the second instead of a walk through every entry.
+// A file that cannot take an index (read-only) works without it.
 inline constexpr const char *CreateIndexes[] = {
     "CREATE INDEX IF NOT EXISTS Erfassungen_Von ON Erfassungen (VonDatum DESC, VonZeit)",
+    "CREATE INDEX IF NOT EXISTS Erfassungen_Aufgabe ON Erfassungen (Aufgabe_ID, VonDatum, VonZeit)",
 };
 
 } // namespace SchemaStatements

@@ -73,7 +73,12 @@ bool TQuery::Next()
 
 QString TQuery::AsText(const QString &aColumn) const
 {
-    const QVariant value = FQuery.value(columnIndex(aColumn));
+    return AsText(columnIndex(aColumn));
+}
+
+QString TQuery::AsText(int aColumnIndex) const
+{
+    const QVariant value = FQuery.value(aColumnIndex);
     if (value.isNull())
         return QString(QLatin1String(""));
     return value.toString();

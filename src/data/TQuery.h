@@ -28,6 +28,10 @@ public:
     bool Next();
 
     QString AsText(const QString &aColumn) const;
+    // For loops over many rows: the column's position, looked up once after
+    // Exec, then the value at that position without a lookup by name.
+    int ColumnIndex(const QString &aColumn) const { return columnIndex(aColumn); }
+    QString AsText(int aColumnIndex) const;
     bool IsNull(const QString &aColumn) const;
     int RowsAffected() const;
 

@@ -16,19 +16,27 @@ std::optional<double> parseNumberText(const QString &text)
 
 } // namespace
 
+// Both are called for every row of long lists: the shown text is built in
+// one piece instead of from copied parts.
 QString DateTextToDisplay(const QString &aDateText)
 {
     if (aDateText.size() < 10)
         return QString(QLatin1String(""));
-    return aDateText.mid(8, 2) + QLatin1Char('.') + aDateText.mid(5, 2) + QLatin1Char('.')
-           + aDateText.left(4);
+    const QStringView stored(aDateText);
+    QString shown;
+    shown.reserve(10);
+    shown.append(stored.mid(8, 2)).append(QLatin1Char('.')).append(stored.mid(5, 2)).append(QLatin1Char('.'));
+    return shown.append(stored.left(4));
 }
 
 QString TimeTextToDisplay(const QString &aTimeText)
 {
     if (aTimeText.size() < 6)
         return QString(QLatin1String(""));
-    return aTimeText.left(2) + QLatin1Char(':') + aTimeText.mid(3, 2);
+    const QStringView stored(aTimeText);
+    QString shown;
+    shown.reserve(5);
+    return shown.append(stored.left(2)).append(QLatin1Char(':')).append(stored.mid(3, 2));
 }
 
 bool TryDateTextToDate(const QString &aText, QDate &aDate)

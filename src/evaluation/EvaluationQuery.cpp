@@ -55,6 +55,11 @@ std::optional<double> ParseRate(const QString &aText)
     return FormatSettings::ParseDecimal(DotToComma(aText));
 }
 
+QStringList TimeSumColumns()
+{
+    return AggregateLines;
+}
+
 QString ProjectWageSQL()
 {
     QStringList lines{QStringLiteral("SELECT"), QStringLiteral("Stundenlohn,")};

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,10 @@ bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &
 
 // The SQL of CalcProjectWage, with the parameter :ProjektID.
 QString ProjectWageSQL();
+
+// The select lines that sum the entries "e" into Stunden, Minuten, PauseStunden
+// and PauseMinuten, for every place whose sums must agree with these.
+QStringList TimeSumColumns();
 
 // What the evaluation sums up: all projects or the tasks of one, optionally
 // within one area and one period (start dates from..to, both included).

@@ -30,6 +30,11 @@ void roundUp(int &hours, int &minutes, int roundTime)
     }
 }
 
+qint64 wallClockSeconds(const FormatSettings::TWallClock &aRead)
+{
+    return aRead.Date.toJulianDay() * SecondsPerDay + aRead.Time.msecsSinceStartOfDay() / 1000;
+}
+
 } // namespace
 
 QString TNetTime::DisplayText() const
@@ -63,12 +68,15 @@ qint64 WallClockSeconds(const QDateTime &aDateTime)
 QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause,
                       int aRoundTime)
 {
-    const std::optional<QDateTime> start = FormatSettings::ParseDateTime(aStart);
-    const std::optional<QDateTime> end = FormatSettings::ParseDateTime(aEnd);
+    // Read off the wall clock without a time zone: lists of thousands of
+    // entries call this, and placing a date-time in local time asks the
+    // system for its zone file each time.
+    const auto start = FormatSettings::ParseWallClock(aStart);
+    const auto end = FormatSettings::ParseWallClock(aEnd);
     const std::optional<QTime> pause = FormatSettings::ParseTime(aPause);
     if (!start || !end || !pause)
         return QStringLiteral("00:00");
-    const qint64 seconds = WallClockSeconds(*end) - WallClockSeconds(*start)
+    const qint64 seconds = wallClockSeconds(*end) - wallClockSeconds(*start)
                            - pause->msecsSinceStartOfDay() / 1000;
     if (seconds < 0) {
         const qint64 shortfall = -seconds;
@@ -78,7 +86,7 @@ QString EntryDuration(const QString &aStart, const QString &aEnd, const QString 
     int hours = int(seconds % SecondsPerDay / 3600);
     int minutes = int(seconds % 3600 / 60);
     roundUp(hours, minutes, aRoundTime);
-    return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes);
+    return QString::asprintf("%02d:%02d", hours, minutes);
 }
 
 QString FormatElapsedTime(const QDateTime &aStart, const QDateTime &aCurrent, qint64 aPauseSeconds)

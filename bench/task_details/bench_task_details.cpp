@@ -1,0 +1,214 @@
+// Times selecting a task with 5,000 time entries on the task details page
+// against a floor taken in the same run: the page's statements run in the
+// sqlite3 shell plus a bare fill of the same rows into the same list control.
+//
+//   bench_task_details [FOLDER]
+//
+// The shell runs the task query, the entries query and the sums query with the
+// task key bound, each several times; its own timer gives each statement's
+// median. The bare fill adds the rows as the shell returns them, without
+// payloads, date texts, durations or sums. Page and bare fill take turns.
+#include "app/Unit_Var.h"
+#include "controls/BRVDsgListView.h"
+#include "data/MainConnection.h"
+#include "data/TQuery.h"
+#include "evaluation/EvaluationQuery.h"
+#include "platform/ScriptedPlatform.h"
+#include "projects/AufgabeDetails.h"
+#include "projects/Unit_Frame_Aufgabe_Details.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr int EntriesPerTask = 5000;
+constexpr int Runs = 9;
+constexpr int ShellRepeats = 3; // of each statement per shell run
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void makeDatabase(const QString &aFile)
+{
+    if (QFile::exists(aFile))
+        return;
+    QProcess generator;
+    generator.start(QStringLiteral(MAKE_DATA_PATH),
+                    {QStringLiteral("--out"), aFile, QStringLiteral("--projects"), QStringLiteral("4"),
+                     QStringLiteral("--tasks"), QStringLiteral("5"), QStringLiteral("--entries"),
+                     QString::number(EntriesPerTask), QStringLiteral("--persons"), QStringLiteral("10"),
+                     QStringLiteral("--areas"), QStringLiteral("2")});
+    if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
+        qFatal("make_data failed: %s", generator.readAllStandardError().constData());
+}
+
+// The page's three statements, as it runs them.
+QStringList pageStatements()
+{
+    QStringList sums {QStringLiteral("SELECT")};
+    sums << TimeSumColumns() << QStringLiteral("FROM Erfassungen e")
+         << QStringLiteral("LEFT JOIN Aufgaben a USING(Aufgabe_ID)")
+         << QStringLiteral("WHERE e.Aufgabe_ID = :AufgabeID");
+    return {QStringLiteral("SELECT a.Bezeichnung, a.Beschreibung, a.Termin, a.Fertig, p.Bezeichnung AS Projektname, "
+                           "p.Farbe FROM Aufgaben a LEFT JOIN Projekte p USING(Projekt_ID) WHERE a.Aufgabe_ID = "
+                           ":AufgabeID"),
+            QStringLiteral("SELECT * FROM Erfassungen WHERE Aufgabe_ID = :AufgabeID ORDER BY VonDatum,VonZeit"),
+            sums.join(QLatin1Char(' '))};
+}
+
+// Milliseconds the shell's timer gives for each statement, the median of ShellRepeats each.
+std::vector<double> shellMs(const QString &aFile, const QString &aAufgabeID)
+{
+    QString script = QStringLiteral(".parameter set :AufgabeID '%1'\n.output /dev/null\n.timer on\n").arg(aAufgabeID);
+    const QStringList statements = pageStatements();
+    for (const QString &statement : statements)
+        for (int i = 0; i < ShellRepeats; ++i)
+            script += statement + QStringLiteral(";\n");
+    QProcess shell;
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    shell.start(QStringLiteral("sqlite3"), {aFile});
+    shell.write(script.toUtf8());
+    shell.closeWriteChannel();
+    if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
+        qFatal("sqlite3 failed: %s", shell.readAll().constData());
+    const QString output = QString::fromUtf8(shell.readAll());
+    static const QRegularExpression timer(QStringLiteral("Run Time: real ([0-9.]+)"));
+    std::vector<double> times;
+    for (auto match = timer.globalMatch(output); match.hasNext();)
+        times.push_back(match.next().captured(1).toDouble() * 1000.0);
+    if (times.size() != size_t(statements.size() * ShellRepeats))
+        qFatal("unexpected shell output: %s", qPrintable(output));
+    std::vector<double> medians;
+    for (qsizetype s = 0; s < statements.size(); ++s)
+        medians.push_back(
+            median(std::vector<double>(times.begin() + s * ShellRepeats, times.begin() + (s + 1) * ShellRepeats)));
+    return medians;
+}
+
+QList<QStringList> shellRows(const QString &aAufgabeID)
+{
+    QSqlQuery query(MainConnection());
+    query.setForwardOnly(true);
+    query.prepare(pageStatements().at(1));
+    query.bindValue(QStringLiteral(":AufgabeID"), aAufgabeID);
+    query.exec();
+    QList<QStringList> rows;
+    while (query.next())
+        rows.append({QString(), query.value(2).toString() + QLatin1Char(' ') + query.value(3).toString(),
+                     query.value(4).toString() + QLatin1Char(' ') + query.value(5).toString(),
+                     query.value(6).toString(), QString(), query.value(7).toString()});
+    return rows;
+}
+
+void bareFill(TBRVDsgListView &aList, const QList<QStringList> &aRows)
+{
+    aList.clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(aRows.size());
+    for (const QStringList &row : aRows)
+        items.append(new QTreeWidgetItem(row));
+    aList.addTopLevelItems(items);
+}
+
+template<typename F> double timeMs(F aWork)
+{
+    QElapsedTimer timer;
+    timer.start();
+    aWork();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString folder
+        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/task-details-5000.db");
+    makeDatabase(file);
+
+    ScriptedPlatform platform;
+    setPlatform(&platform);
+    IniFilePath = folder + QStringLiteral("/task-details.ini");
+    OpenMainConnection(file);
+    {
+        TQuery busiest(QStringLiteral("SELECT Aufgabe_ID, count(*) AS n FROM Erfassungen GROUP BY Aufgabe_ID "
+                                      "ORDER BY n DESC LIMIT 1"));
+        busiest.Exec();
+        busiest.Next();
+        const QString aufgabeID = busiest.AsText(QStringLiteral("Aufgabe_ID"));
+        const QList<QStringList> rows = shellRows(aufgabeID);
+
+        TFrame_Aufgabe_Details frame(nullptr);
+        frame.resize(731, 545);
+        TBRVDsgListView bare;
+        bare.resize(731, 400);
+        for (int c = 0; c < 6; ++c)
+            bare.AddColumn(QString(), c == 0 ? 30 : 100);
+        bare.setIndexDraw(true);
+        frame.LadeAufgabeDetails(aufgabeID); // warms the file cache for all
+        frame.LadeErfassungen();
+
+        // Shell, bare fill and page take turns in every round, so that load on
+        // the machine hits all three alike; each figure is the median of the rounds.
+        std::vector<double> page, fill, entries, sums, shellTotal;
+        std::vector<std::vector<double>> shellPart(3);
+        for (int i = 0; i < Runs; ++i) {
+            const std::vector<double> parts = shellMs(file, aufgabeID);
+            for (size_t s = 0; s < parts.size(); ++s)
+                shellPart[s].push_back(parts[s]);
+            shellTotal.push_back(std::accumulate(parts.begin(), parts.end(), 0.0));
+            fill.push_back(timeMs([&] { bareFill(bare, rows); }));
+            page.push_back(timeMs([&] {
+                frame.LadeAufgabeDetails(aufgabeID);
+                frame.LadeErfassungen();
+            }));
+            entries.push_back(timeMs([&] { (void)LoadErfassungRows(aufgabeID, 0); }));
+            sums.push_back(timeMs([&] { (void)LoadAufgabeSummen(aufgabeID, 0); }));
+        }
+        const double shell = median(shellTotal);
+        const std::vector<double> shellParts {median(shellPart[0]), median(shellPart[1]), median(shellPart[2])};
+        const double p = median(page);
+        const double b = median(fill);
+        QTextStream out(stdout);
+        out << QStringLiteral("Task %1 with %2 time entries: page %3 ms; floor %4 ms = sqlite3 shell %5 ms + bare list "
+                              "fill %6 ms; ratio %7 (median of %8)")
+                   .arg(aufgabeID)
+                   .arg(rows.size())
+                   .arg(p, 0, 'f', 1)
+                   .arg(shell + b, 0, 'f', 1)
+                   .arg(shell, 0, 'f', 1)
+                   .arg(b, 0, 'f', 1)
+                   .arg(p / (shell + b), 0, 'f', 2)
+                   .arg(Runs)
+            << Qt::endl;
+        out << QStringLiteral("  shell: task %1 ms, entries %2 ms, sums %3 ms; page: entries with their texts %4 ms, "
+                              "sums %5 ms")
+                   .arg(shellParts[0], 0, 'f', 1)
+                   .arg(shellParts[1], 0, 'f', 1)
+                   .arg(shellParts[2], 0, 'f', 1)
+                   .arg(median(entries), 0, 'f', 1)
+                   .arg(median(sums), 0, 'f', 1)
+            << Qt::endl;
+    }
+    RemoveMainConnection();
+    setPlatform(nullptr);
+    return 0;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "projects/DetailTexts.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the task details page shows, without any window. Queries bind the task
+// key; database errors are thrown as TDatabaseError.
+
+// One task with the name and colour text of its project, texts as stored.
+struct TAufgabeDetails {
+    QString Bezeichnung;
+    QString Beschreibung;
+    QString Termin;
+    QString Fertig;
+    QString Projektname;
+    QString Farbe;
+};
+
+// The task of that key, or nothing when there is no such row.
+std::optional<TAufgabeDetails> LoadAufgabeDetails(const QString &aAufgabeID);
+
+// "Projekt - Aufgabe".
+QString AufgabeTitle(const TAufgabeDetails &aDetails);
+// "Fertigstellung bis dd.mm.yyyy", or the placeholder "Keine Fertigstellung angegeben".
+TDetailLine TerminLine(const QString &aStored);
+// "Abgeschlossen am dd.mm.yyyy", or the placeholder "Noch nicht abgeschlossen".
+TDetailLine FertigLine(const QString &aStored);
+
+// The lines of the stored activities joined with "/"; a trailing line break
+// adds no empty activity.
+QString ActivitiesText(const QString &aStored);
+
+// One time entry as the list shows it.
+struct TErfassungRow {
+    QString ErfassungID;
+    QString Start; // "dd.mm.yyyy hh:mm"
+    QString Ende;
+    QString Pause; // "hh:mm"
+    QString Zeit; // the entry's duration, rounded by aRoundTime
+    QString Taetigkeiten;
+};
+
+// The entries of the task, oldest first by start date and time.
+QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime);
+
+// The three sum lines; "-" where the sums are empty.
+struct TAufgabeSummen {
+    QString Erfasst = QStringLiteral("Erfasst: -");
+    QString Pausen = QStringLiteral("Pausen: -");
+    QString Arbeitszeit = QStringLiteral("Arbeitszeit: -");
+};
+
+// The sums of the task's entries, summed as the evaluation sums them and
+// rounded by aRoundTime.
+TAufgabeSummen LoadAufgabeSummen(const QString &aAufgabeID, int aRoundTime);
+
+// " Tempulinen (n)".
+QString ErfassungenTitle(int aCount);
+
+// Deletes the entry in one transaction; false (and nothing changed) on a
+// database failure.
+bool DeleteErfassungRecord(const QString &aErfassungID);

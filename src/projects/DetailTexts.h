@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// A line of a details page: the text and whether it stands in for a missing
+// value (then the page draws it as a muted placeholder in italics).
+struct TDetailLine {
+    QString Text;
+    bool Placeholder = false;
+
+    bool operator==(const TDetailLine &) const = default;
+};
+
+// The trimmed description, or "Keine Beschreibung vorhanden" when it is blank.
+TDetailLine BeschreibungLine(const QString &aStored);

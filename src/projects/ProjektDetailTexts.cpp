@@ -1,0 +1,48 @@
+#include "projects/ProjektDetailTexts.h"
+
+#include "common/ColorText.h"
+#include "evaluation/EvaluationQuery.h"
+
+namespace {
+
+// A money text with its currency symbol, or "-" when there is no amount.
+QString amountOrDash(const QString &aAmount, const QString &aCurrencySymbol)
+{
+    return aAmount.isEmpty() ? QStringLiteral("-") : aAmount + QLatin1Char(' ') + aCurrencySymbol;
+}
+
+} // namespace
+
+TProjektDetailTexts ProjektDetailTexts(const std::optional<TProjektDetails> &aDetails, const QString &aCurrencySymbol)
+{
+    TProjektDetailTexts texts;
+    texts.Beschreibung = TDetailLine {};
+    if (!aDetails)
+        return texts;
+    const TProjektDetails &p = *aDetails;
+    const QString comma = QStringLiteral(", ");
+    texts.Title = p.Bezeichnung;
+    texts.TitleColour = ProjektFarbe(p.Farbe);
+    texts.Bereich += p.Bereich;
+    texts.Auftraggeber += p.FirmaAG + comma + p.NameAG;
+    // The contractor is a person first: name before company.
+    texts.Auftragnehmer += p.NameAN + comma + p.FirmaAN;
+    texts.Nummer += p.Nummer;
+    texts.Stundenlohn += p.Stundenlohn + QLatin1Char(' ') + aCurrencySymbol;
+    texts.Beschreibung = BeschreibungLine(p.Beschreibung);
+    return texts;
+}
+
+TProjektSummen LoadProjektSummen(const QString &aProjektID, const QString &aCurrencySymbol)
+{
+    TProjektSummen sums;
+    QString arbeitszeit;
+    QString stundenlohn;
+    QString arbeitslohn;
+    if (!CalcProjectWage(aProjektID, arbeitszeit, stundenlohn, arbeitslohn))
+        return sums;
+    sums.Arbeitszeit = QStringLiteral("Arbeitszeit: ") + arbeitszeit;
+    sums.Stundenlohn = QStringLiteral("Stundenlohn: ") + amountOrDash(stundenlohn, aCurrencySymbol);
+    sums.Arbeitslohn = QStringLiteral("Arbeitslohn: ") + amountOrDash(arbeitslohn, aCurrencySymbol);
+    return sums;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "projects/DetailTexts.h"
+#include "projects/ProjektDetails.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+// The header lines of the project details page. Without a project the labels
+// keep their captions and the title reads "Projekt Details" with no colour.
+struct TProjektDetailTexts {
+    QString Title = QStringLiteral("Projekt Details");
+    std::optional<QColor> TitleColour;
+    QString Bereich = QStringLiteral("Bereich: ");
+    QString Auftraggeber = QStringLiteral("Auftraggeber: ");
+    QString Auftragnehmer = QStringLiteral("Auftragnehmer: ");
+    QString Nummer = QStringLiteral("Projekt-Nummer: ");
+    QString Stundenlohn = QStringLiteral("Stundenlohn: ");
+    TDetailLine Beschreibung;
+};
+
+TProjektDetailTexts ProjektDetailTexts(const std::optional<TProjektDetails> &aDetails, const QString &aCurrencySymbol);
+
+// The three sum lines; "-" while the project has no summable time.
+struct TProjektSummen {
+    QString Arbeitszeit = QStringLiteral("Arbeitszeit: -");
+    QString Stundenlohn = QStringLiteral("Stundenlohn: -");
+    QString Arbeitslohn = QStringLiteral("Arbeitslohn: -");
+};
+
+// The sums through CalcProjectWage. A rate that is not a number shows "-" for
+// the rate and the wage. Database errors are thrown as TDatabaseError.
+TProjektSummen LoadProjektSummen(const QString &aProjektID, const QString &aCurrencySymbol);

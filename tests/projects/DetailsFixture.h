@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TestDatabase.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A fresh database, settings file and program state for the details pages:
+//   PR000001 "Website" (client and contractor, rate "45,50", colour clRed)
+//     AG000001 "Entwurf" due 2024-03-31, done 2024-04-02
+//     AG000002 "Umsetzung" without dates or description
+//   PR000002 "Leer": no persons, no rate, garbage colour, a description of blanks
+class DetailsFixture final
+{
+public:
+    DetailsFixture();
+    ~DetailsFixture();
+    Q_DISABLE_COPY_MOVE(DetailsFixture)
+
+    TestDatabase &db() { return *FDb; }
+    ScriptedPlatform &scripted() { return FDb->scripted(); }
+    QString iniFile() const;
+
+    // A time entry of a task: key, dates "yyyy-mm-dd", times, pause, activities.
+    void addEntry(const QString &aKey, const QString &aTask, const QString &aVonDatum, const QString &aVonZeit,
+                  const QString &aBisDatum, const QString &aBisZeit, const QString &aPause,
+                  const QString &aTaetigkeiten = QStringLiteral("Arbeit"));
+    void addDocument(const QString &aKey, const QString &aProjekt, const QString &aBezeichnung, const QString &aDatei);
+    // Keeps a picture of a page for a person to look at when
+    // TEMPULIN_SCREENSHOT_DIR names a folder; otherwise nothing.
+    static void keepScreenshot(const QImage &aImage, const QString &aName);
+    // A file of that many bytes in the data folder; its full path.
+    QString makeFile(const QString &aName, int aBytes) const;
+
+private:
+    std::unique_ptr<TestDatabase> FDb;
+};
