@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The projects page under Xvfb, driven through the accessibility bus: a project
 # with two tasks made through the dialogs, the tasks moved with the popup menu,
-# one found with the search dialog. The sqlite3 shell checks the file after
-# each step.
+# one found with the search dialog, a time entry added by hand on the task's
+# details page and exported from there as CSV. The sqlite3 shell checks the
+# file after each step.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11.sh"
@@ -29,7 +30,7 @@ printf '[PROGRAM]\r\nStart=0\r\n' > "$XDG_CONFIG_HOME/Tempulin/Tempulin.ini"
 running=$!
 main=$(wait_main)
 sleep 1
-/usr/bin/python3 "$here/projects.py" "$db" 2>> "$out/projects.log" \
+/usr/bin/python3 "$here/projects.py" "$db" "$home/export.csv" 2>> "$out/projects.log" \
   || { import -window root "$out/projects-failed.png" 2>/dev/null || true; cat "$out/projects.log" >&2; exit 1; }
 import -window root "$out/projects.png" 2>/dev/null || true
 
