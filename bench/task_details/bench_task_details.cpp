@@ -66,8 +66,7 @@ QStringList pageStatements()
     return {QStringLiteral("SELECT a.Bezeichnung, a.Beschreibung, a.Termin, a.Fertig, p.Bezeichnung AS Projektname, "
                            "p.Farbe FROM Aufgaben a LEFT JOIN Projekte p USING(Projekt_ID) WHERE a.Aufgabe_ID = "
                            ":AufgabeID"),
-            QStringLiteral("SELECT * FROM Erfassungen WHERE Aufgabe_ID = :AufgabeID ORDER BY VonDatum,VonZeit"),
-            sums.join(QLatin1Char(' '))};
+            ErfassungRowsSQL(), sums.join(QLatin1Char(' '))};
 }
 
 // Milliseconds the shell's timer gives for each statement, the median of ShellRepeats each.
@@ -108,9 +107,9 @@ QList<QStringList> shellRows(const QString &aAufgabeID)
     query.exec();
     QList<QStringList> rows;
     while (query.next())
-        rows.append({QString(), query.value(2).toString() + QLatin1Char(' ') + query.value(3).toString(),
-                     query.value(4).toString() + QLatin1Char(' ') + query.value(5).toString(),
-                     query.value(6).toString(), QString(), query.value(7).toString()});
+        rows.append({QString(), query.value(1).toString() + QLatin1Char(' ') + query.value(2).toString(),
+                     query.value(3).toString() + QLatin1Char(' ') + query.value(4).toString(),
+                     query.value(5).toString(), QString(), query.value(6).toString()});
     return rows;
 }
 

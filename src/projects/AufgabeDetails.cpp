@@ -2,6 +2,7 @@
 
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
+#include "data/TRowReader.h"
 #include "data/TTransaction.h"
 #include "data/Unit_Func.h"
 #include "evaluation/EvaluationQuery.h"
@@ -18,25 +19,58 @@ QString joined(const QStringList &aLines)
     return aLines.join(QLatin1Char('\n'));
 }
 
-// The shown date and time of a stored pair; either is "" when the stored text is unusable.
+// "dd.mm.yyyy hh:mm" of a stored date and time, each part "" when its stored
+// text is too short, as DateTextToDisplay and TimeTextToDisplay make them.
 struct TShownDateTime {
-    QString Date;
-    QString Time;
-
-    QString Text() const
-    {
-        QString text;
-        text.reserve(Date.size() + 1 + Time.size());
-        return text.append(Date).append(QLatin1Char(' ')).append(Time);
-    }
+    QString Text;
     // A time alone would read as a time on the calendar's day zero, a date
     // alone as its midnight: the duration needs both.
-    bool Complete() const { return !Date.isEmpty() && !Time.isEmpty(); }
+    bool Complete = false;
 };
 
-TShownDateTime shownDateTime(const QString &aDate, const QString &aTime)
+// The shown "hh:mm" of a stored ASCII time, as TimeTextToDisplay makes it.
+void appendShownTime(QString &aText, QLatin1StringView aStored)
 {
-    return {DateTextToDisplay(aDate), TimeTextToDisplay(aTime)};
+    if (aStored.size() >= 6)
+        aText.append(aStored.left(2)).append(QLatin1Char(':')).append(aStored.mid(3, 2));
+}
+
+TShownDateTime shownDateTime(const TRowReader &aRow, int aDateColumn, int aTimeColumn)
+{
+    const QLatin1StringView date = aRow.Ascii(aDateColumn);
+    const QLatin1StringView time = aRow.Ascii(aTimeColumn);
+    if (date.isNull() || time.isNull()) {
+        // NULL or other than ASCII: the general forms, which count UTF-16 units.
+        const QString shownDate = DateTextToDisplay(aRow.Text(aDateColumn));
+        const QString shownTime = TimeTextToDisplay(aRow.Text(aTimeColumn));
+        return {shownDate + QLatin1Char(' ') + shownTime, !shownDate.isEmpty() && !shownTime.isEmpty()};
+    }
+    // Stored ASCII texts give their shown form straight off the row, one allocation each.
+    QString text;
+    text.reserve(16);
+    const bool hasDate = date.size() >= 10;
+    if (hasDate)
+        text.append(date.mid(8, 2))
+            .append(QLatin1Char('.'))
+            .append(date.mid(5, 2))
+            .append(QLatin1Char('.'))
+            .append(date.left(4));
+    text.append(QLatin1Char(' '));
+    appendShownTime(text, time);
+    return {text, hasDate && time.size() >= 6};
+}
+
+QString shownTime(const TRowReader &aRow, int aColumn)
+{
+    const QLatin1StringView stored = aRow.Ascii(aColumn);
+    if (stored.isNull())
+        return TimeTextToDisplay(aRow.Text(aColumn));
+    if (stored.size() < 6)
+        return QString(QLatin1String(""));
+    QString text;
+    text.reserve(5);
+    appendShownTime(text, stored);
+    return text;
 }
 
 // Two sums of the result row; none when one of them is empty (no entries) or not a number.
@@ -112,27 +146,31 @@ QString ActivitiesText(const QString &aStored)
     return text;
 }
 
+QString ErfassungRowsSQL()
+{
+    return QStringLiteral("SELECT Erfassung_ID, VonDatum, VonZeit, BisDatum, BisZeit, Pause, Taetigkeiten FROM "
+                          "Erfassungen WHERE Aufgabe_ID = :AufgabeID ORDER BY VonDatum,VonZeit");
+}
+
 QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime)
 {
-    TQuery query(QStringLiteral("SELECT * FROM Erfassungen WHERE Aufgabe_ID = :AufgabeID ORDER BY VonDatum,VonZeit"));
-    query.Bind(QStringLiteral("AufgabeID"), aAufgabeID).Exec();
-    // A task may hold thousands of entries: the columns are looked up once.
-    const char *const names[] = {"Erfassung_ID", "VonDatum", "VonZeit", "BisDatum", "BisZeit", "Pause", "Taetigkeiten"};
-    std::array<int, std::size(names)> column {};
-    for (size_t i = 0; i < std::size(names); ++i)
-        column[i] = query.ColumnIndex(QLatin1String(names[i]));
+    // A task may hold thousands of entries: they are read straight off the
+    // statement, each value once, by the positions of ErfassungRowsSQL.
+    enum Column { ErfassungID, VonDatum, VonZeit, BisDatum, BisZeit, Pause, Taetigkeiten };
+    TRowReader reader(ErfassungRowsSQL());
+    reader.Bind(QStringLiteral("AufgabeID"), aAufgabeID);
     QList<TErfassungRow> rows;
-    while (query.Next()) {
+    while (reader.Next()) {
         TErfassungRow row;
-        row.ErfassungID = query.AsText(column[0]);
-        const TShownDateTime start = shownDateTime(query.AsText(column[1]), query.AsText(column[2]));
-        const TShownDateTime ende = shownDateTime(query.AsText(column[3]), query.AsText(column[4]));
-        row.Start = start.Text();
-        row.Ende = ende.Text();
-        row.Pause = TimeTextToDisplay(query.AsText(column[5]));
-        row.Zeit = start.Complete() && ende.Complete() ? EntryDuration(row.Start, row.Ende, row.Pause, aRoundTime)
-                                                       : QStringLiteral("00:00");
-        row.Taetigkeiten = ActivitiesText(query.AsText(column[6]));
+        row.ErfassungID = reader.Text(ErfassungID);
+        TShownDateTime start = shownDateTime(reader, VonDatum, VonZeit);
+        TShownDateTime ende = shownDateTime(reader, BisDatum, BisZeit);
+        row.Start = std::move(start.Text);
+        row.Ende = std::move(ende.Text);
+        row.Pause = shownTime(reader, Pause);
+        row.Zeit = start.Complete && ende.Complete ? EntryDuration(row.Start, row.Ende, row.Pause, aRoundTime)
+                                                   : QStringLiteral("00:00");
+        row.Taetigkeiten = ActivitiesText(reader.Text(Taetigkeiten));
         rows.append(std::move(row));
     }
     return rows;

@@ -44,6 +44,8 @@ struct TErfassungRow {
     QString Taetigkeiten;
 };
 
+// The statement that reads a task's entries, bound to :AufgabeID.
+QString ErfassungRowsSQL();
 // The entries of the task, oldest first by start date and time.
 QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime);
 

@@ -86,7 +86,11 @@ QString EntryDuration(const QString &aStart, const QString &aEnd, const QString 
     int hours = int(seconds % SecondsPerDay / 3600);
     int minutes = int(seconds % 3600 / 60);
     roundUp(hours, minutes, aRoundTime);
-    return QString::asprintf("%02d:%02d", hours, minutes);
+    // Both lie in 0..99 here (at most 24 hours after rounding): no format parser per entry.
+    const QChar text[] = {QLatin1Char(char('0' + hours / 10)), QLatin1Char(char('0' + hours % 10)),
+                          QLatin1Char(':'), QLatin1Char(char('0' + minutes / 10)),
+                          QLatin1Char(char('0' + minutes % 10))};
+    return QString(text, 5);
 }
 
 QString FormatElapsedTime(const QDateTime &aStart, const QDateTime &aCurrent, qint64 aPauseSeconds)

@@ -69,6 +69,35 @@ private Q_SLOTS:
                                "ZE000001|06.03.2024 08:00|06.03.2024 09:00|00:00|01:00|spät"}));
     }
 
+    // Stored texts that are NULL, too short or not ASCII show as the general
+    // text forms make them, counted in characters.
+    void oddStoredTexts_data()
+    {
+        QTest::addColumn<QStringList>("stored"); // VonDatum, VonZeit, BisDatum, BisZeit, Pause, Taetigkeiten
+        QTest::addColumn<QStringList>("shown"); // Start, Ende, Pause, Zeit, Tätigkeiten
+        QTest::newRow("null parts") << QStringList {"2024-03-05", "NULL", "2024-03-05", "10:00:00", "NULL", "NULL"}
+                                    << QStringList {"05.03.2024 ", "05.03.2024 10:00", "", "00:00", ""};
+        QTest::newRow("letters past the read places")
+            << QStringList {"2024-03-05 ä", "08:00:00 ü", "2024-03-05", "09:30:00", "00:15:€", "ö"}
+            << QStringList {"05.03.2024 08:00", "05.03.2024 09:30", "00:15", "01:15", "ö"};
+        QTest::newRow("letter in a read place")
+            << QStringList {"2024-03-ä5", "08:00:00", "2024-03-05", "09:30:00", "00:00:00", "x"}
+            << QStringList {"ä5.03.2024 08:00", "05.03.2024 09:30", "00:00", "00:00", "x"};
+        QTest::newRow("short texts") << QStringList {"2024-3-5", "8:00", "2024-03-05", "09:30:", "0:15", ""}
+                                     << QStringList {" ", "05.03.2024 09:30", "", "00:00", ""};
+    }
+    void oddStoredTexts()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, shown);
+        f->addEntry("ZE000001", "AG000001", stored[0], stored[1], stored[2], stored[3], stored[4], stored[5]);
+        for (const char *column : {"VonDatum", "VonZeit", "BisDatum", "BisZeit", "Pause", "Taetigkeiten"})
+            f->db().exec(QStringLiteral("UPDATE Erfassungen SET %1 = NULL WHERE %1 = 'NULL'").arg(column));
+        const QList<TErfassungRow> rows = LoadErfassungRows("AG000001", 0);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE((QStringList {rows[0].Start, rows[0].Ende, rows[0].Pause, rows[0].Zeit, rows[0].Taetigkeiten}), shown);
+    }
+
     void activities_data()
     {
         QTest::addColumn<QString>("stored");

@@ -1,0 +1,97 @@
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "data/TDatabaseError.h"
+#include "data/TQuery.h"
+#include "data/TRowReader.h"
+
+#include <QTest>
+
+#include <memory>
+
+// The reader for long lists must read every value as TQuery does, so that a
+// list read either way shows the same texts.
+class TestRowReader : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestDatabase> db;
+
+private Q_SLOTS:
+    void init() { db = std::make_unique<TestDatabase>(); }
+    void cleanup() { db.reset(); }
+
+    void readsEveryStorageClassAsTQuery_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<bool>("ascii");
+        QTest::newRow("null") << "NULL" << false;
+        QTest::newRow("empty") << "''" << true;
+        QTest::newRow("ascii") << "'2024-03-05'" << true;
+        QTest::newRow("umlauts and euro") << "'Größe € „x“'" << false;
+        QTest::newRow("invalid UTF-8 text") << "CAST(x'41FF42' AS TEXT)" << false;
+        QTest::newRow("blob") << "x'C3A4'" << false;
+        QTest::newRow("invalid UTF-8 blob") << "x'FF41'" << false;
+        QTest::newRow("integer") << "-42" << false;
+        QTest::newRow("large integer") << "9007199254740993" << false;
+        QTest::newRow("real") << "0.1" << false;
+        QTest::newRow("large real") << "1e20" << false;
+    }
+    void readsEveryStorageClassAsTQuery()
+    {
+        QFETCH(QString, expression);
+        QFETCH(bool, ascii);
+        const QString sql = QStringLiteral("SELECT %1 AS v").arg(expression);
+        TQuery query(sql);
+        query.Exec();
+        QVERIFY(query.Next());
+        TRowReader reader(sql);
+        QVERIFY(reader.Next());
+        const QString text = reader.Text(0);
+        QCOMPARE(text, query.AsText(QStringLiteral("v")));
+        QCOMPARE(text.isNull(), false);
+        QCOMPARE(!reader.Ascii(0).isNull(), ascii);
+        if (ascii)
+            QCOMPARE(QString(reader.Ascii(0)), text);
+        QVERIFY(!reader.Next());
+    }
+
+    void bindsByNameAndANullStringAsEmpty()
+    {
+        db->exec(QStringLiteral("INSERT INTO Bereiche (Bereich_ID, Bezeichnung) VALUES ('BR1', ''), ('BR2', NULL), "
+                                "('BR3', 'Süd')"));
+        const auto keysOf = [](const QString &aBezeichnung) {
+            TRowReader reader(QStringLiteral("SELECT Bereich_ID FROM Bereiche WHERE Bezeichnung = :B ORDER BY 1"));
+            reader.Bind(QStringLiteral("B"), aBezeichnung);
+            QStringList keys;
+            while (reader.Next())
+                keys << reader.Text(0);
+            return keys;
+        };
+        QCOMPARE(keysOf(QString()), QStringList {QStringLiteral("BR1")});
+        QCOMPARE(keysOf(QStringLiteral("Süd")), QStringList {QStringLiteral("BR3")});
+        TRowReader reader(QStringLiteral("SELECT 1 WHERE :B = 1"));
+        reader.Bind(QStringLiteral(":B"), QStringLiteral("1"));
+        QVERIFY(!reader.Next());
+        QVERIFY_THROWS_EXCEPTION(TDatabaseError, reader.Bind(QStringLiteral("C"), QString()));
+    }
+
+    void errorsCarrySQLitesMessage()
+    {
+        try {
+            TRowReader reader(QStringLiteral("SELECT * FROM Nirgends"));
+            QFAIL("a missing table must throw");
+        } catch (const TDatabaseError &error) {
+            QVERIFY2(error.Message().contains(QStringLiteral("no such table: Nirgends")), qPrintable(error.Message()));
+        }
+        // A failing step is an error, not the end of the rows.
+        TRowReader reader(QStringLiteral("SELECT abs(-9223372036854775807 - 1)"));
+        try {
+            reader.Next();
+            QFAIL("a failing step must throw");
+        } catch (const TDatabaseError &error) {
+            QVERIFY2(error.Message().contains(QStringLiteral("integer overflow")), qPrintable(error.Message()));
+        }
+    }
+};
+
+TEMPULIN_TEST(TestRowReader)
+#include "tst_RowReader.moc"
