@@ -88,3 +88,17 @@ def text_of(node):
         return t.getText(0, t.characterCount)
     except NotImplementedError:
         return node.name
+
+
+def focused(root, role, timeout=10):
+    """The object of that role below root once it has the keyboard focus."""
+    end = time.time() + timeout
+    while time.time() < end:
+        for node in walk(root):
+            try:
+                if node.getRoleName() == role and node.getState().contains(pyatspi.STATE_FOCUSED):
+                    return node
+            except Exception:
+                continue
+        time.sleep(0.2)
+    raise SystemExit(f"no {role} below {root.name!r} has the focus")

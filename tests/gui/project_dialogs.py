@@ -8,7 +8,7 @@ import time
 
 import pyatspi
 
-from atspi import application, clean, click, find, keys, log, text_of, type_text, walk
+from atspi import application, clean, click, find, focused, keys, log, text_of, type_text, walk
 
 
 def shot(out, name):
@@ -107,15 +107,20 @@ def document(app, out, path):
     dialog = dialog_named(app, "Dokument")
     click(find(dialog, "Datei wählen", "push button"))
     chooser = dialog_named(app, "Dokument wählen")
-    time.sleep(1)
-    shot(out, "document-chooser")
     # The file name field has the focus; a whole path is taken as typed.
+    focused(chooser, "text", timeout=20)
+    shot(out, "document-chooser")
     type_text(path)
     keys("Return")
-    time.sleep(1)
+    name = find(dialog, "Bezeichnung", "text")
+    wanted = path.rsplit("/", 1)[1].rsplit(".", 1)[0]
+    end = time.time() + 20
+    while text_of(name) != wanted:
+        if time.time() > end:
+            raise SystemExit(f"document name field holds {text_of(name)!r}, expected {wanted!r}")
+        time.sleep(0.2)
     dump(out, dialog, "document")
     shot(out, "document-filled")
-    name = find(dialog, "Bezeichnung", "text")
     log("document name field:", repr(text_of(name)))
     keys("ctrl+s")
 

@@ -31,6 +31,12 @@ running=$!
   import -window root "$out/project-dialogs-failed.png" 2>/dev/null || true
   exit 1
 }
+# The launcher ends by itself once the last dialog is saved.
+for _ in $(seq 1 150); do kill -0 "$running" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$running" 2>/dev/null; then
+  import -window root "$out/project-dialogs-failed.png" 2>/dev/null || true
+  echo "the last dialog was not saved" >&2; cat "$out/project-dialogs.log" >&2; exit 1
+fi
 wait "$running" || { echo "the launcher did not see every dialog saved" >&2; cat "$out/project-dialogs.log" >&2; exit 1; }
 
 check() {

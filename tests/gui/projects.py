@@ -13,7 +13,7 @@ import time
 
 import pyatspi
 
-from atspi import application, centre, click, find, keys, log, text_of, type_text, walk
+from atspi import application, centre, click, find, focused, keys, log, text_of, type_text, walk
 
 ROWS = ("tree item", "table cell", "list item")
 BUTTONS = ("push button", "toggle button")
@@ -49,20 +49,6 @@ def selected_rows(app):
         except Exception:
             continue
     return names
-
-
-def focused(root, role, timeout=10):
-    """The object of that role below root once it has the keyboard focus."""
-    end = time.time() + timeout
-    while time.time() < end:
-        for node in walk(root):
-            try:
-                if node.getRoleName() == role and node.getState().contains(pyatspi.STATE_FOCUSED):
-                    return node
-            except Exception:
-                continue
-        time.sleep(0.2)
-    raise SystemExit(f"no {role} below {root.name!r} has the focus")
 
 
 def create(app, access_key, title, name):
