@@ -6,6 +6,8 @@
 // The bare fill reads the same columns with a plain query and adds the rows in
 // one go, without payloads or the page's text rules: the floor any list of
 // these rows costs. Both take turns, so load on the machine hits both alike.
+#include "BenchSupport.h"
+
 #include "app/Unit_Var.h"
 #include "contacts/PersonRecords.h"
 #include "contacts/Unit_Frame_Personen.h"
@@ -65,23 +67,13 @@ void bareFill(TBRVDsgListView &aList)
     aList.addTopLevelItems(items);
 }
 
-template<typename F> double timeMs(F aWork)
-{
-    QElapsedTimer timer;
-    timer.start();
-    aWork();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
-    QDir().mkpath(folder);
+    const QString folder = benchFolder(argc, argv);
     const QString file = folder + QStringLiteral("/persons-10000.db");
     makeDatabase(file);
 

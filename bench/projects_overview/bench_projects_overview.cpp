@@ -8,6 +8,8 @@
 // through a hash and adds the rows in one go, without payloads, area filter,
 // drawing or details: the floor any tree of these rows costs. Both take turns,
 // so load on the machine hits both alike.
+#include "BenchSupport.h"
+
 #include "data/MainConnection.h"
 #include "platform/ScriptedPlatform.h"
 #include "projects/ProjektTree.h"
@@ -78,23 +80,13 @@ int bareFill(QTreeWidget &aTree)
     return count;
 }
 
-template<typename F> double timeMs(F aWork)
-{
-    QElapsedTimer timer;
-    timer.start();
-    aWork();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
-    QDir().mkpath(folder);
+    const QString folder = benchFolder(argc, argv);
     const QString file = folder + QStringLiteral("/projects-2000x20.db");
     makeDatabase(file);
 

@@ -8,6 +8,8 @@
 // task key bound, each several times; its own timer gives each statement's
 // median. The bare fill adds the rows as the shell returns them, without
 // payloads, date texts, durations or sums. Page and bare fill take turns.
+#include "BenchSupport.h"
+
 #include "app/Unit_Var.h"
 #include "controls/BRVDsgListView.h"
 #include "data/MainConnection.h"
@@ -123,23 +125,13 @@ void bareFill(TBRVDsgListView &aList, const QList<QStringList> &aRows)
     aList.addTopLevelItems(items);
 }
 
-template<typename F> double timeMs(F aWork)
-{
-    QElapsedTimer timer;
-    timer.start();
-    aWork();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
-    QDir().mkpath(folder);
+    const QString folder = benchFolder(argc, argv);
     const QString file = folder + QStringLiteral("/task-details-5000.db");
     makeDatabase(file);
 
