@@ -14,12 +14,7 @@ if [ -z "${PROJECTS_INSIDE_X:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
 fi
 
-fresh_home
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-
-openbox >/dev/null 2>&1 &
-sleep 1
+accessible_session
 
 db_dir="$home/Documents/Tempulin"
 db="$db_dir/Tempulin.db"

@@ -36,3 +36,13 @@ fresh_home() {
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
 }
+
+# A fresh home, the accessibility bridge switched on and a window manager: the
+# start of every test that drives the program over AT-SPI. Cleans up on exit.
+accessible_session() {
+  fresh_home
+  trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+  openbox >/dev/null 2>&1 &
+  sleep 1
+}
