@@ -25,6 +25,9 @@ inline constexpr QRgb PathBack = 0xF8F0E0;      // read-only path and file field
 inline constexpr QRgb Placeholder = 0xA0A0A0;   // a missing value's stand-in text (italics)
 inline constexpr QRgb NotDone = 0xDB4453;       // "Noch nicht abgeschlossen"
 inline constexpr QRgb MissingFile = 0xCA0000;   // the path of a document whose file is gone
+inline constexpr QRgb DoneMark = 0x2E9E3A;      // the tick of a finished task
+inline constexpr QRgb OpenMark = 0xC0392B;      // the pencil of an open task
+inline constexpr QRgb OpenMarkEnd = 0x7A1F16;   // the pencil's end
 inline constexpr QRgb White = 0xFFFFFF;
 inline constexpr QRgb Black = 0x000000;
 

@@ -38,14 +38,14 @@ QImage drawStateImage(int aIndex)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (aIndex == 1) {
-        painter.setPen(QPen(QColor(0x2E, 0x9E, 0x3A), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(HouseLook::color(HouseLook::DoneMark), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(QPolygonF({QPointF(2.5, 7.5), QPointF(5.5, 10.5), QPointF(11.5, 3.5)}));
     } else {
         // A pencil lying from the lower left to the upper right.
         painter.translate(7, 7);
         painter.rotate(-45);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xC0, 0x39, 0x2B));
+        painter.setBrush(HouseLook::color(HouseLook::OpenMark));
         painter.drawRect(QRectF(-4, -2, 8, 4));
         QPainterPath tip;
         tip.moveTo(-4, -2);
@@ -53,7 +53,7 @@ QImage drawStateImage(int aIndex)
         tip.lineTo(-4, 2);
         tip.closeSubpath();
         painter.drawPath(tip);
-        painter.setBrush(QColor(0x7A, 0x1F, 0x16));
+        painter.setBrush(HouseLook::color(HouseLook::OpenMarkEnd));
         painter.drawRect(QRectF(4.5, -2, 2, 4));
     }
     return image;
