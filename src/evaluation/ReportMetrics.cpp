@@ -73,7 +73,8 @@ ShapedLine shapeLine(PageFont pageFont, const QString &text)
     ShapedLine result;
     if (!line.isValid())
         return result;
-    result.width = int(std::lround(line.horizontalAdvance()));
+    result.advance = line.horizontalAdvance();
+    result.width = int(std::lround(result.advance));
     const QList<QGlyphRun> runs = line.glyphRuns();
     if (runs.size() != 1)
         return result;

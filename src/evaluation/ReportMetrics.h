@@ -14,6 +14,7 @@
 struct ShapedLine {
     QGlyphRun glyphs; // empty when the line needs more than one font
     int width = 0;
+    qreal advance = 0; // the width before rounding
 };
 
 namespace ReportMetrics {

@@ -59,16 +59,20 @@ ReportNumberShapes::ReportNumberShapes(PageFont aFont)
 
 std::optional<ShapedLine> ReportNumberShapes::shape(qint64 aNumber) const
 {
-    if (!FUsable)
+    return shapeDigits(QString::number(aNumber));
+}
+
+std::optional<ShapedLine> ReportNumberShapes::shapeDigits(QStringView aDigits) const
+{
+    if (!FUsable || aDigits.isEmpty())
         return std::nullopt;
-    const QString digits = QString::number(aNumber);
     QList<quint32> glyphs;
     QList<QPointF> positions;
-    glyphs.reserve(digits.size());
-    positions.reserve(digits.size());
+    glyphs.reserve(aDigits.size());
+    positions.reserve(aDigits.size());
     QPointF pen = FStart;
-    for (const QChar character : digits) {
-        if (!character.isDigit())
+    for (const QChar character : aDigits) {
+        if (character < u'0' || character > u'9')
             return std::nullopt;
         const auto digit = std::size_t(character.unicode() - u'0');
         glyphs.append(FGlyphs[digit]);
@@ -79,6 +83,7 @@ std::optional<ShapedLine> ReportNumberShapes::shape(qint64 aNumber) const
     result.glyphs.setRawFont(FFont);
     result.glyphs.setGlyphIndexes(glyphs);
     result.glyphs.setPositions(positions);
-    result.width = int(std::lround(pen.x() - FStart.x()));
+    result.advance = pen.x() - FStart.x();
+    result.width = int(std::lround(result.advance));
     return result;
 }

@@ -19,6 +19,8 @@ public:
 
     // Empty when the font does not set its digits independently.
     std::optional<ShapedLine> shape(qint64 aNumber) const;
+    // The same for a string of the digits 0 to 9; empty for anything else.
+    std::optional<ShapedLine> shapeDigits(QStringView aDigits) const;
 
 private:
     bool FUsable = false;

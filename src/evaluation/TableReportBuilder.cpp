@@ -45,6 +45,7 @@ TableReportBuilder::TableReportBuilder(const TableReport &aReport, QSize aPaper)
       FRight(aPaper.width() - ReportStyle::Margin),
       FLineHeight(ReportMetrics::textHeight(BodyFont)),
       FRowHeight(FLineHeight + 28),
+      FCellWords(BodyFont),
       FRowNumbers(BodyFont)
 {
 }
@@ -189,7 +190,8 @@ ShapedLine TableReportBuilder::cellShape(const QString &aText) const
 {
     if (const auto known = FCellShapes.constFind(aText); known != FCellShapes.cend())
         return known.value();
-    return FCellShapes.insert(aText, ReportMetrics::shapeLine(BodyFont, aText)).value();
+    const std::optional<ShapedLine> fromWords = FCellWords.shape(aText);
+    return FCellShapes.insert(aText, fromWords ? *fromWords : ReportMetrics::shapeLine(BodyFont, aText)).value();
 }
 
 ReportDocument BuildTableReport(const TableReport &aReport, QSize aPortraitPaper)

@@ -4,6 +4,7 @@
 #include "evaluation/ReportMetrics.h"
 #include "evaluation/ReportNumberShapes.h"
 #include "evaluation/ReportPage.h"
+#include "evaluation/ReportWordShapes.h"
 
 #include <QHash>
 
@@ -36,6 +37,8 @@ private:
     // Cells repeat a lot (dates, pauses, durations); shaping each text once
     // saves most of the cost of laying out and drawing a long table.
     mutable QHash<QString, ShapedLine> FCellShapes;
+    // Most texts that do not repeat are made of words that do.
+    mutable ReportWordShapes FCellWords;
     ReportNumberShapes FRowNumbers;
 };
 

@@ -1,0 +1,195 @@
+#include "evaluation/ReportWordShapes.h"
+
+#include "evaluation/ReportSpaceRules.h"
+
+#include <cmath>
+
+namespace {
+
+// A Latin letter beside each word shaped alone: the word then lies in a Latin
+// run as it does in any line with a Latin letter, and the spaces around it
+// meet a letter on their other side as they do in the line.
+constexpr char16_t Context = u'a';
+
+bool wordCharacter(QChar aCharacter, bool &aLatin)
+{
+    if (aCharacter.isSurrogate())
+        return false;
+    switch (aCharacter.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return false;
+    default:
+        break;
+    }
+    switch (aCharacter.direction()) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirES:
+    case QChar::DirET:
+    case QChar::DirCS:
+    case QChar::DirON:
+        break;
+    default:
+        return false;
+    }
+    if (aCharacter.unicode() == 0xFFFC)
+        return false; // stands for an embedded object in a text layout
+    const QChar::Script script = aCharacter.script();
+    aLatin = aLatin || script == QChar::Script_Latin;
+    return script == QChar::Script_Latin || script == QChar::Script_Common;
+}
+
+// Words of at least two, single spaces between them, and a Latin letter somewhere.
+bool madeOfWords(const QString &aText)
+{
+    if (aText.isEmpty() || aText.front() == u' ' || aText.back() == u' ')
+        return false;
+    bool latin = false;
+    bool spaced = false;
+    QChar previous;
+    for (const QChar character : aText) {
+        if (character == u' ') {
+            if (previous == u' ')
+                return false;
+            spaced = true;
+        } else if (!wordCharacter(character, latin)) {
+            return false;
+        }
+        previous = character;
+    }
+    return spaced && latin;
+}
+
+} // namespace
+
+ReportWordShapes::ReportWordShapes(PageFont aFont) : FFont(aFont), FDigits(aFont)
+{
+    const ShapedLine spaced = ReportMetrics::shapeLine(aFont, QStringLiteral("a a"));
+    if (spaced.glyphs.glyphIndexes().size() != 3)
+        return;
+    FRawFont = spaced.glyphs.rawFont();
+    FSpace = spaced.glyphs.glyphIndexes()[1];
+    FUsable = WordsShapeApart(FRawFont);
+}
+
+std::optional<ShapedLine> ReportWordShapes::shape(const QString &aText)
+{
+    if (!FUsable || !madeOfWords(aText))
+        return std::nullopt;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(aText.size());
+    positions.reserve(aText.size());
+    qreal pen = 0;
+    const QStringView text(aText);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u' ', start);
+        const bool last = end < 0;
+        if (last)
+            end = text.size();
+        const Piece &word = piece(text.sliced(start, end - start), start == 0, last);
+        if (!word.usable)
+            return std::nullopt;
+        glyphs.append(word.glyphs);
+        for (const QPointF &position : word.positions)
+            positions.append(QPointF(pen + position.x(), position.y()));
+        pen += word.advance;
+        start = end + 1;
+    }
+    ShapedLine result;
+    result.glyphs.setRawFont(FRawFont);
+    result.glyphs.setGlyphIndexes(glyphs);
+    result.glyphs.setPositions(positions);
+    result.advance = pen;
+    result.width = int(std::lround(pen));
+    return result;
+}
+
+const ReportWordShapes::Piece &ReportWordShapes::piece(QStringView aWord, bool aFirst, bool aLast)
+{
+    QString key;
+    key.reserve(aWord.size() + 1);
+    key.append(QChar(u'0' + (aFirst ? 1 : 0) + (aLast ? 2 : 0))).append(aWord);
+    if (const auto known = FPieces.constFind(key); known != FPieces.cend())
+        return known.value();
+    Piece shaped = numberPiece(aWord, aFirst, aLast);
+    if (!shaped.usable)
+        shaped = shapePiece(aWord, aFirst, aLast);
+    return FPieces.insert(key, shaped).value();
+}
+
+// A number of two digits or more, from the glyphs of its digits (which the font
+// sets side by side unchanged) and the pieces of its first and last digit
+// alone, which hold how the spaces around it meet those digits.
+ReportWordShapes::Piece ReportWordShapes::numberPiece(QStringView aDigits, bool aFirst, bool aLast)
+{
+    Piece piece;
+    const std::optional<ShapedLine> digits = aDigits.size() > 1 ? FDigits.shapeDigits(aDigits) : std::nullopt;
+    if (!digits)
+        return piece;
+    const QList<QPointF> positions = digits->glyphs.positions();
+    const qreal start = positions.front().x();
+    qreal shift = 0;
+    if (!aFirst) {
+        // The space in front and where the first digit starts after it.
+        const Piece lead = this->piece(aDigits.first(1), false, true);
+        if (!lead.usable || lead.glyphs.size() != 2 || lead.positions[1].y() != positions.front().y())
+            return piece;
+        piece.glyphs.append(FSpace);
+        piece.positions.append(lead.positions.front());
+        shift = lead.positions[1].x() - start;
+    }
+    piece.glyphs.append(digits->glyphs.glyphIndexes());
+    for (const QPointF &position : positions)
+        piece.positions.append(QPointF(position.x() + shift, position.y()));
+    piece.advance = shift + digits->advance;
+    if (!aLast) {
+        // The last digit's advance as the space after it changes it.
+        const Piece tail = this->piece(aDigits.last(1), true, false);
+        const std::optional<ShapedLine> alone = FDigits.shapeDigits(aDigits.last(1));
+        if (!tail.usable || tail.glyphs.size() != 1 || !alone)
+            return Piece();
+        piece.advance += tail.advance - alone->advance;
+    }
+    piece.usable = true;
+    return piece;
+}
+
+ReportWordShapes::Piece ReportWordShapes::shapePiece(QStringView aWord, bool aFirst, bool aLast) const
+{
+    QString text;
+    if (!aFirst)
+        text.append(Context).append(u' ');
+    text.append(aWord);
+    if (!aLast)
+        text.append(u' ').append(Context);
+    const ShapedLine shaped = ReportMetrics::shapeLine(FFont, text);
+    const QList<quint32> glyphs = shaped.glyphs.glyphIndexes();
+    const QList<QPointF> positions = shaped.glyphs.positions();
+    // The word's own glyphs: from the space in front of it to the one after it.
+    const qsizetype from = aFirst ? 0 : 1;
+    const qsizetype to = aLast ? glyphs.size() : glyphs.size() - 2;
+    Piece piece;
+    if (shaped.glyphs.rawFont() != FRawFont || positions.size() != glyphs.size() || to <= from
+        || (!aFirst && glyphs[from] != FSpace) || (!aLast && glyphs[to] != FSpace))
+        return piece;
+    const qreal origin = aFirst ? 0 : positions[from].x();
+    piece.glyphs = glyphs.sliced(from, to - from);
+    piece.positions.reserve(to - from);
+    for (qsizetype index = from; index < to; ++index)
+        piece.positions.append(QPointF(positions[index].x() - origin, positions[index].y()));
+    piece.advance = (aLast ? shaped.advance : positions[to].x()) - origin;
+    piece.usable = true;
+    return piece;
+}
