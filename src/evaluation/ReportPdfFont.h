@@ -18,6 +18,7 @@ public:
     // False when the font has no TrueType outlines this writer can embed.
     bool valid() const { return FValid; }
 
+    int glyphCount() const { return FGlyphCount; }
     void use(quint32 aGlyph)
     {
         if (aGlyph < FUsed.size())

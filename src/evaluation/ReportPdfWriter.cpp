@@ -1,18 +1,19 @@
 #include "evaluation/ReportPdfWriter.h"
 
-#include "evaluation/ReportMetrics.h"
 #include "evaluation/ReportPage.h"
 #include "evaluation/ReportPdfFont.h"
+#include "evaluation/ReportPdfPageContent.h"
 #include "evaluation/ReportPdfStream.h"
-#include "evaluation/ReportStyle.h"
+#include "evaluation/ReportPdfTexts.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QIODevice>
-#include <QPageLayout>
-#include <QPageSize>
 
-#include <memory>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -23,30 +24,9 @@ constexpr int ResourcesObject = 3;
 constexpr int InfoObject = 4;
 constexpr int FirstPageObject = 5;
 constexpr int ObjectsPerFont = 5;
-// Content streams are small and many: the fastest compression level loses
-// little size against the default and costs a fraction of its time.
-constexpr int ContentCompression = 1;
-
-// Paper size in points and the scale from page units to points, as the
-// platform's page layout rounds them.
-struct PaperScale {
-    int widthPoints = 0;
-    int heightPoints = 0;
-    double x = 0;
-    double y = 0;
-};
-
-PaperScale paperScale(QSize paper)
-{
-    constexpr int Resolution = 1200;
-    const QPageLayout layout(QPageSize(QSizeF(paper.width() / 100.0, paper.height() / 100.0), QPageSize::Millimeter,
-                                       QString(), QPageSize::ExactMatch),
-                             QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-    const QRect points = layout.fullRectPoints();
-    const QRect pixels = layout.fullRectPixels(Resolution);
-    return {points.width(), points.height(), pixels.width() * 72.0 / Resolution / paper.width(),
-            pixels.height() * 72.0 / Resolution / paper.height()};
-}
+constexpr int FontCompression = 6;
+// Pages are handed out to the two writing threads a few at a time.
+constexpr int PagesPerBatch = 4;
 
 QByteArray creationDate()
 {
@@ -58,6 +38,123 @@ QByteArray creationDate()
         + QByteArray::number(hours).rightJustified(2, '0') + '\'' + QByteArray::number(minutes).rightJustified(2, '0')
         + '\'';
 }
+
+// The content streams of all pages, written by this thread and one more.
+// Batches of pages go to whichever thread is free; this thread hands the
+// finished ones on in page order as they become ready.
+class PageStreams final
+{
+public:
+    PageStreams(const std::vector<ReportPage> &aPages, const ReportPdfTexts &aTexts)
+        : FPages(aPages),
+          FBatches((int(aPages.size()) + PagesPerBatch - 1) / PagesPerBatch),
+          FStreams(aPages.size()),
+          FReady(std::size_t(FBatches), false),
+          FOwn(aTexts),
+          FOther(aTexts)
+    { }
+
+    ~PageStreams() { stopHelper(); }
+
+    // Calls aHandOn(page index, compressed stream) for every page in order,
+    // until it returns false.
+    template<typename HandOn>
+    void run(HandOn aHandOn)
+    {
+        if (FBatches > 1)
+            FHelper = std::thread([this] { helperLoop(); });
+        for (int batch = 0; batch < FBatches; ++batch) {
+            waitOrHelp(batch);
+            for (int page = batch * PagesPerBatch; page < std::min(int(FPages.size()), (batch + 1) * PagesPerBatch);
+                 ++page) {
+                const bool goOn = aHandOn(page, FStreams[std::size_t(page)]);
+                FStreams[std::size_t(page)] = QByteArray();
+                if (!goOn)
+                    return;
+            }
+        }
+        stopHelper();
+    }
+
+    // Marks in each font the glyphs the pages use; after run().
+    void noteUsedGlyphs(const std::vector<std::unique_ptr<ReportPdfFont>> &aFonts) const
+    {
+        for (const ReportPdfPageContent *content : {&FOwn, &FOther}) {
+            for (std::size_t font = 0; font < aFonts.size(); ++font) {
+                const std::vector<bool> &used = content->usedGlyphs()[font];
+                for (std::size_t glyph = 0; glyph < used.size(); ++glyph) {
+                    if (used[glyph])
+                        aFonts[font]->use(quint32(glyph));
+                }
+            }
+        }
+    }
+
+private:
+    void encode(ReportPdfPageContent &aContent, int aBatch)
+    {
+        const int end = std::min(int(FPages.size()), (aBatch + 1) * PagesPerBatch);
+        for (int page = aBatch * PagesPerBatch; page < end; ++page)
+            FStreams[std::size_t(page)] = aContent.compressed(FPages[std::size_t(page)]);
+        const std::lock_guard lock(FMutex);
+        FReady[std::size_t(aBatch)] = true;
+        FChanged.notify_all();
+    }
+
+    void helperLoop()
+    {
+        try {
+            for (int batch = FNext++; batch < FBatches && !FStop; batch = FNext++)
+                encode(FOther, batch);
+        } catch (...) {
+            const std::lock_guard lock(FMutex);
+            FFailure = std::current_exception();
+            FChanged.notify_all();
+        }
+    }
+
+    // Returns when the batch is ready: encodes batches itself while there are
+    // any left to take, then waits for the helper.
+    void waitOrHelp(int aBatch)
+    {
+        while (true) {
+            {
+                std::unique_lock lock(FMutex);
+                if (FFailure)
+                    std::rethrow_exception(FFailure);
+                if (FReady[std::size_t(aBatch)])
+                    return;
+                if (FNext >= FBatches) {
+                    FChanged.wait(lock, [&] { return FReady[std::size_t(aBatch)] || FFailure; });
+                    continue;
+                }
+            }
+            const int batch = FNext++;
+            if (batch < FBatches)
+                encode(FOwn, batch);
+        }
+    }
+
+    void stopHelper()
+    {
+        FStop = true;
+        if (FHelper.joinable())
+            FHelper.join();
+    }
+
+    const std::vector<ReportPage> &FPages;
+    const int FBatches;
+    std::vector<QByteArray> FStreams;
+    std::vector<bool> FReady;
+    ReportPdfPageContent FOwn;
+    ReportPdfPageContent FOther;
+    std::atomic<int> FNext = 0;
+    std::atomic<bool> FStop = false;
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    std::exception_ptr FFailure;
+    std::thread FHelper;
+};
 
 class PdfDocumentWriter final
 {
@@ -73,12 +170,7 @@ public:
         for (const ReportPage &page : FDocument.pages) {
             for (const PageItem &item : page.items()) {
                 const auto *text = std::get_if<PageText>(&item);
-                if (!text || text->text.isEmpty())
-                    continue;
-                if ((text->flags & Qt::TextWordWrap) || text->width < 0)
-                    return false;
-                const QGlyphRun &run = glyphsOf(*text);
-                if (run.isEmpty() || fontIndex(run.rawFont()) < 0)
+                if (text && !text->text.isEmpty() && !FTexts.add(*text))
                     return false;
             }
         }
@@ -88,13 +180,20 @@ public:
     bool write()
     {
         const int pageCount = int(FDocument.pages.size());
+        const int fontCount = int(FTexts.fonts().size());
         const int firstFont = FirstPageObject + 2 * pageCount;
-        FOffsets.assign(std::size_t(firstFont + ObjectsPerFont * int(FFonts.size())), 0);
+        FOffsets.assign(std::size_t(firstFont + ObjectsPerFont * fontCount), 0);
         FOut.raw("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
         beginObject(CatalogObject);
         FOut.raw("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
-        for (int index = 0; index < pageCount && FOut.ok(); ++index)
-            writePage(FDocument.pages[std::size_t(index)], FirstPageObject + 2 * index);
+        PageStreams streams(FDocument.pages, FTexts);
+        streams.run([&](int page, const QByteArray &stream) {
+            writePage(FDocument.pages[std::size_t(page)], FirstPageObject + 2 * page, stream);
+            return FOut.ok();
+        });
+        if (!FOut.ok())
+            return false;
+        streams.noteUsedGlyphs(FTexts.fonts());
         beginObject(PagesObject);
         FOut.raw("<< /Type /Pages /Count ").integer(pageCount).raw(" /Kids [");
         for (int index = 0; index < pageCount; ++index)
@@ -102,13 +201,13 @@ public:
         FOut.raw("] >>\nendobj\n");
         beginObject(ResourcesObject);
         FOut.raw("<< /ProcSet [/PDF /Text] /Font <<");
-        for (int font = 0; font < int(FFonts.size()); ++font)
+        for (int font = 0; font < fontCount; ++font)
             FOut.raw(" /F").integer(font).raw(" ").integer(firstFont + ObjectsPerFont * font).raw(" 0 R");
         FOut.raw(" >> >>\nendobj\n");
         beginObject(InfoObject);
         FOut.raw("<< /CreationDate (" + creationDate() + ") >>\nendobj\n");
-        for (int font = 0; font < int(FFonts.size()); ++font)
-            writeFont(*FFonts[std::size_t(font)], firstFont + ObjectsPerFont * font);
+        for (int font = 0; font < fontCount; ++font)
+            writeFont(*FTexts.fonts()[std::size_t(font)], firstFont + ObjectsPerFont * font);
         writeTrailer();
         return FOut.finish();
     }
@@ -120,19 +219,16 @@ private:
         FOut.integer(number).raw(" 0 obj\n");
     }
 
-    void writeStream(int number, const QByteArray &data, const QByteArray &entries, int level)
+    void writeStream(int number, const QByteArray &packed, const QByteArray &entries)
     {
-        const QByteArray packed = qCompress(data, level);
-        // qCompress puts the unpacked size in front of the zlib stream.
-        const QByteArrayView stream = QByteArrayView(packed).sliced(4);
         beginObject(number);
-        FOut.raw("<< /Length ").integer(int(stream.size())).raw(" /Filter /FlateDecode").raw(entries);
-        FOut.raw(" >>\nstream\n").raw(stream).raw("\nendstream\nendobj\n");
+        FOut.raw("<< /Length ").integer(int(packed.size())).raw(" /Filter /FlateDecode").raw(entries);
+        FOut.raw(" >>\nstream\n").raw(packed).raw("\nendstream\nendobj\n");
     }
 
-    void writePage(const ReportPage &page, int number)
+    void writePage(const ReportPage &page, int number, const QByteArray &content)
     {
-        const PaperScale scale = paperScale(page.paper());
+        const PdfPaperScale scale = PdfPaperScaleOf(page.paper());
         beginObject(number);
         FOut.raw("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ")
             .integer(scale.widthPoints)
@@ -141,165 +237,7 @@ private:
             .raw("] /Resources 3 0 R /Contents ")
             .integer(number + 1)
             .raw(" 0 R >>\nendobj\n");
-        FContent.clear();
-        FContent.raw("q ").real(scale.x, 8).raw(" 0 0 ").real(-scale.y, 8).raw(" 0 ").integer(scale.heightPoints);
-        FContent.raw(" cm ").integer(ReportStyle::RuleWidth).raw(" w 0 J\n");
-        FFill = FStroke = QColor();
-        for (const PageItem &item : page.items()) {
-            if (const auto *fill = std::get_if<PageFill>(&item)) {
-                setColour(FFill, fill->colour, "rg\n");
-                rect(fill->rect).raw("re f\n");
-            } else if (const auto *line = std::get_if<PageLine>(&item)) {
-                setColour(FStroke, line->colour, "RG\n");
-                FContent.integer(line->line.x1()).raw(" ").integer(line->line.y1()).raw(" m ");
-                FContent.integer(line->line.x2()).raw(" ").integer(line->line.y2()).raw(" l S\n");
-            } else if (const auto &text = std::get<PageText>(item); !text.text.isEmpty()) {
-                writeText(text);
-            }
-        }
-        FContent.raw("Q\n");
-        writeStream(number + 1, FContent.bytes(), QByteArray(), ContentCompression);
-    }
-
-    PdfStream &rect(const QRect &box)
-    {
-        return FContent.integer(box.x())
-            .raw(" ")
-            .integer(box.y())
-            .raw(" ")
-            .integer(box.width())
-            .raw(" ")
-            .integer(box.height())
-            .raw(" ");
-    }
-
-    void setColour(QColor &current, const QColor &colour, const char *op)
-    {
-        if (current == colour)
-            return;
-        current = colour;
-        FContent.colour(colour).raw(op);
-    }
-
-    void writeText(const PageText &text)
-    {
-        const QGlyphRun &run = glyphsOf(text);
-        const int font = fontIndex(run.rawFont());
-        ReportPdfFont &pdfFont = *FFonts[std::size_t(font)];
-        setColour(FFill, ReportStyle::Text, "rg\n");
-        if (text.clip) {
-            FContent.raw("q ");
-            rect(text.box).raw("re W n\n");
-        }
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        const bool spelled = spellsText(pdfFont, glyphs, text.text);
-        if (!spelled)
-            FContent.raw("/Span << /ActualText ").utf16Text(text.text).raw(" >> BDC ");
-        const double size = run.rawFont().pixelSize();
-        const double left = lineLeft(text);
-        const double baseline = text.box.top() + ReportMetrics::ascent(text.font);
-        FContent.raw("BT /F").integer(font).raw(" ").real(size).raw(" Tf");
-        // The pen as the viewer moves it (by the font's widths), corrected
-        // towards each glyph's own position where they part.
-        double pen = 0;
-        double penY = 0;
-        bool open = false;
-        for (qsizetype index = 0; index < glyphs.size(); ++index) {
-            const quint32 glyph = glyphs[index];
-            const double x = left + positions[index].x();
-            const double y = baseline + positions[index].y();
-            pdfFont.use(glyph);
-            if (index == 0 || std::abs(y - penY) > 0.01) {
-                FContent.raw(open ? ">] TJ" : "").raw(" 1 0 0 -1 ").real(x).raw(" ").real(y).raw(" Tm [<");
-                pen = x;
-                penY = y;
-                open = true;
-            } else {
-                // Tenths of a thousandth of the em: far below anything a device shows.
-                const double shift = std::round((pen - x) * 10000.0 / size) / 10.0;
-                if (shift != 0) {
-                    FContent.raw(">").real(shift, 1).raw("<");
-                    pen -= shift * size / 1000.0;
-                }
-            }
-            FContent.hex4(glyph);
-            pen += pdfFont.advance(glyph) * size / 1000.0;
-        }
-        FContent.raw(open ? ">] TJ ET" : " ET").raw(spelled ? "\n" : " EMC\n");
-        if (text.clip)
-            FContent.raw("Q\n");
-    }
-
-    static double lineLeft(const PageText &text)
-    {
-        if (text.flags & Qt::AlignRight)
-            return text.box.right() + 1 - text.width;
-        if (text.flags & Qt::AlignHCenter)
-            return text.box.left() + (text.box.width() - text.width) / 2;
-        return text.box.left();
-    }
-
-    // Whether the glyphs read as the text by the font's character map alone;
-    // where they do not (ligatures, for one), the text is given with them.
-    static bool spellsText(const ReportPdfFont &font, const QList<quint32> &glyphs, const QString &text)
-    {
-        qsizetype at = 0;
-        for (const quint32 glyph : glyphs) {
-            const char32_t character = font.character(glyph);
-            if (character == 0 || at >= text.size())
-                return false;
-            if (character < 0x10000) {
-                if (text[at].unicode() != character)
-                    return false;
-                ++at;
-            } else {
-                if (at + 1 >= text.size() || QChar::surrogateToUcs4(text[at], text[at + 1]) != character)
-                    return false;
-                at += 2;
-            }
-        }
-        return at == text.size();
-    }
-
-    // Texts the layout only measured are shaped here once per font and text.
-    const QGlyphRun &glyphsOf(const PageText &text)
-    {
-        if (!text.glyphs.isEmpty())
-            return text.glyphs;
-        const QString key = QString::number(text.font.pointSize) + (text.font.bold ? u'b' : u'r') + text.text;
-        auto known = FShaped.find(key);
-        if (known == FShaped.end())
-            known = FShaped.insert(key, ReportMetrics::shapeLine(text.font, text.text).glyphs);
-        return known.value();
-    }
-
-    // One embedded font per font file, whatever the sizes it is used in.
-    int fontIndex(const QRawFont &raw)
-    {
-        if (FLastFont >= 0 && FFontOf[std::size_t(FLastFont)].first == raw)
-            return FFontOf[std::size_t(FLastFont)].second;
-        for (std::size_t index = 0; index < FFontOf.size(); ++index) {
-            if (FFontOf[index].first == raw) {
-                FLastFont = int(index);
-                return FFontOf[index].second;
-            }
-        }
-        auto font = std::make_unique<ReportPdfFont>(raw);
-        if (!font->valid())
-            return -1;
-        int found = -1;
-        for (std::size_t index = 0; index < FFonts.size(); ++index) {
-            if (FFonts[index]->postScriptName() == font->postScriptName())
-                found = int(index);
-        }
-        if (found < 0) {
-            found = int(FFonts.size());
-            FFonts.push_back(std::move(font));
-        }
-        FFontOf.emplace_back(raw, found);
-        FLastFont = int(FFontOf.size() - 1);
-        return found;
+        writeStream(number + 1, content, QByteArray());
     }
 
     void writeFont(const ReportPdfFont &font, int number)
@@ -321,8 +259,9 @@ private:
             .integer(number + 3)
             .raw(" 0 R >>\nendobj\n");
         const QByteArray program = font.subsetProgram();
-        writeStream(number + 3, program, " /Length1 " + QByteArray::number(program.size()), 6);
-        writeStream(number + 4, font.toUnicode(), QByteArray(), 6);
+        writeStream(number + 3, PdfDeflate(program, FontCompression),
+                    " /Length1 " + QByteArray::number(program.size()));
+        writeStream(number + 4, PdfDeflate(font.toUnicode(), FontCompression), QByteArray());
     }
 
     void writeTrailer()
@@ -337,14 +276,8 @@ private:
 
     const ReportDocument &FDocument;
     PdfStream FOut;
-    PdfStream FContent;
     std::vector<qint64> FOffsets;
-    QColor FFill;
-    QColor FStroke;
-    QHash<QString, QGlyphRun> FShaped;
-    std::vector<std::unique_ptr<ReportPdfFont>> FFonts;
-    std::vector<std::pair<QRawFont, int>> FFontOf;
-    int FLastFont = -1;
+    ReportPdfTexts FTexts;
 };
 
 } // namespace

@@ -114,6 +114,29 @@ private Q_SLOTS:
         }
     }
 
+    // Pages are written side by side; every page's glyphs must reach the font
+    // subsets, whichever thread wrote the page. Every sixth row shows a letter
+    // no other row has, over some sixty pages.
+    void keepsTheGlyphsOfEveryPage()
+    {
+        TableReport report = timeEntryReport(1980);
+        QString letters;
+        for (int row = 0; row < report.rows.size(); row += 6) {
+            const QChar letter(char16_t(0x100 + row / 6));
+            report.rows[row].last() = QStringLiteral("Zeichen ") + letter;
+            letters += letter;
+        }
+        const ReportDocument document = BuildTableReport(report, Paper::A4Portrait);
+        QVERIFY(document.pages.size() >= 50);
+        const QString file = folder.filePath(QStringLiteral("zeichen.pdf"));
+        SaveReportPdf(document, file);
+        const QString fonts = runTool("pdffonts", {file});
+        QVERIFY2(!fonts.contains("Type 3") && fonts.count("CID TrueType") == 2, qPrintable(fonts));
+        const QString text = runTool("pdftotext", {file, "-"});
+        for (const QChar letter : letters)
+            QVERIFY2(text.contains(QStringLiteral("Zeichen ") + letter), qPrintable(QString(letter)));
+    }
+
     void embedsSubsetsOfTheReportFont()
     {
         const QString file = folder.filePath(QStringLiteral("schriften.pdf"));

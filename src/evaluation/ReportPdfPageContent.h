@@ -1,0 +1,52 @@
+#pragma once
+
+#include "evaluation/ReportPdfStream.h"
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+class ReportPage;
+class ReportPdfTexts;
+struct PageText;
+
+// Paper size in points and the scale from page units to points, as the
+// platform's page layout rounds them.
+struct PdfPaperScale {
+    int widthPoints = 0;
+    int heightPoints = 0;
+    double x = 0;
+    double y = 0;
+};
+
+PdfPaperScale PdfPaperScaleOf(QSize aPaper);
+
+// Writes the content streams of report pages: fills, rules, and single lines of
+// text placed glyph by glyph as the layout shaped them. One writer per thread;
+// each notes the glyphs its pages use.
+class ReportPdfPageContent final
+{
+public:
+    explicit ReportPdfPageContent(const ReportPdfTexts &aTexts);
+
+    // The page's content stream, compressed with zlib.
+    QByteArray compressed(const ReportPage &aPage);
+    // For each embedded font, the glyphs the pages written so far use.
+    const std::vector<std::vector<bool>> &usedGlyphs() const { return FUsed; }
+
+private:
+    PdfStream &rect(const QRect &aBox);
+    void setColour(QColor &aCurrent, const QColor &aColour, const char *aOperator);
+    void writeText(const PageText &aText);
+
+    const ReportPdfTexts &FTexts;
+    PdfStream FContent;
+    QColor FFill;
+    QColor FStroke;
+    std::vector<std::vector<bool>> FUsed;
+};
+
+// Compresses a stream's bytes for the FlateDecode filter.
+QByteArray PdfDeflate(const QByteArray &aData, int aLevel);
