@@ -2,7 +2,8 @@
 // 10,000 and 50,000 rows, the time per 1,000 rows at each size (the cost must
 // grow linearly), the time until the preview can show page 1, the peak memory
 // of a process doing the whole job, and side by side with an office suite
-// converting the same rows, written as our CSV export, to PDF in the same run.
+// converting the same rows, written as our CSV export, to PDF in the same run
+// (1, 1,000, 10,000 and 50,000 rows).
 //
 //   bench_report [--runs N] [--no-office] [--painter]   (figures: best of N runs;
 //                                             --painter: PDF through the general painter)
@@ -119,22 +120,28 @@ double firstPageMs(int rowCount, int runs)
     });
 }
 
-// The high-water mark of this process's resident memory. Not getrusage(): its
-// maximum carries over from the parent through fork and exec.
-long peakKilobytes()
+// A figure of this process's memory from /proc: "VmHWM" the high-water mark
+// of its resident memory (not getrusage(): its maximum carries over from the
+// parent through fork and exec), "VmRSS" what is resident now.
+long memoryKilobytes(const QByteArray &aField)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(aField + ':'))
+            return line.mid(aField.size() + 1).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }
 
+struct JobMemory {
+    long peak = 0;      // whole job
+    long pageModel = 0; // what the built pages hold resident
+};
+
 // The whole job in a process of its own, so that its peak memory is its own.
-long peakOfJob(const QString &self, int rowCount, const QString &folder)
+JobMemory memoryOfJob(const QString &self, int rowCount, const QString &folder)
 {
     QProcess process;
     QStringList arguments{"--one", QString::number(rowCount), folder};
@@ -142,7 +149,8 @@ long peakOfJob(const QString &self, int rowCount, const QString &folder)
         arguments << QStringLiteral("--painter");
     process.start(self, arguments);
     process.waitForFinished(600000);
-    return process.readAllStandardOutput().trimmed().toLong();
+    const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+    return {figures.value(0).toLong(), figures.value(1).toLong()};
 }
 
 void printOurs(int rows, const OursResult &ours)
@@ -165,9 +173,12 @@ int main(int argc, char **argv)
     const int runs = args.contains("--runs") ? args.value(args.indexOf("--runs") + 1).toInt() : 5;
     if (args.contains("--one")) {
         const int rows = args.value(args.indexOf("--one") + 1).toInt();
-        const ReportDocument document = BuildTableReport(makeReport(rows), Paper::A4Portrait);
+        const TableReport report = makeReport(rows);
+        const long before = memoryKilobytes("VmRSS");
+        const ReportDocument document = BuildTableReport(report, Paper::A4Portrait);
+        const long pageModel = memoryKilobytes("VmRSS") - before;
         SaveReportPdf(document, args.value(args.indexOf("--one") + 2) + QStringLiteral("/one.pdf"), pdfWriter);
-        std::printf("%ld\n", peakKilobytes());
+        std::printf("%ld %ld\n", memoryKilobytes("VmHWM"), pageModel);
         return 0;
     }
     QTemporaryDir folder;
@@ -186,10 +197,12 @@ int main(int argc, char **argv)
     const double firstPage = firstPageMs(10000, runs);
     std::printf("preview page 1 of 10,000 rows: %.1f ms = %.3f of the whole job to PDF\n", firstPage,
                 firstPage / (large.buildMs + large.pdfMs));
-    const long peakSmall = peakOfJob(app.applicationFilePath(), 1000, folder.path());
-    const long peakLarge = peakOfJob(app.applicationFilePath(), 10000, folder.path());
+    const JobMemory smallJob = memoryOfJob(app.applicationFilePath(), 1000, folder.path());
+    const JobMemory largeJob = memoryOfJob(app.applicationFilePath(), 10000, folder.path());
     std::printf("peak resident memory of the whole job: 1,000 rows %ld KiB, 10,000 rows %ld KiB (ratio %.2f)\n",
-                peakSmall, peakLarge, double(peakLarge) / double(std::max(1L, peakSmall)));
+                smallJob.peak, largeJob.peak, double(largeJob.peak) / double(std::max(1L, smallJob.peak)));
+    std::printf("page model of 10,000 rows %ld KiB; 10,000 rows take %.2f of 2 x 1,000 rows + page model\n",
+                largeJob.pageModel, double(largeJob.peak) / double(std::max(1L, 2 * smallJob.peak + largeJob.pageModel)));
 
     const QString office = QStandardPaths::findExecutable("soffice");
     if (args.contains("--no-office") || office.isEmpty()) {
@@ -201,7 +214,7 @@ int main(int argc, char **argv)
     convertWithOffice(office, writeCsv(10, folder.path()), folder.path(), profile);
     const int officeRuns = runs;
     std::vector<double> officeMs;
-    for (const int rows : {1, 1000, 10000}) {
+    for (const int rows : {1, 1000, 10000, 50000}) {
         const QString csv = writeCsv(rows, folder.path());
         bool ok = true;
         const double ms = bestMs(officeRuns, [&] { ok = convertWithOffice(office, csv, folder.path(), profile) && ok; });
@@ -217,9 +230,16 @@ int main(int argc, char **argv)
     std::printf("ratio Tempulin / office, whole job:   1,000 rows %.3f   10,000 rows %.3f\n",
                 oursSmall / officeMs[1], oursLarge / officeMs[2]);
     // The office suite's start-up (the 1-row run) hides its per-row cost; compare that too.
+    // Its start-up also varies by a second or so between runs, which over
+    // 9,000 rows can halve or double the figure; over 49,000 rows it settles.
     const double officePerThousand = (officeMs[2] - officeMs[1]) / 9.0;
     const double oursPerThousand = (oursLarge - oursSmall) / 9.0;
-    std::printf("per 1,000 further rows: Tempulin %.1f ms, office %.1f ms, ratio %.3f\n", oursPerThousand,
-                officePerThousand, oursPerThousand / officePerThousand);
+    std::printf("per 1,000 further rows from 1,000 to 10,000: Tempulin %.1f ms, office %.1f ms, ratio %.3f\n",
+                oursPerThousand, officePerThousand, oursPerThousand / officePerThousand);
+    const double oursHuge = huge.buildMs + huge.pdfMs;
+    const double officeWide = (officeMs[3] - officeMs[1]) / 49.0;
+    const double oursWide = (oursHuge - oursSmall) / 49.0;
+    std::printf("per 1,000 further rows from 1,000 to 50,000: Tempulin %.1f ms, office %.1f ms, ratio %.3f\n",
+                oursWide, officeWide, oursWide / officeWide);
     return 0;
 }
