@@ -132,22 +132,26 @@ bool checkFont(const QRawFont &aFont)
     if (substitutesSpace)
         return false;
 
-    TableReader substitution(aFont.fontTable("GSUB"));
+    // No rule may step over base glyphs, the space among them.
+    const QByteArray substitutions = aFont.fontTable("GSUB");
     TableReader gpos(positioning);
-    for (TableReader *table : {&substitution, &gpos}) {
-        for (const qsizetype lookup : lookupOffsets(*table)) {
-            if (skipsBaseGlyphs(*table, lookup))
+    for (const QByteArray &data : {substitutions, positioning}) {
+        if (data.isEmpty())
+            continue;
+        TableReader table(data);
+        for (const qsizetype lookup : lookupOffsets(table)) {
+            if (skipsBaseGlyphs(table, lookup))
                 return false;
         }
+        if (!table.ok())
+            return false;
     }
-    if (positioning.isEmpty())
-        return substitution.ok();
-    const std::vector<qsizetype> lookups = lookupOffsets(gpos);
+    const std::vector<qsizetype> lookups = positioning.isEmpty() ? std::vector<qsizetype>() : lookupOffsets(gpos);
     for (const unsigned index : positionsSpace) {
         if (index >= lookups.size() || !movesOnlyFirstAdvance(gpos, lookups[index]))
             return false;
     }
-    return substitution.ok() && gpos.ok();
+    return gpos.ok();
 }
 
 } // namespace
