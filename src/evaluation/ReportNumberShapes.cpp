@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,7 +65,8 @@ std::optional<ShapedLine> ReportNumberShapes::shape(qint64 aNumber) const
 
 std::optional<ShapedLine> ReportNumberShapes::shapeDigits(QStringView aDigits) const
 {
-    if (!FUsable || aDigits.isEmpty())
+    if (!FUsable || aDigits.isEmpty()
+        || !std::all_of(aDigits.begin(), aDigits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     QList<quint32> glyphs;
     QList<QPointF> positions;
@@ -72,8 +74,6 @@ std::optional<ShapedLine> ReportNumberShapes::shapeDigits(QStringView aDigits) c
     positions.reserve(aDigits.size());
     QPointF pen = FStart;
     for (const QChar character : aDigits) {
-        if (character < u'0' || character > u'9')
-            return std::nullopt;
         const auto digit = std::size_t(character.unicode() - u'0');
         glyphs.append(FGlyphs[digit]);
         positions.append(pen);

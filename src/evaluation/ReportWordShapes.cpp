@@ -98,7 +98,7 @@ std::optional<ShapedLine> ReportWordShapes::shape(const QString &aText)
         const bool last = end < 0;
         if (last)
             end = text.size();
-        const Piece &word = piece(text.sliced(start, end - start), start == 0, last);
+        const Piece word = piece(text.sliced(start, end - start), start == 0, last);
         if (!word.usable)
             return std::nullopt;
         glyphs.append(word.glyphs);
@@ -116,17 +116,18 @@ std::optional<ShapedLine> ReportWordShapes::shape(const QString &aText)
     return result;
 }
 
-const ReportWordShapes::Piece &ReportWordShapes::piece(QStringView aWord, bool aFirst, bool aLast)
+ReportWordShapes::Piece ReportWordShapes::piece(QStringView aWord, bool aFirst, bool aLast)
 {
+    // Numbers are put together anew each time: keeping them would keep a
+    // piece for nearly every row of a long table.
+    if (Piece number = numberPiece(aWord, aFirst, aLast); number.usable)
+        return number;
     QString key;
     key.reserve(aWord.size() + 1);
     key.append(QChar(u'0' + (aFirst ? 1 : 0) + (aLast ? 2 : 0))).append(aWord);
     if (const auto known = FPieces.constFind(key); known != FPieces.cend())
         return known.value();
-    Piece shaped = numberPiece(aWord, aFirst, aLast);
-    if (!shaped.usable)
-        shaped = shapePiece(aWord, aFirst, aLast);
-    return FPieces.insert(key, shaped).value();
+    return FPieces.insert(key, shapePiece(aWord, aFirst, aLast)).value();
 }
 
 // A number of two digits or more, from the glyphs of its digits (which the font

@@ -36,7 +36,7 @@ private:
         bool usable = false;
     };
 
-    const Piece &piece(QStringView aWord, bool aFirst, bool aLast);
+    Piece piece(QStringView aWord, bool aFirst, bool aLast);
     Piece shapePiece(QStringView aWord, bool aFirst, bool aLast) const;
     Piece numberPiece(QStringView aDigits, bool aFirst, bool aLast);
 

@@ -190,8 +190,11 @@ ShapedLine TableReportBuilder::cellShape(const QString &aText) const
 {
     if (const auto known = FCellShapes.constFind(aText); known != FCellShapes.cend())
         return known.value();
-    const std::optional<ShapedLine> fromWords = FCellWords.shape(aText);
-    return FCellShapes.insert(aText, fromWords ? *fromWords : ReportMetrics::shapeLine(BodyFont, aText)).value();
+    // Lines set from words are put together anew each time they come: keeping
+    // them would keep an entry for nearly every row of a long table.
+    if (std::optional<ShapedLine> fromWords = FCellWords.shape(aText))
+        return *fromWords;
+    return FCellShapes.insert(aText, ReportMetrics::shapeLine(BodyFont, aText)).value();
 }
 
 ReportDocument BuildTableReport(const TableReport &aReport, QSize aPortraitPaper)
