@@ -74,8 +74,9 @@ ReportPdfPageContent::ReportPdfPageContent(const ReportPdfTexts &aTexts) : FText
         FUsed.emplace_back(std::size_t(font->glyphCount()), false);
 }
 
-QByteArray ReportPdfPageContent::compressed(const ReportPage &aPage)
+QByteArray ReportPdfPageContent::compressed(const ReportPage &aPage, int aPageIndex)
 {
+    const PdfTextSetting *setting = FTexts.pageSettings(aPageIndex);
     const PdfPaperScale scale = PdfPaperScaleOf(aPage.paper());
     FContent.clear();
     FContent.raw("q ").real(scale.x, 8).raw(" 0 0 ").real(-scale.y, 8).raw(" 0 ").integer(scale.heightPoints);
@@ -90,7 +91,7 @@ QByteArray ReportPdfPageContent::compressed(const ReportPage &aPage)
             FContent.integer(line->line.x1()).raw(" ").integer(line->line.y1()).raw(" m ");
             FContent.integer(line->line.x2()).raw(" ").integer(line->line.y2()).raw(" l S\n");
         } else if (const auto &text = std::get<PageText>(item); !text.text.isEmpty()) {
-            writeText(text);
+            writeText(text, *setting++);
         }
     }
     FContent.raw("Q\n");
@@ -117,10 +118,10 @@ void ReportPdfPageContent::setColour(QColor &aCurrent, const QColor &aColour, co
     FContent.colour(aColour).raw(aOperator);
 }
 
-void ReportPdfPageContent::writeText(const PageText &aText)
+void ReportPdfPageContent::writeText(const PageText &aText, const PdfTextSetting &aSetting)
 {
-    const QGlyphRun &run = FTexts.glyphs(aText);
-    const int font = FTexts.fontIndex(run.rawFont());
+    const QGlyphRun &run = *aSetting.glyphs;
+    const int font = aSetting.font;
     const ReportPdfFont &pdfFont = *FTexts.fonts()[std::size_t(font)];
     std::vector<bool> &used = FUsed[std::size_t(font)];
     setColour(FFill, ReportStyle::Text, "rg\n");
@@ -133,9 +134,9 @@ void ReportPdfPageContent::writeText(const PageText &aText)
     const bool spelled = spellsText(pdfFont, glyphs, aText.text);
     if (!spelled)
         FContent.raw("/Span << /ActualText ").utf16Text(aText.text).raw(" >> BDC ");
-    const double size = run.rawFont().pixelSize();
+    const double size = aSetting.size;
     const double left = lineLeft(aText);
-    const double baseline = aText.box.top() + FTexts.ascent(aText.font);
+    const double baseline = aText.box.top() + aSetting.ascent;
     FContent.raw("BT /F").integer(font).raw(" ").real(size).raw(" Tf");
     // The pen as the viewer moves it (by the font's widths), corrected
     // towards each glyph's own position where they part.

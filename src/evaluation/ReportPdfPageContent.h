@@ -11,6 +11,7 @@
 class ReportPage;
 class ReportPdfTexts;
 struct PageText;
+struct PdfTextSetting;
 
 // Paper size in points and the scale from page units to points, as the
 // platform's page layout rounds them.
@@ -31,15 +32,15 @@ class ReportPdfPageContent final
 public:
     explicit ReportPdfPageContent(const ReportPdfTexts &aTexts);
 
-    // The page's content stream, compressed with zlib.
-    QByteArray compressed(const ReportPage &aPage);
+    // The content stream of the page with that index, compressed with zlib.
+    QByteArray compressed(const ReportPage &aPage, int aPageIndex);
     // For each embedded font, the glyphs the pages written so far use.
     const std::vector<std::vector<bool>> &usedGlyphs() const { return FUsed; }
 
 private:
     PdfStream &rect(const QRect &aBox);
     void setColour(QColor &aCurrent, const QColor &aColour, const char *aOperator);
-    void writeText(const PageText &aText);
+    void writeText(const PageText &aText, const PdfTextSetting &aSetting);
 
     const ReportPdfTexts &FTexts;
     PdfStream FContent;

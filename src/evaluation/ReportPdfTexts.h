@@ -6,35 +6,51 @@
 #include <QGlyphRun>
 #include <QHash>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
-// The glyphs and embedded fonts of a report's texts, gathered once before its
-// pages are written. Afterwards it is only read, from as many threads as write
-// pages.
+// How one text of a page is set in the PDF: its glyphs (the page's own or
+// shaped by the gatherer; they live as long as both), the embedded font
+// they are in, their size, and the distance from the top of the line to the
+// baseline.
+struct PdfTextSetting {
+    const QGlyphRun *glyphs = nullptr;
+    int font = 0;
+    double size = 0;
+    int ascent = 0;
+};
+
+// The glyphs and embedded fonts of a report's texts, gathered page by page
+// before the pages are written. Every font object is used here, in the thread
+// that gathers; the threads that write pages only read the settings.
 class ReportPdfTexts final
 {
 public:
+    // Room for that many texts.
+    void reserve(std::size_t aTexts) { FSettings.reserve(aTexts); }
+    // Texts added from now on belong to the next page.
+    void beginPage() { FPageStarts.push_back(FSettings.size()); }
     // False when the text needs the general painter: wrapped, set in more than
     // one font, or in a font this writer cannot embed.
     bool add(const PageText &aText);
 
-    // The glyphs of a text that was added.
-    const QGlyphRun &glyphs(const PageText &aText) const;
-    // Which embedded font a text's glyphs are in; -1 for a font never added.
-    int fontIndex(const QRawFont &aFont) const;
+    // The settings of a page's texts, in the order they were added.
+    const PdfTextSetting *pageSettings(int aPage) const { return FSettings.data() + FPageStarts[std::size_t(aPage)]; }
     const std::vector<std::unique_ptr<ReportPdfFont>> &fonts() const { return FFonts; }
-    // From the top of a line to its baseline, for the fonts of the added texts.
-    int ascent(PageFont aFont) const { return FAscents.value(fontKey(aFont)); }
 
 private:
-    static QString shapedKey(const PageText &aText);
+    int fontIndex(const QRawFont &aFont);
     static int fontKey(PageFont aFont) { return aFont.pointSize * 2 + (aFont.bold ? 1 : 0); }
 
-    QHash<QString, QGlyphRun> FShaped;
+    std::vector<PdfTextSetting> FSettings;
+    std::vector<std::size_t> FPageStarts;
+    // Texts the layout only measured, shaped here once per font and text;
+    // the glyphs stay where they are while more are added.
+    QHash<QString, const QGlyphRun *> FShaped;
+    std::deque<QGlyphRun> FShapedGlyphs;
     std::vector<std::unique_ptr<ReportPdfFont>> FFonts;
     // One embedded font per font file, whatever the sizes it is used in.
     std::vector<std::pair<QRawFont, int>> FFontOf;
-    // Font measures are taken here, in the thread that gathers the texts.
     QHash<int, int> FAscents;
 };

@@ -95,7 +95,7 @@ private:
     {
         const int end = std::min(int(FPages.size()), (aBatch + 1) * PagesPerBatch);
         for (int page = aBatch * PagesPerBatch; page < end; ++page)
-            FStreams[std::size_t(page)] = aContent.compressed(FPages[std::size_t(page)]);
+            FStreams[std::size_t(page)] = aContent.compressed(FPages[std::size_t(page)], page);
         const std::lock_guard lock(FMutex);
         FReady[std::size_t(aBatch)] = true;
         FChanged.notify_all();
@@ -167,7 +167,12 @@ public:
     // False when some text needs the general painter.
     bool prepare()
     {
+        std::size_t items = 0;
+        for (const ReportPage &page : FDocument.pages)
+            items += page.items().size();
+        FTexts.reserve(items);
         for (const ReportPage &page : FDocument.pages) {
+            FTexts.beginPage();
             for (const PageItem &item : page.items()) {
                 const auto *text = std::get_if<PageText>(&item);
                 if (text && !text->text.isEmpty() && !FTexts.add(*text))
