@@ -5,7 +5,7 @@
 // converting the same rows, written as our CSV export, to PDF in the same run
 // (1, 1,000, 10,000 and 50,000 rows).
 //
-//   bench_report [--runs N] [--no-office] [--painter]   (figures: best of N runs;
+//   bench_report [--runs N] [--no-office] [--painter]   (figures: best of N runs, also the first;
 //                                             --painter: PDF through the general painter)
 //   bench_report --one ROWS FOLDER            (one job; prints its peak memory)
 
@@ -54,7 +54,12 @@ TableReport makeReport(int rowCount)
     return report;
 }
 
-double bestMs(int runs, const std::function<void()> &work)
+struct Timing {
+    double best = 0;
+    double first = 0; // with a heap that has not yet grown to the job's size
+};
+
+Timing timeRuns(int runs, const std::function<void()> &work)
 {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
@@ -64,12 +69,18 @@ double bestMs(int runs, const std::function<void()> &work)
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
     // Other work on the machine only ever adds time: the best run is the steadiest figure.
-    return *std::min_element(times.begin(), times.end());
+    return {*std::min_element(times.begin(), times.end()), times.front()};
+}
+
+double bestMs(int runs, const std::function<void()> &work)
+{
+    return timeRuns(runs, work).best;
 }
 
 struct OursResult {
     double buildMs = 0;
     double pdfMs = 0;
+    double firstRunMs = 0; // build and PDF of the first run
     std::size_t pages = 0;
 };
 
@@ -78,10 +89,13 @@ OursResult measureOurs(int rowCount, int runs, const QString &folder)
     const TableReport report = makeReport(rowCount);
     OursResult result;
     ReportDocument document;
-    result.buildMs = bestMs(runs, [&] { document = BuildTableReport(report, Paper::A4Portrait); });
+    const Timing build = timeRuns(runs, [&] { document = BuildTableReport(report, Paper::A4Portrait); });
     result.pages = document.pages.size();
     const QString file = folder + QStringLiteral("/ours-%1.pdf").arg(rowCount);
-    result.pdfMs = bestMs(runs, [&] { SaveReportPdf(document, file, pdfWriter); });
+    const Timing pdf = timeRuns(runs, [&] { SaveReportPdf(document, file, pdfWriter); });
+    result.buildMs = build.best;
+    result.pdfMs = pdf.best;
+    result.firstRunMs = build.first + pdf.first;
     return result;
 }
 
@@ -185,7 +199,7 @@ int main(int argc, char **argv)
 
     const OursResult small = measureOurs(1000, runs, folder.path());
     const OursResult large = measureOurs(10000, runs, folder.path());
-    const OursResult huge = measureOurs(50000, std::max(1, runs / 2), folder.path());
+    const OursResult huge = measureOurs(50000, runs, folder.path());
     printOurs(1000, small);
     printOurs(10000, large);
     printOurs(50000, huge);
@@ -194,6 +208,8 @@ int main(int argc, char **argv)
     const double perHuge = (huge.buildMs + huge.pdfMs) / 50.0;
     std::printf("growth: per 1,000 rows at 10,000 / at 1,000 = %.2f, at 50,000 / at 1,000 = %.2f (1.00 is linear)\n",
                 perLarge / perSmall, perHuge / perSmall);
+    std::printf("first run (the heap still growing): 10,000 rows %.1f ms, 50,000 rows %.1f ms = %.2f x the best run\n",
+                large.firstRunMs, huge.firstRunMs, huge.firstRunMs / (huge.buildMs + huge.pdfMs));
     const double firstPage = firstPageMs(10000, runs);
     std::printf("preview page 1 of 10,000 rows: %.1f ms = %.3f of the whole job to PDF\n", firstPage,
                 firstPage / (large.buildMs + large.pdfMs));
