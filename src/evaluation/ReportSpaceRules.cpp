@@ -6,6 +6,7 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -89,6 +90,12 @@ hb_blob_t *tableOfFont(hb_face_t *, hb_tag_t aTag, void *aFont)
                           nullptr);
 }
 
+hb_face_t *faceOf(const QRawFont &aFont)
+{
+    return hb_face_create_for_tables(tableOfFont, new QRawFont(aFont),
+                                     [](void *font) { delete static_cast<QRawFont *>(font); });
+}
+
 struct SetDeleter {
     void operator()(hb_set_t *aSet) const { hb_set_destroy(aSet); }
 };
@@ -124,8 +131,7 @@ bool checkFont(const QRawFont &aFont)
     if (space.size() != 1 || space.front() == 0)
         return false;
 
-    hb_face_t *face = hb_face_create_for_tables(tableOfFont, new QRawFont(aFont),
-                                                [](void *font) { delete static_cast<QRawFont *>(font); });
+    hb_face_t *face = faceOf(aFont);
     const bool substitutesSpace = !lookupsWithGlyph(face, HB_OT_TAG_GSUB, space.front()).empty();
     const std::vector<unsigned> positionsSpace = lookupsWithGlyph(face, HB_OT_TAG_GPOS, space.front());
     hb_face_destroy(face);
@@ -154,16 +160,70 @@ bool checkFont(const QRawFont &aFont)
     return gpos.ok();
 }
 
+// The lookups of a table that shaping text of the script applies.
+GlyphSet lookupsFor(hb_face_t *aFace, hb_script_t aScript, hb_tag_t aTable)
+{
+    hb_segment_properties_t properties = HB_SEGMENT_PROPERTIES_DEFAULT;
+    properties.direction = HB_DIRECTION_LTR;
+    properties.script = aScript;
+    properties.language = hb_language_get_default();
+    hb_shape_plan_t *plan = hb_shape_plan_create_cached(aFace, &properties, nullptr, 0, nullptr);
+    GlyphSet lookups(hb_set_create());
+    hb_ot_shape_plan_collect_lookups(plan, aTable, lookups.get());
+    hb_shape_plan_destroy(plan);
+    return lookups;
+}
+
+bool touchesGlyphs(hb_face_t *aFace, hb_tag_t aTable, unsigned aLookup, const QList<quint32> &aGlyphs)
+{
+    const GlyphSet before(hb_set_create()), input(hb_set_create()), after(hb_set_create()), output(hb_set_create());
+    hb_ot_layout_lookup_collect_glyphs(aFace, aTable, aLookup, before.get(), input.get(), after.get(), output.get());
+    return std::any_of(aGlyphs.begin(), aGlyphs.end(), [&](quint32 glyph) {
+        return hb_set_has(before.get(), glyph) || hb_set_has(input.get(), glyph) || hb_set_has(after.get(), glyph)
+            || hb_set_has(output.get(), glyph);
+    });
+}
+
+// No rule that Latin text gets and digits alone do not (or the other way
+// round) involves a digit.
+bool checkDigits(const QRawFont &aFont)
+{
+    const QList<quint32> digits = aFont.glyphIndexesForString(QStringLiteral("0123456789"));
+    if (digits.size() != 10)
+        return false;
+    hb_face_t *face = faceOf(aFont);
+    bool same = true;
+    for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+        const GlyphSet differing = lookupsFor(face, HB_SCRIPT_LATIN, table);
+        hb_set_symmetric_difference(differing.get(), lookupsFor(face, HB_SCRIPT_COMMON, table).get());
+        for (hb_codepoint_t lookup = HB_SET_VALUE_INVALID; same && hb_set_next(differing.get(), &lookup);)
+            same = !touchesGlyphs(face, table, lookup, digits);
+    }
+    hb_face_destroy(face);
+    return same;
+}
+
+// A check's answer per font file.
+bool keptPerFont(const QRawFont &aFont, bool (*aCheck)(const QRawFont &))
+{
+    static QMutex guard;
+    static QHash<QString, bool> known;
+    const QString key = QString::number(quintptr(aCheck)) + u'/' + aFont.familyName() + u'/' + aFont.styleName()
+        + u'/' + QString::number(aFont.weight()) + u'/' + QString::number(int(aFont.style()));
+    const QMutexLocker lock(&guard);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return found.value();
+    return known.insert(key, aCheck(aFont)).value();
+}
+
 } // namespace
 
 bool WordsShapeApart(const QRawFont &aFont)
 {
-    static QMutex guard;
-    static QHash<QString, bool> known;
-    const QString key = aFont.familyName() + u'/' + aFont.styleName() + u'/' + QString::number(aFont.weight())
-        + u'/' + QString::number(int(aFont.style()));
-    const QMutexLocker lock(&guard);
-    if (const auto found = known.constFind(key); found != known.cend())
-        return found.value();
-    return known.insert(key, checkFont(aFont)).value();
+    return keptPerFont(aFont, checkFont);
+}
+
+bool DigitsShapeAsInLatin(const QRawFont &aFont)
+{
+    return keptPerFont(aFont, checkDigits);
 }

@@ -80,6 +80,7 @@ ReportWordShapes::ReportWordShapes(PageFont aFont) : FFont(aFont), FDigits(aFont
     FRawFont = spaced.glyphs.rawFont();
     FSpace = spaced.glyphs.glyphIndexes()[1];
     FUsable = WordsShapeApart(FRawFont);
+    FNumbersFromDigits = FUsable && DigitsShapeAsInLatin(FRawFont);
 }
 
 std::optional<ShapedLine> ReportWordShapes::shape(const QString &aText)
@@ -136,7 +137,8 @@ ReportWordShapes::Piece ReportWordShapes::piece(QStringView aWord, bool aFirst, 
 ReportWordShapes::Piece ReportWordShapes::numberPiece(QStringView aDigits, bool aFirst, bool aLast)
 {
     Piece piece;
-    const std::optional<ShapedLine> digits = aDigits.size() > 1 ? FDigits.shapeDigits(aDigits) : std::nullopt;
+    const std::optional<ShapedLine> digits
+        = FNumbersFromDigits && aDigits.size() > 1 ? FDigits.shapeDigits(aDigits) : std::nullopt;
     if (!digits)
         return piece;
     const QList<QPointF> positions = digits->glyphs.positions();

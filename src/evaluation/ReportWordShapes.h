@@ -47,4 +47,5 @@ private:
     QHash<QString, Piece> FPieces;
     // Numbers are the words that repeat least (order numbers, say).
     ReportNumberShapes FDigits;
+    bool FNumbersFromDigits = false;
 };

@@ -46,8 +46,11 @@ private slots:
     // The report font kerns "T" and others against the space; the rules allow it.
     void reportFontSetsWordsApart()
     {
-        for (const PageFont font : {Body, Bold})
-            QVERIFY(WordsShapeApart(ReportMetrics::shapeLine(font, QStringLiteral("a")).glyphs.rawFont()));
+        for (const PageFont font : {Body, Bold}) {
+            const QRawFont raw = ReportMetrics::shapeLine(font, QStringLiteral("a")).glyphs.rawFont();
+            QVERIFY(WordsShapeApart(raw));
+            QVERIFY(DigitsShapeAsInLatin(raw));
+        }
     }
 
     // Lines put together from their words, in every order of words that kern
