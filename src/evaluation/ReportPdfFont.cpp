@@ -1,6 +1,7 @@
 #include "evaluation/ReportPdfFont.h"
 
-#include <QtEndian>
+#include "evaluation/FontTableData.h"
+
 
 #include <algorithm>
 #include <array>
@@ -8,23 +9,9 @@
 
 namespace {
 
-quint32 read16(const QByteArray &table, qsizetype offset)
-{
-    if (offset < 0 || offset + 2 > table.size())
-        return 0;
-    return qFromBigEndian<quint16>(table.constData() + offset);
-}
-
 qint16 readSigned16(const QByteArray &table, qsizetype offset)
 {
-    return qint16(quint16(read16(table, offset)));
-}
-
-quint32 read32(const QByteArray &table, qsizetype offset)
-{
-    if (offset < 0 || offset + 4 > table.size())
-        return 0;
-    return qFromBigEndian<quint32>(table.constData() + offset);
+    return qint16(quint16(FontTableRead16(table, offset)));
 }
 
 void append16(QByteArray &out, quint32 value)
@@ -93,10 +80,10 @@ ReportPdfFont::ReportPdfFont(const QRawFont &aFont)
     FName = withoutBlanks(aFont.familyName()) + '-' + withoutBlanks(aFont.styleName());
     if (FHead.size() < 54 || FHhea.size() < 36 || FMaxp.size() < 6 || FGlyf.isEmpty() || FHmtx.isEmpty())
         return;
-    FUnitsPerEm = int(read16(FHead, 18));
-    FLongLoca = read16(FHead, 50) == 1;
-    FGlyphCount = int(read16(FMaxp, 4));
-    FLongMetrics = int(read16(FHhea, 34));
+    FUnitsPerEm = int(FontTableRead16(FHead, 18));
+    FLongLoca = FontTableRead16(FHead, 50) == 1;
+    FGlyphCount = int(FontTableRead16(FMaxp, 4));
+    FLongMetrics = int(FontTableRead16(FHhea, 34));
     if (FUnitsPerEm <= 0 || FGlyphCount <= 0 || FLongMetrics <= 0 || FHmtx.size() < FLongMetrics * 4
         || FLoca.size() < (FGlyphCount + 1) * (FLongLoca ? 4 : 2))
         return;
@@ -107,7 +94,7 @@ ReportPdfFont::ReportPdfFont(const QRawFont &aFont)
         const int entry = std::min(glyph, FLongMetrics - 1);
         // Hundredths of a unit: the viewer moves by the same widths as the layout.
         FAdvances[std::size_t(glyph)]
-            = std::round(read16(FHmtx, qsizetype(entry) * 4) * 100000.0 / FUnitsPerEm) / 100.0;
+            = std::round(FontTableRead16(FHmtx, qsizetype(entry) * 4) * 100000.0 / FUnitsPerEm) / 100.0;
     }
     FValid = readCharacterMap();
 }
@@ -133,25 +120,25 @@ bool ReportPdfFont::readCharacterMap()
     };
     qsizetype basic = -1;
     qsizetype full = -1;
-    const quint32 count = read16(FCmap, 2);
+    const quint32 count = FontTableRead16(FCmap, 2);
     for (quint32 index = 0; index < count; ++index) {
         const qsizetype record = 4 + qsizetype(index) * 8;
-        const quint32 platform = read16(FCmap, record);
-        const quint32 encoding = read16(FCmap, record + 2);
-        const qsizetype offset = read32(FCmap, record + 4);
-        const quint32 format = read16(FCmap, offset);
+        const quint32 platform = FontTableRead16(FCmap, record);
+        const quint32 encoding = FontTableRead16(FCmap, record + 2);
+        const qsizetype offset = FontTableRead32(FCmap, record + 4);
+        const quint32 format = FontTableRead16(FCmap, offset);
         if (format == 12 && (platform == 0 || (platform == 3 && encoding == 10)))
             full = offset;
         else if (format == 4 && (platform == 0 || (platform == 3 && encoding == 1)))
             basic = offset;
     }
     if (full >= 0) {
-        const quint32 groups = read32(FCmap, full + 12);
+        const quint32 groups = FontTableRead32(FCmap, full + 12);
         for (quint32 group = 0; group < groups; ++group) {
             const qsizetype at = full + 16 + qsizetype(group) * 12;
-            const quint32 first = read32(FCmap, at);
-            const quint32 last = std::min<quint32>(read32(FCmap, at + 4), 0x10FFFF);
-            const quint32 glyph = read32(FCmap, at + 8);
+            const quint32 first = FontTableRead32(FCmap, at);
+            const quint32 last = std::min<quint32>(FontTableRead32(FCmap, at + 4), 0x10FFFF);
+            const quint32 glyph = FontTableRead32(FCmap, at + 8);
             for (quint32 character = first; character <= last && character >= first; ++character)
                 note(character, glyph + (character - first));
         }
@@ -159,23 +146,23 @@ bool ReportPdfFont::readCharacterMap()
     }
     if (basic < 0)
         return false;
-    const qsizetype segments = read16(FCmap, basic + 6) / 2;
+    const qsizetype segments = FontTableRead16(FCmap, basic + 6) / 2;
     const qsizetype ends = basic + 14;
     const qsizetype starts = ends + segments * 2 + 2;
     const qsizetype deltas = starts + segments * 2;
     const qsizetype rangeOffsets = deltas + segments * 2;
     for (qsizetype segment = 0; segment < segments; ++segment) {
-        const quint32 first = read16(FCmap, starts + segment * 2);
-        const quint32 last = read16(FCmap, ends + segment * 2);
-        const quint32 delta = read16(FCmap, deltas + segment * 2);
+        const quint32 first = FontTableRead16(FCmap, starts + segment * 2);
+        const quint32 last = FontTableRead16(FCmap, ends + segment * 2);
+        const quint32 delta = FontTableRead16(FCmap, deltas + segment * 2);
         const qsizetype rangeAt = rangeOffsets + segment * 2;
-        const quint32 rangeOffset = read16(FCmap, rangeAt);
+        const quint32 rangeOffset = FontTableRead16(FCmap, rangeAt);
         for (quint32 character = first; character <= last && character < 0xFFFF; ++character) {
             quint32 glyph = 0;
             if (rangeOffset == 0) {
                 glyph = (character + delta) & 0xFFFF;
             } else {
-                glyph = read16(FCmap, rangeAt + rangeOffset + (character - first) * 2);
+                glyph = FontTableRead16(FCmap, rangeAt + rangeOffset + (character - first) * 2);
                 if (glyph != 0)
                     glyph = (glyph + delta) & 0xFFFF;
             }
@@ -204,7 +191,7 @@ QByteArray ReportPdfFont::descriptorEntries() const
 {
     const int ascent = scaled(readSigned16(FHhea, 4));
     const int descent = scaled(readSigned16(FHhea, 6));
-    const int capHeight = read16(FOs2, 0) >= 2 ? scaled(readSigned16(FOs2, 88)) : ascent;
+    const int capHeight = FontTableRead16(FOs2, 0) >= 2 ? scaled(readSigned16(FOs2, 88)) : ascent;
     QByteArray out = "/Flags 32 /FontBBox [";
     for (const qsizetype offset : {36, 38, 40, 42})
         out += QByteArray::number(scaled(readSigned16(FHead, offset))) + ' ';
@@ -259,7 +246,7 @@ QByteArray ReportPdfFont::toUnicode() const
 void ReportPdfFont::addComponents(std::vector<quint32> &aPending, quint32 aGlyph) const
 {
     const auto offsetOf = [this](quint32 glyph) -> qsizetype {
-        return FLongLoca ? qsizetype(read32(FLoca, glyph * 4)) : qsizetype(read16(FLoca, glyph * 2)) * 2;
+        return FLongLoca ? qsizetype(FontTableRead32(FLoca, glyph * 4)) : qsizetype(FontTableRead16(FLoca, glyph * 2)) * 2;
     };
     const qsizetype start = offsetOf(aGlyph);
     if (offsetOf(aGlyph + 1) <= start || readSigned16(FGlyf, start) >= 0)
@@ -267,8 +254,8 @@ void ReportPdfFont::addComponents(std::vector<quint32> &aPending, quint32 aGlyph
     qsizetype at = start + 10;
     quint32 flags = 0;
     do {
-        flags = read16(FGlyf, at);
-        const quint32 component = read16(FGlyf, at + 2);
+        flags = FontTableRead16(FGlyf, at);
+        const quint32 component = FontTableRead16(FGlyf, at + 2);
         aPending.push_back(component);
         at += 4 + ((flags & 0x0001) ? 4 : 2);
         if (flags & 0x0008)
@@ -304,8 +291,8 @@ QByteArray ReportPdfFont::subsetProgram() const
         if (!keep[std::size_t(glyph)])
             continue;
         const quint32 g = quint32(glyph);
-        const qsizetype start = FLongLoca ? read32(FLoca, g * 4) : qsizetype(read16(FLoca, g * 2)) * 2;
-        const qsizetype end = FLongLoca ? read32(FLoca, (g + 1) * 4) : qsizetype(read16(FLoca, (g + 1) * 2)) * 2;
+        const qsizetype start = FLongLoca ? FontTableRead32(FLoca, g * 4) : qsizetype(FontTableRead16(FLoca, g * 2)) * 2;
+        const qsizetype end = FLongLoca ? FontTableRead32(FLoca, (g + 1) * 4) : qsizetype(FontTableRead16(FLoca, (g + 1) * 2)) * 2;
         if (end > start && end <= FGlyf.size())
             glyf.append(FGlyf.constData() + start, end - start);
         while (glyf.size() % 4 != 0)

@@ -22,10 +22,7 @@ bool ReportPdfTexts::add(const PageText &aText)
     if (setting.font < 0)
         return false;
     setting.size = raw.pixelSize();
-    auto ascent = FAscents.find(fontKey(aText.font));
-    if (ascent == FAscents.end())
-        ascent = FAscents.insert(fontKey(aText.font), ReportMetrics::ascent(aText.font));
-    setting.ascent = ascent.value();
+    setting.ascent = ReportMetrics::ascent(aText.font);
     FSettings.push_back(setting);
     return true;
 }

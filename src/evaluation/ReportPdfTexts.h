@@ -41,7 +41,6 @@ public:
 
 private:
     int fontIndex(const QRawFont &aFont);
-    static int fontKey(PageFont aFont) { return aFont.pointSize * 2 + (aFont.bold ? 1 : 0); }
 
     std::vector<PdfTextSetting> FSettings;
     std::vector<std::size_t> FPageStarts;
@@ -52,5 +51,4 @@ private:
     std::vector<std::unique_ptr<ReportPdfFont>> FFonts;
     // One embedded font per font file, whatever the sizes it is used in.
     std::vector<std::pair<QRawFont, int>> FFontOf;
-    QHash<int, int> FAscents;
 };

@@ -1,5 +1,7 @@
 #include "evaluation/ReportSpaceRules.h"
 
+#include "evaluation/FontTableData.h"
+
 #include <QHash>
 #include <QMutex>
 
@@ -17,7 +19,7 @@ constexpr quint16 PositionExtension = 9;
 constexpr quint16 XAdvance = 0x0004;
 constexpr quint16 XAdvanceDevice = 0x0040;
 
-// Big-endian numbers of one layout table; reading past its end spoils the reader.
+// The numbers of one layout table; reading past its end spoils the reader.
 class TableReader final
 {
 public:
@@ -27,14 +29,15 @@ public:
 
     quint16 u16(qsizetype aAt)
     {
-        if (aAt < 0 || aAt + 2 > FData.size()) {
-            FOk = false;
-            return 0;
-        }
-        return quint16(quint8(FData[aAt]) << 8 | quint8(FData[aAt + 1]));
+        FOk = FOk && FontTableHolds(FData, aAt, 2);
+        return quint16(FontTableRead16(FData, aAt));
     }
 
-    quint32 u32(qsizetype aAt) { return quint32(u16(aAt)) << 16 | u16(aAt + 2); }
+    quint32 u32(qsizetype aAt)
+    {
+        FOk = FOk && FontTableHolds(FData, aAt, 4);
+        return FontTableRead32(FData, aAt);
+    }
 
 private:
     QByteArray FData;
@@ -101,17 +104,24 @@ struct SetDeleter {
 };
 using GlyphSet = std::unique_ptr<hb_set_t, SetDeleter>;
 
+// Whether the lookup matches, skips or produces any of the glyphs.
+bool touchesGlyphs(hb_face_t *aFace, hb_tag_t aTable, unsigned aLookup, const QList<quint32> &aGlyphs)
+{
+    const GlyphSet before(hb_set_create()), input(hb_set_create()), after(hb_set_create()), output(hb_set_create());
+    hb_ot_layout_lookup_collect_glyphs(aFace, aTable, aLookup, before.get(), input.get(), after.get(), output.get());
+    return std::any_of(aGlyphs.begin(), aGlyphs.end(), [&](quint32 glyph) {
+        return hb_set_has(before.get(), glyph) || hb_set_has(input.get(), glyph) || hb_set_has(after.get(), glyph)
+            || hb_set_has(output.get(), glyph);
+    });
+}
+
 // Indexes of the table's lookups that match, skip or produce the glyph.
-std::vector<unsigned> lookupsWithGlyph(hb_face_t *aFace, hb_tag_t aTable, hb_codepoint_t aGlyph)
+std::vector<unsigned> lookupsWithGlyph(hb_face_t *aFace, hb_tag_t aTable, quint32 aGlyph)
 {
     std::vector<unsigned> found;
     const unsigned count = hb_ot_layout_table_get_lookup_count(aFace, aTable);
     for (unsigned index = 0; index < count; ++index) {
-        const GlyphSet before(hb_set_create()), input(hb_set_create()), after(hb_set_create()),
-            output(hb_set_create());
-        hb_ot_layout_lookup_collect_glyphs(aFace, aTable, index, before.get(), input.get(), after.get(), output.get());
-        if (hb_set_has(before.get(), aGlyph) || hb_set_has(input.get(), aGlyph) || hb_set_has(after.get(), aGlyph)
-            || hb_set_has(output.get(), aGlyph))
+        if (touchesGlyphs(aFace, aTable, index, {aGlyph}))
             found.push_back(index);
     }
     return found;
@@ -172,16 +182,6 @@ GlyphSet lookupsFor(hb_face_t *aFace, hb_script_t aScript, hb_tag_t aTable)
     hb_ot_shape_plan_collect_lookups(plan, aTable, lookups.get());
     hb_shape_plan_destroy(plan);
     return lookups;
-}
-
-bool touchesGlyphs(hb_face_t *aFace, hb_tag_t aTable, unsigned aLookup, const QList<quint32> &aGlyphs)
-{
-    const GlyphSet before(hb_set_create()), input(hb_set_create()), after(hb_set_create()), output(hb_set_create());
-    hb_ot_layout_lookup_collect_glyphs(aFace, aTable, aLookup, before.get(), input.get(), after.get(), output.get());
-    return std::any_of(aGlyphs.begin(), aGlyphs.end(), [&](quint32 glyph) {
-        return hb_set_has(before.get(), glyph) || hb_set_has(input.get(), glyph) || hb_set_has(after.get(), glyph)
-            || hb_set_has(output.get(), glyph);
-    });
 }
 
 // No rule that Latin text gets and digits alone do not (or the other way

@@ -25,6 +25,8 @@ public:
     // control and format characters, other spaces), or a font that does not
     // set its words apart.
     std::optional<ShapedLine> shape(const QString &aText);
+    // Numbers alone, from the glyphs of their digits.
+    const ReportNumberShapes &numbers() const { return FDigits; }
 
 private:
     // A word as it lies in a line: the space in front of it (not for the

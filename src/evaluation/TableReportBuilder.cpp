@@ -45,8 +45,7 @@ TableReportBuilder::TableReportBuilder(const TableReport &aReport, QSize aPaper)
       FRight(aPaper.width() - ReportStyle::Margin),
       FLineHeight(ReportMetrics::textHeight(BodyFont)),
       FRowHeight(FLineHeight + 28),
-      FCellWords(BodyFont),
-      FRowNumbers(BodyFont)
+      FCellWords(BodyFont)
 {
 }
 
@@ -130,7 +129,7 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
         x += cellWidth(column);
         QString text = columnIndex == 0 ? QString::number(aIndex + 1) : texts.value(columnIndex - 1);
         Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
-        const std::optional<ShapedLine> number = columnIndex == 0 ? FRowNumbers.shape(aIndex + 1) : std::nullopt;
+        const std::optional<ShapedLine> number = columnIndex == 0 ? FCellWords.numbers().shape(aIndex + 1) : std::nullopt;
         ShapedLine shaped = number ? *number : cellShape(text);
         int width = shaped.width;
         // A cell that reaches past the right edge holds its text as a

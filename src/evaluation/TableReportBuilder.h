@@ -2,7 +2,6 @@
 
 #include "evaluation/ReportData.h"
 #include "evaluation/ReportMetrics.h"
-#include "evaluation/ReportNumberShapes.h"
 #include "evaluation/ReportPage.h"
 #include "evaluation/ReportWordShapes.h"
 
@@ -37,9 +36,9 @@ private:
     // Cells repeat a lot (dates, pauses, durations); shaping each text once
     // saves most of the cost of laying out and drawing a long table.
     mutable QHash<QString, ShapedLine> FCellShapes;
-    // Most texts that do not repeat are made of words that do.
+    // Most texts that do not repeat are made of words that do; row numbers
+    // are set from their digits.
     mutable ReportWordShapes FCellWords;
-    ReportNumberShapes FRowNumbers;
 };
 
 // Table report on paper given in portrait measures; turned as the report asks.
