@@ -22,7 +22,9 @@ bool ReportPdfTexts::add(const PageText &aText)
     if (setting.font < 0)
         return false;
     setting.size = raw.pixelSize();
-    setting.ascent = ReportMetrics::ascent(aText.font);
+    if (!FLastAscent || FLastAscent->first != aText.font)
+        FLastAscent = std::pair(aText.font, ReportMetrics::ascent(aText.font));
+    setting.ascent = FLastAscent->second;
     FSettings.push_back(setting);
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // How one text of a page is set in the PDF: its glyphs (the page's own or
@@ -51,4 +52,7 @@ private:
     std::vector<std::unique_ptr<ReportPdfFont>> FFonts;
     // One embedded font per font file, whatever the sizes it is used in.
     std::vector<std::pair<QRawFont, int>> FFontOf;
+    // Asking the font metrics for every text of a long table costs a tenth
+    // of the writing; texts mostly follow others in the same font.
+    std::optional<std::pair<PageFont, int>> FLastAscent;
 };
