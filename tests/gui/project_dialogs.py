@@ -52,10 +52,23 @@ def dialog_named(app, title):
     return find(app, title, "dialog", timeout=20)
 
 
+def type_into(field, text):
+    """Types the text into the focused field. xdotool types a character missing
+    from the keyboard map (the euro sign, an umlaut) by remapping a key for a
+    moment, and now and then the key arrives before the new map: then the field
+    is cleared and typed again."""
+    for _ in range(3):
+        type_text(text)
+        if text_of(field) == text:
+            return
+        keys("ctrl+a", "BackSpace")
+    raise SystemExit(f"field holds {text_of(field)!r} after typing {text!r}")
+
+
 def fill(dialog, name, text, role="text"):
     field = find(dialog, name, role)
     click(field)
-    type_text(text)
+    type_into(field, text)
     return field
 
 
@@ -108,9 +121,9 @@ def document(app, out, path):
     click(find(dialog, "Datei wählen", "push button"))
     chooser = dialog_named(app, "Dokument wählen")
     # The file name field has the focus; a whole path is taken as typed.
-    focused(chooser, "text", timeout=20)
+    field = focused(chooser, "text", timeout=20)
     shot(out, "document-chooser")
-    type_text(path)
+    type_into(field, path)
     keys("Return")
     name = find(dialog, "Bezeichnung", "text")
     wanted = path.rsplit("/", 1)[1].rsplit(".", 1)[0]
