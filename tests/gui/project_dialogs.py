@@ -52,15 +52,20 @@ def dialog_named(app, title):
     return find(app, title, "dialog", timeout=20)
 
 
+def keyboard_window():
+    found = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
+    return repr(found.stdout.strip() or found.stderr.strip())
+
+
 def type_into(field, text):
-    """Types the text into the focused field. xdotool types a character missing
-    from the keyboard map (the euro sign, an umlaut) by remapping a key for a
-    moment, and now and then the key arrives before the new map: then the field
-    is cleared and typed again."""
+    """Types the text into the focused field. Should a key still get lost on a
+    busy machine, the field is cleared and typed again, and each miss is logged
+    with the window that had the keyboard."""
     for _ in range(3):
         type_text(text)
         if text_of(field) == text:
             return
+        log("typed", repr(text), "but the field holds", repr(text_of(field)), "; keyboard focus:", keyboard_window())
         keys("ctrl+a", "BackSpace")
     raise SystemExit(f"field holds {text_of(field)!r} after typing {text!r}")
 
@@ -116,6 +121,37 @@ def task(app, out):
     click(find(dialog, "Speichern", "push button"))
 
 
+def closed(dialog, timeout):
+    end = time.time() + timeout
+    while time.time() < end:
+        try:
+            state = dialog.getState()
+            if state.contains(pyatspi.STATE_DEFUNCT) or not state.contains(pyatspi.STATE_SHOWING):
+                return True
+        except Exception:
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def choose(chooser, field, path):
+    """Types the path into the chooser's name field and takes it with Return.
+    On a busy machine the window manager may not yet have given the chooser the
+    keyboard (hence the click), and the chooser may still have the folder
+    selected that the path passed through while it was typed: Return then opens
+    that folder instead of taking the file. Like a person, type it again."""
+    for _ in range(3):
+        click(field)
+        type_into(field, path)
+        time.sleep(0.5)
+        keys("Return")
+        if closed(chooser, 5):
+            return
+        log("the chooser stayed open after Return; its name field holds", repr(text_of(field)))
+        keys("ctrl+a", "BackSpace")
+    raise SystemExit(f"the chooser did not take {path!r}")
+
+
 def document(app, out, path):
     dialog = dialog_named(app, "Dokument")
     click(find(dialog, "Datei wählen", "push button"))
@@ -123,8 +159,7 @@ def document(app, out, path):
     # The file name field has the focus; a whole path is taken as typed.
     field = focused(chooser, "text", timeout=20)
     shot(out, "document-chooser")
-    type_into(field, path)
-    keys("Return")
+    choose(chooser, field, path)
     name = find(dialog, "Bezeichnung", "text")
     wanted = path.rsplit("/", 1)[1].rsplit(".", 1)[0]
     end = time.time() + 20

@@ -20,10 +20,14 @@ mkdir -p "$folder"
 file="$folder/Angebot 100% 'Müller'.pdf"
 printf '%%PDF-1.4\n' > "$file"
 
-"$launcher" "$db" > "$out/project-dialogs.log" 2>&1 &
+# The program and the script both append, so neither overwrites the other's lines.
+: > "$out/project-dialogs.log"
+"$launcher" "$db" >> "$out/project-dialogs.log" 2>&1 &
 running=$!
 /usr/bin/python3 "$here/project_dialogs.py" "$out" "$file" 2>> "$out/project-dialogs.log" || {
   import -window root "$out/project-dialogs-failed.png" 2>/dev/null || true
+  echo "the dialogs could not be worked; the program's and the script's log:" >&2
+  cat "$out/project-dialogs.log" >&2
   exit 1
 }
 # The launcher ends by itself once the last dialog is saved.

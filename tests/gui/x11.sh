@@ -44,5 +44,23 @@ accessible_session() {
   trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
   openbox >/dev/null 2>&1 &
-  sleep 1
+  for _ in $(seq 1 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+  german_keys
+}
+
+# xdotool types a character missing from the key map (an umlaut, the euro sign)
+# by remapping a spare key for a moment; on a busy machine the program may look
+# the key up after the map was put back, and the character is lost. Put the
+# characters the tests type on spare keys for good. The server keeps the map
+# while a client (the window manager) stays connected.
+german_keys() {
+  local map=$home/keymap.xkb
+  xkbcomp -w0 -xkb "$DISPLAY" "$map"
+  sed -i '/^xkb_symbols/a\
+    key <I217> { [ EuroSign ] };\
+    key <I219> { [ ssharp ] };\
+    key <I222> { [ odiaeresis, Odiaeresis ] };\
+    key <I230> { [ adiaeresis, Adiaeresis ] };\
+    key <I248> { [ udiaeresis, Udiaeresis ] };' "$map"
+  xkbcomp -w0 "$map" "$DISPLAY"
 }
