@@ -90,6 +90,26 @@ def text_of(node):
         return node.name
 
 
+def keyboard_window():
+    """The title of the window that has the keyboard, for a log line."""
+    found = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
+    return repr(found.stdout.strip() or found.stderr.strip())
+
+
+def closed(window, timeout):
+    """Whether the window closes (or hides) within the timeout."""
+    end = time.time() + timeout
+    while time.time() < end:
+        try:
+            state = window.getState()
+            if state.contains(pyatspi.STATE_DEFUNCT) or not state.contains(pyatspi.STATE_SHOWING):
+                return True
+        except Exception:
+            return True
+        time.sleep(0.2)
+    return False
+
+
 def focused(root, role, timeout=10):
     """The object of that role below root once it has the keyboard focus."""
     end = time.time() + timeout

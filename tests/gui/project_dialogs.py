@@ -8,7 +8,8 @@ import time
 
 import pyatspi
 
-from atspi import application, clean, click, find, focused, keys, log, text_of, type_text, walk
+from atspi import (application, clean, click, closed, find, focused, keyboard_window, keys, log, text_of,
+                   type_text, walk)
 
 
 def shot(out, name):
@@ -50,11 +51,6 @@ def labelled(dialog, label, role, timeout=15):
 
 def dialog_named(app, title):
     return find(app, title, "dialog", timeout=20)
-
-
-def keyboard_window():
-    found = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
-    return repr(found.stdout.strip() or found.stderr.strip())
 
 
 def type_into(field, text):
@@ -119,19 +115,6 @@ def task(app, out):
     dump(out, dialog, "task")
     shot(out, "task-filled")
     click(find(dialog, "Speichern", "push button"))
-
-
-def closed(dialog, timeout):
-    end = time.time() + timeout
-    while time.time() < end:
-        try:
-            state = dialog.getState()
-            if state.contains(pyatspi.STATE_DEFUNCT) or not state.contains(pyatspi.STATE_SHOWING):
-                return True
-        except Exception:
-            return True
-        time.sleep(0.2)
-    return False
 
 
 def choose(chooser, field, path):
