@@ -118,10 +118,17 @@ private Q_SLOTS:
     }
 
     // --- data folder ---------------------------------------------------------
+    void dataFolderOpensWithTheStoredChoice_data()
+    {
+        QTest::addColumn<QString>("other"); // below the data folder unless absolute
+        QTest::newRow("missing folder") << "/gone";
+        QTest::newRow("relative folder") << ".";
+    }
     void dataFolderOpensWithTheStoredChoice()
     {
+        QFETCH(QString, other);
         DBPathDefault = false;
-        DBPathOther = FDb->folder() + QStringLiteral("/gone");
+        DBPathOther = other.startsWith(QLatin1Char('/')) ? FDb->folder() + other : other;
         TDLG_DBPath dialog;
         QVERIFY(dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Other")->Checked());
         QVERIFY(!dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Default")->Checked());
