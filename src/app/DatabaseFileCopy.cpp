@@ -30,11 +30,21 @@ bool syncPath(const QString &aPath, int aFlags)
     return synced;
 }
 
-// What SQLite gives a file it creates: 0644 less the process's umask.
+// What SQLite gives a file it creates: 0644 less the process's umask. The
+// umask is read from the kernel's status: setting it to read it would change
+// it for every other thread meanwhile.
 mode_t newDatabaseMode()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    mode_t mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            bool ok = false;
+            const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (line.startsWith("Umask:") && ok)
+                mask = mode_t(value);
+        }
+    }
     return 0644 & ~mask;
 }
 

@@ -133,36 +133,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("restore");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("otherGroup");
-        QTest::newRow("restore: readable by all") << true << 0644 << false;
-        QTest::newRow("restore: shared with the group") << true << 0660 << true;
-        QTest::newRow("restore: own only") << true << 0600 << false;
-        QTest::newRow("backup: readable by all") << false << 0644 << false;
-        QTest::newRow("backup: readable by the group") << false << 0640 << false;
+        QTest::addColumn<QString>("live"); // "own group", "other group" or "missing"
+        QTest::newRow("restore: readable by all") << true << 0644 << "own group";
+        QTest::newRow("restore: shared with the group") << true << 0660 << "other group";
+        QTest::newRow("restore: own only") << true << 0600 << "own group";
+        QTest::newRow("restore: no live file, so as new under umask 027") << true << 0640 << "missing";
+        QTest::newRow("backup: readable by all") << false << 0644 << "own group";
+        QTest::newRow("backup: readable by the group") << false << 0640 << "own group";
     }
     void accessIsKept()
     {
         QFETCH(bool, restore);
         QFETCH(int, mode);
-        QFETCH(bool, otherGroup);
+        QFETCH(QString, live);
         QCOMPARE(BackupDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
-        QVERIFY(::chmod(QFile::encodeName(DatabaseFile).constData(), mode_t(mode)) == 0);
-        if (otherGroup) {
-            const std::optional<gid_t> group = anotherGroup();
-            if (!group)
+        const QByteArray file = QFile::encodeName(DatabaseFile);
+        QVERIFY(::chmod(file.constData(), mode_t(mode)) == 0);
+        if (live == QLatin1String("other group")) {
+            const std::optional<gid_t> other = anotherGroup();
+            if (!other)
                 QSKIP("This user belongs to no second group.");
-            QVERIFY(::chown(QFile::encodeName(DatabaseFile).constData(), uid_t(-1), *group) == 0);
+            QVERIFY(::chown(file.constData(), uid_t(-1), *other) == 0);
         }
-        const gid_t group = groupOf(DatabaseFile);
+        const gid_t group = live == QLatin1String("missing") ? getegid() : groupOf(DatabaseFile);
+        const mode_t umask = ::umask(027);
+        if (live == QLatin1String("missing"))
+            QFile::remove(DatabaseFile);
 
-        if (restore) {
-            QCOMPARE(RestoreDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
-            QCOMPARE(permissionsOf(DatabaseFile), mode);
+        const TBackupStep step
+            = restore ? RestoreDatabase(DataFolder, backupFolder()) : BackupDatabase(DataFolder, backupFolder());
+        ::umask(umask);
+        QCOMPARE(step, TBackupStep::bsOk);
+        QCOMPARE(permissionsOf(restore ? DatabaseFile : backupFile()), mode);
+        if (restore)
             QCOMPARE(groupOf(DatabaseFile), group);
-        } else {
-            QCOMPARE(BackupDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
-            QCOMPARE(permissionsOf(backupFile()), mode);
-        }
     }
 
     // Every failing step leaves the live database and the old backup as they
