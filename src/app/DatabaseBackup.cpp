@@ -44,6 +44,20 @@ std::unique_ptr<QTemporaryFile> reserveBeside(const QString &aFolder)
     return file;
 }
 
+// One file on disk (device and inode) under two names: a database linked
+// into the backup folder, or a backup linked to the database.
+bool isSameFile(const QString &aFileA, const QString &aFileB)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(fsPath(aFileA), fsPath(aFileB), error) && !error;
+}
+
+bool makeLastLevel(const QString &aFolder)
+{
+    const QString folder = QDir::cleanPath(aFolder);
+    return QFileInfo(folder).isDir() || QDir().mkdir(folder);
+}
+
 bool renameOver(const QString &aFrom, const QString &aTo)
 {
     std::error_code error;
@@ -88,10 +102,7 @@ bool IsSameFolder(const QString &aFolderA, const QString &aFolderB)
 {
     const QString a = QDir::cleanPath(aFolderA.trimmed());
     const QString b = QDir::cleanPath(aFolderB.trimmed());
-    if (a.compare(b, Qt::CaseInsensitive) == 0)
-        return true;
-    std::error_code error;
-    return std::filesystem::equivalent(fsPath(a), fsPath(b), error) && !error;
+    return a == b || isSameFile(a, b);
 }
 
 bool IsSoundDatabase(const QString &aFile, bool aNeedTables)
@@ -115,10 +126,11 @@ TBackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFol
     const QString source = databaseIn(aDataFolder);
     if (!QFileInfo(source).isFile())
         return TBackupStep::bsDatabaseMissing;
-    if (!QDir().mkpath(aBackupFolder))
+    if (!makeLastLevel(aBackupFolder))
         return TBackupStep::bsBackupFolderMissing;
-    // A symbolic link may only now have shown both to be one folder.
-    if (IsSameFolder(aDataFolder, aBackupFolder))
+    // A symbolic link may only now have shown both to be one folder, and the
+    // new copy must never be renamed over the live file itself.
+    if (IsSameFolder(aDataFolder, aBackupFolder) || isSameFile(source, databaseIn(aBackupFolder)))
         return TBackupStep::bsSameFolder;
 
     const std::unique_ptr<QTemporaryFile> copy = reserveBeside(aBackupFolder);
@@ -129,7 +141,8 @@ TBackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFol
     } catch (...) {
         return TBackupStep::bsCopyFailed;
     }
-    if (!SyncFile(copy->fileName()) || !IsSoundDatabase(copy->fileName(), true))
+    if (!SyncFile(copy->fileName()) || !IsSoundDatabase(copy->fileName(), true)
+        || !TakeOverAccess(source, copy->fileName(), false))
         return TBackupStep::bsCopyFailed;
     if (!renameOver(copy->fileName(), databaseIn(aBackupFolder)))
         return TBackupStep::bsReplaceFailed;
@@ -145,20 +158,23 @@ TBackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFo
     const QString backup = databaseIn(aBackupFolder);
     if (!QFileInfo(backup).isFile())
         return TBackupStep::bsNoBackup;
+    const QString target = databaseIn(aDataFolder);
+    if (isSameFile(backup, target))
+        return TBackupStep::bsSameFolder;
     if (!IsSoundDatabase(backup, true))
         return TBackupStep::bsBackupInvalid;
     if (!QFileInfo(aDataFolder).isDir())
         return TBackupStep::bsDataFolderMissing;
 
     const std::unique_ptr<QTemporaryFile> copy = reserveBeside(aDataFolder);
-    if (!copy || !CopyFileDurably(backup, copy->fileName()) || !IsSoundDatabase(copy->fileName(), true))
+    if (!copy || !CopyFileDurably(backup, copy->fileName()) || !IsSoundDatabase(copy->fileName(), true)
+        || !TakeOverAccess(target, copy->fileName(), true))
         return TBackupStep::bsRestoreCopyFailed;
 
     CloseMainConnection();
     if (MainConnection().isOpen())
         return TBackupStep::bsCloseFailed;
 
-    const QString target = databaseIn(aDataFolder);
     // The connection was open and closed cleanly, so a journal still lying
     // beside the file is stale; SQLite would play it into the restored file.
     const QString journal = target + QStringLiteral("-journal");

@@ -10,10 +10,10 @@
 // The steps that can stop a backup or a restore; each has its own message.
 enum class TBackupStep {
     bsOk,
-    bsSameFolder, // backup folder and data folder are one folder
+    bsSameFolder, // backup and data folder, or the two database files, are one
     bsDataFolderMissing, // the data folder does not exist
     bsDatabaseMissing, // no database file in the data folder
-    bsBackupFolderMissing, // backup folder could not be created
+    bsBackupFolderMissing, // backup folder could not be created, or its parent is missing
     bsCopyFailed, // writing or checking the new backup copy failed
     bsReplaceFailed, // the new copy could not take the old backup's place
     bsNoBackup, // no backup file in the backup folder
@@ -26,18 +26,23 @@ enum class TBackupStep {
 // The message the user sees for a failed step; empty for bsOk.
 QString BackupStepMessage(TBackupStep aStep);
 
-// True when both texts name one folder: equal ignoring letter case once
-// cleaned, or one folder of the file system under two names (symbolic links,
-// "/a/./b", trailing separators).
+// True when both texts name one folder: equal once cleaned, or one folder of
+// the file system under two names (symbolic links, "/a/./b", trailing
+// separators). Letter case counts: "daten" and "Daten" are two folders here.
 bool IsSameFolder(const QString &aFolderA, const QString &aFolderB);
 
 // Writes a consistent copy of aDataFolder's "Tempulin.db" into aBackupFolder
-// (created when missing) under the same name. The live connection stays open.
+// under the same name, with the database's permission bits. Only the last
+// level of aBackupFolder is created: a missing parent is most likely a drive
+// that is not mounted, and the copy must not land on the disk below it. The
+// live connection stays open.
 TBackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFolder);
 
-// Replaces aDataFolder's "Tempulin.db" by the checked copy from aBackupFolder.
-// The main connection is closed for the exchange; on failure the current file
-// is left as it was and the connection is opened on it again.
+// Replaces aDataFolder's "Tempulin.db" by the checked copy from aBackupFolder;
+// the new file keeps the permission bits, and where permitted the group, of
+// the one it replaces. The main connection is closed for the exchange; on
+// failure the current file is left as it was and the connection is opened on
+// it again.
 TBackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFolder);
 
 // "ok" from SQLite's quick check, and, with aNeedTables, the program's six

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +28,24 @@ bool syncPath(const QString &aPath, int aFlags)
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
+}
+
+// What SQLite gives a file it creates: 0644 less the process's umask. The
+// umask is read from the kernel's status: setting it to read it would change
+// it for every other thread meanwhile.
+mode_t newDatabaseMode()
+{
+    mode_t mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            bool ok = false;
+            const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (line.startsWith("Umask:") && ok)
+                mask = mode_t(value);
+        }
+    }
+    return 0644 & ~mask;
 }
 
 } // namespace
@@ -117,4 +136,18 @@ void SyncFolder(const QString &aFolder)
 {
     // Only makes the rename durable; the data is already safe either way.
     syncPath(aFolder, O_RDONLY | O_DIRECTORY);
+}
+
+bool TakeOverAccess(const QString &aModel, const QString &aFile, bool aWithGroup)
+{
+    const QByteArray file = QFile::encodeName(aFile);
+    struct stat model;
+    if (::stat(QFile::encodeName(aModel).constData(), &model) != 0)
+        return ::chmod(file.constData(), newDatabaseMode()) == 0;
+    // Another account sharing the folder reads the file through its group.
+    // A user outside that group may not give it away and keeps the own group,
+    // as any copy would.
+    const bool grouped = !aWithGroup || ::chown(file.constData(), uid_t(-1), model.st_gid) == 0;
+    Q_UNUSED(grouped)
+    return ::chmod(file.constData(), model.st_mode & 0777) == 0;
 }

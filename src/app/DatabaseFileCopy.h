@@ -33,3 +33,7 @@ bool CopyFileDurably(const QString &aSource, const QString &aTarget);
 // Flushes a written file, or a folder's entries after a rename, to the disk.
 bool SyncFile(const QString &aFile);
 void SyncFolder(const QString &aFolder);
+// Gives aFile the permission bits of aModel and, with aWithGroup, its group
+// where this user may hand the file to that group. A missing aModel gives the
+// bits of a database SQLite creates anew. False when the bits cannot be set.
+bool TakeOverAccess(const QString &aModel, const QString &aFile, bool aWithGroup);

@@ -98,7 +98,7 @@ void TDLG_DBPath::BuildForm()
 void TDLG_DBPath::FormCreate()
 {
     (DBPathDefault ? CheckBox_Default : CheckBox_Other)->SetRadioChecked();
-    if (!DBPathOther.isEmpty() && QFileInfo(DBPathOther).isDir())
+    if (IsAbsoluteFolder(DBPathOther) && QFileInfo(DBPathOther).isDir())
         Edit_DBPath->setText(DBPathOther);
     Edit_DBPathChange();
     Timer1Timer();

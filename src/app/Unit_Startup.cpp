@@ -34,12 +34,15 @@ void showError(const QString &text)
 
 } // namespace
 
+bool IsAbsoluteFolder(const QString &aFolder)
+{
+    return aFolder.startsWith(QLatin1Char('/'));
+}
+
 QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const QString &defaultFolder)
 {
-    if (dbPathDefault || dbPathOther.trimmed().isEmpty())
+    if (dbPathDefault || !IsAbsoluteFolder(dbPathOther))
         return defaultFolder;
-    // A Windows share path ("\\server\share") has no connection step here: the
-    // folder is used as it is, e.g. where the share is mounted under that name.
     return hasTrailingSeparator(dbPathOther) ? dbPathOther : dbPathOther + QLatin1Char('/');
 }
 

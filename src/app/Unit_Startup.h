@@ -8,9 +8,16 @@
 // can be used: help check, settings and data folders, settings file, database.
 // Each failure is reported to the user here; false means the program must end.
 
+// True for a folder named from the root of the file system. A relative name,
+// or one of the Windows forms ("D:\Daten", "\\server\share"), is relative
+// here and would lead to whatever folder the program was started from.
+bool IsAbsoluteFolder(const QString &aFolder);
+
 // The folder of the database: the default data folder, or the chosen one with a
-// trailing separator. An empty chosen folder means the default one: an empty
-// path would put the database at the root of the file system.
+// trailing separator. A chosen folder that is empty or not absolute means the
+// default one, as if none had been chosen: an empty path would put the
+// database at the root of the file system, a relative one somewhere new at
+// each start.
 QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const QString &defaultFolder);
 
 // Sets ProgramFolder, HelpFilePath, SettingsFolder, ProgramDataFolder and

@@ -1,42 +1,27 @@
+#include "FileFaults.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
-#include "app/DataFolderChoice.h"
 #include "app/DatabaseBackup.h"
 #include "app/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QByteArray hashOf(const QString &aFile)
-{
-    QFile file(aFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-void writeFile(const QString &aFile, const QByteArray &aContents)
-{
-    QFile file(aFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(aContents);
-}
 
 // Enough rows that the file is larger than the write limit of the disk-full cases.
 void fillDatabase(TestDatabase &db, int aEntries)
@@ -71,58 +56,8 @@ int entriesIn(const QString &aFile)
     return count;
 }
 
-// Writes beyond this many bytes fail in this process, as on a full disk.
-class WriteLimit final
-{
-public:
-    explicit WriteLimit(rlim_t aBytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        rlimit limit = FSaved;
-        limit.rlim_cur = aBytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~WriteLimit() { setrlimit(RLIMIT_FSIZE, &FSaved); }
-
-private:
-    rlimit FSaved {};
-};
-
-// A folder nobody can write into, root included: a read-only bind mount for
-// root, the permission bits otherwise. Undone on destruction.
-class ReadOnlyFolder final
-{
-public:
-    explicit ReadOnlyFolder(const QString &aFolder)
-        : FFolder(aFolder)
-    {
-        if (geteuid() != 0) {
-            FOk = QFile::setPermissions(aFolder, QFile::ReadOwner | QFile::ExeOwner);
-            return;
-        }
-        FMounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), aFolder, aFolder}) == 0;
-        FOk = FMounted
-            && QProcess::execute(QStringLiteral("mount"),
-                                 {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), aFolder})
-                == 0;
-    }
-    ~ReadOnlyFolder()
-    {
-        if (FMounted)
-            QProcess::execute(QStringLiteral("umount"), {FFolder});
-        else
-            QFile::setPermissions(FFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool ok() const { return FOk; }
-
-private:
-    QString FFolder;
-    bool FOk = false;
-    bool FMounted = false;
-};
-
-using Fault = std::function<TBackupStep(const QString &data, const QString &backup)>;
+// A step that fails; no value when this machine cannot set the case up.
+using Fault = std::function<std::optional<TBackupStep>(const QString &data, const QString &backup)>;
 
 } // namespace
 
@@ -192,6 +127,48 @@ private Q_SLOTS:
         QCOMPARE(entries(), 0);
     }
 
+    // A restored file is opened by the same accounts as the one it replaces;
+    // a backup copy is as readable as the database, no more and no less.
+    void accessIsKept_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("live"); // "own group", "other group" or "missing"
+        QTest::newRow("restore: readable by all") << true << 0644 << "own group";
+        QTest::newRow("restore: shared with the group") << true << 0660 << "other group";
+        QTest::newRow("restore: own only") << true << 0600 << "own group";
+        QTest::newRow("restore: no live file, so as new under umask 027") << true << 0640 << "missing";
+        QTest::newRow("backup: readable by all") << false << 0644 << "own group";
+        QTest::newRow("backup: readable by the group") << false << 0640 << "own group";
+    }
+    void accessIsKept()
+    {
+        QFETCH(bool, restore);
+        QFETCH(int, mode);
+        QFETCH(QString, live);
+        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
+        const QByteArray file = QFile::encodeName(DatabaseFile);
+        QVERIFY(::chmod(file.constData(), mode_t(mode)) == 0);
+        if (live == QLatin1String("other group")) {
+            const std::optional<gid_t> other = anotherGroup();
+            if (!other)
+                QSKIP("This user belongs to no second group.");
+            QVERIFY(::chown(file.constData(), uid_t(-1), *other) == 0);
+        }
+        const gid_t group = live == QLatin1String("missing") ? getegid() : groupOf(DatabaseFile);
+        const mode_t umask = ::umask(027);
+        if (live == QLatin1String("missing"))
+            QFile::remove(DatabaseFile);
+
+        const TBackupStep step
+            = restore ? RestoreDatabase(DataFolder, backupFolder()) : BackupDatabase(DataFolder, backupFolder());
+        ::umask(umask);
+        QCOMPARE(step, TBackupStep::bsOk);
+        QCOMPARE(permissionsOf(restore ? DatabaseFile : backupFile()), mode);
+        if (restore)
+            QCOMPARE(groupOf(DatabaseFile), group);
+    }
+
     // Every failing step leaves the live database and the old backup as they
     // were, and the program goes on working on its data.
     void failureLeavesBothFilesAlone_data()
@@ -203,12 +180,22 @@ private Q_SLOTS:
             writeFile(b + QStringLiteral("/../blocker"), "file");
             return BackupDatabase(d, b + QStringLiteral("/../blocker/sub"));
         }) << TBackupStep::bsBackupFolderMissing;
-        QTest::newRow("backup: folder not writable") << Fault([](const QString &d, const QString &b) {
-            const ReadOnlyFolder readOnly(b);
-            if (!readOnly.ok())
-                return TBackupStep::bsOk;
-            return BackupDatabase(d, b);
-        }) << TBackupStep::bsCopyFailed;
+        QTest::newRow("backup: parent of the folder missing")
+            << Fault([](const QString &d, const QString &b) -> std::optional<TBackupStep> {
+                   const QString drive = b + QStringLiteral("/../Laufwerk");
+                   const TBackupStep step = BackupDatabase(d, drive + QStringLiteral("/Sicherung"));
+                   // Where a drive is not mounted, nothing may be created.
+                   return QFileInfo::exists(drive) ? TBackupStep::bsOk : step;
+               })
+            << TBackupStep::bsBackupFolderMissing;
+        QTest::newRow("backup: folder not writable")
+            << Fault([](const QString &d, const QString &b) -> std::optional<TBackupStep> {
+                   const ReadOnlyFolder readOnly(b);
+                   if (!readOnly.ok())
+                       return std::nullopt;
+                   return BackupDatabase(d, b);
+               })
+            << TBackupStep::bsCopyFailed;
         QTest::newRow("backup: disk full") << Fault([](const QString &d, const QString &b) {
             const WriteLimit full(16 * 1024);
             return BackupDatabase(d, b);
@@ -224,8 +211,29 @@ private Q_SLOTS:
             QFile::link(d, link);
             return BackupDatabase(d, link + QStringLiteral("/./"));
         }) << TBackupStep::bsSameFolder;
-        QTest::newRow("backup: data folder in other letter case")
-            << Fault([](const QString &d, const QString &) { return BackupDatabase(d, d.toUpper()); })
+        QTest::newRow("backup: data folder in other letter case through a link")
+            << Fault([](const QString &d, const QString &b) {
+                   const QString link = b + QStringLiteral("/../") + QFileInfo(QDir::cleanPath(d)).fileName().toUpper();
+                   QFile::link(d, link);
+                   return BackupDatabase(d, link);
+               })
+            << TBackupStep::bsSameFolder;
+        QTest::newRow("backup: live database is a link into the backup folder")
+            << Fault([](const QString &d, const QString &b) {
+                   const LiveDatabaseInBackup linked(d, b);
+                   return BackupDatabase(d, b);
+               })
+            << TBackupStep::bsSameFolder;
+        QTest::newRow("backup: old backup is a link to the live database")
+            << Fault([](const QString &d, const QString &b) {
+                   const QString old = b + QStringLiteral("/Tempulin.db");
+                   QFile::rename(old, old + QStringLiteral(".kept"));
+                   QFile::link(d + QStringLiteral("Tempulin.db"), old);
+                   const TBackupStep step = BackupDatabase(d, b);
+                   QFile::remove(old);
+                   QFile::rename(old + QStringLiteral(".kept"), old);
+                   return step;
+               })
             << TBackupStep::bsSameFolder;
 
         QTest::newRow("restore: no backup") << Fault([](const QString &d, const QString &b) {
@@ -246,12 +254,14 @@ private Q_SLOTS:
             const WriteLimit full(16 * 1024);
             return RestoreDatabase(d, b);
         }) << TBackupStep::bsRestoreCopyFailed;
-        QTest::newRow("restore: data folder not writable") << Fault([](const QString &d, const QString &b) {
-            const ReadOnlyFolder readOnly(d);
-            if (!readOnly.ok())
-                return TBackupStep::bsOk;
-            return RestoreDatabase(d, b);
-        }) << TBackupStep::bsRestoreCopyFailed;
+        QTest::newRow("restore: data folder not writable")
+            << Fault([](const QString &d, const QString &b) -> std::optional<TBackupStep> {
+                   const ReadOnlyFolder readOnly(d);
+                   if (!readOnly.ok())
+                       return std::nullopt;
+                   return RestoreDatabase(d, b);
+               })
+            << TBackupStep::bsRestoreCopyFailed;
         QTest::newRow("restore: journal cannot be removed") << Fault([](const QString &d, const QString &b) {
             QDir().mkpath(d + QStringLiteral("Tempulin.db-journal/x"));
             const TBackupStep step = RestoreDatabase(d, b);
@@ -265,6 +275,12 @@ private Q_SLOTS:
                    return RestoreDatabase(d, link);
                })
             << TBackupStep::bsSameFolder;
+        QTest::newRow("restore: live database is a link into the backup folder")
+            << Fault([](const QString &d, const QString &b) {
+                   const LiveDatabaseInBackup linked(d, b);
+                   return RestoreDatabase(d, b);
+               })
+            << TBackupStep::bsSameFolder;
     }
     void failureLeavesBothFilesAlone()
     {
@@ -275,9 +291,10 @@ private Q_SLOTS:
         const QByteArray live = hashOf(DatabaseFile);
         const QByteArray backup = hashOf(backupFile());
 
-        const TBackupStep step = fault(DataFolder, backupFolder());
-        if (step == TBackupStep::bsOk && expected != TBackupStep::bsOk)
+        const std::optional<TBackupStep> result = fault(DataFolder, backupFolder());
+        if (!result)
             QSKIP("This machine cannot make a folder read-only for this user.");
+        const TBackupStep step = *result;
         QCOMPARE(step, expected);
         QVERIFY(!BackupStepMessage(step).isEmpty());
 
@@ -290,91 +307,6 @@ private Q_SLOTS:
                  QStringList());
         QCOMPARE(QDir(backupFolder()).entryList({QStringLiteral(".Tempulin.db*")}, QDir::Hidden | QDir::Files),
                  QStringList());
-    }
-
-    void sameFolder_data()
-    {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<bool>("same");
-        QTest::newRow("equal") << "Daten"
-                               << "Daten" << true;
-        QTest::newRow("trailing separator") << "Daten"
-                                            << "Daten/" << true;
-        QTest::newRow("dot step") << "Daten"
-                                  << "Daten/./" << true;
-        QTest::newRow("up and down") << "Daten/sub/.."
-                                     << "Daten" << true;
-        QTest::newRow("letter case, though this file system tells them apart") << "Daten"
-                                                                               << "DATEN" << true;
-        QTest::newRow("symbolic link") << "Daten"
-                                       << "Link" << true;
-        QTest::newRow("link with dot step") << "Daten/"
-                                            << "Link/./" << true;
-        QTest::newRow("sub folder") << "Daten"
-                                    << "Daten/sub" << false;
-        QTest::newRow("other folder") << "Daten"
-                                      << "Andere" << false;
-    }
-    void sameFolder()
-    {
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(bool, same);
-        QTemporaryDir dir;
-        QDir(dir.path()).mkpath(QStringLiteral("Daten/sub"));
-        QDir(dir.path()).mkpath(QStringLiteral("Andere"));
-        QFile::link(dir.filePath(QStringLiteral("Daten")), dir.filePath(QStringLiteral("Link")));
-        const QString root = dir.path() + QLatin1Char('/');
-        QCOMPARE(IsSameFolder(root + a, root + b), same);
-    }
-
-    void usableDataFolder_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QByteArray>("database"); // contents of a Tempulin.db there; null for none
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("plain folder") << "F" << QByteArray() << "F";
-        QTest::newRow("cleaned") << "F/./sub/../" << QByteArray() << "F";
-        QTest::newRow("blanks around") << "  F  " << QByteArray() << "F";
-        QTest::newRow("empty database file") << "F" << QByteArray("") << "F";
-        QTest::newRow("a database") << "F" << QByteArray("SQLite format 3\0rest", 20) << "F";
-        QTest::newRow("a text file named Tempulin.db") << "F" << QByteArray("no database") << "";
-        QTest::newRow("missing folder") << "missing" << QByteArray() << "";
-        QTest::newRow("empty text") << "" << QByteArray() << "";
-    }
-    void usableDataFolder()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QByteArray, database);
-        QFETCH(QString, stored);
-        QTemporaryDir dir;
-        QDir(dir.path()).mkpath(QStringLiteral("F/sub"));
-        if (!database.isNull())
-            writeFile(dir.filePath(QStringLiteral("F/Tempulin.db")), database);
-        const QString root = dir.path() + QLatin1Char('/');
-        const QString given = typed.trimmed().isEmpty() ? typed : typed.replace(QStringLiteral("F"), root + "F");
-        QCOMPARE(UsableDataFolder(given), stored.isEmpty() ? QString() : root + stored);
-    }
-
-    void relativeFolderIsStoredAbsolute()
-    {
-        QTemporaryDir dir;
-        const QString saved = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        QDir().mkpath(QStringLiteral("Daten"));
-        const QString stored = UsableDataFolder(QStringLiteral("Daten"));
-        QDir::setCurrent(saved);
-        QCOMPARE(stored, QDir(dir.path()).canonicalPath() + QStringLiteral("/Daten"));
-    }
-
-    void unwritableFolderIsRefused()
-    {
-        QTemporaryDir dir;
-        const ReadOnlyFolder readOnly(dir.path());
-        if (!readOnly.ok())
-            QSKIP("This machine cannot make a folder read-only for this user.");
-        QCOMPARE(UsableDataFolder(dir.path()), QString());
     }
 
     void vanishedDatabaseIsNotRecreated()

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,10 +119,17 @@ private Q_SLOTS:
     }
 
     // --- data folder ---------------------------------------------------------
+    void dataFolderOpensWithTheStoredChoice_data()
+    {
+        QTest::addColumn<QString>("other"); // below the data folder unless absolute
+        QTest::newRow("missing folder") << "/gone";
+        QTest::newRow("relative folder") << ".";
+    }
     void dataFolderOpensWithTheStoredChoice()
     {
+        QFETCH(QString, other);
         DBPathDefault = false;
-        DBPathOther = FDb->folder() + QStringLiteral("/gone");
+        DBPathOther = other.startsWith(QLatin1Char('/')) ? FDb->folder() + other : other;
         TDLG_DBPath dialog;
         QVERIFY(dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Other")->Checked());
         QVERIFY(!dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Default")->Checked());
@@ -237,7 +245,7 @@ private Q_SLOTS:
     void backupIntoANewFolderAndRestore()
     {
         QTemporaryDir backupDir;
-        const QString folder = backupDir.filePath(QStringLiteral("neu/Sicherung"));
+        const QString folder = backupDir.filePath(QStringLiteral("Sicherung"));
         scripted().setNow(QDateTime(QDate(2024, 3, 5), QTime(17, 42, 10)));
         {
             TDLG_Backup dialog;
@@ -278,6 +286,11 @@ private Q_SLOTS:
                                                       << "Backup- und Datenverzeichnis dürfen nicht identisch sein!";
         QTest::newRow("restore without a backup") << true << "EMPTY"
                                                   << "Es wurden keine gesicherten Daten gefunden!";
+        QTest::newRow("backup onto a drive not mounted")
+            << false << "UNMOUNTED"
+            << "Verzeichnis für die Datensicherung konnte nicht angelegt werden!\n\nMögliche Ursachen:\n"
+               "- Kein Datenträger vorhanden\n- Datenträger ist schreibgeschützt\n- Es fehlen die nötigen "
+               "Zugriffsrechte";
     }
     void backupRefusals()
     {
@@ -286,8 +299,10 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QTemporaryDir empty;
         TDLG_Backup dialog;
-        dialog.findChild<QLineEdit *>("Edit_BackupPath")
-            ->setText(folder == "DATA" ? FDb->folder().toUpper() + "/" : empty.path());
+        const QMap<QString, QString> folders {{"DATA", FDb->folder() + "/./"},
+                                              {"EMPTY", empty.path()},
+                                              {"UNMOUNTED", empty.path() + "/Laufwerk/Sicherung"}};
+        dialog.findChild<QLineEdit *>("Edit_BackupPath")->setText(folders.value(folder));
         scripted().answerNextMessage(mrOk);
         quad(dialog, restore ? "Button_Restore" : "Button_Backup")->Click();
         QCOMPARE(scripted().lastMessage().text, message);

@@ -46,11 +46,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isDefault");
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("default") << true << "/srv/x" << "/home/u/Dokumente/Tempulin/";
-        QTest::newRow("other gets a separator") << false << "/srv/daten" << "/srv/daten/";
-        QTest::newRow("other keeps its separator") << false << "/srv/daten/" << "/srv/daten/";
-        QTest::newRow("share path used as a folder") << false << "\\\\server\\daten" << "\\\\server\\daten/";
-        QTest::newRow("empty other falls back") << false << "  " << "/home/u/Dokumente/Tempulin/";
+        QTest::newRow("default") << true << "/srv/x"
+                                 << "/home/u/Dokumente/Tempulin/";
+        QTest::newRow("other gets a separator") << false << "/srv/daten"
+                                                << "/srv/daten/";
+        QTest::newRow("other keeps its separator") << false << "/srv/daten/"
+                                                   << "/srv/daten/";
+        QTest::newRow("empty other falls back") << false << "  "
+                                                << "/home/u/Dokumente/Tempulin/";
+        QTest::newRow("relative other falls back") << false << "daten"
+                                                   << "/home/u/Dokumente/Tempulin/";
+        QTest::newRow("drive letter falls back") << false << "D:\\Daten"
+                                                 << "/home/u/Dokumente/Tempulin/";
+        QTest::newRow("share path falls back") << false << "\\\\server\\share\\Tempulin"
+                                               << "/home/u/Dokumente/Tempulin/";
     }
     void dataFolderResolution()
     {
@@ -67,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(DatabaseFile, f.defaultDatabase());
         QCOMPARE(IniFilePath, f.iniPath());
         QCOMPARE(tablesOf(QStringLiteral("MainConnection")),
-                 (QStringList{"Aufgaben", "Bereiche", "Dokumente", "Erfassungen", "Personen", "Projekte"}));
+                 (QStringList {"Aufgaben", "Bereiche", "Dokumente", "Erfassungen", "Personen", "Projekte"}));
         CloseMainConnection();
         const QByteArray before = fileHash(f.defaultDatabase());
         QVERIFY(startUp());
@@ -91,7 +100,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("settings") << "config/Tempulin"
                                   << "Verzeichnis für Einstellungen konnte nicht angelegt werden!";
-        QTest::newRow("documents") << "docs/Tempulin" << "Verzeichnis für Programmdaten konnte nicht angelegt werden!";
+        QTest::newRow("documents") << "docs/Tempulin"
+                                   << "Verzeichnis für Programmdaten konnte nicht angelegt werden!";
     }
     void folderFailuresEndTheStart()
     {
@@ -103,7 +113,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         QVERIFY(!startUp());
-        QCOMPARE(f.platform.messageTexts(), QStringList{message});
+        QCOMPARE(f.platform.messageTexts(), QStringList {message});
         QVERIFY(!QFile::exists(f.iniPath()));
     }
 
@@ -123,6 +133,33 @@ private Q_SLOTS:
         QVERIFY(!startUp());
         QCOMPARE(f.platform.lastMessage().text,
                  QStringLiteral("Verzeichnis für die Programmdaten konnte nicht angelegt werden!"));
+    }
+
+    // Such a value would put the database in whatever folder the program was
+    // started from; the default folder is used and the value is kept as read.
+    void foreignDataFolderMeansTheDefault_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("relative") << "daten";
+        QTest::newRow("drive letter") << "D:\\Daten";
+        QTest::newRow("share") << "\\\\server\\share\\Tempulin";
+    }
+    void foreignDataFolderMeansTheDefault()
+    {
+        QFETCH(QString, other);
+        AppFixture f;
+        f.writeIni(("[DBPATH]\nDefault=0\nOther=" + other).toUtf8());
+        QDir().mkpath(f.path(QStringLiteral("start")));
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(f.path(QStringLiteral("start")));
+        const bool started = startUp();
+        QDir::setCurrent(saved);
+        QVERIFY(started);
+        CloseMainConnection();
+        QCOMPARE(DatabaseFile, f.defaultDatabase());
+        QCOMPARE(DBPathOther, other);
+        QCOMPARE(QDir(f.path(QStringLiteral("start"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void notADatabaseEndsTheStartAndStaysUntouched()

@@ -58,11 +58,15 @@ click_in "$dialog" 208 317              # "Datenbank sichern"
 answer '^Bestätigen$'
 answer '^Informationen$'
 [ "$(entries "$backup/Tempulin.db")" = "ZE000001" ] || { echo "backup holds: $(entries "$backup/Tempulin.db")" >&2; exit 1; }
+[ "$(stat -c %a "$backup/Tempulin.db")" = "$(stat -c %a "$db")" ] \
+  || { echo "backup mode $(stat -c %a "$backup/Tempulin.db"), database $(stat -c %a "$db")" >&2; exit 1; }
 
 # A time entry made after the backup.
 sqlite3 "$db" "INSERT INTO Erfassungen (Erfassung_ID, VonDatum, Taetigkeiten) VALUES ('ZE000002', '2024-03-06', 'danach')"
 [ "$(entries "$db")" = "ZE000001,ZE000002" ]
 
+# Shared with the group: the restored file must stay so.
+chmod 0664 "$db"
 dialog=$(open_backup_dialog "$main")
 click_in "$dialog" 339 317              # "Wiederherstellen"
 answer '^Informationen$'                # "Beim Wiederherstellen werden die aktuellen Daten überschrieben!"
@@ -80,6 +84,7 @@ main=$(wait_main)
 sleep 1
 [ "$(entries "$db")" = "ZE000001" ] || { echo "after restore: $(entries "$db")" >&2; exit 1; }
 [ ! -e "$db-journal" ] || { echo "journal left behind" >&2; exit 1; }
+[ "$(stat -c %a "$db")" = 664 ] || { echo "restored mode $(stat -c %a "$db")" >&2; exit 1; }
 import -window root "$out/after-restore.png" 2>/dev/null || true
 wmctrl -i -c "$main"
 wait "$second"

@@ -1,0 +1,103 @@
+#include "FileFaults.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QByteArray hashOf(const QString &aFile)
+{
+    QFile file(aFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<missing>");
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+void writeFile(const QString &aFile, const QByteArray &aContents)
+{
+    QFile file(aFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(aContents);
+}
+
+gid_t groupOf(const QString &aFile)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(aFile).constData(), &info) == 0 ? info.st_gid : gid_t(-1);
+}
+
+int permissionsOf(const QString &aFile)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(aFile).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+std::optional<gid_t> anotherGroup()
+{
+    // Root may hand a file to any group number, listed or not.
+    if (geteuid() == 0)
+        return getegid() + 4242;
+    gid_t groups[64];
+    const int count = getgroups(64, groups);
+    for (int i = 0; i < count; ++i)
+        if (groups[i] != getegid())
+            return groups[i];
+    return std::nullopt;
+}
+
+WriteLimit::WriteLimit(rlim_t aBytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &FSaved);
+    rlimit limit = FSaved;
+    limit.rlim_cur = aBytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+WriteLimit::~WriteLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &FSaved);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const QString &aFolder)
+    : FFolder(aFolder)
+{
+    if (geteuid() != 0) {
+        FOk = QFile::setPermissions(aFolder, QFile::ReadOwner | QFile::ExeOwner);
+        return;
+    }
+    FMounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), aFolder, aFolder}) == 0;
+    FOk = FMounted
+        && QProcess::execute(QStringLiteral("mount"),
+                             {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), aFolder})
+            == 0;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (FMounted)
+        QProcess::execute(QStringLiteral("umount"), {FFolder});
+    else
+        QFile::setPermissions(FFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+LiveDatabaseInBackup::LiveDatabaseInBackup(const QString &aData, const QString &aBackup)
+    : FLive(aData + QStringLiteral("Tempulin.db"))
+    , FInBackup(aBackup + QStringLiteral("/Tempulin.db"))
+    , FKept(aBackup + QStringLiteral("/kept"))
+{
+    QFile::rename(FInBackup, FKept);
+    QFile::rename(FLive, FInBackup);
+    QFile::link(FInBackup, FLive);
+}
+
+LiveDatabaseInBackup::~LiveDatabaseInBackup()
+{
+    QFile::remove(FLive);
+    QFile::rename(FInBackup, FLive);
+    QFile::rename(FKept, FInBackup);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <sys/resource.h>
+#include <sys/types.h>
+
+// File-system situations the backup and folder tests set up: full disks,
+// read-only folders, databases reached through links, modes and groups.
+
+// SHA-256 of a file's contents; a fixed text when it cannot be read.
+QByteArray hashOf(const QString &aFile);
+void writeFile(const QString &aFile, const QByteArray &aContents);
+
+// The group and the permission bits of a file; -1 when it cannot be read.
+gid_t groupOf(const QString &aFile);
+int permissionsOf(const QString &aFile);
+// One group other than the own that this user may give a file to.
+std::optional<gid_t> anotherGroup();
+
+// Writes beyond this many bytes fail in this process, as on a full disk.
+class WriteLimit final
+{
+public:
+    explicit WriteLimit(rlim_t aBytes);
+    ~WriteLimit();
+    WriteLimit(const WriteLimit &) = delete;
+    WriteLimit &operator=(const WriteLimit &) = delete;
+
+private:
+    rlimit FSaved {};
+};
+
+// A folder nobody can write into, root included: a read-only bind mount for
+// root, the permission bits otherwise. Undone on destruction.
+class ReadOnlyFolder final
+{
+public:
+    explicit ReadOnlyFolder(const QString &aFolder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+    bool ok() const { return FOk; }
+
+private:
+    QString FFolder;
+    bool FOk = false;
+    bool FMounted = false;
+};
+
+// The live database moved into the backup folder as its "Tempulin.db", the
+// data folder reaching it through a link; the old backup is kept aside and
+// everything is put back on destruction. aData ends with a separator.
+class LiveDatabaseInBackup final
+{
+public:
+    LiveDatabaseInBackup(const QString &aData, const QString &aBackup);
+    ~LiveDatabaseInBackup();
+    LiveDatabaseInBackup(const LiveDatabaseInBackup &) = delete;
+    LiveDatabaseInBackup &operator=(const LiveDatabaseInBackup &) = delete;
+
+private:
+    QString FLive;
+    QString FInBackup;
+    QString FKept;
+};
