@@ -208,6 +208,9 @@ void TForm_Tempulin::BRVTileMenu1ItemClick(int Index)
     case tmeBereiche: {
         TDLG_Bereiche Dlg(this);
         platform().execDialog(Dlg);
+        // The page beneath may filter by an area that was renamed or deleted.
+        if (FActiveFrame)
+            FActiveFrame->reloadBereiche();
         break;
     }
     case tmeEinstellungen: {

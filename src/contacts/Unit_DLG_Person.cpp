@@ -138,7 +138,11 @@ void TDLG_Person::Button_InternetClick()
 {
     const QUrl url = PersonWebUrl(Edit_Internet->text());
     if (!url.isValid()) {
-        platform().messageDlg(QStringLiteral("Bitte geben Sie eine Webadresse an!"), mtInformation, mbOK);
+        // A typed "javascript:" or "file:" link is refused, not missing: say why.
+        const bool missing = Edit_Internet->text().trimmed().isEmpty();
+        platform().messageDlg(missing ? QStringLiteral("Bitte geben Sie eine Webadresse an!")
+                                      : QStringLiteral("Es können nur Webadressen (http, https) geöffnet werden!"),
+                              mtInformation, mbOK);
         return;
     }
     platform().openUrl(url);

@@ -2,6 +2,7 @@
 
 #include "controls/BRVAccessibleInterfaces.h"
 #include "controls/BRVLinkLabel.h"
+#include "controls/BRVPopupMenu.h"
 #include "controls/BRVSnapLine.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/BRVTileMenuButton.h"
@@ -13,6 +14,7 @@
 #include "controls/VistaQuadCheckBox.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -48,8 +50,12 @@ void Install()
 // the buttons and labels they are built on.
 QAccessibleInterface *Factory(const QString &, QObject *aObject)
 {
+    if (aObject && aObject == qApp)
+        return new TAccessibleApplication;
     if (!aObject || !aObject->isWidgetType())
         return nullptr;
+    if (auto *popup = qobject_cast<TBRVPopupMenu *>(aObject))
+        return new TAccessiblePopupMenu(popup);
     if (auto *menu = qobject_cast<TBRVTileMenu *>(aObject))
         return new TAccessibleTileMenu(menu);
     if (auto *item = qobject_cast<TTileMenuItem *>(aObject))

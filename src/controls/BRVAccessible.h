@@ -16,7 +16,9 @@ namespace BRVAccessible {
 // once the application object exists.
 void Install();
 
-// The interface for an own control, or none for any other object.
+// The interface for an own control, or none for any other object. The
+// program itself gets one that also lists the own popup menus while they are
+// open.
 QAccessibleInterface *Factory(const QString &aClassName, QObject *aObject);
 
 // A caption as it is spoken: "&" accelerators and the blanks that widen a

@@ -7,8 +7,9 @@
 // The pages the main window shows in its client area, one at a time.
 enum TFrameClass { fcTracking, fcPersonen, fcProjekte, fcAuswertung };
 
-// What the main window needs of a page: its class, the key commands, and the
-// tracking page's large clock.
+// What the main window needs of a page: its class, the key commands, the
+// tracking page's large clock, and word that the areas were changed in a
+// dialog the main window opened over the page.
 class TFrameBase : public QWidget
 {
     Q_OBJECT
@@ -23,4 +24,5 @@ public:
     virtual TFrameClass FrameClass() const = 0;
     virtual void OnKeyClicked(TFrameKeyTyp /*aKeyTyp*/) {}
     virtual void ShowElapsedTime(const QString & /*aText*/) {}
+    virtual void reloadBereiche() {}
 };

@@ -1,7 +1,9 @@
 #include "data/MainConnection.h"
 
 #include "data/SchemaStatements.h"
+#include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
+#include "data/TRowReader.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -122,4 +124,7 @@ void MainConnectionAfterConnect(QSqlDatabase &aConnection)
     }
     for (const char *statement : SchemaStatements::CreateIndexes)
         QSqlQuery(aConnection).exec(QString::fromLatin1(statement));
+    // Long lists are read off the driver's handle only when the driver shares
+    // the program's SQLite library.
+    TRowReader::SetDirect(DriverUsesLinkedSqlite(aConnection));
 }

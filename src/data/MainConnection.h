@@ -16,8 +16,8 @@ QSqlDatabase MainConnection();
 
 // Remembers the file, then connects: before-connect (file name and options),
 // open (creates a missing file), after-connect (the six CREATE TABLE
-// statements). Throws TDatabaseError with SQLite's message; on failure the
-// connection is left closed.
+// statements, then whether TRowReader may use the driver's handle). Throws TDatabaseError with SQLite's message; on
+// failure the connection is left closed.
 void OpenMainConnection(const QString &aDatabaseFile);
 
 // Opens the closed connection again on the file of the last

@@ -1,27 +1,31 @@
 #include "data/TRowReader.h"
 
 #include "data/MainConnection.h"
+#include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
+#include "data/TQuery.h"
 
 #include <QLocale>
-#include <QSqlDriver>
-#include <QVariant>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
 namespace {
 
-sqlite3 *connectionHandle()
+// Until a connect has checked the driver's library, the handle is not used.
+bool direct = false;
+
+QString placeholder(const QString &aName)
 {
-    QSqlDatabase connection = MainConnection();
-    EnsureOpen(connection);
-    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw TDatabaseError(QStringLiteral("Keine SQLite-Verbindung"));
-    sqlite3 *connectionHandle = *static_cast<sqlite3 *const *>(handle.constData());
-    if (!connectionHandle)
-        throw TDatabaseError(QStringLiteral("Keine SQLite-Verbindung"));
-    return connectionHandle;
+    return aName.startsWith(QLatin1Char(':')) ? aName : QLatin1Char(':') + aName;
+}
+
+// QtSql passes a name the statement lacks over in silence; the handle's
+// reader refuses it, and so does the plain path.
+bool hasPlaceholder(const QString &aSQL, const QString &aPlaceholder)
+{
+    const QRegularExpression pattern(QRegularExpression::escape(aPlaceholder) + QStringLiteral("(?![A-Za-z0-9_])"));
+    return pattern.match(aSQL).hasMatch();
 }
 
 bool isAscii(const unsigned char *aBytes, int aSize)
@@ -35,9 +39,29 @@ bool isAscii(const unsigned char *aBytes, int aSize)
 
 } // namespace
 
-TRowReader::TRowReader(const QString &aSQL)
-    : FConnection(connectionHandle())
+bool TRowReader::Direct()
 {
+    return direct;
+}
+
+void TRowReader::SetDirect(bool aDirect)
+{
+    direct = aDirect;
+}
+
+TRowReader::TRowReader(const QString &aSQL)
+{
+    // A reconnect checks the driver's library again: open first, then choose.
+    QSqlDatabase connection = MainConnection();
+    EnsureOpen(connection);
+    if (!direct) {
+        FQuery = std::make_unique<TQuery>(connection, aSQL);
+        FSQL = aSQL;
+        return;
+    }
+    FConnection = DriverHandle(connection);
+    if (!FConnection)
+        throw TDatabaseError(QStringLiteral("Keine SQLite-Verbindung"));
     const QByteArray sql = aSQL.toUtf8();
     if (sqlite3_prepare_v2(FConnection, sql.constData(), int(sql.size()), &FStatement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(FStatement);
@@ -53,7 +77,13 @@ TRowReader::~TRowReader()
 
 TRowReader &TRowReader::Bind(const QString &aName, const QString &aText)
 {
-    const QByteArray name = (aName.startsWith(QLatin1Char(':')) ? aName : QLatin1Char(':') + aName).toUtf8();
+    if (FQuery) {
+        if (!hasPlaceholder(FSQL, placeholder(aName)))
+            throw TDatabaseError(QStringLiteral("Parameter \"%1\" nicht gefunden").arg(aName));
+        FQuery->Bind(aName, aText);
+        return *this;
+    }
+    const QByteArray name = placeholder(aName).toUtf8();
     const int index = sqlite3_bind_parameter_index(FStatement, name.constData());
     if (index == 0)
         throw TDatabaseError(QStringLiteral("Parameter \"%1\" nicht gefunden").arg(aName));
@@ -67,6 +97,13 @@ TRowReader &TRowReader::Bind(const QString &aName, const QString &aText)
 
 bool TRowReader::Next()
 {
+    if (FQuery) {
+        if (!FExecuted) {
+            FQuery->Exec();
+            FExecuted = true;
+        }
+        return FQuery->Next();
+    }
     switch (sqlite3_step(FStatement)) {
     case SQLITE_ROW:
         return true;
@@ -80,6 +117,8 @@ bool TRowReader::Next()
 
 QString TRowReader::Text(int aColumn) const
 {
+    if (FQuery)
+        return FQuery->AsText(aColumn);
     // The same text the QtSql driver makes of each storage class.
     switch (sqlite3_column_type(FStatement, aColumn)) {
     case SQLITE_NULL:
@@ -104,7 +143,7 @@ QString TRowReader::Text(int aColumn) const
 
 QLatin1StringView TRowReader::Ascii(int aColumn) const
 {
-    if (sqlite3_column_type(FStatement, aColumn) != SQLITE_TEXT)
+    if (FQuery || sqlite3_column_type(FStatement, aColumn) != SQLITE_TEXT)
         return {};
     const unsigned char *bytes = sqlite3_column_text(FStatement, aColumn);
     const int size = sqlite3_column_bytes(FStatement, aColumn);

@@ -2,20 +2,32 @@
 
 #include <QString>
 
+#include <memory>
+
 struct sqlite3;
 struct sqlite3_stmt;
+class TQuery;
 
 // A read-only statement stepped on the main connection's SQLite handle
 // directly, for lists of thousands of rows: each value is read once, where it
 // lies, instead of through a variant per value. Values are bound by name as
 // text and read by column position; texts read as TQuery::AsText reads them
 // (NULL as ""). Every failure throws TDatabaseError with SQLite's message.
+//
+// The handle is only used when the driver runs on the SQLite library this
+// program is linked against, which the connection checks each time it
+// connects; otherwise the rows come through TQuery, with the same texts.
 class TRowReader final
 {
 public:
     explicit TRowReader(const QString &aSQL);
     ~TRowReader();
     Q_DISABLE_COPY_MOVE(TRowReader)
+
+    // Whether new readers use the handle. Set after each connect; tests set
+    // it to read the same rows both ways.
+    static bool Direct();
+    static void SetDirect(bool aDirect);
 
     // A null QString is bound as the empty text, as TQuery::Bind does.
     TRowReader &Bind(const QString &aName, const QString &aText);
@@ -24,7 +36,7 @@ public:
     QString Text(int aColumn) const;
     // The stored text when it is a text of ASCII characters only, one byte per
     // character (the cheap form for fixed-position texts such as dates); a null
-    // view otherwise, when Text must be used.
+    // view otherwise, when Text must be used, and always through TQuery.
     QLatin1StringView Ascii(int aColumn) const;
 
 private:
@@ -32,4 +44,8 @@ private:
 
     sqlite3 *FConnection = nullptr;
     sqlite3_stmt *FStatement = nullptr;
+    // The plain path: the statement, run at the first Next.
+    std::unique_ptr<TQuery> FQuery;
+    QString FSQL;
+    bool FExecuted = false;
 };

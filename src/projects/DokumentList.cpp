@@ -58,6 +58,11 @@ bool DokumentFileExists(const QString &aPath)
     return usablePath(aPath) && QFileInfo(aPath).isFile();
 }
 
+QString DokumentFileName(const QString &aPath)
+{
+    return aPath.mid(DokumentFolder(aPath).size());
+}
+
 QString DokumentFolder(const QString &aPath)
 {
     for (qsizetype i = aPath.size() - 1; i >= 0; --i) {

@@ -24,6 +24,8 @@ QList<TDokumentRow> LoadDokumentRows(const QString &aProjektID);
 // letter this system does not know) or one with characters no file name can
 // hold never names a file here.
 bool DokumentFileExists(const QString &aPath);
+// The file name of a path: what follows its last "/" or "\\".
+QString DokumentFileName(const QString &aPath);
 // The folder part of a path, up to and including its last separator; "" when
 // it has none.
 QString DokumentFolder(const QString &aPath);

@@ -3,15 +3,10 @@
 #include "common/ColorText.h"
 #include "evaluation/EvaluationQuery.h"
 
-namespace {
-
-// A money text with its currency symbol, or "-" when there is no amount.
-QString amountOrDash(const QString &aAmount, const QString &aCurrencySymbol)
+QString AmountOrDash(const QString &aAmount, const QString &aCurrencySymbol)
 {
     return aAmount.isEmpty() ? QStringLiteral("-") : aAmount + QLatin1Char(' ') + aCurrencySymbol;
 }
-
-} // namespace
 
 TProjektDetailTexts ProjektDetailTexts(const std::optional<TProjektDetails> &aDetails, const QString &aCurrencySymbol)
 {
@@ -42,7 +37,7 @@ TProjektSummen LoadProjektSummen(const QString &aProjektID, const QString &aCurr
     if (!CalcProjectWage(aProjektID, arbeitszeit, stundenlohn, arbeitslohn))
         return sums;
     sums.Arbeitszeit = QStringLiteral("Arbeitszeit: ") + arbeitszeit;
-    sums.Stundenlohn = QStringLiteral("Stundenlohn: ") + amountOrDash(stundenlohn, aCurrencySymbol);
-    sums.Arbeitslohn = QStringLiteral("Arbeitslohn: ") + amountOrDash(arbeitslohn, aCurrencySymbol);
+    sums.Stundenlohn = QStringLiteral("Stundenlohn: ") + AmountOrDash(stundenlohn, aCurrencySymbol);
+    sums.Arbeitslohn = QStringLiteral("Arbeitslohn: ") + AmountOrDash(arbeitslohn, aCurrencySymbol);
     return sums;
 }

@@ -30,6 +30,10 @@ struct TProjektSummen {
     QString Arbeitslohn = QStringLiteral("Arbeitslohn: -");
 };
 
+// A money text with its currency symbol, or "-" when there is no amount (a
+// rate that is not a number): the page and the printed report read alike.
+QString AmountOrDash(const QString &aAmount, const QString &aCurrencySymbol);
+
 // The sums through CalcProjectWage. A rate that is not a number shows "-" for
 // the rate and the wage. Database errors are thrown as TDatabaseError.
 TProjektSummen LoadProjektSummen(const QString &aProjektID, const QString &aCurrencySymbol);

@@ -2,6 +2,7 @@
 
 #include "data/TQuery.h"
 #include "evaluation/EvaluationQuery.h"
+#include "projects/ProjektDetailTexts.h"
 #include "projects/ProjektDetails.h"
 
 namespace {
@@ -38,9 +39,9 @@ void addLohnLines(QStringList &aLines, const QString &aProjektID, const QString 
         return;
     const QString gap(15, QLatin1Char(' '));
     aLines << QString() << QStringLiteral("Zeit- und Lohnberechnung") << QStringLiteral("-") << QString()
-           << QStringLiteral("Arbeitszeit: ") + arbeitszeit + gap + QStringLiteral("Stundenlohn: ") + stundenlohn
-            + QLatin1Char(' ') + aCurrency + gap + QStringLiteral("Arbeitslohn: ") + arbeitslohn + QLatin1Char(' ')
-            + aCurrency;
+           << QStringLiteral("Arbeitszeit: ") + arbeitszeit + gap + QStringLiteral("Stundenlohn: ")
+            + AmountOrDash(stundenlohn, aCurrency) + gap + QStringLiteral("Arbeitslohn: ")
+            + AmountOrDash(arbeitslohn, aCurrency);
 }
 
 } // namespace

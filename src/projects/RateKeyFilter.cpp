@@ -2,7 +2,10 @@
 
 TRateKey JudgeRateKey(int aKey, Qt::KeyboardModifiers aModifiers, const QString &aText)
 {
-    if (aKey == Qt::Key_Escape || aKey == Qt::Key_Tab || aKey == Qt::Key_Backtab || aKey == Qt::Key_Backspace)
+    // X11 gives Delete (and Ctrl+Delete) the text U+007F: judged by its text it
+    // would count as a typed character and nothing could be deleted forwards.
+    if (aKey == Qt::Key_Escape || aKey == Qt::Key_Tab || aKey == Qt::Key_Backtab || aKey == Qt::Key_Backspace
+        || aKey == Qt::Key_Delete)
         return TRateKey::Pass;
     // A shortcut such as Ctrl+V types a control character; Ctrl with a key
     // without one (Ctrl+Left) moves the cursor and passes.

@@ -10,9 +10,10 @@ enum class TRateKey {
     Refuse // swallowed, and the person is told what a rate looks like
 };
 
-// Judges only keys that produce a character: Tab, the arrows, Delete, Home,
-// End and other keys without text pass, and so does Escape, which the dialog's
-// cancel button takes. Digits, the comma and Backspace pass; every other
+// Judges only keys that produce a character: Tab, the arrows, Home, End and
+// other keys without text pass, and so does Escape, which the dialog's cancel
+// button takes. Digits, the comma, Backspace and Delete (with or without Ctrl,
+// whatever text the window system gives them) pass; every other
 // character, Enter and the Ctrl shortcuts included, is refused. The text as a
 // whole (several commas) is not judged.
 TRateKey JudgeRateKey(int aKey, Qt::KeyboardModifiers aModifiers, const QString &aText);

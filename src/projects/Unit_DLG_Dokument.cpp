@@ -1,11 +1,13 @@
 #include "projects/Unit_DLG_Dokument.h"
 
 #include "app/Unit_Startup.h"
+#include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
 #include "controls/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
+#include "projects/DokumentList.h"
 #include "projects/DokumentRecords.h"
 
 #include <QFileInfo>
@@ -57,9 +59,15 @@ void TDLG_Dokument::LadeDokument()
 
 void TDLG_Dokument::ShowDatei()
 {
-    Edit_Datei->setText(QFileInfo(FDatei).fileName());
+    // A path stored on Windows ("C:\\Ablage\\x.pdf") names no file here: it
+    // shows its file name and, as in the document list, red as missing.
+    Edit_Datei->setText(DokumentFileName(FDatei));
     Edit_Datei->setToolTip(FDatei);
-    Edit_Datei->setAccessibleDescription(FDatei);
+    const bool missing = !FDatei.isEmpty() && !DokumentFileExists(FDatei);
+    Edit_Datei->setAccessibleDescription(missing ? FDatei + QStringLiteral(" (Datei nicht gefunden)") : FDatei);
+    Edit_Datei->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }")
+                                  .arg(HouseLook::css(HouseLook::PathBack),
+                                       HouseLook::css(missing ? HouseLook::MissingFile : HouseLook::Text)));
 }
 
 void TDLG_Dokument::Button_DateiClick()

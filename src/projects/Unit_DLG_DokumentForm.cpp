@@ -64,7 +64,7 @@ void TDLG_Dokument::BuildForm()
     Edit_Datei->setReadOnly(true);
     // Tab skips the field; the button beside it chooses the file.
     Edit_Datei->setFocusPolicy(Qt::ClickFocus);
-    Edit_Datei->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(HouseLook::css(HouseLook::PathBack)));
+    // Its colours follow the file: ShowDatei.
     FormParts::label(this, QStringLiteral("Label_Datei"), QStringLiteral("Datei:"), QPoint(16, 126), Edit_Datei);
     Button_Datei = ProjectFormParts::pictureButton(this, QStringLiteral("Button_Datei"), QStringLiteral("Datei wählen"),
                                                    QStringLiteral("document-open"), QRect(397, 146, 28, 24));

@@ -163,6 +163,25 @@ QString TFrame_Projekte::GetSelectedBereichID() const
     return index <= 0 ? QString() : ComboBox_Bereich->itemData(index).value<TBereichData>().BereichID;
 }
 
+void TFrame_Projekte::reloadBereiche()
+{
+    const QString chosen = GetSelectedBereichID();
+    RunGuarded([this, &chosen] {
+        LadeBereiche();
+        SelectBereich(chosen);
+    });
+    if (GetSelectedBereichID() == chosen)
+        return;
+    // The filtered area was deleted: its projects now belong to no area.
+    const QString projektID = GetSelectedProjektID();
+    const QString aufgabeID = GetSelectedAufgabeID();
+    ComboBox_BereichClick();
+    if (!aufgabeID.isEmpty())
+        SelectAufgabe(aufgabeID);
+    else if (!projektID.isEmpty())
+        SelectProjekt(projektID);
+}
+
 void TFrame_Projekte::ComboBox_BereichClick()
 {
     if (FChangeLocked)

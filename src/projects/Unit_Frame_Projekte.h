@@ -28,6 +28,9 @@ public:
     ~TFrame_Projekte() override;
 
     TFrameClass FrameClass() const override { return fcProjekte; }
+    // Refills the area filter, keeping the chosen area while it exists; when
+    // it is gone the filter shows all areas and the tree follows.
+    void reloadBereiche() override;
 
     // Area filter.
     void LadeBereiche();

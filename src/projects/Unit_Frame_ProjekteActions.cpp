@@ -88,11 +88,14 @@ void TFrame_Projekte::MenuItem_AufgabeNeuClick()
 void TFrame_Projekte::EditProjekt(const QString &aProjektID)
 {
     TDLG_Projekt Dlg(this, aProjektID);
-    if (platform().execDialog(Dlg) != QDialog::Accepted)
+    const bool saved = platform().execDialog(Dlg) == QDialog::Accepted;
+    // "Neu" in the dialog stores an area at once, also when the project is not saved.
+    reloadBereiche();
+    if (!saved)
         return;
-    const QString saved = Dlg.GetProjektID();
+    const QString projektID = Dlg.GetProjektID();
     RunGuarded([this] { LadeProjekte(); });
-    SelectProjekt(saved);
+    SelectProjekt(projektID);
 }
 
 void TFrame_Projekte::EditAufgabe(const QString &aProjektID, const QString &aAufgabeID)

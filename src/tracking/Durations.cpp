@@ -83,10 +83,14 @@ QString EntryDuration(const QString &aStart, const QString &aEnd, const QString 
         return QLatin1Char('-') + twoDigits(int(shortfall / 3600)) + QLatin1Char(':')
                + twoDigits(int(shortfall % 3600 / 60));
     }
-    int hours = int(seconds % SecondsPerDay / 3600);
+    // All hours, as the tracker's clock shows them: a tracking forgotten over
+    // night must not read as a short entry while the sums count its full length.
+    int hours = int(seconds / 3600);
     int minutes = int(seconds % 3600 / 60);
     roundUp(hours, minutes, aRoundTime);
-    // Both lie in 0..99 here (at most 24 hours after rounding): no format parser per entry.
+    if (hours > 99)
+        return QString::number(hours) + QLatin1Char(':') + twoDigits(minutes);
+    // Lists of thousands of entries come through here: no format parser per entry.
     const QChar text[] = {QLatin1Char(char('0' + hours / 10)), QLatin1Char(char('0' + hours % 10)),
                           QLatin1Char(':'), QLatin1Char(char('0' + minutes / 10)),
                           QLatin1Char(char('0' + minutes % 10))};

@@ -24,7 +24,7 @@ struct TNetTime {
 TNetTime NetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, int aRoundTime);
 
 // The shown duration of one time entry: start and end as "dd.MM.yyyy hh:mm",
-// the pause as "hh:mm"; the result "hh:mm" holds the hours of the day only.
+// the pause as "hh:mm"; the result "hh:mm" holds all hours (25 hours read "25:00").
 // "00:00" when a text cannot be read. A pause longer than the entry gives the
 // shortfall with a minus sign, unrounded ("-00:20"), so the faulty entry shows.
 QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause,

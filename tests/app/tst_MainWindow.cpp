@@ -30,9 +30,11 @@ public:
     TFrameClass FrameClass() const override { return FClass; }
     void OnKeyClicked(TFrameKeyTyp aKeyTyp) override { keys.append(aKeyTyp); }
     void ShowElapsedTime(const QString &aText) override { elapsed = aText; }
+    void reloadBereiche() override { ++bereicheReloads; }
 
     QList<TFrameKeyTyp> keys;
     QString elapsed;
+    int bereicheReloads = 0;
 
 private:
     TFrameClass FClass;
@@ -264,6 +266,9 @@ private Q_SLOTS:
         Q_EMIT w.TileMenu()->OnItemClick(9);
         QCOMPARE(f.platform.count(QStringLiteral("showHelp")), 1);
         QCOMPARE(f.platform.calls.last().type, 1000);
+        // The page beneath may filter by an area the areas dialog changed.
+        Q_EMIT w.TileMenu()->OnItemClick(tmeBereiche);
+        QCOMPARE(activeFake(w)->bereicheReloads, 1);
     }
 
     void closeAsksWhileATrackingRuns()

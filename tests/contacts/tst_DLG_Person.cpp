@@ -229,10 +229,18 @@ private Q_SLOTS:
                                   << "www.example.de"
                                   << "https://www.example.de"
                                   << "";
+        QTest::newRow("web empty") << "Button_Internet"
+                                   << "  "
+                                   << ""
+                                   << "Bitte geben Sie eine Webadresse an!";
         QTest::newRow("web script") << "Button_Internet"
                                     << "javascript:alert(1)"
                                     << ""
-                                    << "Bitte geben Sie eine Webadresse an!";
+                                    << "Es können nur Webadressen (http, https) geöffnet werden!";
+        QTest::newRow("web file") << "Button_Internet"
+                                  << "file:///etc/passwd"
+                                  << ""
+                                  << "Es können nur Webadressen (http, https) geöffnet werden!";
         QTest::newRow("maps") << "Button_Maps"
                               << "12345|Musterstadt|Am Markt 1"
                               << "https://maps.google.com/?q=12345%20Musterstadt,Am%20Markt%201"

@@ -5,6 +5,7 @@
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVLinkLabel.h"
 #include "controls/BRVMailLabel.h"
+#include "controls/BRVPopupMenu.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/BRVTileMenuButton.h"
 #include "controls/BRVTileMenuItem.h"
@@ -15,6 +16,8 @@
 #include "controls/VistaQuadCheckBox.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -139,6 +142,66 @@ private Q_SLOTS:
         QVERIFY(f.menu->isHidden());
         QTest::keyClick(f.menu, Qt::Key_Escape);
         QCOMPARE(hidden.count(), 1);
+    }
+
+    // The toolkit leaves popup windows out of the program's windows; an open
+    // own popup menu is listed there, with its entries as menu items.
+    void popupMenuIsAWindowOfMenuItemsWhileOpen()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        TBRVPopupMenu menu(&window);
+        QAction *projekt = menu.addAction(QStringLiteral("Neues &Projekt erstellen"));
+        QAction *aufgabe = menu.addAction(QStringLiteral("Neue &Aufgabe hinzufügen"));
+        menu.addSeparator();
+        QAction *hinweis = menu.addAction(QStringLiteral("&Löschen"));
+        hinweis->setStatusTip(QStringLiteral("Entfernt die Zeile"));
+        aufgabe->setEnabled(false);
+        QAccessibleInterface *app = face(qApp);
+        const int windows = app->childCount();
+
+        menu.popup(window.mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu.isVisible());
+        QCOMPARE(app->childCount(), windows + 1);
+        QAccessibleInterface *popup = app->child(windows);
+        QCOMPARE(popup->object(), &menu);
+        QCOMPARE(popup->role(), QAccessible::PopupMenu);
+        QCOMPARE(app->indexOfChild(popup), windows);
+        QCOMPARE(popup->parent()->object(), qApp);
+        QCOMPARE(popup->childCount(), 4);
+        const QList<QAccessible::Role> roles {QAccessible::MenuItem, QAccessible::MenuItem, QAccessible::Separator,
+                                              QAccessible::MenuItem};
+        const QStringList names {"Neues Projekt erstellen", "Neue Aufgabe hinzufügen", "", "Löschen"};
+        const QList<bool> pressable {true, false, false, true};
+        for (int i = 0; i < 4; ++i) {
+            QAccessibleInterface *entry = popup->child(i);
+            QCOMPARE(entry, popup->child(i));
+            QCOMPARE(entry->parent(), popup);
+            QCOMPARE(popup->indexOfChild(entry), i);
+            QCOMPARE(entry->role(), roles[i]);
+            QCOMPARE(entry->text(QAccessible::Name), names[i]);
+            QVERIFY(!entry->state().invisible);
+            QCOMPARE(entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                     pressable[i]);
+            if (roles[i] == QAccessible::MenuItem) {
+                QCOMPARE(entry->state().disabled, !pressable[i]);
+                QVERIFY(popup->childAt(entry->rect().center().x(), entry->rect().center().y()) == entry);
+            }
+        }
+        QCOMPARE(popup->child(3)->text(QAccessible::Description), QStringLiteral("Entfernt die Zeile"));
+
+        // A disabled entry does nothing; pressing one closes the menu, then runs it.
+        QSignalSpy projektRuns(projekt, &QAction::triggered);
+        QSignalSpy aufgabeRuns(aufgabe, &QAction::triggered);
+        popup->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        popup->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY2(projektRuns.isEmpty(), "the press waits for the caller to have its answer");
+        QTRY_COMPARE(projektRuns.count(), 1);
+        QVERIFY(!menu.isVisible());
+        QCOMPARE(aufgabeRuns.count(), 0);
+        QCOMPARE(app->childCount(), windows);
+        QVERIFY(popup->child(0)->state().invisible);
     }
 
     void toolButtonsAreNamedByTheirCaptionWithoutBlanks()

@@ -1,9 +1,12 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "data/MainConnection.h"
+#include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
 #include "data/TRowReader.h"
 
+#include <QSqlDatabase>
 #include <QTest>
 
 #include <memory>
@@ -54,8 +57,38 @@ private Q_SLOTS:
         QVERIFY(!reader.Next());
     }
 
+    // This build's driver runs on the library the program links: the connect
+    // lets the reader use the handle. A closed connection offers no handle.
+    void theConnectChecksTheDriversLibrary()
+    {
+        QVERIFY(DriverUsesLinkedSqlite(MainConnection()));
+        QVERIFY(TRowReader::Direct());
+        TRowReader::SetDirect(false);
+        db->reopen();
+        QVERIFY(TRowReader::Direct());
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Other"));
+            QVERIFY(!DriverHandle(other));
+            QVERIFY(!DriverUsesLinkedSqlite(other));
+            other.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(other.open());
+            QVERIFY(DriverUsesLinkedSqlite(other));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("Other"));
+    }
+
+    // The plain path, taken when the driver brings its own SQLite, binds and
+    // refuses names as the handle's reader does.
+    void bindsByNameAndANullStringAsEmpty_data()
+    {
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("handle") << true;
+        QTest::newRow("plain") << false;
+    }
     void bindsByNameAndANullStringAsEmpty()
     {
+        QFETCH(bool, direct);
+        TRowReader::SetDirect(direct);
         db->exec(QStringLiteral("INSERT INTO Bereiche (Bereich_ID, Bezeichnung) VALUES ('BR1', ''), ('BR2', NULL), "
                                 "('BR3', 'Süd')"));
         const auto keysOf = [](const QString &aBezeichnung) {

@@ -6,12 +6,19 @@ top bar's action, presses the entry "Beteiligte Personen" through its action
 and sees the menu close and the top bar come back with its text. Then reads
 the toolbar button "Start" and its enabled state, where the window has one.
 
+Then opens the program's own popup menus and finds their entries by role and
+name, with their enabled state and press action: the projects page's "Neu"
+menu (pressing "Neues Projekt erstellen" opens the project dialog), the
+projects tree's menu (opened with the keyboard's menu key) and the
+evaluation's period menu (pressing "Heute" closes it).
+
 Environment: A11Y_DUMP names a file for the tree as seen with the menu open;
 TOP_BAR_TEXT is the text the top bar must show after the entry
 (default: any text); REQUIRE_START=1 fails when there is no "Start" button.
 The menu is opened through the page's toolbar button "Menü".
 """
 import os
+import subprocess
 import sys
 import time
 
@@ -102,6 +109,88 @@ def press(acc):
     action.doAction(names.index("press"))
 
 
+def subprocess_keys(*names):
+    # Real key events on the window that has the keyboard, as a person types them.
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def actions_of(acc):
+    try:
+        action = acc.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i).lower() for i in range(action.nActions)]
+
+
+def popup_entries(app, what, wanted):
+    """The open popup menu holding the entries of wanted (name -> enabled),
+    each found by role and name; an enabled entry offers "press", a disabled
+    one does not."""
+    entries = {}
+    for name, enabled in wanted.items():
+        entries[name] = wait_for("the entry '%s' of %s" % (name, what),
+                                 lambda name=name: find(app, pyatspi.ROLE_MENU_ITEM, name, showing=True))
+    menu = fresh(entries[next(iter(wanted))]).parent
+    if menu is None or menu.getRole() != pyatspi.ROLE_POPUP_MENU:
+        fail("the entries of %s are not in a popup menu (%s)" % (what, menu and menu.getRoleName()))
+    listed = [fresh(menu.getChildAtIndex(i)).name for i in range(menu.childCount)]
+    for name, enabled in wanted.items():
+        if name not in listed:
+            fail("%s does not list '%s' (%s)" % (what, name, listed))
+        state = fresh(entries[name]).getState()
+        if state.contains(pyatspi.STATE_ENABLED) != enabled:
+            fail("'%s' of %s should be %s" % (name, what, "enabled" if enabled else "disabled"))
+        if ("press" in actions_of(entries[name])) != enabled:
+            fail("'%s' of %s offers %s" % (name, what, actions_of(entries[name])))
+    print("a11y: %s is a popup menu of %s" % (what, listed))
+    return menu, entries
+
+
+def choose_page(app, menu, entry):
+    press(wait_for("the page's button 'Menü'", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Menü", showing=True)))
+    wait_for("the tile menu to open", lambda: is_showing(menu))
+    press(wait_for("the entry '%s'" % entry, lambda: find(app, pyatspi.ROLE_MENU_ITEM, entry, showing=True)))
+    wait_for("the tile menu to close", lambda: not is_showing(menu))
+
+
+def popup_menus(app, menu):
+    choose_page(app, menu, "Projekte und Aufgaben")
+    press(wait_for("the toolbar button 'Neu'", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Neu", showing=True)))
+    # Nothing is selected in a fresh database: a task cannot be added yet.
+    neu, entries = popup_entries(app, "the menu 'Neu'",
+                                 {"Neues Projekt erstellen": True, "Neue Aufgabe hinzufügen": False})
+    press(entries["Neues Projekt erstellen"])
+    wait_for("the menu 'Neu' to close", lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Neues Projekt erstellen",
+                                                     showing=True) is None)
+    dialog = wait_for("the project dialog", lambda: find(app, pyatspi.ROLE_DIALOG, "Neues Projekt", showing=True))
+    press(wait_for("its button 'Abbrechen'", lambda: find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Abbrechen")))
+    wait_for("the project dialog to close", lambda: find(app, pyatspi.ROLE_DIALOG, "Neues Projekt",
+                                                        showing=True) is None)
+
+    tree = wait_for("the projects tree", lambda: next(
+        (a for a in walk(app) if a.getRole() in (pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE)
+         and a.name == "Projekte" and is_showing(a)), None))
+    box = tree.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+    wait_for("the tree to have the keyboard", lambda: fresh(tree).getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess_keys("Menu")
+    popup_entries(app, "the tree's menu", {"Bearbeiten": False, "Nach oben verschieben": False,
+                                           "Nach unten verschieben": False, "Löschen": False})
+    subprocess_keys("Escape")
+    wait_for("the tree's menu to close",
+             lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Nach oben verschieben", showing=True) is None)
+
+    choose_page(app, menu, "Auswertungen")
+    press(wait_for("the link 'Festen Zeitraum wählen'",
+                   lambda: find(app, pyatspi.ROLE_LINK, "Festen Zeitraum wählen", showing=True)))
+    periods = ["Heute", "Gestern", "Aktuelle Woche", "Letzte Woche", "Aktueller Monat", "Letzter Monat",
+               "Aktuelles Quartal", "Letztes Quartal", "Aktuelles Jahr", "Letztes Jahr", "Alle Erfassungen"]
+    _, entries = popup_entries(app, "the period menu", {name: True for name in periods})
+    press(entries["Heute"])
+    wait_for("the period menu to close", lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Heute", showing=True) is None)
+
+
 def main():
     app = wait_for("the program on the accessibility bus", program)
     print("a11y: found application '%s'" % app.name)
@@ -152,6 +241,7 @@ def main():
         print("a11y: toolbar button 'Start' is %s" % ("enabled" if enabled else "disabled"))
         if enabled:
             fail("'Start' is enabled in a database without projects")
+    popup_menus(app, menu)
     print("a11y: accessible tree checked")
 
 

@@ -1,12 +1,44 @@
 #include "DetailsFixture.h"
 #include "TestRegistry.h"
 #include "app/Unit_Var.h"
+#include "data/TRowReader.h"
 #include "evaluation/EvaluationQuery.h"
 #include "projects/AufgabeDetails.h"
 
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+QStringList shownRows(const QString &aAufgabeID)
+{
+    QStringList shown;
+    for (const TErfassungRow &row : LoadErfassungRows(aAufgabeID, 0))
+        shown << QStringList {row.ErfassungID, row.Start, row.Ende, row.Pause, row.Zeit, row.Taetigkeiten}.join('|');
+    return shown;
+}
+
+// The rows as read off the driver's handle; the plain query path, used when
+// the driver brings its own SQLite, must show the very same.
+QStringList shownRowsBothWays(const QString &aAufgabeID)
+{
+    if (!TRowReader::Direct())
+        return shownRows(aAufgabeID);
+    const QStringList direct = shownRows(aAufgabeID);
+    TRowReader::SetDirect(false);
+    QStringList plain;
+    try {
+        plain = shownRows(aAufgabeID);
+    } catch (...) {
+        TRowReader::SetDirect(true);
+        throw;
+    }
+    TRowReader::SetDirect(true);
+    return plain == direct ? direct : QStringList {QStringLiteral("plain path differs:")} + plain;
+}
+
+} // namespace
 
 // The texts, rows and sums of the task details page, without a window.
 class TestAufgabeDetails : public QObject
@@ -28,6 +60,9 @@ private Q_SLOTS:
                                   << QStringList {"02:20", "02:30", "03:00"};
         QTest::newRow("over midnight") << QStringList {"2024-03-05", "22:00:00", "2024-03-06", "01:15:00", "00:00:00"}
                                        << QStringList {"03:15", "03:30", "04:00"};
+        QTest::newRow("forgotten over night")
+            << QStringList {"2024-03-05", "08:00:00", "2024-03-06", "09:00:00", "00:00:00"}
+            << QStringList {"25:00", "25:00", "25:00"};
         QTest::newRow("unreadable date") << QStringList {"gestern", "08:00:00", "2024-03-05", "10:00:00", "00:00:00"}
                                          << QStringList {"00:00", "00:00", "00:00"};
         QTest::newRow("missing start time")
@@ -58,12 +93,7 @@ private Q_SLOTS:
                     "Entwurf\r\nLogo\r\nFarben");
         f->addEntry("ZE000003", "AG000001", "2024-03-05", "08:00:00", "2024-03-05", "09:30:00", "00:00:00", "");
         f->addEntry("ZE000004", "AG000002", "2024-03-01", "08:00:00", "2024-03-01", "09:00:00", "00:00:00");
-        const QList<TErfassungRow> rows = LoadErfassungRows("AG000001", 0);
-        QStringList shown;
-        for (const TErfassungRow &row : rows)
-            shown << QStringList {row.ErfassungID, row.Start, row.Ende, row.Pause, row.Zeit, row.Taetigkeiten}.join(
-                '|');
-        QCOMPARE(shown,
+        QCOMPARE(shownRowsBothWays("AG000001"),
                  (QStringList {"ZE000003|05.03.2024 08:00|05.03.2024 09:30|00:00|01:30|",
                                "ZE000002|05.03.2024 13:00|05.03.2024 14:00|00:15|00:45|Entwurf/Logo/Farben",
                                "ZE000001|06.03.2024 08:00|06.03.2024 09:00|00:00|01:00|spät"}));
@@ -93,9 +123,7 @@ private Q_SLOTS:
         f->addEntry("ZE000001", "AG000001", stored[0], stored[1], stored[2], stored[3], stored[4], stored[5]);
         for (const char *column : {"VonDatum", "VonZeit", "BisDatum", "BisZeit", "Pause", "Taetigkeiten"})
             f->db().exec(QStringLiteral("UPDATE Erfassungen SET %1 = NULL WHERE %1 = 'NULL'").arg(column));
-        const QList<TErfassungRow> rows = LoadErfassungRows("AG000001", 0);
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE((QStringList {rows[0].Start, rows[0].Ende, rows[0].Pause, rows[0].Zeit, rows[0].Taetigkeiten}), shown);
+        QCOMPARE(shownRowsBothWays("AG000001"), QStringList {"ZE000001|" + shown.join('|')});
     }
 
     void activities_data()

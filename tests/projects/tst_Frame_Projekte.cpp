@@ -58,6 +58,15 @@ QStringList rows(TFrame_Projekte &aFrame)
     return texts;
 }
 
+QStringList bereiche(TFrame_Projekte &aFrame)
+{
+    const auto *box = aFrame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
 QString selectedText(TFrame_Projekte &aFrame)
 {
     const QList<QTreeWidgetItem *> selected = tree(aFrame)->selectedItems();
@@ -265,6 +274,41 @@ private Q_SLOTS:
         QCOMPARE(LastProjektID, QStringLiteral("PR000002"));
         QCOMPARE(LastAufgabeID, QString());
         QCOMPARE(LastBereichID, QString());
+    }
+
+    // Areas are added in the project dialog (also when it is cancelled) and
+    // renamed or deleted in the areas dialog while the page stays open.
+    void areaFilterFollowsTheDialogs()
+    {
+        fillOverview(*FDb);
+        TFrame_Projekte frame(nullptr);
+        chooseBereich(frame, 1); // "Bau"
+        frame.SelectProjekt(QStringLiteral("PR000003"));
+        scripted().dialogHandler = [this](QDialog &) {
+            FDb->exec(QStringLiteral("INSERT INTO Bereiche VALUES ('BR000003', 3, 'Garten', '')"));
+            return int(QDialog::Rejected);
+        };
+        frame.EditProjekt(QString());
+        QCOMPARE(bereiche(frame), QStringList({"Alle Bereiche", "Bau", "Büro", "Garten"}));
+        QCOMPARE(frame.GetSelectedBereichID(), QStringLiteral("BR000001"));
+        QCOMPARE(selectedText(frame), QStringLiteral("Dach"));
+
+        FDb->exec(QStringLiteral("UPDATE Bereiche SET Bezeichnung = 'Hochbau' WHERE Bereich_ID = 'BR000001'"));
+        frame.reloadBereiche();
+        QCOMPARE(bereiche(frame), QStringList({"Alle Bereiche", "Hochbau", "Büro", "Garten"}));
+        QCOMPARE(frame.GetSelectedBereichID(), QStringLiteral("BR000001"));
+        QCOMPARE(tree(frame)->topLevelItemCount(), 2);
+
+        // The chosen area goes: all areas are shown, the selected project stays selected.
+        FDb->exec(QStringLiteral("DELETE FROM Bereiche WHERE Bereich_ID = 'BR000001'"));
+        FDb->exec(QStringLiteral("UPDATE Projekte SET Bereich_ID = '' WHERE Bereich_ID = 'BR000001'"));
+        frame.reloadBereiche();
+        QCOMPARE(bereiche(frame), QStringList({"Alle Bereiche", "Büro", "Garten"}));
+        QCOMPARE(frame.GetSelectedBereichID(), QString());
+        QCOMPARE(tree(frame)->topLevelItemCount(), 4);
+        QCOMPARE(selectedText(frame), QStringLiteral("Dach"));
+        QVERIFY(qobject_cast<TFrame_Projekt_Details *>(frame.DetailsFrame()));
+        QVERIFY(scripted().messageTexts().isEmpty());
     }
 
     void movesAmongSiblings()

@@ -294,6 +294,9 @@ private Q_SLOTS:
         QTest::newRow("keypad point") << int(Qt::Key_Period) << int(Qt::KeypadModifier) << "." << comma;
         QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << pass;
         QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << "" << pass;
+        QTest::newRow("delete with X11 text") << int(Qt::Key_Delete) << 0 << "\x7f" << pass;
+        QTest::newRow("ctrl delete with X11 text") << int(Qt::Key_Delete) << int(Qt::ControlModifier) << "\x7f" << pass;
+        QTest::newRow("ctrl backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << "\b" << pass;
         QTest::newRow("left") << int(Qt::Key_Left) << 0 << "" << pass;
         QTest::newRow("home") << int(Qt::Key_Home) << 0 << "" << pass;
         QTest::newRow("end") << int(Qt::Key_End) << 0 << "" << pass;

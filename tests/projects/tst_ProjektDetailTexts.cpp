@@ -124,11 +124,37 @@ private Q_SLOTS:
         QCOMPARE(folder, !folderMissing);
     }
 
-    void folderPart()
+    void folderAndFileParts_data()
     {
-        QCOMPARE(DokumentFolder("/home/anna/Angebot.pdf"), "/home/anna/");
-        QCOMPARE(DokumentFolder("C:\\Daten\\Angebot.pdf"), "C:\\Daten\\");
-        QCOMPARE(DokumentFolder("Angebot.pdf"), "");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("here") << "/home/anna/Angebot.pdf"
+                              << "/home/anna/"
+                              << "Angebot.pdf";
+        QTest::newRow("drive letter") << "C:\\Daten\\Angebot.pdf"
+                                      << "C:\\Daten\\"
+                                      << "Angebot.pdf";
+        QTest::newRow("network share") << "\\\\server\\Ablage\\x.pdf"
+                                       << "\\\\server\\Ablage\\"
+                                       << "x.pdf";
+        QTest::newRow("mixed") << "C:\\Daten/2024\\x.pdf"
+                               << "C:\\Daten/2024\\"
+                               << "x.pdf";
+        QTest::newRow("name only") << "Angebot.pdf"
+                                   << ""
+                                   << "Angebot.pdf";
+        QTest::newRow("folder only") << "C:\\Daten\\"
+                                     << "C:\\Daten\\"
+                                     << "";
+    }
+    void folderAndFileParts()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        QCOMPARE(DokumentFolder(path), folder);
+        QCOMPARE(DokumentFileName(path), file);
     }
 
     void pathElision_data()

@@ -248,6 +248,22 @@ private Q_SLOTS:
         QCOMPARE(lines, expected);
     }
 
+    // The page shows "-" for a rate it cannot read; the printout says the same.
+    void reportOfARateThatIsNotANumber()
+    {
+        insertProjekt(*FDb, QStringLiteral("PR000001"), QString(), QStringLiteral("1"), QString(), QStringLiteral("P"));
+        FDb->exec(QStringLiteral("UPDATE Projekte SET Stundenlohn = 'viel'"));
+        insertAufgabe(*FDb, QStringLiteral("AG000001"), QStringLiteral("PR000001"), QStringLiteral("1"), QString(),
+                      QStringLiteral("Bauantrag"));
+        FDb->exec(QStringLiteral("INSERT INTO Erfassungen VALUES ('ZE000001', 'AG000001', '2024-03-05', '08:00:00', "
+                                 "'2024-03-05', '12:10:00', '00:30:00', '')"));
+        const QStringList lines = ProjektReportLines(QStringLiteral("PR000001"), QStringLiteral("€"));
+        QCOMPARE(lines.at(7), QStringLiteral("Stundenlohn: viel €"));
+        QCOMPARE(lines.last(),
+                 QStringLiteral("Arbeitszeit: 03 h 40 min               Stundenlohn: -               "
+                                "Arbeitslohn: -"));
+    }
+
     void reportOfAnEmptyProjectEndsAfterTheDescription()
     {
         insertProjekt(*FDb, QStringLiteral("PR000001"), QString(), QStringLiteral("1"), QString(), QStringLiteral("P"));

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -37,6 +38,20 @@ TVistaQuadCheckBox *box(QDialog &dialog, const char *name)
 QDateEdit *picker(QDialog &dialog, const char *name)
 {
     return dialog.findChild<QDateEdit *>(QLatin1String(name));
+}
+
+// Pixels of the field drawn in a strong red, as the missing-file colour is.
+int redPixels(QWidget &aWidget)
+{
+    const QImage image = aWidget.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    return count;
 }
 
 // The controls Tab walks through, from the dialog on, by name.
@@ -238,6 +253,37 @@ private Q_SLOTS:
                  QStringList {"Folgende Angaben fehlen oder sind unvollständig:\r\n\r\n"
                               "Die Datei wurde nicht gefunden!\r\n"});
         QCOMPARE(dialog.result(), 0);
+    }
+
+    // The field shows the name after the last separator of either kind, red
+    // when no file is there: a path stored on Windows names none here.
+    void aStoredPathShowsItsFileName_data()
+    {
+        QTest::addColumn<QString>("stored"); // "~" stands for the test folder
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("present") << "~/da.pdf" << true << "da.pdf" << false;
+        QTest::newRow("deleted") << "~/weg.pdf" << false << "weg.pdf" << true;
+        QTest::newRow("drive letter") << "C:\\Ablage\\x.pdf" << false << "x.pdf" << true;
+        QTest::newRow("network share") << "\\\\server\\Ablage\\Angebot 2024.pdf" << false << "Angebot 2024.pdf" << true;
+    }
+    void aStoredPathShowsItsFileName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, create);
+        QFETCH(QString, shown);
+        QFETCH(bool, red);
+        const QString path = QString(stored).replace(QLatin1Char('~'), FDb->folder());
+        if (create)
+            makeFile(shown);
+        FDb->exec(QStringLiteral("INSERT INTO Dokumente VALUES ('DM000001', 'PR000001', 'A', '%1')").arg(path));
+        TDLG_Dokument dialog(nullptr, QStringLiteral("DM000001"), QStringLiteral("PR000001"));
+        QLineEdit *datei = edit(dialog, "Edit_Datei");
+        QCOMPARE(datei->text(), shown);
+        QCOMPARE(datei->toolTip(), path);
+        QCOMPARE(redPixels(*datei) > 0, red);
+        QCOMPARE(datei->accessibleDescription().endsWith(QStringLiteral("(Datei nicht gefunden)")), red);
     }
 
     void aDocumentWithoutProjectIsRefused()
