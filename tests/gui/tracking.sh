@@ -85,7 +85,8 @@ wait_main > /dev/null
 start_time=$(sed 's/.* //' "$out/offered-start.txt")
 [ "$(sqlite3 "$db" "SELECT count(*) FROM Erfassungen WHERE Taetigkeiten = 'nach dem Absturz' AND substr(VonZeit, 1, 5) = '$start_time'")" = 1 ] \
   || { echo "offered period not saved with its start" >&2; exit 1; }
-for _ in $(seq 1 50); do grep -q '^Stop=$' "$ini" && break; sleep 0.1; done
-grep -q '^Stop=$' "$ini" || { echo "saved period still kept" >&2; exit 1; }
+period_ended() { tr -d '\r' < "$ini" | grep -q '^Stop=$'; }
+for _ in $(seq 1 50); do period_ended && break; sleep 0.1; done
+period_ended || { echo "saved period still kept" >&2; exit 1; }
 kill -9 "$offered"; wait "$offered" 2>/dev/null || true
 echo "tracking test passed"
