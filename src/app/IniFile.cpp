@@ -47,8 +47,7 @@ QString unquote(const QString &value)
 
 IniFile::IniFile(QString path)
     : FPath(std::move(path))
-{
-}
+{ }
 
 QString IniFile::decode(const QByteArray &bytes)
 {
@@ -88,8 +87,7 @@ std::optional<QStringList> IniFile::readExistingLines() const
     return lines;
 }
 
-bool IniFile::findValue(const QStringList &lines, const QString &section, const QString &key,
-                        QString &value) const
+bool IniFile::findValue(const QStringList &lines, const QString &section, const QString &key, QString &value) const
 {
     bool inSection = false;
     for (const QString &line : lines) {
@@ -100,8 +98,7 @@ bool IniFile::findValue(const QStringList &lines, const QString &section, const 
         }
         QString lineKey;
         QString lineValue;
-        if (inSection && splitKeyLine(line, lineKey, lineValue)
-            && lineKey.compare(key, Qt::CaseInsensitive) == 0) {
+        if (inSection && splitKeyLine(line, lineKey, lineValue) && lineKey.compare(key, Qt::CaseInsensitive) == 0) {
             value = unquote(lineValue);
             return true;
         }
@@ -155,12 +152,23 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultV
 
 bool IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
+    return WriteStrings(section, {{key, value}});
+}
+
+bool IniFile::WriteStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
     const std::optional<QStringList> existing = readExistingLines();
     if (!existing)
         return false;
     QStringList lines = *existing;
-    const QString newLine = key + QLatin1Char('=') + value;
+    for (const auto &[key, value] : values)
+        setValue(lines, section, key, value);
+    return writeLines(lines);
+}
 
+void IniFile::setValue(QStringList &lines, const QString &section, const QString &key, const QString &value)
+{
+    const QString newLine = key + QLatin1Char('=') + value;
     qsizetype sectionAt = -1;
     qsizetype sectionEnd = lines.size(); // first line after the section's last key line
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -179,8 +187,7 @@ bool IniFile::WriteString(const QString &section, const QString &key, const QStr
         if (sectionAt >= 0 && splitKeyLine(lines.at(i), lineKey, lineValue)
             && lineKey.compare(key, Qt::CaseInsensitive) == 0) {
             lines[i] = newLine;
-            sectionEnd = -1;
-            break;
+            return;
         }
     }
 
@@ -189,20 +196,36 @@ bool IniFile::WriteString(const QString &section, const QString &key, const QStr
             lines.append(QString());
         lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
         lines.append(newLine);
-    } else if (sectionEnd >= 0) {
-        // Keep blank lines that separate this section from the next one below the new key.
-        qsizetype insertAt = sectionEnd;
-        while (insertAt > sectionAt + 1 && lines.at(insertAt - 1).trimmed().isEmpty())
-            --insertAt;
-        lines.insert(insertAt, newLine);
+        return;
     }
+    // Keep blank lines that separate this section from the next one below the new key.
+    qsizetype insertAt = sectionEnd;
+    while (insertAt > sectionAt + 1 && lines.at(insertAt - 1).trimmed().isEmpty())
+        --insertAt;
+    lines.insert(insertAt, newLine);
+}
 
+bool IniFile::writeLines(const QStringList &lines)
+{
     QSaveFile file(FPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
     file.write("\r\n");
     return file.commit();
+}
+
+bool IniFile::Writable() const
+{
+    if (!readExistingLines())
+        return false;
+    // The replacement every write makes, dropped before it is committed: it
+    // fails where a write would on a read-only folder or file.
+    QSaveFile probe(FPath);
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.cancelWriting();
+    return true;
 }
 
 bool IniFile::WriteInteger(const QString &section, const QString &key, int value)

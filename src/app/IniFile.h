@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // A settings file in the Windows profile dialect: "[Section]" lines followed by
 // "Key=Value" lines. Sections and keys match case-insensitively, values are
@@ -26,6 +27,13 @@ public:
     bool WriteString(const QString &section, const QString &key, const QString &value);
     bool WriteInteger(const QString &section, const QString &key, int value);
     bool WriteBool(const QString &section, const QString &key, bool value);
+    // Several keys of one section in one replacement of the file: a crash never
+    // leaves some of them old and some new.
+    bool WriteStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
+
+    // Whether writes can reach the file: it can be read (every write rereads
+    // it) and replaced in its folder. Changes nothing.
+    bool Writable() const;
 
     const QString &path() const { return FPath; }
 
@@ -37,8 +45,9 @@ private:
     QStringList readLines() const;
     // The file's lines; empty when there is no file, nothing when it cannot be read.
     std::optional<QStringList> readExistingLines() const;
-    bool findValue(const QStringList &lines, const QString &section, const QString &key,
-                   QString &value) const;
+    bool findValue(const QStringList &lines, const QString &section, const QString &key, QString &value) const;
+    static void setValue(QStringList &lines, const QString &section, const QString &key, const QString &value);
+    bool writeLines(const QStringList &lines);
 
     QString FPath;
 };

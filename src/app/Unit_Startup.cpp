@@ -1,5 +1,6 @@
 #include "app/Unit_Startup.h"
 
+#include "app/IniFile.h"
 #include "app/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "data/TDatabaseError.h"
@@ -15,13 +16,10 @@ bool hasTrailingSeparator(const QString &folder)
     return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
 }
 
-bool ensureFolder(const QString &folder)
-{
-    return !folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isWritable();
-}
-
-// The default data folder only has to exist: when the database lies elsewhere
-// a read-only documents folder is no reason to refuse the start.
+// The settings folder and the default data folder only have to exist: a
+// read-only settings folder costs only this run's changes, and when the
+// database lies elsewhere a read-only documents folder is no reason to refuse
+// the start.
 bool ensureExistingFolder(const QString &folder)
 {
     return !folder.isEmpty() && QDir().mkpath(folder);
@@ -46,6 +44,13 @@ QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const 
     return hasTrailingSeparator(dbPathOther) ? dbPathOther : dbPathOther + QLatin1Char('/');
 }
 
+QString SettingsNotWritableText(const QString &aIniFilePath)
+{
+    return QStringLiteral("Die Einstellungen können nicht gespeichert werden!\r\n\r\n\"")
+        + QDir::toNativeSeparators(aIniFilePath)
+        + QStringLiteral("\"\r\n\r\nÄnderungen an den Einstellungen gehen beim Beenden verloren.");
+}
+
 QString HelpFolder()
 {
     // Beside the program in the build tree; below the prefix's share folder
@@ -66,7 +71,7 @@ bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement)
 
     const QString appData = platform().appDataFolder();
     SettingsFolder = appData.isEmpty() ? QString() : appData + QStringLiteral("Tempulin/");
-    if (!ensureFolder(SettingsFolder)) {
+    if (!ensureExistingFolder(SettingsFolder)) {
         showError(QStringLiteral("Verzeichnis für Einstellungen konnte nicht angelegt werden!"));
         return false;
     }
@@ -80,6 +85,9 @@ bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement)
 
     IniFilePath = SettingsFolder + QStringLiteral("Tempulin.ini");
     placement = ReadSettings(screen);
+    // Said once here; the writes of the run then fail without a word.
+    if (!IniFile(IniFilePath).Writable())
+        platform().messageDlg(SettingsNotWritableText(IniFilePath), mtWarning, mbOK);
     return true;
 }
 

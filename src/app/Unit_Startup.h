@@ -22,11 +22,15 @@ QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const 
 
 // Sets ProgramFolder, HelpFilePath, SettingsFolder, ProgramDataFolder and
 // IniFilePath, creating the folders; reads the settings file into placement.
+// A settings file that cannot be written is reported and the start goes on.
 bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement);
 
 // Sets DataFolder and DatabaseFile, creating the folder, and opens (or creates)
 // the database as the program's one connection.
 bool OpenProgramDatabase();
+
+// The warning at start when the settings file cannot be written.
+QString SettingsNotWritableText(const QString &aIniFilePath);
 
 // The help folder beside the program; its index page stands for the help file.
 QString HelpFolder();

@@ -1,25 +1,26 @@
 #include "app/Unit_Tempulin.h"
 
-#include "common/FormatSettings.h"
 #include "app/ProgramEnd.h"
 #include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
-#include "data/MainConnection.h"
-#include "platform/Platform.h"
-#include "tracking/Tracker.h"
+#include "common/FormatSettings.h"
 #include "controls/BRVBlendPanel.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
 #include "controls/VistaGradPanel.h"
 #include "controls/WindowPlacing.h"
+#include "data/MainConnection.h"
+#include "platform/Platform.h"
+#include "tracking/Tracker.h"
+#include "tracking/Unit_DLG_Tracking.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -144,6 +145,10 @@ void TForm_Tempulin::FormActivate()
     VGradPanel_Home->show();
     ShowFrame(fcTracking);
     TrackingTimerTick();
+    // A period whose save dialog was open when the last run died is offered
+    // again before anything else.
+    if (Tracker::AwaitsSaving())
+        TDLG_Tracking::SaveStoppedPeriod(this);
 }
 
 void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
@@ -239,24 +244,38 @@ TFrameKeyTyp TForm_Tempulin::FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifie
     const bool ctrl = aModifiers.testFlag(Qt::ControlModifier);
     if (ctrl) {
         switch (aKey) {
-        case Qt::Key_N: return fkNew;
-        case Qt::Key_H: return fkAdd;
-        case Qt::Key_B: return fkEdit;
-        case Qt::Key_C: return fkCopy;
-        case Qt::Key_U: return fkRename;
-        case Qt::Key_S: return fkSave;
-        case Qt::Key_O: return fkOpen;
-        case Qt::Key_D: return fkPrint;
-        case Qt::Key_A: return fkView;
-        default: return fkNone;
+        case Qt::Key_N:
+            return fkNew;
+        case Qt::Key_H:
+            return fkAdd;
+        case Qt::Key_B:
+            return fkEdit;
+        case Qt::Key_C:
+            return fkCopy;
+        case Qt::Key_U:
+            return fkRename;
+        case Qt::Key_S:
+            return fkSave;
+        case Qt::Key_O:
+            return fkOpen;
+        case Qt::Key_D:
+            return fkPrint;
+        case Qt::Key_A:
+            return fkView;
+        default:
+            return fkNone;
         }
     }
     switch (aKey) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return fkEnter;
-    case Qt::Key_Delete: return fkDelete;
-    case Qt::Key_Escape: return fkEscape;
-    default: return fkNone;
+    case Qt::Key_Enter:
+        return fkEnter;
+    case Qt::Key_Delete:
+        return fkDelete;
+    case Qt::Key_Escape:
+        return fkEscape;
+    default:
+        return fkNone;
     }
 }
 
@@ -306,10 +325,26 @@ void TForm_Tempulin::EndProgramAfterDialog()
 
 void TForm_Tempulin::closeEvent(QCloseEvent *event)
 {
-    if (FormCloseQuery())
-        event->accept();
-    else
+    if (!FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    CloseOtherWindows();
+    Q_EMIT OnProgramEnd();
+}
+
+void TForm_Tempulin::CloseOtherWindows()
+{
+    // A help window left open would keep the run alive without this window:
+    // the settings unwritten and the single-copy lock held.
+    QList<QPointer<QWidget>> others;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            others.append(window);
+    for (const QPointer<QWidget> &window : others)
+        if (window)
+            window->close();
 }
 
 void TForm_Tempulin::FormDestroy()

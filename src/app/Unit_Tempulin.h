@@ -52,6 +52,12 @@ public:
     // Key table of the window: the command a key stands for, fkNone for none.
     static TFrameKeyTyp FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers);
 
+Q_SIGNALS:
+    // The close was accepted and every other window of the program closed:
+    // the run is over (the owner ends the event loop; the settings are written
+    // when the window is destroyed).
+    void OnProgramEnd();
+
 public Q_SLOTS:
     void TrackingTimerTick();
 
@@ -74,6 +80,7 @@ private:
     void BuildMenu(QWidget *aClient);
     void FormActivate();
     bool FormCloseQuery();
+    void CloseOtherWindows();
     void FormDestroy();
     bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
     void SetTopBarText(const QString &aText);

@@ -19,6 +19,7 @@ void ResetProgramState()
     TrackingStart = QDateTime::currentDateTime();
     TrackingPause = 0;
     TrackingPauseBegin = QDateTime();
+    TrackingStop = QDateTime();
     ProgramFolder.clear();
     HelpFilePath.clear();
     SettingsFolder.clear();

@@ -20,6 +20,9 @@ inline TTrackingState TrackingState = tsStopped;
 inline QDateTime TrackingStart;
 inline qint64 TrackingPause = 0; // milliseconds of the finished pauses of the current tracking
 inline QDateTime TrackingPauseBegin; // when the running pause began; invalid unless paused
+// The moment of Stop while the stopped period waits for its save dialog (also
+// across a run that died under the dialog); invalid otherwise.
+inline QDateTime TrackingStop;
 
 // --- folders and files (folders end with a separator) ------------------------
 inline QString ProgramFolder;

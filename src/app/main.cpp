@@ -34,6 +34,9 @@ int main(int argc, char **argv)
     {
         TForm_Tempulin window;
         if (window.FormCreate()) {
+            // Ends the run even when another window refused to close.
+            QObject::connect(
+                &window, &TForm_Tempulin::OnProgramEnd, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
             window.ShowAsPlaced();
             result = QApplication::exec();
         }

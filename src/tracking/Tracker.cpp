@@ -13,6 +13,7 @@ const QString sState = QStringLiteral("State");
 const QString sStart = QStringLiteral("Start");
 const QString sPause = QStringLiteral("Pause");
 const QString sPauseBegin = QStringLiteral("PauseBegin");
+const QString sStop = QStringLiteral("Stop");
 const QString sMomentFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 // Milliseconds between two moments as read off the wall clock, the way the
@@ -43,6 +44,18 @@ void beginNew(const QDateTime &aNow)
     TrackingStart = aNow;
     TrackingPause = 0;
     TrackingPauseBegin = QDateTime();
+    TrackingStop = QDateTime();
+}
+
+// The start and pause of a stored period that ended (or runs) at aEnd; false
+// when they are missing or cannot be.
+bool readPeriod(const IniFile &aIni, const QDateTime &aEnd, QDateTime &aStart, qint64 &aPause)
+{
+    aStart = readMoment(aIni, sStart);
+    bool pauseRead = false;
+    aPause = aIni.ReadString(sTracking, sPause, QString()).toLongLong(&pauseRead);
+    return aStart.isValid() && aEnd.isValid() && aStart <= aEnd && pauseRead && aPause >= 0
+        && aPause <= wallClockMSecs(aStart, aEnd);
 }
 
 } // namespace
@@ -90,13 +103,20 @@ bool Stop(const QDateTime &aNow)
         return false;
     closeRunningPause(aNow);
     TrackingState = tsStopped;
+    TrackingStop = aNow;
     SaveState();
     return true;
+}
+
+bool AwaitsSaving()
+{
+    return TrackingState == tsStopped && TrackingStop.isValid();
 }
 
 void Reset(const QDateTime &aNow)
 {
     beginNew(aNow);
+    SaveState();
 }
 
 void Discard(const QDateTime &aNow)
@@ -110,12 +130,15 @@ void SaveState()
 {
     if (IniFilePath.isEmpty())
         return;
-    IniFile ini(IniFilePath);
-    const bool active = TrackingState != tsStopped;
-    ini.WriteInteger(sTracking, sState, int(TrackingState));
-    ini.WriteString(sTracking, sStart, active ? momentText(TrackingStart) : QString());
-    ini.WriteString(sTracking, sPause, active ? QString::number(TrackingPause) : QString());
-    ini.WriteString(sTracking, sPauseBegin, TrackingState == tsPaused ? momentText(TrackingPauseBegin) : QString());
+    const bool awaiting = AwaitsSaving();
+    const bool kept = TrackingState != tsStopped || awaiting;
+    IniFile(IniFilePath)
+        .WriteStrings(sTracking,
+                      {{sState, QString::number(int(TrackingState))},
+                       {sStart, kept ? momentText(TrackingStart) : QString()},
+                       {sPause, kept ? QString::number(TrackingPause) : QString()},
+                       {sPauseBegin, TrackingState == tsPaused ? momentText(TrackingPauseBegin) : QString()},
+                       {sStop, awaiting ? momentText(TrackingStop) : QString()}});
 }
 
 void LoadState(const QDateTime &aNow)
@@ -126,12 +149,14 @@ void LoadState(const QDateTime &aNow)
         return;
     const IniFile ini(IniFilePath);
     const int state = ini.ReadInteger(sTracking, sState, tsStopped);
-    if (state != tsRunning && state != tsPaused)
+    if (state != tsRunning && state != tsPaused && state != tsStopped)
         return;
-    const QDateTime start = readMoment(ini, sStart);
-    bool pauseRead = false;
-    const qint64 pause = ini.ReadString(sTracking, sPause, QString()).toLongLong(&pauseRead);
-    if (!start.isValid() || start > aNow || !pauseRead || pause < 0 || pause > wallClockMSecs(start, aNow))
+    // A stopped period carries the moment of its stop; without one there is
+    // nothing to save.
+    const QDateTime end = state == tsStopped ? readMoment(ini, sStop) : aNow;
+    QDateTime start;
+    qint64 pause = 0;
+    if (!readPeriod(ini, end, start, pause) || start > aNow)
         return;
     QDateTime pauseBegin;
     if (state == tsPaused) {
@@ -143,6 +168,8 @@ void LoadState(const QDateTime &aNow)
     TrackingStart = start;
     TrackingPause = pause;
     TrackingPauseBegin = pauseBegin;
+    if (state == tsStopped)
+        TrackingStop = end;
 }
 
 } // namespace Tracker

@@ -24,10 +24,14 @@ QString ElapsedText(const QDateTime &aNow);
 bool Start(const QDateTime &aNow);
 // Running → paused; false in any other state.
 bool Pause(const QDateTime &aNow);
-// Running or paused → stopped, a running pause closed; start and pause stay
-// for the save dialog. False when already stopped.
+// Running or paused → stopped, a running pause closed; start, pause and the
+// moment of the stop stay (also in the file) for the save dialog. False when
+// already stopped.
 bool Stop(const QDateTime &aNow);
-// After the save dialog: start := now, pause := 0.
+// Whether a stopped period waits for its save dialog.
+bool AwaitsSaving();
+// After the save dialog: start := now, pause := 0, the stopped period gone
+// from the file as well.
 void Reset(const QDateTime &aNow);
 // The close question answered "Ja": the tracking is dropped and forgotten.
 void Discard(const QDateTime &aNow);
@@ -36,8 +40,10 @@ void Discard(const QDateTime &aNow);
 // happens while IniFilePath is empty).
 void SaveState();
 // At start-up: a running or paused tracking found in the file goes on as it
-// was. Anything unreadable or impossible (state other than 0 or 1, a start or
-// pause begin in the future, a negative pause) starts stopped, silently.
+// was; a stopped one with its stop moment waits for its save dialog again.
+// Anything unreadable or impossible (state other than 0, 1 or 2, a start or
+// pause begin in the future, a stop before the start, a negative pause)
+// starts stopped, silently.
 void LoadState(const QDateTime &aNow);
 
 } // namespace Tracker

@@ -8,6 +8,7 @@
 #include "tracking/TimeEntryForm.h"
 #include "tracking/TimeEntryLists.h"
 #include "tracking/TimeEntrySave.h"
+#include "tracking/Tracker.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -71,6 +72,17 @@ TDLG_Tracking::TDLG_Tracking(QWidget *parent)
     RunGuarded([this] { FormCreate(); });
 }
 
+void TDLG_Tracking::SaveStoppedPeriod(QWidget *aOwner)
+{
+    {
+        TDLG_Tracking Dlg(aOwner);
+        platform().execDialog(Dlg);
+    }
+    // Only now: a run that dies while the dialog is open finds the period in
+    // the settings file at its next start.
+    Tracker::Reset(platform().now());
+}
+
 void TDLG_Tracking::BuildForm()
 {
     using namespace TimeEntryForm;
@@ -97,10 +109,12 @@ void TDLG_Tracking::FormCreate()
 {
     const QDateTime now = platform().now();
     const QDateTime start = TrackingStart.isValid() ? TrackingStart : now;
+    // A period offered again after a restart ends where it was stopped.
+    const QDateTime end = TrackingStop.isValid() ? TrackingStop : now;
     DatePicker_Start->setDate(start.date());
     TimePicker_Start->setTime(withoutMilliseconds(start.time()));
-    DatePicker_Ende->setDate(now.date());
-    TimePicker_Ende->setTime(withoutMilliseconds(now.time()));
+    DatePicker_Ende->setDate(end.date());
+    TimePicker_Ende->setTime(withoutMilliseconds(end.time()));
     TimePicker_Pause->setTime(pauseAsTime(TrackingPause));
 
     LadeProjekte();
@@ -177,7 +191,8 @@ QString TDLG_Tracking::GetSelectedAufgabeID() const
 void TDLG_Tracking::Button_SaveClick()
 {
     const TTimeEntry entry = CurrentEntry();
-    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry), [this, &entry] { return SaveEntry(entry); });
+    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry),
+                                [this, &entry] { return SaveEntry(entry); });
 }
 
 bool TDLG_Tracking::SaveEntry(const TTimeEntry &aEntry)

@@ -10,9 +10,10 @@ class TVistaQuadButton;
 struct TTimeEntry;
 
 // "Tempulin": turns the tracked time into a time entry. Proposes the tracked
-// start, now as the end and the tracked pause, preselects the task of the last
-// saved tracking, and inserts one row into Erfassungen. Accepted after saving,
-// rejected after "Abbrechen" or Escape (the tracked time is then dropped).
+// start, the moment of the stop (now, when there is none) as the end and the
+// tracked pause, preselects the task of the last saved tracking, and inserts
+// one row into Erfassungen. Accepted after saving, rejected after "Abbrechen"
+// or Escape (the tracked time is then dropped).
 class TDLG_Tracking final : public QDialog
 {
     Q_OBJECT
@@ -20,6 +21,10 @@ class TDLG_Tracking final : public QDialog
 
 public:
     explicit TDLG_Tracking(QWidget *parent);
+
+    // Shows the dialog for the stopped period, then ends the period: saved or
+    // cancelled, the tracked time leaves the tracker and the settings file.
+    static void SaveStoppedPeriod(QWidget *aOwner);
 
 private Q_SLOTS:
     void ComboBox_ProjektClick();

@@ -145,10 +145,11 @@ void TFrame_Tracking::BuildTrackingPanel(QWidget *aClient)
     Panel_Tracking = new QWidget(aClient);
     Panel_Tracking->setObjectName(QStringLiteral("Panel_Tracking"));
     Panel_Tracking->resize(TrackingPanelSize);
-    Label_TrackingInfo = makeLabel(Panel_Tracking, QStringLiteral("Label_TrackingInfo"), QString(), 16, HouseLook::Text);
+    Label_TrackingInfo
+        = makeLabel(Panel_Tracking, QStringLiteral("Label_TrackingInfo"), QString(), 16, HouseLook::Text);
     Label_TrackingInfo->setGeometry(24, 16, 313, 28);
-    Label_TrackingTime = makeLabel(Panel_Tracking, QStringLiteral("Label_TrackingTime"), QStringLiteral("00:00:00"),
-                                   67, HouseLook::WindowBack);
+    Label_TrackingTime = makeLabel(Panel_Tracking, QStringLiteral("Label_TrackingTime"), QStringLiteral("00:00:00"), 67,
+                                   HouseLook::WindowBack);
     Label_TrackingTime->setGeometry(24, 56, 313, 113);
     Label_TrackingTime->setAlignment(Qt::AlignCenter);
     HouseLook::paintBackground(Label_TrackingTime, HouseLook::Accent, HouseLook::WindowBack);
@@ -169,12 +170,15 @@ void TFrame_Tracking::BuildWelcomePanel(QWidget *aClient)
         const char *icon;
         QString text;
     } lines[] = {
-        {"system-users", QStringLiteral("Bitte legen Sie zuerst die beteiligten Personen und Bereiche fest, um sie "
-                                        "später in den Projekten zuweisen zu können.")},
-        {"view-list-tree", QStringLiteral("Vor dem Erfassen der Zeit muss mindestens ein Projekt und die "
-                                          "entsprechende Aufgabe erstellt worden sein.")},
-        {"help-contents", QStringLiteral("Bitte schauen Sie sich auch die Datenstruktur in der Hilfe an, um die "
-                                         "Arbeitsweise des Programms besser zu verstehen.")},
+        {"system-users",
+         QStringLiteral("Bitte legen Sie zuerst die beteiligten Personen und Bereiche fest, um sie "
+                        "später in den Projekten zuweisen zu können.")},
+        {"view-list-tree",
+         QStringLiteral("Vor dem Erfassen der Zeit muss mindestens ein Projekt und die "
+                        "entsprechende Aufgabe erstellt worden sein.")},
+        {"help-contents",
+         QStringLiteral("Bitte schauen Sie sich auch die Datenstruktur in der Hilfe an, um die "
+                        "Arbeitsweise des Programms besser zu verstehen.")},
     };
     int number = 1;
     for (const auto &line : lines) {
@@ -184,8 +188,8 @@ void TFrame_Tracking::BuildWelcomePanel(QWidget *aClient)
         picture->setObjectName(QStringLiteral("Image_Start%1").arg(number));
         picture->setFixedSize(32, 32);
         picture->setPixmap(BRVGraphics::keyedPixmap(BRVGraphics::themeImage(QLatin1String(line.icon), 32)));
-        QLabel *text = makeLabel(Panel_Start, QStringLiteral("Label_Start%1").arg(number++), line.text, 16,
-                                 HouseLook::Text);
+        QLabel *text
+            = makeLabel(Panel_Start, QStringLiteral("Label_Start%1").arg(number++), line.text, 16, HouseLook::Text);
         text->setWordWrap(true);
         row->addWidget(picture, 0, Qt::AlignTop);
         row->addWidget(text, 1);
@@ -294,12 +298,7 @@ void TFrame_Tracking::TB_Tracking_StopClick()
     Tracker::Stop(platform().now());
     ShowState();
     Label_TrackingInfo->setText(QStringLiteral("Tempulin beendet"));
-    {
-        TDLG_Tracking Dlg(this);
-        platform().execDialog(Dlg);
-    }
-    // Saved or cancelled, the tracked time is gone from the tracker.
-    Tracker::Reset(platform().now());
+    TDLG_Tracking::SaveStoppedPeriod(this);
 }
 
 void TFrame_Tracking::LinkLabel_HilfeClick()

@@ -2,12 +2,23 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+QFile::Permissions writablePermissions(const QString &aPath)
+{
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    return QFileInfo(aPath).isDir() ? owner | QFile::ExeOwner : owner;
+}
+
+} // namespace
 
 QByteArray hashOf(const QString &aFile)
 {
@@ -63,26 +74,26 @@ WriteLimit::~WriteLimit()
     setrlimit(RLIMIT_FSIZE, &FSaved);
 }
 
-ReadOnlyFolder::ReadOnlyFolder(const QString &aFolder)
-    : FFolder(aFolder)
+ReadOnlyPath::ReadOnlyPath(const QString &aPath)
+    : FPath(aPath)
 {
     if (geteuid() != 0) {
-        FOk = QFile::setPermissions(aFolder, QFile::ReadOwner | QFile::ExeOwner);
+        const QFile::Permissions readable = writablePermissions(aPath) & ~QFile::WriteOwner;
+        FOk = QFile::setPermissions(aPath, readable);
         return;
     }
-    FMounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), aFolder, aFolder}) == 0;
+    FMounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), aPath, aPath}) == 0;
     FOk = FMounted
-        && QProcess::execute(QStringLiteral("mount"),
-                             {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), aFolder})
+        && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), aPath})
             == 0;
 }
 
-ReadOnlyFolder::~ReadOnlyFolder()
+ReadOnlyPath::~ReadOnlyPath()
 {
     if (FMounted)
-        QProcess::execute(QStringLiteral("umount"), {FFolder});
+        QProcess::execute(QStringLiteral("umount"), {FPath});
     else
-        QFile::setPermissions(FFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(FPath, writablePermissions(FPath));
 }
 
 LiveDatabaseInBackup::LiveDatabaseInBackup(const QString &aData, const QString &aBackup)

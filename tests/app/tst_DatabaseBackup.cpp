@@ -190,7 +190,7 @@ private Q_SLOTS:
             << TBackupStep::bsBackupFolderMissing;
         QTest::newRow("backup: folder not writable")
             << Fault([](const QString &d, const QString &b) -> std::optional<TBackupStep> {
-                   const ReadOnlyFolder readOnly(b);
+                   const ReadOnlyPath readOnly(b);
                    if (!readOnly.ok())
                        return std::nullopt;
                    return BackupDatabase(d, b);
@@ -256,7 +256,7 @@ private Q_SLOTS:
         }) << TBackupStep::bsRestoreCopyFailed;
         QTest::newRow("restore: data folder not writable")
             << Fault([](const QString &d, const QString &b) -> std::optional<TBackupStep> {
-                   const ReadOnlyFolder readOnly(d);
+                   const ReadOnlyPath readOnly(d);
                    if (!readOnly.ok())
                        return std::nullopt;
                    return RestoreDatabase(d, b);

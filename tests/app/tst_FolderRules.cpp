@@ -97,7 +97,7 @@ private Q_SLOTS:
     void unwritableFolderIsRefused()
     {
         QTemporaryDir dir;
-        const ReadOnlyFolder readOnly(dir.path());
+        const ReadOnlyPath readOnly(dir.path());
         if (!readOnly.ok())
             QSKIP("This machine cannot make a folder read-only for this user.");
         QCOMPARE(UsableDataFolder(dir.path()), QString());

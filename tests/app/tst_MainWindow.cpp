@@ -3,17 +3,21 @@
 #include "app/IniFile.h"
 #include "app/TileMenuEntries.h"
 #include "app/Unit_Tempulin.h"
-#include "controls/VistaQuadButton.h"
 #include "app/Unit_Var.h"
 #include "controls/BRVTileMenu.h"
+#include "controls/VistaQuadButton.h"
 #include "data/MainConnection.h"
 #include "tracking/Tracker.h"
+#include "tracking/Unit_DLG_Tracking.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 
 namespace {
@@ -25,8 +29,7 @@ public:
     FakeFrame(TFrameClass aClass, QWidget *owner)
         : TFrameBase(owner)
         , FClass(aClass)
-    {
-    }
+    { }
     TFrameClass FrameClass() const override { return FClass; }
     void OnKeyClicked(TFrameKeyTyp aKeyTyp) override { keys.append(aKeyTyp); }
     void ShowElapsedTime(const QString &aText) override { elapsed = aText; }
@@ -184,15 +187,43 @@ private Q_SLOTS:
         QCOMPARE(activeFake(w)->elapsed, QStringLiteral("00:59:00"));
     }
 
+    // A run that died while the save dialog was open: the next start offers
+    // the period again with its own start, end and pause, and the closed
+    // dialog ends it.
+    void aPeriodStoppedInTheLastRunIsOfferedAgain()
+    {
+        AppFixture f;
+        f.writeIni("[TRACKING]\r\nState=2\r\nStart=2024-03-01 08:00:00.000\r\nPause=60000\r\n"
+                   "Stop=2024-03-01 09:30:00.000\r\n");
+        f.platform.setNow(QDateTime(QDate(2024, 3, 2), QTime(7, 0)));
+        QStringList offered;
+        f.platform.dialogHandler = [&offered, &f](QDialog &aDialog) {
+            if (!qobject_cast<TDLG_Tracking *>(&aDialog))
+                return int(QDialog::Rejected);
+            for (const char *name :
+                 {"DatePicker_Start", "TimePicker_Start", "DatePicker_Ende", "TimePicker_Ende", "TimePicker_Pause"})
+                offered << aDialog.findChild<QDateTimeEdit *>(QLatin1String(name))->text();
+            offered << IniFile(f.iniPath()).ReadString(QStringLiteral("TRACKING"), QStringLiteral("Stop"), {});
+            return int(QDialog::Rejected);
+        };
+        TForm_Tempulin w(nullptr, makeFake);
+        QVERIFY(w.FormCreate());
+        w.show();
+        QTRY_VERIFY(!offered.isEmpty());
+        QCOMPARE(offered,
+                 (QStringList {"01.03.2024", "08:00", "01.03.2024", "09:30", "00:01", "2024-03-01 09:30:00.000"}));
+        QVERIFY(!Tracker::AwaitsSaving());
+        QCOMPARE(IniFile(f.iniPath()).ReadString(QStringLiteral("TRACKING"), QStringLiteral("Stop"), {}), QString());
+    }
+
     void keyTable_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("ctrl");
         QTest::addColumn<int>("command");
         const QList<std::pair<int, TFrameKeyTyp>> ctrlKeys = {
-            {Qt::Key_N, fkNew}, {Qt::Key_H, fkAdd}, {Qt::Key_B, fkEdit}, {Qt::Key_C, fkCopy},
-            {Qt::Key_U, fkRename}, {Qt::Key_S, fkSave}, {Qt::Key_O, fkOpen}, {Qt::Key_D, fkPrint},
-            {Qt::Key_A, fkView}};
+            {Qt::Key_N, fkNew},  {Qt::Key_H, fkAdd},  {Qt::Key_B, fkEdit},  {Qt::Key_C, fkCopy}, {Qt::Key_U, fkRename},
+            {Qt::Key_S, fkSave}, {Qt::Key_O, fkOpen}, {Qt::Key_D, fkPrint}, {Qt::Key_A, fkView}};
         for (const auto &[key, command] : ctrlKeys)
             QTest::addRow("ctrl+%s", qPrintable(QKeySequence(key).toString())) << key << true << int(command);
         QTest::newRow("N without ctrl") << int(Qt::Key_N) << false << int(fkNone);
@@ -227,7 +258,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), w.ActiveFrame());
         QTest::keyClick(w.ActiveFrame(), Qt::Key_N, Qt::ControlModifier);
         QTest::keyClick(w.ActiveFrame(), Qt::Key_Q, Qt::ControlModifier);
-        QCOMPARE(activeFake(w)->keys, QList<TFrameKeyTyp>{fkNew});
+        QCOMPARE(activeFake(w)->keys, QList<TFrameKeyTyp> {fkNew});
         w.ShowFrame(fcAuswertung);
         w.ActiveFrame()->setFocusPolicy(Qt::StrongFocus);
         w.ActiveFrame()->setFocus();
@@ -259,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(topBar->isVisible());
         QVERIFY(activeFake(w)->keys.isEmpty()); // Esc only closed the menu
         QTest::keyClick(w.ActiveFrame(), Qt::Key_Escape);
-        QCOMPARE(activeFake(w)->keys, QList<TFrameKeyTyp>{fkEscape});
+        QCOMPARE(activeFake(w)->keys, QList<TFrameKeyTyp> {fkEscape});
 
         Q_EMIT w.TileMenu()->OnItemClick(1);
         QCOMPARE(w.ActiveFrame()->FrameClass(), fcPersonen);
@@ -280,9 +311,15 @@ private Q_SLOTS:
         QTRY_VERIFY(w.ActiveFrame());
         w.ShowFrame(fcAuswertung);
 
+        QWidget help; // any other window of the program, such as the help window
+        help.show();
+        const QSignalSpy ends(&w, &TForm_Tempulin::OnProgramEnd);
+
         Tracker::Start(f.platform.now());
         Tracker::Pause(f.platform.now());
         QVERIFY(!w.close()); // the scripted answer is "No"
+        QVERIFY(help.isVisible());
+        QCOMPARE(ends.count(), 0);
         QCOMPARE(f.platform.lastMessage().text,
                  QStringLiteral("Sie haben eine Tempulin gestartet!\r\n\r\nMöchten Sie diese Tempulin verwerfen?"));
         QCOMPARE(f.platform.lastMessage().caption, QStringLiteral("Bestätigen"));
@@ -290,6 +327,8 @@ private Q_SLOTS:
 
         f.platform.answerNextMessage(mrYes);
         QVERIFY(w.close());
+        QVERIFY(!help.isVisible()); // the run ends with the main window
+        QCOMPARE(ends.count(), 1);
         QCOMPARE(TrackingState, tsStopped); // "Ja" drops the tracking, also from the settings file
         QCOMPARE(IniFile(f.iniPath()).ReadInteger(QStringLiteral("TRACKING"), QStringLiteral("State"), -1), 2);
 
@@ -314,14 +353,18 @@ private Q_SLOTS:
             return aDialog.result();
         };
 
+        QWidget help;
+        help.show();
         Q_EMIT w.TileMenu()->OnItemClick(tmeDatenverzeichnis); // "Nein" to the close question
         QVERIFY(w.isVisible());
+        QVERIFY(help.isVisible());
         QCOMPARE(TrackingState, tsRunning);
 
         f.platform.clearCalls();
         f.platform.answerNextMessage(mrYes);
         Q_EMIT w.TileMenu()->OnItemClick(tmeDatenverzeichnis);
         QVERIFY(!w.isVisible());
+        QVERIFY(!help.isVisible());
         QCOMPARE(f.platform.count(QStringLiteral("messageDlg")), 2); // the question and the note
         QCOMPARE(TrackingState, tsStopped);
         QCOMPARE(IniFile(f.iniPath()).ReadInteger(QStringLiteral("TRACKING"), QStringLiteral("State"), -1), 2);

@@ -1,5 +1,7 @@
 #include "AppFixture.h"
+#include "FileFaults.h"
 #include "TestRegistry.h"
+#include "app/Unit_Settings.h"
 #include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
 #include "data/MainConnection.h"
@@ -10,6 +12,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 QByteArray fileHash(const QString &path)
@@ -94,27 +98,62 @@ private Q_SLOTS:
         QCOMPARE(f.platform.lastMessage().caption, QStringLiteral("Fehler"));
     }
 
-    void folderFailuresEndTheStart_data()
+    // A folder that cannot be made ends the start before anything is written;
+    // settings that cannot be saved are reported once, and the program runs
+    // on with what the file held.
+    void folderFailuresAtStart_data()
     {
         QTest::addColumn<QString>("blocked"); // a file where a folder must go
+        QTest::addColumn<QString>("readOnly");
+        QTest::addColumn<bool>("starts");
         QTest::addColumn<QString>("message");
         QTest::newRow("settings") << "config/Tempulin"
-                                  << "Verzeichnis für Einstellungen konnte nicht angelegt werden!";
+                                  << "" << false << "Verzeichnis für Einstellungen konnte nicht angelegt werden!";
         QTest::newRow("documents") << "docs/Tempulin"
-                                   << "Verzeichnis für Programmdaten konnte nicht angelegt werden!";
+                                   << "" << false << "Verzeichnis für Programmdaten konnte nicht angelegt werden!";
+        QTest::newRow("read-only settings folder") << ""
+                                                   << "config/Tempulin" << true << "";
+        QTest::newRow("read-only settings file") << ""
+                                                 << "config/Tempulin/Tempulin.ini" << true << "";
     }
-    void folderFailuresEndTheStart()
+    void folderFailuresAtStart()
     {
         QFETCH(QString, blocked);
+        QFETCH(QString, readOnly);
+        QFETCH(bool, starts);
         QFETCH(QString, message);
         AppFixture f;
-        QDir().mkpath(QFileInfo(f.path(blocked)).absolutePath());
-        QFile file(f.path(blocked));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        QVERIFY(!startUp());
+        const QByteArray settings = "[SETTINGS]\r\nCurrency=CHF\r\n";
+        if (blocked.isEmpty()) {
+            f.writeIni(settings);
+            message = SettingsNotWritableText(f.iniPath());
+        } else {
+            QDir().mkpath(QFileInfo(f.path(blocked)).absolutePath());
+            QFile file(f.path(blocked));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        std::optional<ReadOnlyPath> locked;
+        if (!readOnly.isEmpty() && !locked.emplace(f.path(readOnly)).ok())
+            QSKIP("This machine cannot make a path read-only for this user.");
+
+        QCOMPARE(startUp(), starts);
         QCOMPARE(f.platform.messageTexts(), QStringList {message});
-        QVERIFY(!QFile::exists(f.iniPath()));
+        if (!starts) {
+            QVERIFY(!QFile::exists(f.iniPath()));
+            return;
+        }
+        QCOMPARE(f.platform.lastMessage().caption, QStringLiteral("Warnung"));
+        QCOMPARE(CurrencySymbol, QStringLiteral("CHF"));
+        QVERIFY(QSqlDatabase::database(QStringLiteral("MainConnection")).isOpen());
+        // The run's own writes fail quietly: the user was told once.
+        CurrencySymbol = QStringLiteral("$");
+        WriteSettings(TWindowPlacement {});
+        QCOMPARE(f.platform.messages().size(), 1);
+        QFile file(f.iniPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), settings);
+        QCOMPARE(QDir(f.path(QStringLiteral("config/Tempulin"))).entryList(QDir::Files),
+                 QStringList {QStringLiteral("Tempulin.ini")});
     }
 
     void otherDataFolderIsCreatedOrReported()

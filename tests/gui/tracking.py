@@ -1,10 +1,12 @@
 """Drives a whole tracked period through the running program: Start, Pause,
 Start, Stop, "Ja", the save dialog filled and saved. With "--running" it only
-starts a tracking and reports its start line."""
+starts a tracking; "--read" prints the start line; "--stop" stops the tracking
+and leaves the save dialog open; "--offered" prints the start the open save
+dialog proposes ("dd.MM.yyyy HH:mm") and saves the period."""
 import sys
 import time
 
-from atspi import application, click, find, keys, log, text_of, type_text, walk
+from atspi import application, click, closed, find, keys, log, text_of, type_text, walk
 
 
 # Start, Pause and Stop stay down while they hold; depending on how the toolbar
@@ -51,11 +53,34 @@ def _all(root, role):
             pass
 
 
+def stop_into_the_save_dialog(app):
+    click(tool_button(app, "Stop"))
+    click(find(app, "Ja", "push button"))
+    find(app, "Tempulin", "dialog")
+
+
+def save_the_offered_period(app):
+    dialog = find(app, "Tempulin", "dialog", timeout=30)
+    start = " ".join(text_of(find(dialog, name, "spin button")) for name in ("Start", "Start Uhrzeit"))
+    click(find(dialog, "Tätigkeiten", "text"))
+    type_text("nach dem Absturz")
+    click(find(dialog, "Speichern", "push button"))
+    if not closed(dialog, 10):
+        raise SystemExit("the save dialog stayed open")
+    return start
+
+
 def main():
     app = application()
     if "--running" in sys.argv:
         click(tool_button(app, "Start"))
         time.sleep(1)
+        return
+    if "--stop" in sys.argv:
+        stop_into_the_save_dialog(app)
+        return
+    if "--offered" in sys.argv:
+        print(save_the_offered_period(app))
         return
     if "--read" in sys.argv:
         for node in _all(app, "label"):

@@ -69,5 +69,24 @@ sleep 1
 resumed=$(/usr/bin/python3 "$here/tracking.py" --read)
 [ "$started" = "$resumed" ] || { echo "tracking not resumed: '$started' then '$resumed'" >&2; exit 1; }
 grep -q '^State=0' "$XDG_CONFIG_HOME/Tempulin/Tempulin.ini" || { echo "tracking state not kept" >&2; exit 1; }
+
+# Killed while the save dialog is open: the next start offers the period again
+# with its first start, and saving it ends it.
+ini="$XDG_CONFIG_HOME/Tempulin/Tempulin.ini"
+/usr/bin/python3 "$here/tracking.py" --stop 2>> "$out/tracking.log"
+grep -q '^Stop=[0-9]' "$ini" || { echo "stopped period not kept while its dialog is open" >&2; exit 1; }
 kill -9 "$again"; wait "$again" 2>/dev/null || true
+"$program" > "$out/offered.log" 2>&1 &
+offered=$!
+wait_main > /dev/null
+/usr/bin/python3 "$here/tracking.py" --offered > "$out/offered-start.txt" 2>> "$out/tracking.log"
+[ "Tempulin gestartet: $(cat "$out/offered-start.txt")" = "$started" ] \
+  || { echo "save dialog offered '$(cat "$out/offered-start.txt")' for '$started'" >&2; exit 1; }
+start_time=$(sed 's/.* //' "$out/offered-start.txt")
+[ "$(sqlite3 "$db" "SELECT count(*) FROM Erfassungen WHERE Taetigkeiten = 'nach dem Absturz' AND substr(VonZeit, 1, 5) = '$start_time'")" = 1 ] \
+  || { echo "offered period not saved with its start" >&2; exit 1; }
+period_ended() { tr -d '\r' < "$ini" | grep -q '^Stop=$'; }
+for _ in $(seq 1 50); do period_ended && break; sleep 0.1; done
+period_ended || { echo "saved period still kept" >&2; exit 1; }
+kill -9 "$offered"; wait "$offered" 2>/dev/null || true
 echo "tracking test passed"

@@ -126,8 +126,20 @@ private Q_SLOTS:
         QCOMPARE(tabOrder(dialog, order), order);
     }
 
+    void proposesTheTrackedTimes_data()
+    {
+        QTest::addColumn<bool>("storedStop");
+        QTest::addColumn<QDateTime>("now");
+        QTest::newRow("stopped just now") << false << Stopped;
+        QTest::newRow("stopped in a run that ended under the dialog") << true << Stopped.addDays(2);
+    }
     void proposesTheTrackedTimes()
     {
+        QFETCH(bool, storedStop);
+        QFETCH(QDateTime, now);
+        if (storedStop)
+            TrackingStop = Stopped;
+        scripted().setNow(now);
         TDLG_Tracking dialog(nullptr);
         const TrackingForm form(dialog);
         QCOMPARE(form.startDate->date(), QDate(2026, 12, 14));

@@ -1,11 +1,13 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "app/IniFile.h"
 #include "app/Unit_Var.h"
 #include "controls/BRVToolButton.h"
 #include "tracking/Unit_DLG_Tracking.h"
 #include "tracking/Unit_Frame_Tracking.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -18,7 +20,13 @@ struct SeenByTheSaveDialog {
     QDateTime start;
     qint64 pause = -1;
     int calls = 0;
+    QString storedStop; // what the settings file holds while the dialog is open
 };
+
+QString storedTracking(const QString &aKey)
+{
+    return IniFile(IniFilePath).ReadString(QStringLiteral("TRACKING"), aKey, QString());
+}
 
 } // namespace
 
@@ -44,8 +52,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("no project") << QStringList() << " Kein Projekt für die Tempulin vorhanden" << false;
-        QTest::newRow("no task") << QStringList{sProject} << " Keine Aufgaben für die Tempulin vorhanden" << false;
-        QTest::newRow("both") << QStringList{sProject, sTask} << " Tempulin" << true;
+        QTest::newRow("no task") << QStringList {sProject} << " Keine Aufgaben für die Tempulin vorhanden" << false;
+        QTest::newRow("both") << QStringList {sProject, sTask} << " Tempulin" << true;
     }
     void titleAndButtonsFollowWhatCanBeTracked()
     {
@@ -69,10 +77,13 @@ private Q_SLOTS:
         FDb->exec(sProject);
         FDb->exec(sTask);
         SeenByTheSaveDialog seen;
+        const QTemporaryDir settings;
+        IniFilePath = settings.filePath(QStringLiteral("Tempulin.ini"));
         FDb->scripted().dialogHandler = [&seen](QDialog &dialog) {
             seen.calls += qobject_cast<TDLG_Tracking *>(&dialog) ? 1 : 0;
             seen.start = TrackingStart;
             seen.pause = TrackingPause;
+            seen.storedStop = storedTracking(QStringLiteral("Stop"));
             return int(QDialog::Rejected);
         };
         TFrame_Tracking frame(nullptr);
@@ -104,6 +115,9 @@ private Q_SLOTS:
         QCOMPARE(seen.calls, 1);
         QCOMPARE(seen.start, T0);
         QCOMPARE(seen.pause, 20'000);
+        QCOMPARE(seen.storedStop, QStringLiteral("2024-03-01 08:00:35.000"));
+        QCOMPARE(storedTracking(QStringLiteral("Stop")), QString()); // the closed dialog ended the period
+        QCOMPARE(storedTracking(QStringLiteral("Start")), QString());
         QCOMPARE(TrackingState, tsStopped);
         QCOMPARE(label(frame, "Label_TrackingInfo")->text(), QStringLiteral("Tempulin beendet"));
         QCOMPARE(TrackingStart, T0.addSecs(35));
@@ -142,11 +156,11 @@ private:
         return aFrame.findChild<TBRVToolButton *>(QLatin1String(aName));
     }
 
-    inline static const QString sProject =
-        QStringLiteral("INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) VALUES ('PR000001', 1, 'Website')");
-    inline static const QString sTask =
-        QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) "
-                       "VALUES ('AG000001', 'PR000001', 1, 'Entwurf')");
+    inline static const QString sProject = QStringLiteral(
+        "INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) VALUES ('PR000001', 1, 'Website')");
+    inline static const QString sTask
+        = QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) "
+                         "VALUES ('AG000001', 'PR000001', 1, 'Entwurf')");
     std::unique_ptr<TestDatabase> FDb;
 };
 

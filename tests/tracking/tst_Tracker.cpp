@@ -113,6 +113,33 @@ private Q_SLOTS:
         QCOMPARE(TrackingState, tsStopped);
     }
 
+    // Stop keeps the period in the file while the save dialog is open; a run
+    // that dies there offers it again, and only the closed dialog ends it.
+    void aStoppedPeriodIsKeptUntilItsSaveDialogCloses()
+    {
+        Tracker::Start(at(0));
+        Tracker::Pause(at(60));
+        Tracker::Stop(at(100));
+        QVERIFY(Tracker::AwaitsSaving());
+
+        ResetProgramState();
+        IniFilePath = FDir.filePath(QStringLiteral("Tempulin.ini"));
+        Tracker::LoadState(at(3600));
+        QCOMPARE(TrackingState, tsStopped);
+        QVERIFY(Tracker::AwaitsSaving());
+        QCOMPARE(TrackingStart, at(0));
+        QCOMPARE(TrackingPause, 40'000);
+        QCOMPARE(TrackingStop, at(100));
+
+        Tracker::Reset(at(3700));
+        QVERIFY(!Tracker::AwaitsSaving());
+        ResetProgramState();
+        IniFilePath = FDir.filePath(QStringLiteral("Tempulin.ini"));
+        Tracker::LoadState(at(3800));
+        QVERIFY(!Tracker::AwaitsSaving());
+        QCOMPARE(TrackingStart, at(3800));
+    }
+
     void garbageStartsStoppedAndKeepsTheRest_data()
     {
         QTest::addColumn<QByteArray>("tracking");
@@ -124,9 +151,15 @@ private Q_SLOTS:
         QTest::newRow("start in the future") << QByteArray("State=0\r\nStart=2030-01-01 08:00:00.000\r\nPause=0\r\n");
         QTest::newRow("paused without a pause begin")
             << QByteArray("State=1\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\n");
-        QTest::newRow("pause begin before the start")
-            << QByteArray("State=1\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\nPauseBegin=2024-02-01 08:00:00.000\r\n");
+        QTest::newRow("pause begin before the start") << QByteArray(
+            "State=1\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\nPauseBegin=2024-02-01 08:00:00.000\r\n");
         QTest::newRow("state not a number") << QByteArray("State=x\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\n");
+        QTest::newRow("stopped without a stop moment")
+            << QByteArray("State=2\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\n");
+        QTest::newRow("stop before the start")
+            << QByteArray("State=2\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\nStop=2024-03-01 07:00:00.000\r\n");
+        QTest::newRow("pause longer than the stopped period") << QByteArray(
+            "State=2\r\nStart=2024-03-01 08:00:00.000\r\nPause=60000\r\nStop=2024-03-01 08:00:30.000\r\n");
     }
     void garbageStartsStoppedAndKeepsTheRest()
     {
@@ -137,6 +170,7 @@ private Q_SLOTS:
         file.close();
         Tracker::LoadState(at(3600));
         QCOMPARE(TrackingState, tsStopped);
+        QVERIFY(!Tracker::AwaitsSaving());
         QCOMPARE(TrackingStart, at(3600));
         QCOMPARE(TrackingPause, 0);
         const IniFile ini(IniFilePath);
