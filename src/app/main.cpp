@@ -1,3 +1,4 @@
+#include "app/QtTranslations.h"
 #include "app/Unit_Tempulin.h"
 #include "common/FormatSettings.h"
 #include "controls/BRVAccessible.h"
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tempulin"));
     QApplication::setOrganizationName(QStringLiteral("Tempulin"));
+    InstallQtTranslations(app);
     // The menu and toolbar symbols are drawn for the Breeze set; a desktop theme
     // that lacks one falls back to it.
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
