@@ -3,6 +3,7 @@
 #include "common/FormatSettings.h"
 #include "controls/BRVAccessible.h"
 #include "controls/BRVDsgSort.h"
+#include "controls/ProgramSymbols.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -14,13 +15,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tempulin"));
     QApplication::setOrganizationName(QStringLiteral("Tempulin"));
     InstallQtTranslations(app);
-    // The menu and toolbar symbols are drawn for the Breeze set; a desktop theme
-    // that lacks one falls back to it.
-    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    ProgramSymbols::install();
     BRVAccessible::Install();
     // Lists sort dates as the program reads them (two-digit years included).
     BRVDsgSort::setDateTimeReader(&FormatSettings::ParseDateTime);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tempulin/tempulin.svg")));
+    QApplication::setWindowIcon(ProgramSymbols::icon(QStringLiteral("tempulin")));
     // Lets the desktop match the window to tempulin.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tempulin"));
 
