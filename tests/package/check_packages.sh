@@ -75,6 +75,15 @@ done
 # --- dependencies -----------------------------------------------------------------------
 depends() { dpkg-deb -f "$(deb "$1")" Depends | tr ',' '\n' | sed 's/^ *//;s/ *$//' | grep -v '^$'; }
 
+# The version apt would install of every package named, asked in one go (each
+# apt-cache start reads the whole package cache); the packages built here have theirs.
+declare -A candidate=([tempulin]=$version [libemfpages0]=$version [libemfpages-dev]=$version)
+names=$(for package in tempulin libemfpages0 libemfpages-dev; do depends "$package"; done \
+  | tr '|' '\n' | awk '{ print $1 }' | sort -u)
+while read -r name have; do
+  [ "$have" = "(none)" ] || candidate[$name]=$have
+done < <(apt-cache policy $names 2>/dev/null | awk '/^[^ ].*:$/ { sub(/:$/, ""); name = $0 } /Candidate:/ { print name, $2 }')
+
 # "name", "name (op version)": apt knows a version of name that satisfies it (or it is
 # one of the packages built here).
 satisfiable() {
@@ -82,13 +91,7 @@ satisfiable() {
   name=$(echo "$1" | awk '{ print $1 }')
   op=$(echo "$1" | sed -n 's/.*(\([<>=]*\) *\(.*\))/\1/p')
   want=$(echo "$1" | sed -n 's/.*([<>=]* *\(.*\))/\1/p')
-  case $name in
-  tempulin | libemfpages0 | libemfpages-dev) have=$version ;;
-  *) have=$(apt-cache policy "$name" 2>/dev/null | awk '/Candidate:/ { print $2 }') ;;
-  esac
-  if [ -z "$have" ] || [ "$have" = "(none)" ]; then
-    have=$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null || true)
-  fi
+  have=${candidate[$name]:-$(dpkg-query -W -f='${Version}' "$name" 2>/dev/null || true)}
   [ -n "$have" ] || return 1
   [ -z "$op" ] && return 0
   case $op in
