@@ -2,6 +2,7 @@
 
 #include "controls/DialogParts.h"
 #include "controls/HouseLook.h"
+#include "controls/ProgramSymbols.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
 
@@ -26,7 +27,7 @@ void setUpDialog(QDialog &aDialog, const QString &aName, const QString &aCaption
 
 QPixmap themePicture(const QString &aIconName, int aSize)
 {
-    QIcon icon = QIcon::fromTheme(aIconName);
+    QIcon icon = ProgramSymbols::icon(aIconName);
     if (icon.isNull())
         icon = QApplication::windowIcon();
     return icon.pixmap(aSize, aSize);

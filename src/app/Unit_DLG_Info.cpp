@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSysInfo>
 
 using namespace ShellDialogParts;
 
@@ -18,6 +19,13 @@ void setTextColour(QLabel *aLabel, QRgb aColour)
     QPalette colours = aLabel->palette();
     colours.setColor(QPalette::WindowText, HouseLook::color(aColour));
     aLabel->setPalette(colours);
+}
+
+// The system the program runs on, with the word size of this build in the form
+// the version line gives it.
+QString systemLine()
+{
+    return QStringLiteral("Für Linux (%1-bit)").arg(QSysInfo::WordSize);
 }
 
 } // namespace
@@ -44,7 +52,7 @@ void TDLG_Info::BuildForm()
                             QStringLiteral("Version ") + QStringLiteral("1.2") + QStringLiteral(" (64-bit)"),
                             QRect(128, 60, 321, 22));
     version->setFont(HouseLook::font(16));
-    label(this, QStringLiteral("Label_System"), QStringLiteral("Für Windows 7/8/10"), QRect(128, 86, 321, 20));
+    label(this, QStringLiteral("Label_System"), systemLine(), QRect(128, 86, 321, 20));
 
     label(this, QStringLiteral("Label_Notice"), QString(), QRect(16, 128, 433, 90), true);
 

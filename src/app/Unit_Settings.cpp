@@ -64,12 +64,11 @@ TWindowPlacement ReadSettings(const QSize &screen)
     if (RoundTime < 0 || RoundTime > 2)
         RoundTime = 0;
 
-    if (!platform().printerNames().isEmpty()) {
-        PrinterIndex = ini.ReadInteger(sPrinter, QStringLiteral("Index"), platform().defaultPrinterIndex());
-    } else {
-        PrinterChoice::ShowNoPrinterMessage(PrinterChoice::NoPrinterForm::MessageBox);
-        PrinterIndex = ini.ReadInteger(sPrinter, QStringLiteral("Index"), -1);
-    }
+    NoPrinterNoticeShown = ini.ReadBool(sPrinter, QStringLiteral("NoPrinterNotice"), false);
+    const int printers = int(platform().printerNames().size());
+    PrinterChoice::NoticeNoPrinter(printers);
+    PrinterIndex
+        = ini.ReadInteger(sPrinter, QStringLiteral("Index"), printers > 0 ? platform().defaultPrinterIndex() : -1);
     return placement;
 }
 
@@ -86,4 +85,5 @@ void WriteSettings(const TWindowPlacement &placement)
     ini.WriteString(sSettings, QStringLiteral("Currency"), CurrencySymbol);
     ini.WriteInteger(sSettings, QStringLiteral("RoundTime"), RoundTime);
     ini.WriteInteger(sPrinter, QStringLiteral("Index"), PrinterIndex);
+    ini.WriteBool(sPrinter, QStringLiteral("NoPrinterNotice"), NoPrinterNoticeShown);
 }

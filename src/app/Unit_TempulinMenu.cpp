@@ -13,6 +13,7 @@
 #include "controls/BRVTileMenu.h"
 #include "controls/BRVTileMenuColors.h"
 #include "controls/HouseLook.h"
+#include "controls/ProgramSymbols.h"
 #include "controls/VistaGradPanel.h"
 #include "data/RunGuarded.h"
 #include "platform/HelpTopics.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-// One symbol per button entry, from the icon theme; an empty image where the
-// theme has none keeps the entries' text aligned.
+// One symbol per button entry (ProgramSymbols); an empty image where no theme
+// has one keeps the entries' text aligned.
 QList<QImage> TileMenuImages()
 {
     const QStringList names = {
@@ -40,7 +41,7 @@ QList<QImage> TileMenuImages()
         QStringLiteral("application-exit")};
     QList<QImage> images;
     for (const QString &name : names) {
-        const QIcon icon = QIcon::fromTheme(name);
+        const QIcon icon = ProgramSymbols::icon(name);
         images.append(icon.isNull() ? QImage() : icon.pixmap(24, 24).toImage());
     }
     return images;

@@ -36,6 +36,7 @@ void ResetProgramState()
     CurrencySymbol = QStringLiteral("€");
     RoundTime = 0;
     PrinterIndex = -1;
+    NoPrinterNoticeShown = false;
     LastProjektID.clear();
     LastAufgabeID.clear();
     LastBereichID.clear();

@@ -43,6 +43,8 @@ inline QString BackupDate;
 inline QString CurrencySymbol = QStringLiteral("€");
 inline int RoundTime = 0;
 inline int PrinterIndex = -1;
+// The no-printer message was shown since the last time a printer was seen.
+inline bool NoPrinterNoticeShown = false;
 
 // --- remembered views ----------------------------------------------------------
 inline QString LastProjektID;

@@ -1,7 +1,9 @@
+#include "app/QtTranslations.h"
 #include "app/Unit_Tempulin.h"
 #include "common/FormatSettings.h"
 #include "controls/BRVAccessible.h"
 #include "controls/BRVDsgSort.h"
+#include "controls/ProgramSymbols.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -12,13 +14,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tempulin"));
     QApplication::setOrganizationName(QStringLiteral("Tempulin"));
-    // The menu and toolbar symbols are drawn for the Breeze set; a desktop theme
-    // that lacks one falls back to it.
-    QIcon::setFallbackThemeName(QStringLiteral("breeze"));
+    InstallQtTranslations(app);
+    ProgramSymbols::install();
     BRVAccessible::Install();
     // Lists sort dates as the program reads them (two-digit years included).
     BRVDsgSort::setDateTimeReader(&FormatSettings::ParseDateTime);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tempulin/tempulin.svg")));
+    QApplication::setWindowIcon(ProgramSymbols::icon(QStringLiteral("tempulin")));
     // Lets the desktop match the window to tempulin.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tempulin"));
 

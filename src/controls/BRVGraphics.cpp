@@ -1,5 +1,7 @@
 #include "controls/BRVGraphics.h"
 
+#include "controls/ProgramSymbols.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -175,7 +177,7 @@ QImage themeImage(const QString &aName, int aSize)
     // A picture of aSize device pixels would shrink to a quarter on a 2x screen.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     const QSize devicePixels = QSize(aSize, aSize) * ratio;
-    const QIcon icon = QIcon::fromTheme(aName);
+    const QIcon icon = ProgramSymbols::icon(aName);
     if (!icon.isNull()) {
         QImage image = icon.pixmap(QSize(aSize, aSize)).toImage();
         if (!image.isNull()) {

@@ -36,9 +36,9 @@ QPixmap keyedPixmap(const QImage &aImage);
 // colour picker; results clamped to 0..255 per channel.
 QColor shiftLuminance(const QColor &aColor, int aDelta);
 
-// An icon of the installed theme as a square picture of aSize logical pixels,
-// with as many device pixels as the screen has per logical one; where the theme
-// has no such icon, a drawn stand-in (a framed initial) keeps the place.
+// A symbol (ProgramSymbols) as a square picture of aSize logical pixels, with as
+// many device pixels as the screen has per logical one; where no theme and no own
+// picture has the name, a drawn stand-in (a framed initial) keeps the place.
 QImage themeImage(const QString &aName, int aSize);
 
 // The size a picture takes on the screen, whatever its pixel density.

@@ -1,5 +1,6 @@
 #include "evaluation/PrinterChoice.h"
 
+#include "app/Unit_Var.h"
 #include "platform/Platform.h"
 
 namespace PrinterChoice {
@@ -41,10 +42,11 @@ QString NoPrinterText(NoPrinterForm aForm)
     return QStringLiteral("Es wurde kein Drucker gefunden! Ohne Drucker können Probleme während "
                           "der Programmausführung auftreten.")
            + paragraphBreak
-           + QStringLiteral("Bitte öffnen Sie über das Windows-Startmenü den Dialog \"Geräte und "
-                            "Drucker\" und legen Sie ein Gerät als Standarddrucker fest. Sind keine "
-                            "Geräte vorhanden, können Sie einen kostenlosen Druckertreiber wie z.B. "
-                            "\"doPDF free PDF\" installieren und das Problem beheben.");
+           + QStringLiteral("Bitte öffnen Sie die Druckereinstellungen Ihrer Arbeitsumgebung oder die "
+                            "CUPS-Webseite \"http://localhost:631\" und legen Sie ein Gerät als "
+                            "Standarddrucker fest. Sind keine Geräte vorhanden, können Sie einen "
+                            "kostenlosen PDF-Drucker wie z.B. \"CUPS-PDF\" (Paket "
+                            "\"printer-driver-cups-pdf\") installieren und das Problem beheben.");
 }
 
 void ShowNoPrinterMessage(NoPrinterForm aForm)
@@ -55,11 +57,25 @@ void ShowNoPrinterMessage(NoPrinterForm aForm)
         ShowMessageBox(NoPrinterText(aForm), MB::ICONINFORMATION | MB::OK);
 }
 
+NoPrinterNotice NoPrinterNoticeFor(int aPrinterCount, bool aShownBefore)
+{
+    if (aPrinterCount > 0)
+        return {false, false};
+    return {!aShownBefore, true};
+}
+
+void NoticeNoPrinter(int aPrinterCount)
+{
+    const NoPrinterNotice notice = NoPrinterNoticeFor(aPrinterCount, NoPrinterNoticeShown);
+    NoPrinterNoticeShown = notice.shown;
+    if (notice.show)
+        ShowNoPrinterMessage(NoPrinterForm::MessageBox);
+}
+
 QString ShowPrinterName(int aPrinterIndex)
 {
     const QStringList names = platform().printerNames();
-    if (names.isEmpty())
-        ShowNoPrinterMessage(NoPrinterForm::MessageBox);
+    NoticeNoPrinter(int(names.size()));
     return StatusPrinterLabel(aPrinterIndex, names);
 }
 

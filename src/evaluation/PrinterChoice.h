@@ -29,8 +29,20 @@ enum class NoPrinterForm { Dialog, MessageBox };
 QString NoPrinterText(NoPrinterForm aForm);
 void ShowNoPrinterMessage(NoPrinterForm aForm);
 
+// A program that saves PDF files needs no printer, so the message is said once
+// per printer-less state: again only after a printer was seen in between.
+struct NoPrinterNotice {
+    bool show = false;
+    bool shown = false; // what is remembered afterwards
+};
+NoPrinterNotice NoPrinterNoticeFor(int aPrinterCount, bool aShownBefore);
+
+// Applies the rule to the remembered NoPrinterNoticeShown and shows the message
+// box form when it is due.
+void NoticeNoPrinter(int aPrinterCount);
+
 // The preview's status text for the system's printers; without any printer the
-// no-printer message (message box form) is shown first.
+// no-printer message (message box form) is shown first, when due.
 QString ShowPrinterName(int aPrinterIndex);
 
 // What the printer dialog offers: the system's printers and the entry to

@@ -157,7 +157,7 @@ void TFrame_Projekt_Details::BuildToolBar()
     TB_Dokument_Open
         = add("TB_Dokument_Open", QStringLiteral(" Öffnen "), 3, QStringLiteral("Gewähltes Dokument öffnen"));
     TB_Dokument_Explore = add("TB_Dokument_Explore", QStringLiteral("  Verzeichnis  "), 4,
-                              QStringLiteral("Verzeichnis im Explorer öffnen"));
+                              QStringLiteral("Verzeichnis im Dateimanager öffnen"));
 }
 
 bool TFrame_Projekt_Details::LadeProjektDetails(const QString &aProjektID)

@@ -3,6 +3,7 @@
 #include "app/IniFile.h"
 #include "app/Unit_Settings.h"
 #include "app/Unit_Var.h"
+#include "evaluation/PrinterChoice.h"
 
 #include <QFile>
 #include <QTest>
@@ -76,6 +77,41 @@ private Q_SLOTS:
         f.writeIni("[PRINTER]\nIndex=3\n");
         ReadSettings(QSize(1000, 800));
         QCOMPARE(PrinterIndex, 3);
+    }
+
+    // The message comes once per printer-less state; the file remembers it between runs.
+    void noPrinterMessageOncePerPrinterlessState_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QStringList>("printers");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<bool>("remembered");
+        const QByteArray shown("[PRINTER]\nNoPrinterNotice=1\n");
+        const QStringList none;
+        const QStringList one {QStringLiteral("PDF")};
+        QTest::newRow("no printer, first start") << QByteArray() << none << 1 << true;
+        QTest::newRow("no printer, next start") << shown << none << 0 << true;
+        QTest::newRow("a printer appeared") << shown << one << 0 << false;
+        QTest::newRow("printer gone again") << QByteArray("[PRINTER]\nNoPrinterNotice=0\n") << none << 1 << true;
+        QTest::newRow("printer as before") << QByteArray() << one << 0 << false;
+    }
+    void noPrinterMessageOncePerPrinterlessState()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, printers);
+        QFETCH(int, messages);
+        QFETCH(bool, remembered);
+        AppFixture f;
+        f.platform.printers = printers;
+        f.writeIni(ini);
+        IniFilePath = f.iniPath();
+        ReadSettings(QSize(1000, 800));
+        // Opening the preview later in the same run does not say it again.
+        PrinterChoice::ShowPrinterName(PrinterIndex);
+        QCOMPARE(f.platform.count(QStringLiteral("messageBox")), messages);
+        WriteSettings(TWindowPlacement {false, 0, 0, 1000, 700});
+        const IniFile file(f.iniPath());
+        QCOMPARE(file.ReadBool(QStringLiteral("PRINTER"), QStringLiteral("NoPrinterNotice"), !remembered), remembered);
     }
 
     void writeThenReadRoundTrips()

@@ -334,6 +334,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Information"));
         QCOMPARE(dialog.size(), QSize(465, 371));
         QCOMPARE(labelText(dialog, "Label_Version"), QStringLiteral("Version 1.2 (64-bit)"));
+        QCOMPARE(labelText(dialog, "Label_System"), QStringLiteral("Für Linux (64-bit)"));
         QVERIFY(quad(dialog, "Button_OK")->Default());
         QVERIFY(quad(dialog, "Button_OK")->Cancel());
         quad(dialog, "Button_OK")->Click();

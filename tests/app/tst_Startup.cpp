@@ -1,18 +1,25 @@
 #include "AppFixture.h"
 #include "FileFaults.h"
 #include "TestRegistry.h"
+#include "app/QtTranslations.h"
 #include "app/Unit_Settings.h"
 #include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
 #include "data/MainConnection.h"
 
+#include <QAbstractButton>
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTranslator>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -45,6 +52,41 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Qt's own buttons and edit menus speak German once its translations are loaded.
+    void qtOwnTextsAreGerman_data()
+    {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("cancel button") << "Cancel"
+                                       << "Abbrechen";
+        QTest::newRow("save button") << "Save"
+                                     << "Speichern";
+        QTest::newRow("edit menu: undo") << "Undo"
+                                         << "Rückgängig";
+        QTest::newRow("edit menu: cut") << "Cut"
+                                        << "Ausschneiden";
+    }
+    void qtOwnTextsAreGerman()
+    {
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QTranslator *translator = InstallQtTranslations(*QCoreApplication::instance());
+        QVERIFY2(translator, "qtbase_de.qm not found: is qt6-translations-l10n installed?");
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList shown;
+        // Shown without their access-key marks and shortcut columns.
+        for (QAbstractButton *button : buttons.buttons())
+            shown << button->text().remove(QLatin1Char('&'));
+        for (const QAction *action : menu->actions())
+            shown << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        QVERIFY2(shown.contains(german), qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY(!shown.contains(english));
+    }
+
     void dataFolderResolution_data()
     {
         QTest::addColumn<bool>("isDefault");

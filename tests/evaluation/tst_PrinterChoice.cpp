@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "app/Unit_Var.h"
 #include "evaluation/PrinterChoice.h"
 #include "platform/ScriptedPlatform.h"
 
@@ -57,10 +58,10 @@ private Q_SLOTS:
 
         const QString first = "Es wurde kein Drucker gefunden! Ohne Drucker können Probleme während der "
                               "Programmausführung auftreten.";
-        const QString second = "Bitte öffnen Sie über das Windows-Startmenü den Dialog \"Geräte und Drucker\" und "
-                               "legen Sie ein Gerät als Standarddrucker fest. Sind keine Geräte vorhanden, können "
-                               "Sie einen kostenlosen Druckertreiber wie z.B. \"doPDF free PDF\" installieren und "
-                               "das Problem beheben.";
+        const QString second = "Bitte öffnen Sie die Druckereinstellungen Ihrer Arbeitsumgebung oder die CUPS-Webseite "
+                               "\"http://localhost:631\" und legen Sie ein Gerät als Standarddrucker fest. Sind keine "
+                               "Geräte vorhanden, können Sie einen kostenlosen PDF-Drucker wie z.B. \"CUPS-PDF\" "
+                               "(Paket \"printer-driver-cups-pdf\") installieren und das Problem beheben.";
         const QList<RecordedCall> shown = scripted.messages();
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[0].kind, QStringLiteral("messageDlg"));
@@ -91,6 +92,7 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(int, selected);
         QFETCH(QString, messages);
+        ResetProgramState();
         ScriptedPlatform scripted;
         scripted.printers = printers;
         setPlatform(&scripted);

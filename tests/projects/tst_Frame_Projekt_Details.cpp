@@ -137,6 +137,7 @@ private Q_SLOTS:
         QTest::keyClick(list(), Qt::Key_Return);
         QCOMPARE(f->scripted().calls.last().kind, "openFile");
         QCOMPARE(f->scripted().calls.last().text, present);
+        QCOMPARE(button("TB_Dokument_Explore")->toolTip(), QStringLiteral("Verzeichnis im Dateimanager öffnen"));
         QTest::mouseClick(button("TB_Dokument_Explore"), Qt::LeftButton);
         QCOMPARE(f->scripted().calls.last().kind, "exploreFolder");
         QCOMPARE(f->scripted().calls.last().text, QFileInfo(present).path() + "/");
