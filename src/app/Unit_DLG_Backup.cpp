@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 using namespace ShellDialogParts;
 
@@ -30,9 +29,7 @@ TDLG_Backup::TDLG_Backup(QWidget *parent)
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_Backup::Button_HelpClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Backup::Button_CancelClick);
     connect(Edit_BackupPath, &QLineEdit::textChanged, this, &TDLG_Backup::Edit_BackupPathChange);
-    connect(Timer1, &QTimer::timeout, this, &TDLG_Backup::Timer1Timer);
     FormCreate();
-    Timer1->start();
 }
 
 void TDLG_Backup::BuildForm()
@@ -72,10 +69,6 @@ void TDLG_Backup::BuildForm()
                             QRect(279, 305, 120, 24), QStringLiteral("Gesicherte Daten ins Programm übernehmen"));
     Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(405, 305, 84, 24));
     Button_Cancel->setCancel(true);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
 }
 
 void TDLG_Backup::FormCreate()
@@ -83,7 +76,6 @@ void TDLG_Backup::FormCreate()
     Edit_BackupPath->setText(BackupPath);
     Label_BackupDate->setText(BackupDate + QStringLiteral(" Uhr"));
     Edit_BackupPathChange();
-    Timer1Timer();
 }
 
 void TDLG_Backup::SetControlsEnabled(bool aEnabled)
@@ -92,6 +84,9 @@ void TDLG_Backup::SetControlsEnabled(bool aEnabled)
                                        Button_Restore,  Button_Cancel,     Label_Backup, Label_BackupDate};
     for (QWidget *control : controls)
         control->setEnabled(aEnabled);
+    // Back in use, the two buttons follow the folder again.
+    if (aEnabled)
+        UpdateButtons();
     repaint();
 }
 
@@ -173,11 +168,10 @@ void TDLG_Backup::Button_CancelClick()
 void TDLG_Backup::Edit_BackupPathChange()
 {
     Edit_BackupPath->setToolTip(Edit_BackupPath->text());
-    // A chosen folder can be used at once, not only from the next tick.
-    Timer1Timer();
+    UpdateButtons();
 }
 
-void TDLG_Backup::Timer1Timer()
+void TDLG_Backup::UpdateButtons()
 {
     const bool chosen = !Edit_BackupPath->text().trimmed().isEmpty();
     Button_Backup->setEnabled(chosen);

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QLineEdit;
-class QTimer;
 class TVistaQuadButton;
 
 // "Datensicherung": keeps one backup copy of the database in a folder the user
@@ -27,7 +26,7 @@ private Q_SLOTS:
     void Button_HelpClick();
     void Button_CancelClick();
     void Edit_BackupPathChange();
-    void Timer1Timer();
+    void UpdateButtons();
 
 private:
     void BuildForm();
@@ -45,5 +44,4 @@ private:
     TVistaQuadButton *Button_Backup = nullptr;
     TVistaQuadButton *Button_Restore = nullptr;
     TVistaQuadButton *Button_Cancel = nullptr;
-    QTimer *Timer1 = nullptr;
 };

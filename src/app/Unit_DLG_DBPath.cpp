@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTimer>
 
 using namespace ShellDialogParts;
 
@@ -45,9 +44,9 @@ TDLG_DBPath::TDLG_DBPath(QWidget *parent)
     connect(Button_DBPathChange, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_DBPathChangeClick);
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_HelpClick);
     connect(Edit_DBPath, &QLineEdit::textChanged, this, &TDLG_DBPath::Edit_DBPathChange);
-    connect(Timer1, &QTimer::timeout, this, &TDLG_DBPath::Timer1Timer);
+    // Checking either box reports on every box of the pair, this one included.
+    connect(CheckBox_Other, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_DBPath::UpdateButtons);
     FormCreate();
-    Timer1->start();
 }
 
 void TDLG_DBPath::BuildForm()
@@ -89,10 +88,6 @@ void TDLG_DBPath::BuildForm()
     Button_OK->setDefault(true);
     Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(451, 321, 94, 24));
     Button_Cancel->setCancel(true);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
 }
 
 void TDLG_DBPath::FormCreate()
@@ -101,7 +96,7 @@ void TDLG_DBPath::FormCreate()
     if (IsAbsoluteFolder(DBPathOther) && QFileInfo(DBPathOther).isDir())
         Edit_DBPath->setText(DBPathOther);
     Edit_DBPathChange();
-    Timer1Timer();
+    UpdateButtons();
 }
 
 void TDLG_DBPath::Button_OKClick()
@@ -151,7 +146,7 @@ void TDLG_DBPath::Edit_DBPathChange()
     Edit_DBPath->setToolTip(Edit_DBPath->text());
 }
 
-void TDLG_DBPath::Timer1Timer()
+void TDLG_DBPath::UpdateButtons()
 {
     const bool other = CheckBox_Other->Checked();
     Edit_DBPath->setEnabled(other);

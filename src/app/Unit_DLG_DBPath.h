@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QTimer;
 class TBRVDsgEdit;
 class TVistaQuadButton;
 class TVistaQuadCheckBox;
@@ -27,7 +26,7 @@ private Q_SLOTS:
     void Button_DBPathChangeClick();
     void Button_HelpClick();
     void Edit_DBPathChange();
-    void Timer1Timer();
+    void UpdateButtons();
 
 private:
     void BuildForm();
@@ -41,5 +40,4 @@ private:
     TVistaQuadButton *Button_OK = nullptr;
     TVistaQuadButton *Button_Cancel = nullptr;
     TVistaQuadButton *Button_Help = nullptr;
-    QTimer *Timer1 = nullptr;
 };

@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,21 +66,16 @@ TFrame_Personen::TFrame_Personen(QWidget *AOwner)
     VGradPanel_Personen_Status->setCaption(PersonCountText(0));
     column->addWidget(VGradPanel_Personen_Status);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
-
     connect(TB_Personen_Menu, &QToolButton::clicked, this, &TFrame_Personen::TB_Personen_MenuClick);
     connect(TB_Person_New, &QToolButton::clicked, this, &TFrame_Personen::TB_Person_NewClick);
     connect(TB_Person_Edit, &QToolButton::clicked, this, &TFrame_Personen::TB_Person_EditClick);
     connect(TB_Person_Delete, &QToolButton::clicked, this, &TFrame_Personen::TB_Person_DeleteClick);
-    connect(Timer1, &QTimer::timeout, this, &TFrame_Personen::Timer1Timer);
+    connect(ListView_Personen, &QTreeWidget::itemSelectionChanged, this, &TFrame_Personen::UpdateButtons);
 
     // A database error while filling goes to the default error display; the
     // page then stands empty.
     RunGuarded([this] { LadePersonen(); });
-    Timer1Timer();
-    Timer1->start();
+    UpdateButtons();
 }
 
 TFrame_Personen::~TFrame_Personen()
@@ -164,6 +158,7 @@ void TFrame_Personen::LadePersonen()
     }
     ListView_Personen->addTopLevelItems(items);
     VGradPanel_Personen_Status->setCaption(PersonCountText(int(rows.size())));
+    UpdateButtons();
 }
 
 int TFrame_Personen::IndexOfPerson(const QString &aPersonID) const
@@ -203,7 +198,7 @@ void TFrame_Personen::EditPerson(const QString &aPersonID)
     const QString saved = Dlg.GetPersonID();
     RunGuarded([this] { LadePersonen(); });
     SelectPerson(saved);
-    Timer1Timer();
+    UpdateButtons();
 }
 
 bool TFrame_Personen::DeletePerson(const QString &aPersonID)
@@ -253,7 +248,7 @@ void TFrame_Personen::TB_Person_DeleteClick()
     if (!DeletePerson(personID))
         return;
     RunGuarded([this] { LadePersonen(); });
-    Timer1Timer();
+    UpdateButtons();
 }
 
 void TFrame_Personen::ListView_PersonenDblClick()
@@ -288,7 +283,7 @@ bool TFrame_Personen::eventFilter(QObject *watched, QEvent *event)
     return TFrameBase::eventFilter(watched, event);
 }
 
-void TFrame_Personen::Timer1Timer()
+void TFrame_Personen::UpdateButtons()
 {
     const bool selected = !ListView_Personen->selectedItems().isEmpty();
     for (TBRVToolButton *button : {TB_Person_Edit, TB_Person_Delete}) {

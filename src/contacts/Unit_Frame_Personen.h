@@ -3,7 +3,6 @@
 #include "controls/FrameBase.h"
 
 class QLabel;
-class QTimer;
 class QTreeWidgetItem;
 class TBRVDsgListView;
 class TBRVMenuDesigner;
@@ -43,7 +42,7 @@ private Q_SLOTS:
     void TB_Person_EditClick();
     void TB_Person_DeleteClick();
     void ListView_PersonenDblClick();
-    void Timer1Timer();
+    void UpdateButtons();
 
 private:
     void BuildToolBar();
@@ -59,5 +58,4 @@ private:
     QLabel *Label1 = nullptr;
     TBRVDsgListView *ListView_Personen = nullptr;
     TVistaGradPanel *VGradPanel_Personen_Status = nullptr;
-    QTimer *Timer1 = nullptr;
 };

@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 
@@ -34,9 +33,8 @@ TDLG_Printer::TDLG_Printer(QWidget *parent)
     connect(Button_Print, &TVistaQuadButton::OnClick, this, &TDLG_Printer::Button_PrintClick);
     connect(Button_Setup, &TVistaQuadButton::OnClick, this, &TDLG_Printer::Button_SetupClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Printer::Button_CancelClick);
-    connect(Timer1, &QTimer::timeout, this, &TDLG_Printer::Timer1Timer);
+    connect(ComboBox_Printer, &QComboBox::currentIndexChanged, this, &TDLG_Printer::UpdateButtons);
     FormCreate();
-    Timer1->start();
 }
 
 void TDLG_Printer::BuildForm()
@@ -63,10 +61,6 @@ void TDLG_Printer::BuildForm()
     Button_Cancel = makeButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
                                QRect(232, 97, 97, 24));
     Button_Cancel->setCancel(true);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
 }
 
 void TDLG_Printer::FormCreate()
@@ -74,7 +68,7 @@ void TDLG_Printer::FormCreate()
     const PrinterChoice::PrinterList printers = PrinterChoice::LoadPrinterList(PrinterIndex);
     ComboBox_Printer->addItems(printers.names);
     ComboBox_Printer->setCurrentIndex(printers.selected);
-    Timer1Timer();
+    UpdateButtons();
 }
 
 void TDLG_Printer::Button_PrintClick()
@@ -99,7 +93,7 @@ void TDLG_Printer::Button_CancelClick()
     reject();
 }
 
-void TDLG_Printer::Timer1Timer()
+void TDLG_Printer::UpdateButtons()
 {
     const bool chosen = ComboBox_Printer->currentIndex() >= 0;
     if (Button_Setup->isEnabled() != chosen)

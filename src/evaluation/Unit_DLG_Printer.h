@@ -4,7 +4,6 @@
 
 class QComboBox;
 class QLabel;
-class QTimer;
 class TVistaQuadButton;
 
 // "Drucken": picks one of the system's printers for the following print jobs
@@ -23,7 +22,7 @@ private Q_SLOTS:
     void Button_PrintClick();
     void Button_SetupClick();
     void Button_CancelClick();
-    void Timer1Timer();
+    void UpdateButtons();
 
 private:
     void BuildForm();
@@ -34,5 +33,4 @@ private:
     TVistaQuadButton *Button_Setup = nullptr;
     TVistaQuadButton *Button_Print = nullptr;
     TVistaQuadButton *Button_Cancel = nullptr;
-    QTimer *Timer1 = nullptr;
 };

@@ -18,7 +18,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,15 +57,11 @@ TDLG_Bereiche::TDLG_Bereiche(QWidget *AOwner)
     VGradPanel_Bereiche_Status->setCaption(BereichCountText(0));
     column->addWidget(VGradPanel_Bereiche_Status);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
-
     connect(TB_Bereich_New, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereich_NewClick);
     connect(TB_Bereich_Edit, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereich_EditClick);
     connect(TB_Bereich_Delete, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereich_DeleteClick);
     connect(TB_Bereiche_Close, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereiche_CloseClick);
-    connect(Timer1, &QTimer::timeout, this, &TDLG_Bereiche::Timer1Timer);
+    connect(ListView_Bereiche, &QTreeWidget::itemSelectionChanged, this, &TDLG_Bereiche::UpdateButtons);
     // The form sees the keys first: Escape closes it from wherever the focus is.
     new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
     FormCreate();
@@ -130,8 +125,7 @@ void TDLG_Bereiche::BuildList()
 void TDLG_Bereiche::FormCreate()
 {
     RunGuarded([this] { LadeBereiche(); });
-    Timer1Timer();
-    Timer1->start();
+    UpdateButtons();
 }
 
 void TDLG_Bereiche::FormDestroy()
@@ -162,6 +156,7 @@ void TDLG_Bereiche::LadeBereiche()
     }
     ListView_Bereiche->addTopLevelItems(items);
     VGradPanel_Bereiche_Status->setCaption(BereichCountText(int(rows.size())));
+    UpdateButtons();
 }
 
 int TDLG_Bereiche::IndexOfBereich(const QString &aBereichID) const
@@ -201,7 +196,7 @@ void TDLG_Bereiche::EditBereich(const QString &aBereichID)
     const QString saved = Dlg.GetBereichID();
     RunGuarded([this] { LadeBereiche(); });
     SelectBereich(saved);
-    Timer1Timer();
+    UpdateButtons();
 }
 
 bool TDLG_Bereiche::DeleteBereich(const QString &aBereichID)
@@ -239,7 +234,7 @@ void TDLG_Bereiche::TB_Bereich_DeleteClick()
     if (!DeleteBereich(bereichID))
         return;
     RunGuarded([this] { LadeBereiche(); });
-    Timer1Timer();
+    UpdateButtons();
 }
 
 void TDLG_Bereiche::TB_Bereiche_CloseClick()
@@ -287,7 +282,7 @@ bool TDLG_Bereiche::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TDLG_Bereiche::Timer1Timer()
+void TDLG_Bereiche::UpdateButtons()
 {
     const bool selected = !ListView_Bereiche->selectedItems().isEmpty();
     for (TBRVToolButton *button : {TB_Bereich_Edit, TB_Bereich_Delete}) {

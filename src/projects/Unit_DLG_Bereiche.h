@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QTimer;
 class TBRVDsgListView;
 class TBRVMenuDesigner;
 class TBRVToolBar;
@@ -38,7 +37,7 @@ private Q_SLOTS:
     void TB_Bereich_DeleteClick();
     void TB_Bereiche_CloseClick();
     void ListView_BereicheDblClick();
-    void Timer1Timer();
+    void UpdateButtons();
 
 private:
     void BuildToolBar();
@@ -56,5 +55,4 @@ private:
     TBRVToolButton *TB_Bereiche_Close = nullptr;
     TBRVDsgListView *ListView_Bereiche = nullptr;
     TVistaGradPanel *VGradPanel_Bereiche_Status = nullptr;
-    QTimer *Timer1 = nullptr;
 };

@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -47,10 +46,8 @@ TDLG_Suche::TDLG_Suche(QWidget *AOwner, QTreeWidget *aTreeView)
     connect(Button_Find, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_FindClick);
     connect(Button_FindMore, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_FindMoreClick);
     connect(Button_Close, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_CloseClick);
-    connect(Timer1, &QTimer::timeout, this, &TDLG_Suche::Timer1Timer);
     new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
-    Timer1Timer();
-    Timer1->start();
+    UpdateButtons();
 }
 
 void TDLG_Suche::BuildForm()
@@ -88,10 +85,6 @@ void TDLG_Suche::BuildForm()
                                            QRect(253, 169, 100, 24), QStringLiteral("Dialog schließen"));
     Button_Close->setCancel(true);
     Edit_SuchText->setFocus();
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
 }
 
 TSuchOptionen TDLG_Suche::Optionen() const
@@ -133,18 +126,21 @@ void TDLG_Suche::Button_FindClick()
     if (SearchTextMissing())
         return;
     FLastIndex = -1;
-    if (!FindNext())
+    const bool found = FindNext();
+    // Current before the message waits for the person.
+    UpdateButtons();
+    if (!found)
         platform().messageDlg(QStringLiteral("Keine passenden Elemente gefunden."), mtInformation, mbOK);
-    Timer1Timer();
 }
 
 void TDLG_Suche::Button_FindMoreClick()
 {
     if (SearchTextMissing())
         return;
-    if (!FindNext())
+    const bool found = FindNext();
+    UpdateButtons();
+    if (!found)
         platform().messageDlg(QStringLiteral("Keine weiteren Elemente gefunden."), mtInformation, mbOK);
-    Timer1Timer();
 }
 
 void TDLG_Suche::Button_CloseClick()
@@ -168,7 +164,7 @@ bool TDLG_Suche::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
     return false;
 }
 
-void TDLG_Suche::Timer1Timer()
+void TDLG_Suche::UpdateButtons()
 {
     const bool enabled = FLastIndex >= 0;
     if (Button_FindMore->isEnabled() != enabled)

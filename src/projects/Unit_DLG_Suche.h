@@ -6,7 +6,6 @@
 
 class QLabel;
 class QLineEdit;
-class QTimer;
 class QTreeWidget;
 class TVistaQuadButton;
 class TVistaQuadCheckBox;
@@ -28,7 +27,7 @@ private Q_SLOTS:
     void Button_FindClick();
     void Button_FindMoreClick();
     void Button_CloseClick();
-    void Timer1Timer();
+    void UpdateButtons();
 
 private:
     void BuildForm();
@@ -50,5 +49,4 @@ private:
     TVistaQuadButton *Button_Find = nullptr;
     TVistaQuadButton *Button_FindMore = nullptr;
     TVistaQuadButton *Button_Close = nullptr;
-    QTimer *Timer1 = nullptr;
 };

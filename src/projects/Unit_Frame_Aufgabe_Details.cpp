@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace DetailsPageParts;
@@ -48,17 +47,13 @@ TFrame_Aufgabe_Details::TFrame_Aufgabe_Details(QWidget *AOwner)
     column->addWidget(Splitter_Details, 1);
     FPanelHeight = new TPanelHeight(Splitter_Details, QStringLiteral("Aufgaben"), 160);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
     connect(TB_Erfassung_New, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_NewClick);
     connect(TB_Erfassung_Edit, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_EditClick);
     connect(TB_Erfassung_Delete, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_DeleteClick);
     connect(TB_Erfassung_Print, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_PrintClick);
     connect(TB_Erfassung_Save, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_SaveClick);
-    connect(Timer1, &QTimer::timeout, this, &TFrame_Aufgabe_Details::Timer1Timer);
-    Timer1Timer();
-    Timer1->start();
+    connect(ListView_Erfassungen, &QTreeWidget::itemSelectionChanged, this, &TFrame_Aufgabe_Details::UpdateButtons);
+    UpdateButtons();
 }
 
 TFrame_Aufgabe_Details::~TFrame_Aufgabe_Details()
@@ -173,6 +168,7 @@ void TFrame_Aufgabe_Details::ClearErfassungen()
     // The payloads live in the rows and go with them.
     ListView_Erfassungen->clear();
     Label_Erfassungen_Titel->setText(ErfassungenTitle(0));
+    UpdateButtons();
 }
 
 void TFrame_Aufgabe_Details::LadeErfassungen()
@@ -192,6 +188,7 @@ void TFrame_Aufgabe_Details::LadeErfassungen()
     }
     ListView_Erfassungen->addTopLevelItems(items);
     Label_Erfassungen_Titel->setText(ErfassungenTitle(int(rows.size())));
+    UpdateButtons();
     LadeSummen();
 }
 
@@ -248,7 +245,7 @@ void TFrame_Aufgabe_Details::EditErfassung(const QString &aAufgabeID, const QStr
     const QString saved = Dlg.GetErfassungID();
     RunGuarded([this] { LadeErfassungen(); });
     SelectErfassung(saved);
-    Timer1Timer();
+    UpdateButtons();
 }
 
 bool TFrame_Aufgabe_Details::DeleteErfassung(const QString &aErfassungID)
@@ -289,7 +286,7 @@ void TFrame_Aufgabe_Details::TB_Erfassung_DeleteClick()
         return;
     }
     RunGuarded([this] { LadeErfassungen(); });
-    Timer1Timer();
+    UpdateButtons();
 }
 
 void TFrame_Aufgabe_Details::TB_Erfassung_PrintClick()
@@ -342,7 +339,7 @@ bool TFrame_Aufgabe_Details::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TFrame_Aufgabe_Details::Timer1Timer()
+void TFrame_Aufgabe_Details::UpdateButtons()
 {
     const bool selected = !ListView_Erfassungen->selectedItems().isEmpty();
     const bool filled = ListView_Erfassungen->topLevelItemCount() > 0;

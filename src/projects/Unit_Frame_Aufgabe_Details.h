@@ -8,7 +8,6 @@ class TPanelHeight;
 }
 class QLabel;
 class QSplitter;
-class QTimer;
 class TBRVDsgListView;
 class TBRVToolBar;
 class TBRVToolButton;
@@ -51,7 +50,7 @@ private Q_SLOTS:
     void TB_Erfassung_PrintClick();
     void TB_Erfassung_SaveClick();
     void ListView_ErfassungenDblClick();
-    void Timer1Timer();
+    void UpdateButtons();
 
 private:
     QWidget *BuildDetails();
@@ -80,5 +79,4 @@ private:
     TBRVToolButton *TB_Erfassung_Delete = nullptr;
     TBRVToolButton *TB_Erfassung_Print = nullptr;
     TBRVToolButton *TB_Erfassung_Save = nullptr;
-    QTimer *Timer1 = nullptr;
 };

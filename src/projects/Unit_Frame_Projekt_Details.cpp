@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace DetailsPageParts;
@@ -58,17 +57,13 @@ TFrame_Projekt_Details::TFrame_Projekt_Details(QWidget *AOwner)
     column->addWidget(Splitter_Details, 1);
     FPanelHeight = new TPanelHeight(Splitter_Details, QStringLiteral("Dokumente"), 280);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
     connect(TB_Dokument_New, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_NewClick);
     connect(TB_Dokument_Edit, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_EditClick);
     connect(TB_Dokument_Delete, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_DeleteClick);
     connect(TB_Dokument_Open, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_OpenClick);
     connect(TB_Dokument_Explore, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_ExploreClick);
-    connect(Timer1, &QTimer::timeout, this, &TFrame_Projekt_Details::Timer1Timer);
-    Timer1Timer();
-    Timer1->start();
+    connect(ListView_Dokumente, &QTreeWidget::itemSelectionChanged, this, &TFrame_Projekt_Details::UpdateButtons);
+    UpdateButtons();
 }
 
 TFrame_Projekt_Details::~TFrame_Projekt_Details()
@@ -213,6 +208,7 @@ void TFrame_Projekt_Details::LadeDokumente()
     }
     ListView_Dokumente->addTopLevelItems(items);
     Label_Dokumente_Titel->setText(DokumenteTitle(int(rows.size())));
+    UpdateButtons();
 }
 
 int TFrame_Projekt_Details::IndexOfDokument(const QString &aDokumentID) const
@@ -258,7 +254,7 @@ void TFrame_Projekt_Details::EditDokument(const QString &aDokumentID)
     const QString saved = Dlg.GetDokumentID();
     RunGuarded([this] { LadeDokumente(); });
     SelectDokument(saved);
-    Timer1Timer();
+    UpdateButtons();
 }
 
 bool TFrame_Projekt_Details::DeleteDokument(const QString &aDokumentID)
@@ -303,7 +299,7 @@ void TFrame_Projekt_Details::TB_Dokument_DeleteClick()
         return;
     }
     RunGuarded([this] { LadeDokumente(); });
-    Timer1Timer();
+    UpdateButtons();
 }
 
 void TFrame_Projekt_Details::TB_Dokument_OpenClick()
@@ -352,7 +348,7 @@ bool TFrame_Projekt_Details::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TFrame_Projekt_Details::Timer1Timer()
+void TFrame_Projekt_Details::UpdateButtons()
 {
     const bool selected = !ListView_Dokumente->selectedItems().isEmpty();
     for (TBRVToolButton *button : {TB_Dokument_Edit, TB_Dokument_Delete, TB_Dokument_Open, TB_Dokument_Explore}) {

@@ -7,7 +7,6 @@ class TPanelHeight;
 }
 class QLabel;
 class QSplitter;
-class QTimer;
 class TBRVDsgListView;
 class TBRVToolBar;
 class TBRVToolButton;
@@ -47,7 +46,7 @@ private Q_SLOTS:
     void TB_Dokument_OpenClick();
     void TB_Dokument_ExploreClick();
     void ListView_DokumenteDblClick();
-    void Timer1Timer();
+    void UpdateButtons();
 
 private:
     QWidget *BuildDetails();
@@ -81,5 +80,4 @@ private:
     TBRVToolButton *TB_Dokument_Delete = nullptr;
     TBRVToolButton *TB_Dokument_Open = nullptr;
     TBRVToolButton *TB_Dokument_Explore = nullptr;
-    QTimer *Timer1 = nullptr;
 };

@@ -135,6 +135,10 @@ private Q_SLOTS:
         QVERIFY(!dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Default")->Checked());
         QCOMPARE(dialog.findChild<TBRVDsgEdit *>("Edit_DBPath")->text(), QString());
         QVERIFY(dialog.findChild<TBRVDsgEdit *>("Edit_DBPath")->isEnabled());
+        QVERIFY(quad(dialog, "Button_DBPathChange")->isEnabled());
+        dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Default")->Click();
+        QVERIFY(!dialog.findChild<TBRVDsgEdit *>("Edit_DBPath")->isEnabled());
+        QVERIFY(!quad(dialog, "Button_DBPathChange")->isEnabled());
     }
 
     void dataFolderRefusesAnUnusableFolder_data()
@@ -169,7 +173,6 @@ private Q_SLOTS:
         scripted().answerNextFolder(other.path() + QStringLiteral("/./"));
         TDLG_DBPath dialog;
         dialog.findChild<TVistaQuadCheckBox *>("CheckBox_Other")->Click();
-        QMetaObject::invokeMethod(&dialog, "Timer1Timer"); // the 300 ms tick
         quad(dialog, "Button_DBPathChange")->Click();
         quad(dialog, "Button_OK")->Click();
         QCOMPARE(DBPathDefault, false);
@@ -234,12 +237,25 @@ private Q_SLOTS:
     }
 
     // --- backup --------------------------------------------------------------------
+    void backupButtonsNeedAFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("nothing") << QString() << false;
+        QTest::newRow("blanks") << QStringLiteral("  ") << false;
+        QTest::newRow("a folder") << QStringLiteral("/mnt/Sicherung") << true;
+    }
     void backupButtonsNeedAFolder()
     {
+        QFETCH(QString, typed);
+        QFETCH(bool, enabled);
         TDLG_Backup dialog;
         QCOMPARE(labelText(dialog, "Label_BackupDate"), QStringLiteral(" Uhr"));
         QVERIFY(!quad(dialog, "Button_Backup")->isEnabled());
         QVERIFY(!quad(dialog, "Button_Restore")->isEnabled());
+        dialog.findChild<QLineEdit *>("Edit_BackupPath")->setText(typed);
+        QCOMPARE(quad(dialog, "Button_Backup")->isEnabled(), enabled);
+        QCOMPARE(quad(dialog, "Button_Restore")->isEnabled(), enabled);
     }
 
     void backupIntoANewFolderAndRestore()

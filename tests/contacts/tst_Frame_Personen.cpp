@@ -94,7 +94,6 @@ private Q_SLOTS:
         QVERIFY(frame.GetSelectedPersonID().isEmpty());
         frame.SelectPerson(QStringLiteral("PN000002"));
         QCOMPARE(frame.GetSelectedPersonID(), QStringLiteral("PN000002"));
-        QTest::qWait(400);
         QVERIFY(button(frame, "TB_Person_Edit")->isEnabled());
         QVERIFY(button(frame, "TB_Person_Delete")->isEnabled());
     }
@@ -139,7 +138,6 @@ private Q_SLOTS:
         QTest::keyClick(list(frame), Qt::Key_Return);
         const QRect row = list(frame)->visualItemRect(list(frame)->topLevelItem(0));
         QTest::mouseDClick(list(frame)->viewport(), Qt::LeftButton, {}, row.center());
-        QTest::qWait(400);
         button(frame, "TB_Person_Edit")->click();
         QCOMPARE(seen, QStringList(3, QStringLiteral("Person bearbeiten:PN000007")));
         QCOMPARE(frame.GetSelectedPersonID(), QStringLiteral("PN000007"));
@@ -160,13 +158,14 @@ private Q_SLOTS:
         QVERIFY(question.text.endsWith(
             QStringLiteral("betreffen.\r\n\r\nSind Sie sicher, dass die gewählte Person entfernt werden soll?")));
         scripted().answerNextMessage(mrYes);
-        QTest::qWait(400); // the button follows the selection on the page's timer
         button(frame, "TB_Person_Delete")->click();
         QCOMPARE(FDb->count("Personen"), 0);
         QCOMPARE(FDb->value("SELECT Auftraggeber_ID FROM Projekte"), QString());
         QCOMPARE(list(frame)->topLevelItemCount(), 0);
         QCOMPARE(status(frame), QStringLiteral("Keine Personen vorhanden"));
         QVERIFY(frame.GetSelectedPersonID().isEmpty());
+        QVERIFY(!button(frame, "TB_Person_Edit")->isEnabled());
+        QVERIFY(!button(frame, "TB_Person_Delete")->isEnabled());
     }
 
     void aLockedFileKeepsThePerson()

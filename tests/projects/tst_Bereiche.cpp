@@ -154,6 +154,7 @@ private Q_SLOTS:
                            "stehen!\r\n\r\nSind Sie sicher,")));
         QCOMPARE(status(dialog), QStringLiteral("1 Bereich vorhanden"));
         QVERIFY(dialog.GetSelectedBereichID().isEmpty());
+        QVERIFY(!dialog.findChild<TBRVToolButton *>("TB_Bereich_Delete")->isEnabled());
         QCOMPARE(FDb->value("SELECT group_concat(Bereich_ID) FROM Bereiche"), QStringLiteral("BR000001"));
     }
 

@@ -55,19 +55,8 @@ class TestFrame_Aufgabe_Details : public QObject
         }
         return texts;
     }
-    // What the 300 ms timer does to the buttons.
-    void tick() { QMetaObject::invokeMethod(frame.get(), "Timer1Timer"); }
-    void select(const QString &aErfassungID)
-    {
-        frame->SelectErfassung(aErfassungID);
-        tick();
-    }
+    void select(const QString &aErfassungID) { frame->SelectErfassung(aErfassungID); }
     void load(const QString &aAufgabeID)
-    {
-        loadOnly(aAufgabeID);
-        tick();
-    }
-    void loadOnly(const QString &aAufgabeID)
     {
         QVERIFY(frame->LadeAufgabeDetails(aAufgabeID));
         frame->LadeErfassungen();
@@ -197,7 +186,6 @@ private Q_SLOTS:
     void buttonsFollowTheList()
     {
         const auto enabled = [this] {
-            tick();
             QStringList on;
             for (const char *name : {"TB_Erfassung_New", "TB_Erfassung_Edit", "TB_Erfassung_Delete",
                                      "TB_Erfassung_Print", "TB_Erfassung_Save"})
@@ -212,6 +200,10 @@ private Q_SLOTS:
         QCOMPARE(enabled(), (QStringList {"New", "Print", "Save"}));
         frame->SelectErfassung("ZE000001");
         QCOMPARE(enabled(), (QStringList {"New", "Edit", "Delete", "Print", "Save"}));
+        load("AG000001");
+        QCOMPARE(enabled(), (QStringList {"New", "Print", "Save"}));
+        frame->ClearErfassungen();
+        QCOMPARE(enabled(), (QStringList {"New"}));
     }
 
     void printHandsTheTableAndLinesToThePreview()

@@ -29,13 +29,7 @@ class TestFrame_Projekt_Details : public QObject
     QString text(const char *aName) const { return label(aName)->text(); }
     TBRVDsgListView *list() const { return frame->findChild<TBRVDsgListView *>("ListView_Dokumente"); }
     TBRVToolButton *button(const char *aName) const { return frame->findChild<TBRVToolButton *>(aName); }
-    // What the 300 ms timer does to the buttons.
-    void tick() { QMetaObject::invokeMethod(frame.get(), "Timer1Timer"); }
-    void select(const QString &aDokumentID)
-    {
-        frame->SelectDokument(aDokumentID);
-        tick();
-    }
+    void select(const QString &aDokumentID) { frame->SelectDokument(aDokumentID); }
     void load(const QString &aProjektID)
     {
         QVERIFY(frame->LadeProjektDetails(aProjektID));
@@ -161,6 +155,7 @@ private Q_SLOTS:
                  "nicht gelöscht.");
         QCOMPARE(text("Label_Dokumente_Titel"), " Dokumente (2)");
         QCOMPARE(frame->IndexOfDokument("DM000001"), -1);
+        QVERIFY(!button("TB_Dokument_Delete")->isEnabled());
         QVERIFY(QFile::exists(present));
     }
 
@@ -199,7 +194,6 @@ private Q_SLOTS:
     void buttonsAndNames()
     {
         load("PR000002");
-        tick();
         QVERIFY(button("TB_Dokument_New")->isEnabled());
         for (const char *name : {"TB_Dokument_Edit", "TB_Dokument_Delete", "TB_Dokument_Open", "TB_Dokument_Explore"})
             QVERIFY2(!button(name)->isEnabled(), name);
