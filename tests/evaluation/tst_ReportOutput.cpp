@@ -1,9 +1,9 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
 #include "evaluation/ReportPainter.h"
-#include "evaluation/ReportPdf.h"
 #include "evaluation/TableReportBuilder.h"
 #include "evaluation/TextReportBuilder.h"
+#include "evaluation/pdf/ReportPdf.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QDir>

@@ -1,7 +1,6 @@
-#include "evaluation/ReportPdfFont.h"
+#include "evaluation/pdf/ReportPdfFont.h"
 
 #include "evaluation/FontTableData.h"
-
 
 #include <algorithm>
 #include <array>

@@ -1,16 +1,16 @@
-#include "evaluation/ReportPdf.h"
+#include "evaluation/pdf/ReportPdf.h"
 
 #include "evaluation/ReportPage.h"
 #include "evaluation/ReportPainter.h"
-#include "evaluation/ReportPdfWriter.h"
+#include "evaluation/pdf/ReportPdfWriter.h"
 #include "platform/Platform.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <memory>
 
@@ -22,8 +22,8 @@ namespace {
 
 QPageSize pageSizeOf(const ReportPage &page)
 {
-    return QPageSize(QSizeF(page.width() / 100.0, page.height() / 100.0), QPageSize::Millimeter,
-                     QString(), QPageSize::ExactMatch);
+    return QPageSize(QSizeF(page.width() / 100.0, page.height() / 100.0), QPageSize::Millimeter, QString(),
+                     QPageSize::ExactMatch);
 }
 
 void setPaper(QPdfWriter &writer, const ReportPage &page)

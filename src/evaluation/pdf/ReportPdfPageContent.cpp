@@ -1,8 +1,8 @@
-#include "evaluation/ReportPdfPageContent.h"
+#include "evaluation/pdf/ReportPdfPageContent.h"
 
 #include "evaluation/ReportPage.h"
-#include "evaluation/ReportPdfTexts.h"
 #include "evaluation/ReportStyle.h"
+#include "evaluation/pdf/ReportPdfTexts.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/ReportPdfStream.h"
+#include "evaluation/pdf/ReportPdfStream.h"
 
 #include <QColor>
 #include <QRect>

@@ -1,10 +1,10 @@
-#include "evaluation/ReportPdfWriter.h"
+#include "evaluation/pdf/ReportPdfWriter.h"
 
 #include "evaluation/ReportPage.h"
-#include "evaluation/ReportPdfFont.h"
-#include "evaluation/ReportPdfPageContent.h"
-#include "evaluation/ReportPdfStream.h"
-#include "evaluation/ReportPdfTexts.h"
+#include "evaluation/pdf/ReportPdfFont.h"
+#include "evaluation/pdf/ReportPdfPageContent.h"
+#include "evaluation/pdf/ReportPdfStream.h"
+#include "evaluation/pdf/ReportPdfTexts.h"
 
 #include <QDateTime>
 #include <QIODevice>
