@@ -48,12 +48,14 @@ std::unique_ptr<QFileDevice> openTarget(const QString &fileName)
     return file;
 }
 
-// Write errors surface only here: the device keeps the first one.
+// Write errors surface only here: the device keeps the first one. A save
+// file's commit() replaces the old file even when its last buffered bytes did
+// not reach the disk, so the buffer is flushed and checked before it.
 bool closeTarget(QFileDevice &file)
 {
+    const bool flushed = file.flush() && file.error() == QFileDevice::NoError;
     if (auto *saveFile = qobject_cast<QSaveFile *>(&file))
-        return saveFile->commit();
-    const bool flushed = file.flush();
+        return flushed && saveFile->commit();
     file.close();
     return flushed && file.error() == QFileDevice::NoError;
 }
