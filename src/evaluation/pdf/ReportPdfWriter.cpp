@@ -211,10 +211,11 @@ public:
         FOut.raw(" >> >>\nendobj\n");
         beginObject(InfoObject);
         FOut.raw("<< /CreationDate (" + creationDate() + ") >>\nendobj\n");
+        bool fontsWritten = true;
         for (int font = 0; font < fontCount; ++font)
-            writeFont(*FTexts.fonts()[std::size_t(font)], firstFont + ObjectsPerFont * font);
+            fontsWritten = writeFont(*FTexts.fonts()[std::size_t(font)], firstFont + ObjectsPerFont * font) && fontsWritten;
         writeTrailer();
-        return FOut.finish();
+        return FOut.finish() && fontsWritten;
     }
 
 private:
@@ -245,7 +246,8 @@ private:
         writeStream(number + 1, content, QByteArray());
     }
 
-    void writeFont(const ReportPdfFont &font, int number)
+    // False when the font program could not be cut down: the file is of no use then.
+    bool writeFont(const ReportPdfFont &font, int number)
     {
         const QByteArray name = "/" + font.subsetTag() + '+' + font.postScriptName();
         beginObject(number);
@@ -267,6 +269,7 @@ private:
         writeStream(number + 3, PdfDeflate(program, FontCompression),
                     " /Length1 " + QByteArray::number(program.size()));
         writeStream(number + 4, PdfDeflate(font.toUnicode(), FontCompression), QByteArray());
+        return !program.isEmpty();
     }
 
     void writeTrailer()
