@@ -7,13 +7,14 @@
 #include "evaluation/pdf/ReportPdfTexts.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QIODevice>
+#include <QThreadPool>
+#include <QUnhandledException>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <atomic>
-#include <condition_variable>
+#include <deque>
 #include <exception>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -25,7 +26,8 @@ constexpr int InfoObject = 4;
 constexpr int FirstPageObject = 5;
 constexpr int ObjectsPerFont = 5;
 constexpr int FontCompression = 6;
-// Pages are handed out to the two writing threads a few at a time.
+// Pages go to the thread pool a few at a time, so that handing out a task
+// costs little against the work in it.
 constexpr int PagesPerBatch = 4;
 
 QByteArray creationDate()
@@ -39,121 +41,115 @@ QByteArray creationDate()
         + '\'';
 }
 
-// The content streams of all pages, written by this thread and one more.
-// Batches of pages go to whichever thread is free; this thread hands the
-// finished ones on in page order as they become ready.
+// Pages as a pool thread wrote them: their compressed content streams and, per
+// embedded font, the glyphs they use.
+struct PageBatch {
+    std::vector<QByteArray> streams;
+    std::vector<std::vector<bool>> usedGlyphs;
+};
+
+// The content streams of all pages, written in batches on the thread pool; this
+// thread hands the finished ones on in page order as they become ready. Only a
+// few batches are ahead of the one handed on, so a long report does not keep
+// all its streams at once.
 class PageStreams final
 {
 public:
     PageStreams(const std::vector<ReportPage> &aPages, const ReportPdfTexts &aTexts)
-        : FPages(aPages),
-          FBatches((int(aPages.size()) + PagesPerBatch - 1) / PagesPerBatch),
-          FStreams(aPages.size()),
-          FReady(std::size_t(FBatches), false),
-          FOwn(aTexts),
-          FOther(aTexts)
-    { }
+        : FPages(aPages)
+        , FTexts(aTexts)
+        , FBatches((int(aPages.size()) + PagesPerBatch - 1) / PagesPerBatch)
+        , FAhead(std::max(2, 2 * QThreadPool::globalInstance()->maxThreadCount()))
+    {
+        for (const auto &font : aTexts.fonts())
+            FUsed.emplace_back(std::size_t(font->glyphCount()), false);
+    }
 
-    ~PageStreams() { stopHelper(); }
+    // The batches read the pages and texts: none may outlive them, also when a
+    // page could not be handed on or a batch failed.
+    ~PageStreams()
+    {
+        for (QFuture<PageBatch> &pending : FPending) {
+            try {
+                pending.waitForFinished();
+            } catch (...) {
+                // the failure of a batch nobody waits for any more
+            }
+        }
+    }
 
     // Calls aHandOn(page index, compressed stream) for every page in order,
     // until it returns false.
-    template<typename HandOn>
-    void run(HandOn aHandOn)
+    template<typename HandOn> void run(HandOn aHandOn)
     {
-        if (FBatches > 1)
-            FHelper = std::thread([this] { helperLoop(); });
+        int next = 0;
         for (int batch = 0; batch < FBatches; ++batch) {
-            waitOrHelp(batch);
-            for (int page = batch * PagesPerBatch; page < std::min(int(FPages.size()), (batch + 1) * PagesPerBatch);
-                 ++page) {
-                const bool goOn = aHandOn(page, FStreams[std::size_t(page)]);
-                FStreams[std::size_t(page)] = QByteArray();
-                if (!goOn)
+            for (; next < FBatches && next < batch + FAhead; ++next)
+                FPending.push_back(QtConcurrent::run([this, next] { return encode(next); }));
+            const PageBatch done = takeFirst();
+            noteUsed(done.usedGlyphs);
+            for (std::size_t index = 0; index < done.streams.size(); ++index) {
+                if (!aHandOn(batch * PagesPerBatch + int(index), done.streams[index]))
                     return;
             }
         }
-        stopHelper();
     }
 
     // Marks in each font the glyphs the pages use; after run().
     void noteUsedGlyphs(const std::vector<std::unique_ptr<ReportPdfFont>> &aFonts) const
     {
-        for (const ReportPdfPageContent *content : {&FOwn, &FOther}) {
-            for (std::size_t font = 0; font < aFonts.size(); ++font) {
-                const std::vector<bool> &used = content->usedGlyphs()[font];
-                for (std::size_t glyph = 0; glyph < used.size(); ++glyph) {
-                    if (used[glyph])
-                        aFonts[font]->use(quint32(glyph));
-                }
+        for (std::size_t font = 0; font < aFonts.size(); ++font) {
+            const std::vector<bool> &used = FUsed[font];
+            for (std::size_t glyph = 0; glyph < used.size(); ++glyph) {
+                if (used[glyph])
+                    aFonts[font]->use(quint32(glyph));
             }
         }
     }
 
 private:
-    void encode(ReportPdfPageContent &aContent, int aBatch)
+    PageBatch encode(int aBatch) const
     {
+        ReportPdfPageContent content(FTexts);
+        PageBatch batch;
         const int end = std::min(int(FPages.size()), (aBatch + 1) * PagesPerBatch);
         for (int page = aBatch * PagesPerBatch; page < end; ++page)
-            FStreams[std::size_t(page)] = aContent.compressed(FPages[std::size_t(page)], page);
-        const std::lock_guard lock(FMutex);
-        FReady[std::size_t(aBatch)] = true;
-        FChanged.notify_all();
+            batch.streams.push_back(content.compressed(FPages[std::size_t(page)], page));
+        batch.usedGlyphs = content.usedGlyphs();
+        return batch;
     }
 
-    void helperLoop()
+    // The oldest batch, once written; a batch that failed throws what it threw.
+    PageBatch takeFirst()
     {
+        QFuture<PageBatch> first = std::move(FPending.front());
+        FPending.pop_front();
         try {
-            for (int batch = FNext++; batch < FBatches && !FStop; batch = FNext++)
-                encode(FOther, batch);
-        } catch (...) {
-            const std::lock_guard lock(FMutex);
-            FFailure = std::current_exception();
-            FChanged.notify_all();
+            return first.takeResult();
+        } catch (const QUnhandledException &failure) {
+            if (failure.exception())
+                std::rethrow_exception(failure.exception());
+            throw;
         }
     }
 
-    // Returns when the batch is ready: encodes batches itself while there are
-    // any left to take, then waits for the helper.
-    void waitOrHelp(int aBatch)
+    void noteUsed(const std::vector<std::vector<bool>> &aUsed)
     {
-        while (true) {
-            {
-                std::unique_lock lock(FMutex);
-                if (FFailure)
-                    std::rethrow_exception(FFailure);
-                if (FReady[std::size_t(aBatch)])
-                    return;
-                if (FNext >= FBatches) {
-                    FChanged.wait(lock, [&] { return FReady[std::size_t(aBatch)] || FFailure; });
-                    continue;
-                }
+        for (std::size_t font = 0; font < aUsed.size(); ++font) {
+            for (std::size_t glyph = 0; glyph < aUsed[font].size(); ++glyph) {
+                if (aUsed[font][glyph])
+                    FUsed[font][glyph] = true;
             }
-            const int batch = FNext++;
-            if (batch < FBatches)
-                encode(FOwn, batch);
         }
-    }
-
-    void stopHelper()
-    {
-        FStop = true;
-        if (FHelper.joinable())
-            FHelper.join();
     }
 
     const std::vector<ReportPage> &FPages;
+    const ReportPdfTexts &FTexts;
     const int FBatches;
-    std::vector<QByteArray> FStreams;
-    std::vector<bool> FReady;
-    ReportPdfPageContent FOwn;
-    ReportPdfPageContent FOther;
-    std::atomic<int> FNext = 0;
-    std::atomic<bool> FStop = false;
-    std::mutex FMutex;
-    std::condition_variable FChanged;
-    std::exception_ptr FFailure;
-    std::thread FHelper;
+    // How many batches may be written ahead of the one handed on.
+    const int FAhead;
+    std::deque<QFuture<PageBatch>> FPending;
+    std::vector<std::vector<bool>> FUsed;
 };
 
 class PdfDocumentWriter final
@@ -213,7 +209,8 @@ public:
         FOut.raw("<< /CreationDate (" + creationDate() + ") >>\nendobj\n");
         bool fontsWritten = true;
         for (int font = 0; font < fontCount; ++font)
-            fontsWritten = writeFont(*FTexts.fonts()[std::size_t(font)], firstFont + ObjectsPerFont * font) && fontsWritten;
+            fontsWritten
+                = writeFont(*FTexts.fonts()[std::size_t(font)], firstFont + ObjectsPerFont * font) && fontsWritten;
         writeTrailer();
         return FOut.finish() && fontsWritten;
     }
