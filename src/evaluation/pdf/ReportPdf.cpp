@@ -14,10 +14,6 @@
 
 #include <memory>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 QPageSize pageSizeOf(const ReportPage &page)
@@ -60,26 +56,9 @@ bool closeTarget(QFileDevice &file)
     return flushed && file.error() == QFileDevice::NoError;
 }
 
-// The PDF writer reads every page back in 16 MB blocks to compress it. With
-// the C library's defaults the heap grows by those blocks and is cut back after
-// each page, and the fresh memory faults in page by page again: that was a
-// third of the time of writing a long report. Freed blocks are kept instead.
-void keepCompressionBlocks()
-{
-#ifdef __GLIBC__
-    static const bool once = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        return true;
-    }();
-    Q_UNUSED(once);
-#endif
-}
-
 // False when the writer could not start or finish the document.
 bool writeByPainter(const ReportDocument &document, QIODevice &device)
 {
-    keepCompressionBlocks();
     QPdfWriter writer(&device);
     writer.setResolution(1200);
     writer.setCreator(QString());
