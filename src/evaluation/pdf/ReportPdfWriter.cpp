@@ -7,14 +7,13 @@
 #include "evaluation/pdf/ReportPdfTexts.h"
 
 #include <QDateTime>
-#include <QFuture>
 #include <QIODevice>
-#include <QThreadPool>
+#include <QList>
 #include <QUnhandledException>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QtConcurrent/QtConcurrentMap>
 
-#include <deque>
 #include <exception>
+#include <numeric>
 
 namespace {
 
@@ -26,8 +25,8 @@ constexpr int InfoObject = 4;
 constexpr int FirstPageObject = 5;
 constexpr int ObjectsPerFont = 5;
 constexpr int FontCompression = 6;
-// Pages go to the thread pool a few at a time, so that handing out a task
-// costs little against the work in it.
+// Pages are written a few to a task, so that handing out a task costs little
+// against the work in it.
 constexpr int PagesPerBatch = 4;
 
 QByteArray creationDate()
@@ -41,55 +40,45 @@ QByteArray creationDate()
         + '\'';
 }
 
-// Pages as a pool thread wrote them: their compressed content streams and, per
+// Pages as one task wrote them: their compressed content streams and, per
 // embedded font, the glyphs they use.
 struct PageBatch {
     std::vector<QByteArray> streams;
     std::vector<std::vector<bool>> usedGlyphs;
 };
 
-// The content streams of all pages, written in batches on the thread pool; this
-// thread hands the finished ones on in page order as they become ready. Only a
-// few batches are ahead of the one handed on, so a long report does not keep
-// all its streams at once.
+// The content streams of all pages, written in batches by the thread pool and
+// this thread together; compressed, even the pages of a long report take
+// little room next to the pages themselves.
 class PageStreams final
 {
 public:
     PageStreams(const std::vector<ReportPage> &aPages, const ReportPdfTexts &aTexts)
         : FPages(aPages)
         , FTexts(aTexts)
-        , FBatches((int(aPages.size()) + PagesPerBatch - 1) / PagesPerBatch)
-        , FAhead(std::max(2, 2 * QThreadPool::globalInstance()->maxThreadCount()))
     {
         for (const auto &font : aTexts.fonts())
             FUsed.emplace_back(std::size_t(font->glyphCount()), false);
     }
 
-    // The batches read the pages and texts: none may outlive them, also when a
-    // page could not be handed on or a batch failed.
-    ~PageStreams()
-    {
-        for (QFuture<PageBatch> &pending : FPending) {
-            try {
-                pending.waitForFinished();
-            } catch (...) {
-                // the failure of a batch nobody waits for any more
-            }
-        }
-    }
-
     // Calls aHandOn(page index, compressed stream) for every page in order,
-    // until it returns false.
+    // until it returns false. A batch that failed throws what it threw.
     template<typename HandOn> void run(HandOn aHandOn)
     {
-        int next = 0;
-        for (int batch = 0; batch < FBatches; ++batch) {
-            for (; next < FBatches && next < batch + FAhead; ++next)
-                FPending.push_back(QtConcurrent::run([this, next] { return encode(next); }));
-            const PageBatch done = takeFirst();
-            noteUsed(done.usedGlyphs);
-            for (std::size_t index = 0; index < done.streams.size(); ++index) {
-                if (!aHandOn(batch * PagesPerBatch + int(index), done.streams[index]))
+        QList<int> batches((int(FPages.size()) + PagesPerBatch - 1) / PagesPerBatch);
+        std::iota(batches.begin(), batches.end(), 0);
+        QList<PageBatch> written;
+        try {
+            written = QtConcurrent::blockingMapped(batches, [this](int batch) { return encode(batch); });
+        } catch (const QUnhandledException &failure) {
+            if (failure.exception())
+                std::rethrow_exception(failure.exception());
+            throw;
+        }
+        for (qsizetype batch = 0; batch < written.size(); ++batch) {
+            noteUsed(written[batch].usedGlyphs);
+            for (std::size_t index = 0; index < written[batch].streams.size(); ++index) {
+                if (!aHandOn(int(batch) * PagesPerBatch + int(index), written[batch].streams[index]))
                     return;
             }
         }
@@ -113,24 +102,14 @@ private:
         ReportPdfPageContent content(FTexts);
         PageBatch batch;
         const int end = std::min(int(FPages.size()), (aBatch + 1) * PagesPerBatch);
-        for (int page = aBatch * PagesPerBatch; page < end; ++page)
+        for (int page = aBatch * PagesPerBatch; page < end; ++page) {
             batch.streams.push_back(content.compressed(FPages[std::size_t(page)], page));
+            // The compressor leaves room for the uncompressed page; the stream
+            // waits for all other pages, so it gives that room back.
+            batch.streams.back().squeeze();
+        }
         batch.usedGlyphs = content.usedGlyphs();
         return batch;
-    }
-
-    // The oldest batch, once written; a batch that failed throws what it threw.
-    PageBatch takeFirst()
-    {
-        QFuture<PageBatch> first = std::move(FPending.front());
-        FPending.pop_front();
-        try {
-            return first.takeResult();
-        } catch (const QUnhandledException &failure) {
-            if (failure.exception())
-                std::rethrow_exception(failure.exception());
-            throw;
-        }
     }
 
     void noteUsed(const std::vector<std::vector<bool>> &aUsed)
@@ -145,10 +124,6 @@ private:
 
     const std::vector<ReportPage> &FPages;
     const ReportPdfTexts &FTexts;
-    const int FBatches;
-    // How many batches may be written ahead of the one handed on.
-    const int FAhead;
-    std::deque<QFuture<PageBatch>> FPending;
     std::vector<std::vector<bool>> FUsed;
 };
 
