@@ -11,8 +11,8 @@
 
 #include "evaluation/CsvExport.h"
 #include "evaluation/ReportPainter.h"
-#include "evaluation/ReportPdf.h"
 #include "evaluation/TableReportBuilder.h"
+#include "evaluation/pdf/ReportPdf.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 #include "evaluation/PrinterChoice.h"
 #include "evaluation/ReportPage.h"
 #include "evaluation/ReportPainter.h"
-#include "evaluation/ReportPdf.h"
 #include "evaluation/TableReportBuilder.h"
 #include "evaluation/TextReportBuilder.h"
+#include "evaluation/pdf/ReportPdf.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
-#include "evaluation/ReportPdf.h"
 #include "evaluation/TableReportBuilder.h"
+#include "evaluation/pdf/ReportPdf.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -1,9 +1,9 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
 #include "evaluation/ReportPainter.h"
-#include "evaluation/ReportPdf.h"
 #include "evaluation/TableReportBuilder.h"
 #include "evaluation/TextReportBuilder.h"
+#include "evaluation/pdf/ReportPdf.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QDir>
@@ -153,17 +153,30 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ReportOutputError, SaveReportPdf(document, "/dev/full"));
     }
 
+    void failedSaveKeepsTheExistingFile_data()
+    {
+        QTest::addColumn<bool>("painter");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("direct writer, longer report") << false << 80;
+        // Small enough to stay in the file's write buffer until it is closed.
+        QTest::newRow("general painter, short report") << true << 3;
+    }
+
     // The disk fills up while the new file is written: the old one stays whole.
     void failedSaveKeepsTheExistingFile()
     {
+        QFETCH(bool, painter);
+        QFETCH(int, rows);
+        const PdfWriterChoice writer = painter ? PdfWriterChoice::GeneralPainter : PdfWriterChoice::Fastest;
         const QString file = path("bericht.pdf");
-        SaveReportPdf(BuildTableReport(timeEntryReport(3), Paper::A4Portrait), file);
+        SaveReportPdf(BuildTableReport(timeEntryReport(3), Paper::A4Portrait), file, writer);
         const QByteArray old = fileBytes(file);
         QVERIFY(!old.isEmpty());
         {
             const FileSizeLimit limit(old.size() / 2);
-            QVERIFY_THROWS_EXCEPTION(ReportOutputError,
-                                     SaveReportPdf(BuildTableReport(timeEntryReport(80), Paper::A4Portrait), file));
+            QVERIFY_THROWS_EXCEPTION(
+                ReportOutputError,
+                SaveReportPdf(BuildTableReport(timeEntryReport(rows), Paper::A4Portrait), file, writer));
         }
         QCOMPARE(fileBytes(file), old);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"bericht.pdf"});

@@ -1,10 +1,15 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
-#include "evaluation/ReportPdf.h"
+#include "evaluation/FontTableData.h"
+#include "evaluation/ReportMetrics.h"
 #include "evaluation/TableReportBuilder.h"
+#include "evaluation/pdf/ReportPdf.h"
+#include "evaluation/pdf/ReportPdfFont.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,6 +44,17 @@ int differingPixels(const QImage &a, const QImage &b)
         }
     }
     return count;
+}
+
+// A glyph's entry in the font's outline table, as stored.
+QByteArray glyphData(const QRawFont &font, quint32 glyph)
+{
+    const QByteArray loca = font.fontTable("loca");
+    const bool longOffsets = FontTableRead16(font.fontTable("head"), 50) == 1;
+    const auto offset = [&](quint32 index) -> qsizetype {
+        return longOffsets ? FontTableRead32(loca, index * 4) : qsizetype(FontTableRead16(loca, index * 2)) * 2;
+    };
+    return font.fontTable("glyf").mid(offset(glyph), offset(glyph + 1) - offset(glyph));
 }
 
 } // namespace
@@ -148,6 +164,52 @@ private Q_SLOTS:
                 QStringLiteral("[A-Z]{6}\\+%1\\s+CID TrueType\\s+Identity-H\\s+yes\\s+yes\\s+yes")
                     .arg(QLatin1String(name)));
             QVERIFY2(line.match(fonts).hasMatch(), qPrintable(fonts));
+        }
+    }
+
+    void subsetHoldsTheUsedGlyphs_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QString>("unused");
+        QTest::newRow("letters and digits") << false << QStringLiteral("Zeit 07 h 45 min") << QStringLiteral("QXYjkq");
+        // Accented letters are often built from the glyphs of their parts.
+        QTest::newRow("umlauts, built from parts")
+            << false << QStringLiteral("Änderungen über Maß") << QStringLiteral("QXZ");
+        QTest::newRow("signs, bold") << true << QStringLiteral("„5 €“ – ½") << QStringLiteral("$%&");
+    }
+
+    // The embedded program holds every used glyph's outline, and the glyphs
+    // that built ones are made of, under the font's own ids; nothing else.
+    void subsetHoldsTheUsedGlyphs()
+    {
+        QFETCH(bool, bold);
+        QFETCH(QString, used);
+        QFETCH(QString, unused);
+        const QRawFont whole = ReportMetrics::shapeLine(PageFont {10, bold}, QStringLiteral("a")).glyphs.rawFont();
+        ReportPdfFont font(whole);
+        QVERIFY(font.valid());
+        for (const quint32 glyph : whole.glyphIndexesForString(used))
+            font.use(glyph);
+        const QByteArray program = font.subsetProgram();
+        const QRawFont subset(program, whole.pixelSize(), whole.hintingPreference());
+        QVERIFY(subset.isValid());
+        QVERIFY(program.size() < whole.fontTable("glyf").size() / 4);
+        for (const QChar character : used) {
+            const quint32 glyph = whole.glyphIndexesForString(QString(character)).value(0);
+            QCOMPARE(font.character(glyph), char32_t(character.unicode()));
+            const QByteArray outline = glyphData(whole, glyph);
+            const QByteArray kept = glyphData(subset, glyph);
+            QVERIFY2(kept.startsWith(outline) && kept.size() - outline.size() < 4, qPrintable(QString(character)));
+            const QRectF drawn = subset.pathForGlyph(glyph).boundingRect();
+            const QRectF expected = whole.pathForGlyph(glyph).boundingRect();
+            QVERIFY2((drawn.topLeft() - expected.topLeft()).manhattanLength() < 1
+                         && (drawn.bottomRight() - expected.bottomRight()).manhattanLength() < 1,
+                     qPrintable(QString(character)));
+        }
+        for (const quint32 glyph : whole.glyphIndexesForString(unused)) {
+            QVERIFY(!glyphData(whole, glyph).isEmpty());
+            QVERIFY(glyphData(subset, glyph).isEmpty());
         }
     }
 };

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QRawFont>
 
+#include <memory>
 #include <vector>
+
+struct hb_face_t;
 
 // A TrueType font as the report's PDF writer embeds it: which glyphs the pages
 // use, their widths, the characters they stand for, and a font program holding
@@ -14,8 +17,10 @@ class ReportPdfFont final
 public:
     // The font's tables; check valid() before anything else.
     explicit ReportPdfFont(const QRawFont &aFont);
+    ~ReportPdfFont();
+    Q_DISABLE_COPY_MOVE(ReportPdfFont)
 
-    // False when the font has no TrueType outlines this writer can embed.
+    // False when the font has no TrueType outlines or no character map.
     bool valid() const { return FValid; }
 
     int glyphCount() const { return FGlyphCount; }
@@ -38,21 +43,25 @@ public:
     QByteArray widths() const;
     // The CMap from used glyphs to their characters.
     QByteArray toUnicode() const;
-    // The font program with the outlines of the used glyphs only.
+    // The font program with the outlines of the used glyphs only; empty when
+    // it cannot be made.
     QByteArray subsetProgram() const;
 
 private:
+    struct FaceDeleter {
+        void operator()(hb_face_t *aFace) const;
+    };
+
     int scaled(int aFontUnits) const;
     bool readCharacterMap();
-    void addComponents(std::vector<quint32> &aPending, quint32 aGlyph) const;
 
     bool FValid = false;
     QByteArray FName;
-    QByteArray FHead, FHhea, FMaxp, FLoca, FGlyf, FHmtx, FCvt, FFpgm, FPrep, FCmap, FOs2;
+    QByteArray FHead, FHhea, FHmtx, FOs2;
+    // The font's outline tables and character map as one font file.
+    std::unique_ptr<hb_face_t, FaceDeleter> FFace;
     int FUnitsPerEm = 1000;
     int FGlyphCount = 0;
-    int FLongMetrics = 0;
-    bool FLongLoca = false;
     std::vector<bool> FUsed;
     std::vector<char32_t> FCharacters;
     std::vector<double> FAdvances;

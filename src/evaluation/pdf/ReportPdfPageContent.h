@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/ReportPdfStream.h"
+#include "evaluation/pdf/ReportPdfStream.h"
 
 #include <QColor>
 #include <QRect>
@@ -25,7 +25,7 @@ struct PdfPaperScale {
 PdfPaperScale PdfPaperScaleOf(QSize aPaper);
 
 // Writes the content streams of report pages: fills, rules, and single lines of
-// text placed glyph by glyph as the layout shaped them. One writer per thread;
+// text placed glyph by glyph as the layout shaped them. One writer per task;
 // each notes the glyphs its pages use.
 class ReportPdfPageContent final
 {

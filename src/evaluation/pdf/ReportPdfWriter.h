@@ -8,9 +8,10 @@ struct ReportDocument;
 // Writes report pages as PDF straight from their drawing steps: filled
 // rectangles, rules, and single lines of text placed glyph by glyph as the
 // layout shaped them, in subsets of their TrueType fonts with a character map,
-// so the text stays searchable. Each page goes out as soon as it is written.
+// so the text stays searchable. The pages are written side by side on the
+// thread pool and go into the file in page order.
 //
 // Empty when a page holds something only the general painter draws (wrapped
 // text, a line set in more than one font); nothing is written then. Otherwise
-// whether the device took the whole file.
+// whether the whole file was written and the device took it.
 std::optional<bool> WriteReportPdf(const ReportDocument &aDocument, QIODevice &aDevice);

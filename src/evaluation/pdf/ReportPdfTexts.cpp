@@ -1,4 +1,4 @@
-#include "evaluation/ReportPdfTexts.h"
+#include "evaluation/pdf/ReportPdfTexts.h"
 
 #include "evaluation/ReportMetrics.h"
 
@@ -12,7 +12,8 @@ bool ReportPdfTexts::add(const PageText &aText)
         const QString key = QString::number(aText.font.pointSize) + (aText.font.bold ? u'b' : u'r') + aText.text;
         auto known = FShaped.find(key);
         if (known == FShaped.end())
-            known = FShaped.insert(key, &FShapedGlyphs.emplace_back(ReportMetrics::shapeLine(aText.font, aText.text).glyphs));
+            known = FShaped.insert(
+                key, &FShapedGlyphs.emplace_back(ReportMetrics::shapeLine(aText.font, aText.text).glyphs));
         setting.glyphs = known.value();
         if (setting.glyphs->isEmpty())
             return false;

@@ -1,29 +1,25 @@
-#include "evaluation/ReportPdf.h"
+#include "evaluation/pdf/ReportPdf.h"
 
 #include "evaluation/ReportPage.h"
 #include "evaluation/ReportPainter.h"
-#include "evaluation/ReportPdfWriter.h"
+#include "evaluation/pdf/ReportPdfWriter.h"
 #include "platform/Platform.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <memory>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
 QPageSize pageSizeOf(const ReportPage &page)
 {
-    return QPageSize(QSizeF(page.width() / 100.0, page.height() / 100.0), QPageSize::Millimeter,
-                     QString(), QPageSize::ExactMatch);
+    return QPageSize(QSizeF(page.width() / 100.0, page.height() / 100.0), QPageSize::Millimeter, QString(),
+                     QPageSize::ExactMatch);
 }
 
 void setPaper(QPdfWriter &writer, const ReportPage &page)
@@ -48,36 +44,21 @@ std::unique_ptr<QFileDevice> openTarget(const QString &fileName)
     return file;
 }
 
-// Write errors surface only here: the device keeps the first one.
+// Write errors surface only here: the device keeps the first one. A save
+// file's commit() replaces the old file even when its last buffered bytes did
+// not reach the disk, so the buffer is flushed and checked before it.
 bool closeTarget(QFileDevice &file)
 {
+    const bool flushed = file.flush() && file.error() == QFileDevice::NoError;
     if (auto *saveFile = qobject_cast<QSaveFile *>(&file))
-        return saveFile->commit();
-    const bool flushed = file.flush();
+        return flushed && saveFile->commit();
     file.close();
     return flushed && file.error() == QFileDevice::NoError;
-}
-
-// The PDF writer reads every page back in 16 MB blocks to compress it. With
-// the C library's defaults the heap grows by those blocks and is cut back after
-// each page, and the fresh memory faults in page by page again: that was a
-// third of the time of writing a long report. Freed blocks are kept instead.
-void keepCompressionBlocks()
-{
-#ifdef __GLIBC__
-    static const bool once = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        return true;
-    }();
-    Q_UNUSED(once);
-#endif
 }
 
 // False when the writer could not start or finish the document.
 bool writeByPainter(const ReportDocument &document, QIODevice &device)
 {
-    keepCompressionBlocks();
     QPdfWriter writer(&device);
     writer.setResolution(1200);
     writer.setCreator(QString());

@@ -1,19 +1,19 @@
-#include "evaluation/ReportPdfWriter.h"
+#include "evaluation/pdf/ReportPdfWriter.h"
 
 #include "evaluation/ReportPage.h"
-#include "evaluation/ReportPdfFont.h"
-#include "evaluation/ReportPdfPageContent.h"
-#include "evaluation/ReportPdfStream.h"
-#include "evaluation/ReportPdfTexts.h"
+#include "evaluation/pdf/ReportPdfFont.h"
+#include "evaluation/pdf/ReportPdfPageContent.h"
+#include "evaluation/pdf/ReportPdfStream.h"
+#include "evaluation/pdf/ReportPdfTexts.h"
 
 #include <QDateTime>
 #include <QIODevice>
+#include <QList>
+#include <QUnhandledException>
+#include <QtConcurrent/QtConcurrentMap>
 
-#include <atomic>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
-#include <thread>
+#include <numeric>
 
 namespace {
 
@@ -25,7 +25,8 @@ constexpr int InfoObject = 4;
 constexpr int FirstPageObject = 5;
 constexpr int ObjectsPerFont = 5;
 constexpr int FontCompression = 6;
-// Pages are handed out to the two writing threads a few at a time.
+// Pages are written a few to a task, so that handing out a task costs little
+// against the work in it.
 constexpr int PagesPerBatch = 4;
 
 QByteArray creationDate()
@@ -39,121 +40,91 @@ QByteArray creationDate()
         + '\'';
 }
 
-// The content streams of all pages, written by this thread and one more.
-// Batches of pages go to whichever thread is free; this thread hands the
-// finished ones on in page order as they become ready.
+// Pages as one task wrote them: their compressed content streams and, per
+// embedded font, the glyphs they use.
+struct PageBatch {
+    std::vector<QByteArray> streams;
+    std::vector<std::vector<bool>> usedGlyphs;
+};
+
+// The content streams of all pages, written in batches by the thread pool and
+// this thread together; compressed, even the pages of a long report take
+// little room next to the pages themselves.
 class PageStreams final
 {
 public:
     PageStreams(const std::vector<ReportPage> &aPages, const ReportPdfTexts &aTexts)
-        : FPages(aPages),
-          FBatches((int(aPages.size()) + PagesPerBatch - 1) / PagesPerBatch),
-          FStreams(aPages.size()),
-          FReady(std::size_t(FBatches), false),
-          FOwn(aTexts),
-          FOther(aTexts)
-    { }
-
-    ~PageStreams() { stopHelper(); }
+        : FPages(aPages)
+        , FTexts(aTexts)
+    {
+        for (const auto &font : aTexts.fonts())
+            FUsed.emplace_back(std::size_t(font->glyphCount()), false);
+    }
 
     // Calls aHandOn(page index, compressed stream) for every page in order,
-    // until it returns false.
-    template<typename HandOn>
-    void run(HandOn aHandOn)
+    // until it returns false. A batch that failed throws what it threw.
+    template<typename HandOn> void run(HandOn aHandOn)
     {
-        if (FBatches > 1)
-            FHelper = std::thread([this] { helperLoop(); });
-        for (int batch = 0; batch < FBatches; ++batch) {
-            waitOrHelp(batch);
-            for (int page = batch * PagesPerBatch; page < std::min(int(FPages.size()), (batch + 1) * PagesPerBatch);
-                 ++page) {
-                const bool goOn = aHandOn(page, FStreams[std::size_t(page)]);
-                FStreams[std::size_t(page)] = QByteArray();
-                if (!goOn)
+        QList<int> batches((int(FPages.size()) + PagesPerBatch - 1) / PagesPerBatch);
+        std::iota(batches.begin(), batches.end(), 0);
+        QList<PageBatch> written;
+        try {
+            written = QtConcurrent::blockingMapped(batches, [this](int batch) { return encode(batch); });
+        } catch (const QUnhandledException &failure) {
+            if (failure.exception())
+                std::rethrow_exception(failure.exception());
+            throw;
+        }
+        for (qsizetype batch = 0; batch < written.size(); ++batch) {
+            noteUsed(written[batch].usedGlyphs);
+            for (std::size_t index = 0; index < written[batch].streams.size(); ++index) {
+                if (!aHandOn(int(batch) * PagesPerBatch + int(index), written[batch].streams[index]))
                     return;
             }
         }
-        stopHelper();
     }
 
     // Marks in each font the glyphs the pages use; after run().
     void noteUsedGlyphs(const std::vector<std::unique_ptr<ReportPdfFont>> &aFonts) const
     {
-        for (const ReportPdfPageContent *content : {&FOwn, &FOther}) {
-            for (std::size_t font = 0; font < aFonts.size(); ++font) {
-                const std::vector<bool> &used = content->usedGlyphs()[font];
-                for (std::size_t glyph = 0; glyph < used.size(); ++glyph) {
-                    if (used[glyph])
-                        aFonts[font]->use(quint32(glyph));
-                }
+        for (std::size_t font = 0; font < aFonts.size(); ++font) {
+            const std::vector<bool> &used = FUsed[font];
+            for (std::size_t glyph = 0; glyph < used.size(); ++glyph) {
+                if (used[glyph])
+                    aFonts[font]->use(quint32(glyph));
             }
         }
     }
 
 private:
-    void encode(ReportPdfPageContent &aContent, int aBatch)
+    PageBatch encode(int aBatch) const
     {
+        ReportPdfPageContent content(FTexts);
+        PageBatch batch;
         const int end = std::min(int(FPages.size()), (aBatch + 1) * PagesPerBatch);
-        for (int page = aBatch * PagesPerBatch; page < end; ++page)
-            FStreams[std::size_t(page)] = aContent.compressed(FPages[std::size_t(page)], page);
-        const std::lock_guard lock(FMutex);
-        FReady[std::size_t(aBatch)] = true;
-        FChanged.notify_all();
-    }
-
-    void helperLoop()
-    {
-        try {
-            for (int batch = FNext++; batch < FBatches && !FStop; batch = FNext++)
-                encode(FOther, batch);
-        } catch (...) {
-            const std::lock_guard lock(FMutex);
-            FFailure = std::current_exception();
-            FChanged.notify_all();
+        for (int page = aBatch * PagesPerBatch; page < end; ++page) {
+            batch.streams.push_back(content.compressed(FPages[std::size_t(page)], page));
+            // The compressor leaves room for the uncompressed page; the stream
+            // waits for all other pages, so it gives that room back.
+            batch.streams.back().squeeze();
         }
+        batch.usedGlyphs = content.usedGlyphs();
+        return batch;
     }
 
-    // Returns when the batch is ready: encodes batches itself while there are
-    // any left to take, then waits for the helper.
-    void waitOrHelp(int aBatch)
+    void noteUsed(const std::vector<std::vector<bool>> &aUsed)
     {
-        while (true) {
-            {
-                std::unique_lock lock(FMutex);
-                if (FFailure)
-                    std::rethrow_exception(FFailure);
-                if (FReady[std::size_t(aBatch)])
-                    return;
-                if (FNext >= FBatches) {
-                    FChanged.wait(lock, [&] { return FReady[std::size_t(aBatch)] || FFailure; });
-                    continue;
-                }
+        for (std::size_t font = 0; font < aUsed.size(); ++font) {
+            for (std::size_t glyph = 0; glyph < aUsed[font].size(); ++glyph) {
+                if (aUsed[font][glyph])
+                    FUsed[font][glyph] = true;
             }
-            const int batch = FNext++;
-            if (batch < FBatches)
-                encode(FOwn, batch);
         }
-    }
-
-    void stopHelper()
-    {
-        FStop = true;
-        if (FHelper.joinable())
-            FHelper.join();
     }
 
     const std::vector<ReportPage> &FPages;
-    const int FBatches;
-    std::vector<QByteArray> FStreams;
-    std::vector<bool> FReady;
-    ReportPdfPageContent FOwn;
-    ReportPdfPageContent FOther;
-    std::atomic<int> FNext = 0;
-    std::atomic<bool> FStop = false;
-    std::mutex FMutex;
-    std::condition_variable FChanged;
-    std::exception_ptr FFailure;
-    std::thread FHelper;
+    const ReportPdfTexts &FTexts;
+    std::vector<std::vector<bool>> FUsed;
 };
 
 class PdfDocumentWriter final
@@ -211,10 +182,12 @@ public:
         FOut.raw(" >> >>\nendobj\n");
         beginObject(InfoObject);
         FOut.raw("<< /CreationDate (" + creationDate() + ") >>\nendobj\n");
+        bool fontsWritten = true;
         for (int font = 0; font < fontCount; ++font)
-            writeFont(*FTexts.fonts()[std::size_t(font)], firstFont + ObjectsPerFont * font);
+            fontsWritten
+                = writeFont(*FTexts.fonts()[std::size_t(font)], firstFont + ObjectsPerFont * font) && fontsWritten;
         writeTrailer();
-        return FOut.finish();
+        return FOut.finish() && fontsWritten;
     }
 
 private:
@@ -245,7 +218,8 @@ private:
         writeStream(number + 1, content, QByteArray());
     }
 
-    void writeFont(const ReportPdfFont &font, int number)
+    // False when the font program could not be cut down: the file is of no use then.
+    bool writeFont(const ReportPdfFont &font, int number)
     {
         const QByteArray name = "/" + font.subsetTag() + '+' + font.postScriptName();
         beginObject(number);
@@ -267,6 +241,7 @@ private:
         writeStream(number + 3, PdfDeflate(program, FontCompression),
                     " /Length1 " + QByteArray::number(program.size()));
         writeStream(number + 4, PdfDeflate(font.toUnicode(), FontCompression), QByteArray());
+        return !program.isEmpty();
     }
 
     void writeTrailer()

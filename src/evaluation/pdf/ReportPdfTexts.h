@@ -1,7 +1,7 @@
 #pragma once
 
 #include "evaluation/ReportPage.h"
-#include "evaluation/ReportPdfFont.h"
+#include "evaluation/pdf/ReportPdfFont.h"
 
 #include <QGlyphRun>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "evaluation/ReportPdfPageContent.h"
+#include "evaluation/pdf/ReportPdfPageContent.h"
 
 #include "evaluation/ReportPage.h"
-#include "evaluation/ReportPdfTexts.h"
 #include "evaluation/ReportStyle.h"
+#include "evaluation/pdf/ReportPdfTexts.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -68,7 +68,8 @@ QByteArray PdfDeflate(const QByteArray &aData, int aLevel)
     return packed;
 }
 
-ReportPdfPageContent::ReportPdfPageContent(const ReportPdfTexts &aTexts) : FTexts(aTexts)
+ReportPdfPageContent::ReportPdfPageContent(const ReportPdfTexts &aTexts)
+    : FTexts(aTexts)
 {
     for (const auto &font : aTexts.fonts())
         FUsed.emplace_back(std::size_t(font->glyphCount()), false);

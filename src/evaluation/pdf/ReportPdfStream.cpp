@@ -1,4 +1,4 @@
-#include "evaluation/ReportPdfStream.h"
+#include "evaluation/pdf/ReportPdfStream.h"
 
 #include <QIODevice>
 #include <QString>
