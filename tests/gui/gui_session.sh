@@ -27,7 +27,7 @@ gui_session() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
   # The drivers run from the source folder; leave no byte code there.
   export PYTHONDONTWRITEBYTECODE=1
-  openbox >/dev/null 2>&1 &
+  openbox > "$out/$test_name-wm.log" 2>&1 &
   wait_until "the window manager" 10 wmctrl -m
   german_keys
   : > "$out/$test_name.log"
