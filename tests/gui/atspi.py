@@ -226,9 +226,24 @@ def keyboard_window():
 
 
 def focus(node):
-    """Clicks the control and waits until it has the keyboard."""
-    click(node)
-    wait_for(f"{node.name!r} to have the keyboard", lambda: has_state(node, pyatspi.STATE_FOCUSED))
+    """Clicks the control and waits until it has the keyboard. A window the
+    window manager is still placing may move under the click: like a person,
+    click again."""
+    for _ in range(3):
+        click(node)
+        try:
+            return wait_for(f"{node.name!r} to have the keyboard",
+                            lambda: has_state(node, pyatspi.STATE_FOCUSED), timeout=5)
+        except SystemExit:
+            log(f"{node.name!r} did not take the keyboard; keyboard focus:", keyboard_window())
+    raise SystemExit(f"{node.name!r} never had the keyboard")
+
+
+def window(root, title, roles=("dialog",)):
+    """The window of that title once it shows and has the keyboard."""
+    found = find(root, title, roles)
+    wait_for(f"{title!r} to be the active window", lambda: has_state(found, pyatspi.STATE_ACTIVE))
+    return found
 
 
 def type_into(field, text):

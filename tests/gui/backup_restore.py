@@ -4,12 +4,12 @@ program's questions and messages as a person does. After a restore the
 program ends by itself."""
 import sys
 
-from atspi import answer, application, choose_page, click, closed, find
+from atspi import answer, application, choose_page, click, closed, find, window
 
 
 def backup_dialog(app):
     choose_page(app, "Datensicherung")
-    return find(app, "Datensicherung", "dialog")
+    return window(app, "Datensicherung")
 
 
 def main():

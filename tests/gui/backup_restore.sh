@@ -7,17 +7,21 @@ gui_session "$@"
 
 backup="$home/Sicherung"
 printf '[BACKUP]\nPath=%s\n' "$backup" > "$ini"
+# A time entry written beside the running program, as another tool would.
+add_entry() {
+  sqlite3 "$db" "INSERT INTO Erfassungen (Erfassung_ID, VonDatum, Taetigkeiten) VALUES ('$1', '$2', '$3')"
+}
 entries="SELECT group_concat(Erfassung_ID, ',') FROM (SELECT Erfassung_ID FROM Erfassungen ORDER BY 1)"
 
 start_program
-sqlite3 "$db" "INSERT INTO Erfassungen (Erfassung_ID, VonDatum, Taetigkeiten) VALUES ('ZE000001', '2024-03-05', 'gesichert')"
+add_entry ZE000001 2024-03-05 gesichert
 drive backup_restore.py backup
 expect_db "$entries" ZE000001 "$backup/Tempulin.db"
 [ "$(stat -c %a "$backup/Tempulin.db")" = "$(stat -c %a "$db")" ] \
   || fail "backup mode $(stat -c %a "$backup/Tempulin.db"), database $(stat -c %a "$db")"
 
 # A time entry made after the backup.
-sqlite3 "$db" "INSERT INTO Erfassungen (Erfassung_ID, VonDatum, Taetigkeiten) VALUES ('ZE000002', '2024-03-06', 'danach')"
+add_entry ZE000002 2024-03-06 danach
 expect_db "$entries" ZE000001,ZE000002
 
 # Shared with the group: the restored file must stay so.

@@ -6,7 +6,7 @@ import os
 import sys
 
 from atspi import (BUTTONS, answer, application, choose_page, click, closed, find, find_now, focused, keys,
-                   type_into, walk, wait_for)
+                   type_into, walk, wait_for, window)
 
 
 def main():
@@ -24,7 +24,7 @@ def main():
     wait_for("the chart to show last month", lambda: find_now(app, "Letzter Monat", "menu item") is None
              and chart.description != shown)
     click(find(app, "Exportieren", BUTTONS))
-    dialog = find(app, "Auswertung exportieren...", ("dialog", "file chooser"))
+    dialog = window(app, "Auswertung exportieren...", ("dialog", "file chooser"))
     # The file name field has the focus, holding the offered name.
     field = focused(dialog, "text")
     keys("ctrl+a")

@@ -6,8 +6,8 @@ import sys
 
 import pyatspi
 
-from atspi import ROWS, answer, application, choose_page, click, closed, fill, find, find_all, has_state, keys, \
-    wait_for, expect_sql
+from atspi import (ROWS, answer, application, choose_page, click, closed, expect_sql, fill, find, find_all, has_state,
+                   keys, wait_for, window)
 
 
 def row_of(app, text):
@@ -29,7 +29,7 @@ def main():
 
     # Ctrl+N opens the dialog for a new person; a last name is enough.
     keys("ctrl+n")
-    dialog = find(app, "Neue Person", "dialog")
+    dialog = window(app, "Neue Person")
     fill(dialog, "Nachname", "Muster")
     save(dialog)
     expect_sql(db, "SELECT Person_ID || '|' || PositionNr || '|' || Art || '|' || Nachname || '|' || Land "
@@ -37,7 +37,7 @@ def main():
 
     # A double click on the new row opens it; the company is added.
     click(row_of(app, "Muster"), repeat=2)
-    dialog = find(app, "Person bearbeiten", "dialog")
+    dialog = window(app, "Person bearbeiten")
     fill(dialog, "Firma", "Beispiel GmbH")
     save(dialog)
     expect_sql(db, "SELECT Person_ID || '|' || Firma || '|' || Nachname FROM Personen",

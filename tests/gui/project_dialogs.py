@@ -8,7 +8,7 @@ import sys
 import pyatspi
 
 from atspi import (application, choose_entry, clean, click, closed, fill, find, focus, focused, fresh, has_state, keys,
-                   labelled, log, text_of, type_into, type_text, walk, wait_for)
+                   labelled, log, text_of, type_into, type_text, walk, wait_for, window)
 
 
 def shot(out, name):
@@ -27,7 +27,7 @@ def dump(out, dialog, name):
 
 
 def dialog_named(app, title):
-    return find(app, title, "dialog")
+    return window(app, title)
 
 
 def save(dialog):

@@ -13,7 +13,7 @@ import pyatspi
 
 from atspi import (BUTTONS, LISTS, ROWS, answer, application, centre, choose_page, click, closed, expect_sql, fill,
                    find, focused, gone, keys, log, right_click, selected_rows, text_of, type_into, type_text, walk,
-                   wait_for)
+                   wait_for, window)
 
 
 def create(app, access_key, title, name):
@@ -21,7 +21,7 @@ def create(app, access_key, title, name):
     click(find(app, "Neu", BUTTONS))
     find(app, "Neues Projekt erstellen", "menu item")
     keys(access_key)
-    dialog = find(app, title, "dialog")
+    dialog = window(app, title)
     fill(dialog, "Bezeichnung", name)
     click(find(dialog, "Speichern", "push button"))
     if not closed(dialog):
@@ -78,7 +78,7 @@ def main():
     keys("space")
     gone(app, "Umsetzung", ROWS)
     click(find(app, "Suche", BUTTONS))
-    dialog = find(app, "Suche", "dialog")
+    dialog = window(app, "Suche")
     fill(dialog, "Suchbegriff", "umsetz")
     keys("Return")
     selected(app, ["Umsetzung"], "searching")
@@ -106,7 +106,7 @@ def time_entry(app, db):
     find(app, "Website - Entwurf", "label")
     entries = find(app, "Tempulinen", LISTS)
     click(find(entries.parent, "Neu", BUTTONS))
-    dialog = find(app, "Neue Tempulin", "dialog")
+    dialog = window(app, "Neue Tempulin")
     pickers = sorted((n for n in walk(dialog) if n.getRoleName() == "spin button"),
                      key=lambda n: (centre(n)[1], centre(n)[0]))
     if len(pickers) != 5:
@@ -141,7 +141,7 @@ def csv_export(app, target):
     """The details page's "Speichern" writes the list with the page's lines above it."""
     entries = find(app, "Tempulinen", LISTS)
     click(find(entries.parent, "Speichern", BUTTONS))
-    chooser = find(app, "Daten exportieren...", ("dialog", "file chooser"))
+    chooser = window(app, "Daten exportieren...", ("dialog", "file chooser"))
     # The file name field has the focus, holding the offered name.
     field = focused(chooser, "text")
     keys("ctrl+a")

@@ -7,7 +7,7 @@ import sys
 import time
 
 from atspi import (BUTTONS, application, choose_entry, click, closed, fill, find, find_all, keys, log, text_of,
-                   type_text, wait_for)
+                   type_text, wait_for, window)
 
 
 def info_line(app, prefix):
@@ -40,7 +40,7 @@ def tracked_period(app):
     click(find(app, "Stop", BUTTONS))
     click(find(app, "Ja", "push button"))
 
-    dialog = find(app, "Tempulin", "dialog")
+    dialog = window(app, "Tempulin")
     choose_entry(dialog, "Projekt", "Website")
     choose_entry(dialog, "Aufgabe", "Entwurf")
     fill(dialog, "Tätigkeiten", "Entwurf besprochen")
@@ -58,7 +58,7 @@ def stop_into_the_save_dialog(app):
 
 
 def save_the_offered_period(app):
-    dialog = find(app, "Tempulin", "dialog", timeout=30)
+    dialog = window(app, "Tempulin")
     begin = " ".join(text_of(find(dialog, name, "spin button")) for name in ("Start", "Start Uhrzeit"))
     fill(dialog, "Tätigkeiten", "nach dem Absturz")
     click(find(dialog, "Speichern", "push button"))

@@ -18,7 +18,8 @@ drive tracking.py
 shot tracking-saved
 today=$(date +%F)
 expect_db "SELECT count(*) FROM Erfassungen" 1
-row=$(sqlite3 -separator '|' "$db" "SELECT Erfassung_ID, Aufgabe_ID, VonDatum, BisDatum, Pause, Taetigkeiten FROM Erfassungen")
+row=$(sqlite3 -separator '|' "$db" \
+  "SELECT Erfassung_ID, Aufgabe_ID, VonDatum, BisDatum, Pause, Taetigkeiten FROM Erfassungen")
 echo "$row" | grep -q "^ZE000001|AG000001|$today|$today|00:00:0[1-9]|Entwurf besprochen" \
   || fail "unexpected time entry: $row"
 expect_db "SELECT Taetigkeiten = 'Entwurf besprochen' || char(13,10) || 'Angebot geschrieben' FROM Erfassungen" 1
@@ -43,7 +44,8 @@ kill_program
 start_program
 offered=$(drive tracking.py --offered)
 [ "Tempulin gestartet: $offered" = "$started" ] || fail "save dialog offered '$offered' for '$started'"
-expect_db "SELECT count(*) FROM Erfassungen WHERE Taetigkeiten = 'nach dem Absturz' AND substr(VonZeit, 1, 5) = '${offered#* }'" 1
+expect_db "SELECT count(*) FROM Erfassungen
+  WHERE Taetigkeiten = 'nach dem Absturz' AND substr(VonZeit, 1, 5) = '${offered#* }'" 1
 period_ended() { tr -d '\r' < "$ini" | grep -q '^Stop=$'; }
 wait_until "the saved period to leave the settings file" 10 period_ended
 kill_program
