@@ -8,7 +8,9 @@
 # accessibility bus, with a fresh HOME. It gets $program, $out, $here, $home,
 # $db (the default database file) and $ini (the settings file). The program's
 # controls are worked through atspi.py; nothing here waits a fixed time for
-# the program, only for conditions.
+# the program, only for conditions. CTest passes the database maker as
+# GUI_SEED_DATABASE; by hand:
+#   GUI_SEED_DATABASE=build/tests/gui/seed_database tests/gui/tracking.sh build/bin/tempulin /tmp/out
 
 here=$(cd "$(dirname "$0")" && pwd)
 test_name=$(basename "$0" .sh)
