@@ -18,48 +18,16 @@ TOP_BAR_TEXT is the text the top bar must show after the entry
 The menu is opened through the page's toolbar button "Menü".
 """
 import os
-import subprocess
 import sys
-import time
 
 import pyatspi
 
-TIMEOUT = 20.0
+from atspi import actions_of, application, click, find, find_now, fresh, gone, is_showing, keys, press, wait_for
 
 
 def fail(message):
     print("a11y: " + message, file=sys.stderr)
     sys.exit(1)
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        try:
-            found = probe()
-        except Exception:  # the tree changes under a walk; try again
-            found = None
-        if found:
-            return found
-        time.sleep(0.2)
-    fail("timed out waiting for " + what)
-
-
-def fresh(acc):
-    # Names and states change while the program runs; never read a cached one.
-    try:
-        acc.clear_cache()
-    except AttributeError:
-        pass
-    return acc
-
-
-def walk(acc, depth=0):
-    if acc is None or depth > 40:
-        return
-    yield fresh(acc)
-    for i in range(acc.childCount):
-        yield from walk(acc.getChildAtIndex(i), depth + 1)
 
 
 def dump(app, path):
@@ -79,57 +47,11 @@ def dump(app, path):
         out.write("\n".join(lines(app, 0)) + "\n")
 
 
-def program():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Tempulin":
-            return app
-    return None
-
-
-def find(app, role, name, showing=None):
-    for acc in walk(app):
-        if acc.getRole() != role or acc.name != name:
-            continue
-        if showing is None or is_showing(acc) == showing:
-            return acc
-    return None
-
-
-def is_showing(acc):
-    return fresh(acc).getState().contains(pyatspi.STATE_SHOWING)
-
-
-def press(acc):
-    action = acc.queryAction()
-    names = [action.getName(i).lower() for i in range(action.nActions)]
-    if "press" not in names:
-        fail("%s '%s' offers no press action (%s)" % (acc.getRoleName(), acc.name, names))
-    action.doAction(names.index("press"))
-
-
-def subprocess_keys(*names):
-    # Real key events on the window that has the keyboard, as a person types them.
-    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
-
-
-def actions_of(acc):
-    try:
-        action = acc.queryAction()
-    except NotImplementedError:
-        return []
-    return [action.getName(i).lower() for i in range(action.nActions)]
-
-
 def popup_entries(app, what, wanted):
     """The open popup menu holding the entries of wanted (name -> enabled),
     each found by role and name; an enabled entry offers "press", a disabled
     one does not."""
-    entries = {}
-    for name, enabled in wanted.items():
-        entries[name] = wait_for("the entry '%s' of %s" % (name, what),
-                                 lambda name=name: find(app, pyatspi.ROLE_MENU_ITEM, name, showing=True))
+    entries = {name: find(app, name, "menu item") for name in wanted}
     menu = fresh(entries[next(iter(wanted))]).parent
     if menu is None or menu.getRole() != pyatspi.ROLE_POPUP_MENU:
         fail("the entries of %s are not in a popup menu (%s)" % (what, menu and menu.getRoleName()))
@@ -146,70 +68,63 @@ def popup_entries(app, what, wanted):
     return menu, entries
 
 
-def choose_page(app, menu, entry):
-    press(wait_for("the page's button 'Menü'", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Menü", showing=True)))
+def open_menu(app, menu):
+    press(find(app, "Menü", "push button"))
     wait_for("the tile menu to open", lambda: is_showing(menu))
-    press(wait_for("the entry '%s'" % entry, lambda: find(app, pyatspi.ROLE_MENU_ITEM, entry, showing=True)))
+
+
+def choose_page(app, menu, entry):
+    open_menu(app, menu)
+    press(find(app, entry, "menu item"))
     wait_for("the tile menu to close", lambda: not is_showing(menu))
 
 
 def popup_menus(app, menu):
     choose_page(app, menu, "Projekte und Aufgaben")
-    press(wait_for("the toolbar button 'Neu'", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Neu", showing=True)))
+    press(find(app, "Neu", "push button"))
     # Nothing is selected in a fresh database: a task cannot be added yet.
     neu, entries = popup_entries(app, "the menu 'Neu'",
                                  {"Neues Projekt erstellen": True, "Neue Aufgabe hinzufügen": False})
     press(entries["Neues Projekt erstellen"])
-    wait_for("the menu 'Neu' to close", lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Neues Projekt erstellen",
-                                                     showing=True) is None)
-    dialog = wait_for("the project dialog", lambda: find(app, pyatspi.ROLE_DIALOG, "Neues Projekt", showing=True))
-    press(wait_for("its button 'Abbrechen'", lambda: find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Abbrechen")))
-    wait_for("the project dialog to close", lambda: find(app, pyatspi.ROLE_DIALOG, "Neues Projekt",
-                                                        showing=True) is None)
+    gone(app, "Neues Projekt erstellen", "menu item")
+    dialog = find(app, "Neues Projekt", "dialog")
+    press(find(dialog, "Abbrechen", "push button"))
+    gone(app, "Neues Projekt", "dialog")
 
-    tree = wait_for("the projects tree", lambda: next(
-        (a for a in walk(app) if a.getRole() in (pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE)
-         and a.name == "Projekte" and is_showing(a)), None))
-    box = tree.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
-                    "click", "1"], check=True)
+    tree = find(app, "Projekte", ("tree", "tree table"))
+    click(tree)
     wait_for("the tree to have the keyboard", lambda: fresh(tree).getState().contains(pyatspi.STATE_FOCUSED))
-    subprocess_keys("Menu")
+    keys("Menu")
     popup_entries(app, "the tree's menu", {"Bearbeiten": False, "Nach oben verschieben": False,
                                            "Nach unten verschieben": False, "Löschen": False})
-    subprocess_keys("Escape")
-    wait_for("the tree's menu to close",
-             lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Nach oben verschieben", showing=True) is None)
+    keys("Escape")
+    gone(app, "Nach oben verschieben", "menu item")
 
     choose_page(app, menu, "Auswertungen")
-    press(wait_for("the link 'Festen Zeitraum wählen'",
-                   lambda: find(app, pyatspi.ROLE_LINK, "Festen Zeitraum wählen", showing=True)))
+    press(find(app, "Festen Zeitraum wählen", "link"))
     periods = ["Heute", "Gestern", "Aktuelle Woche", "Letzte Woche", "Aktueller Monat", "Letzter Monat",
                "Aktuelles Quartal", "Letztes Quartal", "Aktuelles Jahr", "Letztes Jahr", "Alle Erfassungen"]
     _, entries = popup_entries(app, "the period menu", {name: True for name in periods})
     press(entries["Heute"])
-    wait_for("the period menu to close", lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Heute", showing=True) is None)
+    gone(app, "Heute", "menu item")
 
 
 def main():
-    app = wait_for("the program on the accessibility bus", program)
+    app = application()
     print("a11y: found application '%s'" % app.name)
 
-    top_bar = wait_for("the top bar", lambda: find(app, pyatspi.ROLE_LABEL, "Tempulin", showing=True))
-    menu = wait_for("the tile menu", lambda: find(app, pyatspi.ROLE_POPUP_MENU, "Tempulin"))
+    top_bar = find(app, "Tempulin", "label")
+    menu = find(app, "Tempulin", "popup menu", showing=False)
     if is_showing(menu):
         fail("the tile menu is open after start")
 
     # The page's toolbar opens the menu.
-    press(wait_for("the toolbar button 'Menü'", lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Menü", showing=True)))
-    wait_for("the tile menu to open", lambda: is_showing(menu))
-    entry = wait_for("the entry 'Beteiligte Personen'",
-                     lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Beteiligte Personen", showing=True))
+    open_menu(app, menu)
+    entry = find(app, "Beteiligte Personen", "menu item")
     if os.environ.get("A11Y_DUMP"):
         dump(app, os.environ["A11Y_DUMP"])
     print("a11y: menu open; entry '%s' is a %s" % (entry.name, entry.getRoleName()))
-    close = find(app, pyatspi.ROLE_PUSH_BUTTON, "Menü schließen", showing=True)
-    if close is None:
+    if find_now(app, "Menü schließen", "push button") is None:
         fail("the menu's close button is not named")
 
     press(entry)
@@ -225,14 +140,9 @@ def main():
 
     # Back to the tracking page through the persons page's own "Menü" button
     # and the entry "Tempulin"; there the button "Start" tells whether it can be pressed.
-    press(wait_for("the page's button 'Menü'",
-                   lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Menü", showing=True)))
-    wait_for("the tile menu to open again", lambda: is_showing(menu))
-    press(wait_for("the entry 'Tempulin'", lambda: find(app, pyatspi.ROLE_MENU_ITEM, "Tempulin", showing=True)))
-    wait_for("the tile menu to close again", lambda: not is_showing(menu))
-    start = wait_for("the toolbar button 'Start'",
-                     lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Start", showing=True), timeout=10) \
-        if os.environ.get("REQUIRE_START") == "1" else find(app, pyatspi.ROLE_PUSH_BUTTON, "Start")
+    choose_page(app, menu, "Tempulin")
+    start = find(app, "Start", "push button", timeout=10) if os.environ.get("REQUIRE_START") == "1" \
+        else find_now(app, "Start", "push button", showing=False)
     if start is None:
         print("a11y: no toolbar button 'Start' in this window yet")
     else:

@@ -3,34 +3,12 @@
 # Xvfb, exports the legend as CSV and compares it with the sums the sqlite3
 # shell computes for the same rows.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/x11.sh"
-program=$1
-out=$2
-if [ -z "${EVALUATION_INSIDE_X:-}" ]; then
-  export EVALUATION_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
-fi
+. "$(dirname "$0")/gui_session.sh"
+gui_session "$@"
 
-fresh_home
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-
-openbox >/dev/null 2>&1 &
-sleep 1
-
-db_dir="$home/Documents/Tempulin"
-db="$db_dir/Tempulin.db"
-mkdir -p "$db_dir" "$XDG_CONFIG_HOME/Tempulin"
 last_month=$(date -d "$(date +%Y-%m-15) -1 month" +%Y-%m)
 this_month=$(date +%Y-%m)
-sqlite3 "$db" <<SQL
-CREATE TABLE Projekte (Projekt_ID TEXT PRIMARY KEY,Bereich_ID TEXT,Auftraggeber_ID TEXT,Auftragnehmer_ID TEXT,
-  PositionNr INTEGER,Nummer TEXT,Farbe TEXT,Bezeichnung TEXT,Stundenlohn TEXT,Beschreibung TEXT);
-CREATE TABLE Aufgaben (Aufgabe_ID TEXT PRIMARY KEY,Projekt_ID TEXT,PositionNr INTEGER,Bezeichnung TEXT,
-  Beschreibung TEXT,Termin TEXT,Fertig TEXT);
-CREATE TABLE Erfassungen (Erfassung_ID TEXT PRIMARY KEY,Aufgabe_ID TEXT,VonDatum TEXT,VonZeit TEXT,
-  BisDatum TEXT,BisZeit TEXT,Pause TEXT,Taetigkeiten TEXT);
+seed_database <<SQL
 INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung, Farbe) VALUES
   ('PR000001', 1, 'Website', 'clRed'), ('PR000002', 2, 'Andere', '');
 INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) VALUES
@@ -43,20 +21,15 @@ INSERT INTO Erfassungen VALUES
   ('ZE000004', 'AG000002', '$this_month-01', '09:00:00', '$this_month-01', '19:00:00', '00:00:00', ''),
   ('ZE000005', 'AG000003', '$last_month-10', '09:00:00', '$last_month-10', '12:00:00', '00:00:00', '');
 SQL
-printf '[PROGRAM]\r\nStart=0\r\n' > "$XDG_CONFIG_HOME/Tempulin/Tempulin.ini"
+skip_welcome
 
-"$program" > "$out/evaluation.log" 2>&1 &
-main_pid=$!
-main=$(wait_main)
-sleep 1
+start_program
 csv="$home/export.csv"
-/usr/bin/python3 "$here/evaluation.py" Website "$csv" > "$out/evaluation-legend.txt" 2>> "$out/evaluation.log" \
-  || { import -window root "$out/evaluation-failed.png" 2>/dev/null; exit 1; }
-import -window root "$out/evaluation.png" 2>/dev/null || true
-wmctrl -i -c "$main" || true
-wait "$main_pid" 2>/dev/null || true
+drive evaluation.py Website "$csv" > "$out/evaluation-legend.txt"
+shot evaluation
+close_program
 
-[ -f "$csv" ] || { echo "no CSV written" >&2; exit 1; }
+[ -f "$csv" ] || fail "no CSV written"
 # The same rows summed by the shell: net minutes per task of the project in last month.
 expected=$(sqlite3 -separator ';' "$db" "
   SELECT '\"' || replace(a.Bezeichnung, '\"', '\"\"') || '\"',
@@ -72,5 +45,5 @@ if [ "$actual" != "$expected" ]; then
   echo "actual:"; od -c "$csv" | head -20
   exit 1
 fi
-grep -q "Bau" "$out/evaluation-legend.txt" || { echo "legend not told to screen readers" >&2; exit 1; }
+grep -q "Bau" "$out/evaluation-legend.txt" || fail "legend not told to screen readers"
 echo "evaluation test passed"

@@ -2,34 +2,14 @@
 # The help window open and "Beenden" chosen in the menu: the whole program ends
 # within five seconds, writes its settings and frees the single-copy lock.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/x11.sh"
-program=$1
-out=$2
-if [ -z "${END_INSIDE_X:-}" ]; then
-  export END_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
-fi
+. "$(dirname "$0")/gui_session.sh"
+gui_session "$@"
 
-accessible_session
-ini="$XDG_CONFIG_HOME/Tempulin/Tempulin.ini"
-
-"$program" > "$out/program-end.log" 2>&1 &
-prog=$!
-main=$(wait_main)
-/usr/bin/python3 "$here/program_end.py" --help 2>> "$out/program-end.log"
-wait_window '^Tempulin - Hilfe$' > /dev/null
-# The help window may cover the menu button; the main window comes to the front.
-xdotool windowactivate --sync "$main"
-/usr/bin/python3 "$here/program_end.py" --quit 2>> "$out/program-end.log"
-
-for _ in $(seq 1 50); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$prog" 2>/dev/null; then
-  import -window root "$out/program-end.png" 2>/dev/null || true
-  echo "program still running five seconds after Beenden" >&2; exit 1
-fi
-wait "$prog" || { echo "program ended with status $?" >&2; exit 1; }
-grep -q '^\[WINDOW\]' "$ini" || { echo "settings not written" >&2; exit 1; }
-grep -q '^Start=0' "$ini" || { echo "welcome panel setting not written" >&2; exit 1; }
-[ ! -e "$XDG_RUNTIME_DIR/Tempulin.lock" ] || { echo "single-copy lock still held" >&2; exit 1; }
+start_program
+drive program_end.py "$main"
+wait_until "the program to end after Beenden" 5 ended "$pid"
+wait "$pid" || fail "program ended with status $?"
+grep -q '^\[WINDOW\]' "$ini" || fail "settings not written"
+grep -q '^Start=0' "$ini" || fail "welcome panel setting not written"
+[ ! -e "$XDG_RUNTIME_DIR/Tempulin.lock" ] || fail "single-copy lock still held"
 echo "program end test passed"

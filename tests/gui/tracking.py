@@ -6,91 +6,80 @@ dialog proposes ("dd.MM.yyyy HH:mm") and saves the period."""
 import sys
 import time
 
-from atspi import application, click, closed, find, keys, log, text_of, type_text, walk
+from atspi import (BUTTONS, application, choose_entry, click, closed, fill, find, find_all, keys, log, text_of,
+                   type_text, wait_for, window)
 
 
-# Start, Pause and Stop stay down while they hold; depending on how the toolbar
-# reports that they are push, toggle or check buttons.
-BUTTONS = ("push button", "toggle button", "check box")
+def info_line(app, prefix):
+    """The tracker's line that tells its state, once it starts with prefix."""
+    return wait_for(f"the tracker to tell {prefix!r}", lambda: next(
+        (text_of(n) for n in find_all(app, "label") if text_of(n).startswith(prefix)), None))
 
 
-def tool_button(app, name):
-    return find(app, name, BUTTONS)
+def elapsed_label(app):
+    return wait_for("the tracker's clock", lambda: next(
+        (n for n in find_all(app, "label") if n.description == "Laufzeit der Tempulin"), None))
+
+
+def start(app):
+    click(find(app, "Start", BUTTONS))
+    return info_line(app, "Tempulin gestartet: ")
 
 
 def tracked_period(app):
-    click(tool_button(app, "Start"))
-    time.sleep(2.2)
-    click(tool_button(app, "Pause"))
-    time.sleep(2.2)
-    click(tool_button(app, "Start"))
-    time.sleep(1.2)
-    click(tool_button(app, "Stop"))
+    # A second on the tracker's own clock, so that the end lies after the start.
+    clock = elapsed_label(app)
+    start(app)
+    wait_for("the tracker's clock to count a second", lambda: text_of(clock) not in ("", "00:00:00"))
+    click(find(app, "Pause", BUTTONS))
+    info_line(app, "Tempulin angehalten")
+    # The entry keeps whole seconds of pause: the pause has to last one.
+    paused = time.monotonic()
+    wait_for("a second of pause", lambda: time.monotonic() - paused > 1.05)
+    start(app)
+    click(find(app, "Stop", BUTTONS))
     click(find(app, "Ja", "push button"))
 
-    dialog = find(app, "Tempulin", "dialog")
-    project = find(dialog, role="combo box")
-    click(project)
-    keys("Down", "Return")
-    combos = [n for n in _all(dialog, "combo box")]
-    click(combos[1])
-    keys("Down", "Return")
-    memo = find(dialog, "Tätigkeiten", "text")
-    click(memo)
-    type_text("Entwurf besprochen")
+    dialog = window(app, "Tempulin")
+    choose_entry(dialog, "Projekt", "Website")
+    choose_entry(dialog, "Aufgabe", "Entwurf")
+    fill(dialog, "Tätigkeiten", "Entwurf besprochen")
     keys("Return")
     type_text("Angebot geschrieben")
     click(find(dialog, "Speichern", "push button"))
-    time.sleep(1)
-
-
-def _all(root, role):
-    for node in walk(root):
-        try:
-            if node.getRoleName() == role:
-                yield node
-        except Exception:
-            pass
+    if not closed(dialog):
+        raise SystemExit("the save dialog stayed open")
 
 
 def stop_into_the_save_dialog(app):
-    click(tool_button(app, "Stop"))
+    click(find(app, "Stop", BUTTONS))
     click(find(app, "Ja", "push button"))
     find(app, "Tempulin", "dialog")
 
 
 def save_the_offered_period(app):
-    dialog = find(app, "Tempulin", "dialog", timeout=30)
-    start = " ".join(text_of(find(dialog, name, "spin button")) for name in ("Start", "Start Uhrzeit"))
-    click(find(dialog, "Tätigkeiten", "text"))
-    type_text("nach dem Absturz")
+    dialog = window(app, "Tempulin")
+    begin = " ".join(text_of(find(dialog, name, "spin button")) for name in ("Start", "Start Uhrzeit"))
+    fill(dialog, "Tätigkeiten", "nach dem Absturz")
     click(find(dialog, "Speichern", "push button"))
-    if not closed(dialog, 10):
+    if not closed(dialog):
         raise SystemExit("the save dialog stayed open")
-    return start
+    return begin
 
 
 def main():
     app = application()
     if "--running" in sys.argv:
-        click(tool_button(app, "Start"))
-        time.sleep(1)
-        return
-    if "--stop" in sys.argv:
+        start(app)
+    elif "--stop" in sys.argv:
         stop_into_the_save_dialog(app)
-        return
-    if "--offered" in sys.argv:
+    elif "--offered" in sys.argv:
         print(save_the_offered_period(app))
-        return
-    if "--read" in sys.argv:
-        for node in _all(app, "label"):
-            text = text_of(node)
-            if text.startswith("Tempulin gestartet: "):
-                print(text)
-                return
-        raise SystemExit("no start line")
-    tracked_period(app)
-    log("period tracked and saved")
+    elif "--read" in sys.argv:
+        print(info_line(app, "Tempulin gestartet: "))
+    else:
+        tracked_period(app)
+        log("period tracked and saved")
 
 
 if __name__ == "__main__":
