@@ -19,8 +19,7 @@ DocumentSession &DocumentSession::instance()
 }
 
 // No exception may reach a C caller: each one becomes a result code here.
-template <typename Action>
-ResultCode DocumentSession::guarded(Action &&action)
+template<typename Action> ResultCode DocumentSession::guarded(Action &&action)
 {
     try {
         action();

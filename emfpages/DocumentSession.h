@@ -13,7 +13,8 @@ class PdfDocument;
 
 // The library-wide state behind the C functions: at most one open document and the four
 // stored parameters. Every operation reports its outcome; none throws.
-class DocumentSession final {
+class DocumentSession final
+{
 public:
     static DocumentSession &instance();
 
@@ -36,8 +37,7 @@ public:
 private:
     DocumentSession();
     ~DocumentSession();
-    template <typename Action>
-    ResultCode guarded(Action &&action);
+    template<typename Action> ResultCode guarded(Action &&action);
 
     std::unique_ptr<PdfDocument> m_document;
     Parameters m_parameters;

@@ -11,10 +11,14 @@ namespace emfpages {
 
 // Metafile faces mapped to embedded TrueType fonts: Arial, Times New Roman and Courier New go
 // to their metric twins, so text set by the producer keeps its widths.
-class FontLibrary final {
+class FontLibrary final
+{
 public:
     // forgetError clears the document's record of a failed font load, which falls back.
-    FontLibrary(HPDF_Doc doc, std::function<void()> forgetError) : m_doc(doc), m_forgetError(std::move(forgetError)) {}
+    FontLibrary(HPDF_Doc doc, std::function<void()> forgetError)
+        : m_doc(doc)
+        , m_forgetError(std::move(forgetError))
+    { }
 
     // A character as one byte of one of the single-byte encodings the fonts are used with:
     // Windows-1252 first, then the other Windows code pages for Central European, Cyrillic,

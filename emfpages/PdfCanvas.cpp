@@ -26,8 +26,10 @@ Rgb Rgb::fromColorRef(unsigned int colorRef)
 }
 
 PdfCanvas::PdfCanvas(HPDF_Page page, double surfaceWidth, double surfaceHeight)
-    : m_page(page), m_width(surfaceWidth), m_height(surfaceHeight),
-      m_clipper({-kSaneMargin, -kSaneMargin, surfaceWidth + kSaneMargin, surfaceHeight + kSaneMargin})
+    : m_page(page)
+    , m_width(surfaceWidth)
+    , m_height(surfaceHeight)
+    , m_clipper({-kSaneMargin, -kSaneMargin, surfaceWidth + kSaneMargin, surfaceHeight + kSaneMargin})
 {
     // Outer group: the surface's own extent, kept for the whole page.
     std::string out = "q 0 0 ";
@@ -42,7 +44,8 @@ void PdfCanvas::write(const std::string &text)
 {
     auto *attr = static_cast<HPDF_PageAttr>(m_page->attr);
     if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE *>(text.data()),
-                          static_cast<HPDF_UINT>(text.size())) != HPDF_OK)
+                          static_cast<HPDF_UINT>(text.size()))
+        != HPDF_OK)
         throw EmfPagesError(ResultCode::PdfError, "cannot write page content");
 }
 
@@ -122,7 +125,7 @@ void PdfCanvas::appendClipArea(std::string &out, const PathData &path, bool even
     const PathData *area = fitted(path, true);
     if (area == nullptr) {
         // Nothing of the area is on the page (or it is no area at all): it clips everything.
-        const PointD corner{m_clipper.box().left, m_clipper.box().top};
+        const PointD corner {m_clipper.box().left, m_clipper.box().top};
         m_cut = PathData();
         m_cut.moveTo(corner), m_cut.lineTo(corner), m_cut.close();
         area = &m_cut;
@@ -226,8 +229,7 @@ void PdfCanvas::stroke(const PathData &path, const StrokeStyle &style)
     write(out);
 }
 
-void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fillColor,
-                              const StrokeStyle &style)
+void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fillColor, const StrokeStyle &style)
 {
     const PathClipper::Extent extent = PathClipper::extentOf(path);
     if (!extent.sane || extent.empty)
@@ -269,8 +271,8 @@ void PdfCanvas::endGroup()
 void PdfCanvas::drawImage(HPDF_Image image, const Affine &unitToSurface)
 {
     // PDF images fill the unit square from the bottom-left; flip to the top-left origin.
-    const Affine flipUnit{1, 0, 0, -1, 0, 1};
-    const Affine toPdf{1, 0, 0, -1, 0, m_height};
+    const Affine flipUnit {1, 0, 0, -1, 0, 1};
+    const Affine toPdf {1, 0, 0, -1, 0, m_height};
     const Affine m = flipUnit.then(unitToSurface).then(toPdf);
     if (!m.isFinite())
         return;
@@ -287,7 +289,7 @@ void PdfCanvas::drawImage(HPDF_Image image, const Affine &unitToSurface)
 
 void PdfCanvas::showText(const std::vector<TextRun> &runs, const Rgb &color)
 {
-    const Affine toPdf{1, 0, 0, -1, 0, m_height};
+    const Affine toPdf {1, 0, 0, -1, 0, m_height};
     m_budget.chargePrimitives(runs.size() + 1);
     HPDF_Font currentFont = nullptr;
     HPDF_Page_BeginText(m_page);
@@ -301,8 +303,8 @@ void PdfCanvas::showText(const std::vector<TextRun> &runs, const Rgb &color)
             HPDF_Page_SetFontAndSize(m_page, run.font, 1);
         currentFont = run.font;
         HPDF_Page_SetTextMatrix(m_page, static_cast<HPDF_REAL>(m.a), static_cast<HPDF_REAL>(m.b),
-                                static_cast<HPDF_REAL>(m.c), static_cast<HPDF_REAL>(m.d),
-                                static_cast<HPDF_REAL>(m.e), static_cast<HPDF_REAL>(m.f));
+                                static_cast<HPDF_REAL>(m.c), static_cast<HPDF_REAL>(m.d), static_cast<HPDF_REAL>(m.e),
+                                static_cast<HPDF_REAL>(m.f));
         writeTextRun(run);
     }
     HPDF_Page_EndText(m_page);

@@ -15,9 +15,9 @@ namespace {
 HPDF_Date currentDate()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&now, &local);
-    HPDF_Date date{};
+    HPDF_Date date {};
     date.year = local.tm_year + 1900;
     date.month = local.tm_mon + 1;
     date.day = local.tm_mday;
@@ -39,7 +39,8 @@ double pageSide(int points)
 
 } // namespace
 
-PdfDocument::PdfDocument(std::string fileName) : m_fileName(std::move(fileName))
+PdfDocument::PdfDocument(std::string fileName)
+    : m_fileName(std::move(fileName))
 {
     // The file exists from the start of the document on, and an unwritable target fails here.
     std::FILE *file = std::fopen(m_fileName.c_str(), "wb");

@@ -14,7 +14,8 @@ class PdfCanvas;
 
 // The open PDF document: its pages, the current page's size and drawing surface, and the
 // file it is written to.
-class PdfDocument final {
+class PdfDocument final
+{
 public:
     explicit PdfDocument(std::string fileName);
     ~PdfDocument();
