@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Errors.h"
+#include "PdfContext.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,7 @@ private:
     ~DocumentSession();
     template<typename Action> ResultCode guarded(Action &&action);
 
+    PdfContext m_context; // outlives every document written in it
     std::unique_ptr<PdfDocument> m_document;
     Parameters m_parameters;
 };

@@ -1,10 +1,15 @@
 #include "FontLibrary.h"
 
 #include "Errors.h"
+#include "FontProgram.h"
+
+#include <hpdf_doc.h>
+#include <hpdf_fontdef.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fstream>
 #include <iterator>
 #include <unistd.h>
 #include <utility>
@@ -85,6 +90,33 @@ std::string lowerAscii(const std::u16string &face)
 bool contains(const std::string &text, const char *word)
 {
     return text.find(word) != std::string::npos;
+}
+
+std::vector<uint8_t> readWholeFile(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
+    if (size <= 0)
+        return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char *>(bytes.data()), size))
+        bytes.clear();
+    return bytes;
+}
+
+// libharu's subset tags, given in the order the fonts are loaded: HPDFAA, HPDFAB, ...
+std::string subsetTag(size_t index)
+{
+    std::string tag = "HPDFAA";
+    for (size_t n = 0; n < index; ++n) {
+        for (int i = 5; i >= 0; --i) {
+            if (++tag[i] <= 'Z')
+                break;
+            tag[i] = 'A';
+        }
+    }
+    return tag;
 }
 
 } // namespace
@@ -189,6 +221,7 @@ HPDF_Font FontLibrary::font(const std::u16string &face, bool bold, bool italic, 
     if (auto found = m_fonts.find(key); found != m_fonts.end())
         return found->second;
     const char *name = loadFontName(family, bold, italic);
+    tagForDocument(name);
     HPDF_Font loaded = HPDF_GetFont(m_doc, name, kEncodings[encoding]);
     if (loaded == nullptr && encoding != 0) {
         HPDF_ResetError(m_doc);
@@ -200,7 +233,41 @@ HPDF_Font FontLibrary::font(const std::u16string &face, bool bold, bool italic, 
         throw EmfPagesError(ResultCode::PdfError, std::string("no font ") + name);
     }
     m_fonts.emplace(key, loaded);
+    m_documentFonts.emplace_back(loaded, name);
     return loaded;
+}
+
+void FontLibrary::forgetDocument()
+{
+    m_fonts.clear();
+    m_documentFonts.clear();
+    m_documentFiles.clear();
+}
+
+// A font file is loaded once for all documents, but each document names its fonts' subsets
+// anew, in the order it uses them, as it would with the files loaded for it alone: subsets
+// in one document need tags of their own.
+void FontLibrary::tagForDocument(const char *name)
+{
+    if (!m_fontFiles.contains(name)
+        || std::find(m_documentFiles.begin(), m_documentFiles.end(), name) != m_documentFiles.end())
+        return;
+    if (HPDF_FontDef fontdef = HPDF_GetFontDef(m_doc, name)) {
+        std::string tag = subsetTag(m_documentFiles.size());
+        HPDF_TTFontDef_SetTagName(fontdef, tag.data());
+    }
+    m_documentFiles.push_back(name);
+}
+
+void FontLibrary::embedFonts()
+{
+    for (const auto &[font, name] : m_documentFonts) {
+        const auto file = m_fontFiles.find(name);
+        if (file != m_fontFiles.end() && attachFontProgram(font, file->second) == Attached::Failed) {
+            m_forgetError();
+            throw EmfPagesError(ResultCode::PdfError, std::string("cannot embed font ") + name);
+        }
+    }
 }
 
 const char *FontLibrary::loadFontName(Family family, bool bold, bool italic)
@@ -218,8 +285,10 @@ const char *FontLibrary::loadFontName(Family family, bool bold, bool italic)
         if (access(path.c_str(), R_OK) != 0)
             continue;
         name = HPDF_LoadTTFontFromFile(m_doc, path.c_str(), HPDF_TRUE);
-        if (name != nullptr)
+        if (name != nullptr) {
+            m_fontFiles.emplace(name, fontProgramsSupported() ? readWholeFile(path) : std::vector<uint8_t>());
             break;
+        }
         HPDF_ResetError(m_doc);
         m_forgetError();
     }
