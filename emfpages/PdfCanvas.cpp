@@ -1,13 +1,13 @@
 #include "PdfCanvas.h"
 
 #include "Errors.h"
+#include "PdfNumber.h"
 
 #include <hpdf_objects.h>
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace emfpages {
@@ -51,21 +51,7 @@ void PdfCanvas::write(const std::string &text)
 
 void PdfCanvas::appendNumber(std::string &out, double value) const
 {
-    if (!std::isfinite(value))
-        value = 0;
-    // Beyond this no viewer shows anything; it also keeps numbers within PDF's real range.
-    value = std::clamp(value, -1.0e7, 1.0e7);
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    char *end = result.ptr;
-    while (end > buffer && end[-1] == '0')
-        --end;
-    if (end > buffer && end[-1] == '.')
-        --end;
-    if (end == buffer || (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0'))
-        out += '0';
-    else
-        out.append(buffer, end);
+    appendPdfNumber(out, value);
 }
 
 void PdfCanvas::appendPoint(std::string &out, PointD p) const

@@ -1,6 +1,7 @@
-// The writer's quick ways against the general ones they stand in for: embedded font programs
-// against the ones libharu writes.
+// The writer's quick ways against the general ones they stand in for: numbers of page content
+// against the standard conversion, embedded font programs against the ones libharu writes.
 #include "FontProgram.h"
+#include "PdfNumber.h"
 #include "TestHarness.h"
 
 #include <hpdf.h>
@@ -12,10 +13,37 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <random>
 
 namespace {
+
+// Rounded to thousandths by the standard conversion, then trimmed.
+std::string standardText(double value)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    value = std::clamp(value, -1.0e7, 1.0e7);
+    char buffer[32];
+    char *end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3).ptr;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    const std::string text(buffer, end);
+    return text == "-0" ? "0" : text;
+}
+
+std::string contentText(double value)
+{
+    std::string out;
+    emfpages::appendPdfNumber(out, value);
+    return out;
+}
 
 std::vector<uint8_t> readFile(const std::string &path)
 {
@@ -47,6 +75,52 @@ std::string everyWinAnsiCode()
 }
 
 } // namespace
+
+TEST_CASE(contentNumbersAsTheStandardConversionRoundsThem)
+{
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    const double infinite = std::numeric_limits<double>::infinity();
+    struct Row {
+        double value;
+        const char *text;
+    };
+    // 0.0005 (as stored) lies a little above the tie; odd sixteenths are ties and go to the even
+    // thousandth; beyond 1e7 numbers stop.
+    const Row rows[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {-0.0004, "0"},
+        {0.0005, "0.001"},
+        {0.0625, "0.062"},
+        {0.1875, "0.188"},
+        {-2.5625, "-2.562"},
+        {1.5, "1.5"},
+        {-0.5, "-0.5"},
+        {0.1, "0.1"},
+        {595.2756, "595.276"},
+        {841.88976, "841.89"},
+        {1e7, "10000000"},
+        {-3e9, "-10000000"},
+        {notANumber, "0"},
+        {infinite, "0"},
+        {-infinite, "0"},
+        {4.9e-324, "0"},
+        {9999999.9995, "10000000"},
+    };
+    for (const Row &row : rows) {
+        CHECK_EQ_ROW(row.text, contentText(row.value), std::string(row.text));
+        CHECK_EQ_ROW(row.text, standardText(row.value), std::string(row.text));
+    }
+    // Values of every size a page sees, and ties (odd sixteenths) in particular.
+    std::mt19937_64 random(26);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    int differing = 0;
+    for (int i = 0; i < 300000 && differing == 0; ++i) {
+        const double value = i % 3 == 0 ? (i / 3 - 50000) / 16.0 : unit(random) * std::pow(10.0, i % 12 - 4);
+        if (contentText(value) != standardText(value))
+            ++differing, CHECK_EQ(contentText(value), standardText(value));
+    }
+}
 
 TEST_CASE(fontProgramsAreTheOnesLibharuWrites)
 {
