@@ -19,8 +19,7 @@ DocumentSession &DocumentSession::instance()
 }
 
 // No exception may reach a C caller: each one becomes a result code here.
-template <typename Action>
-ResultCode DocumentSession::guarded(Action &&action)
+template<typename Action> ResultCode DocumentSession::guarded(Action &&action)
 {
     try {
         action();
@@ -41,7 +40,7 @@ ResultCode DocumentSession::beginDoc(const char *fileName)
         m_document.reset();
         if (fileName == nullptr || *fileName == '\0')
             throw EmfPagesError(ResultCode::FileError, "no file name");
-        m_document = std::make_unique<PdfDocument>(fileName);
+        m_document = std::make_unique<PdfDocument>(m_context, fileName);
     });
 }
 

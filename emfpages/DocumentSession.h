@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Errors.h"
+#include "PdfContext.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,8 @@ class PdfDocument;
 
 // The library-wide state behind the C functions: at most one open document and the four
 // stored parameters. Every operation reports its outcome; none throws.
-class DocumentSession final {
+class DocumentSession final
+{
 public:
     static DocumentSession &instance();
 
@@ -36,9 +38,9 @@ public:
 private:
     DocumentSession();
     ~DocumentSession();
-    template <typename Action>
-    ResultCode guarded(Action &&action);
+    template<typename Action> ResultCode guarded(Action &&action);
 
+    PdfContext m_context; // outlives every document written in it
     std::unique_ptr<PdfDocument> m_document;
     Parameters m_parameters;
 };

@@ -2,19 +2,26 @@
 
 #include <hpdf.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace emfpages {
 
 // Metafile faces mapped to embedded TrueType fonts: Arial, Times New Roman and Courier New go
-// to their metric twins, so text set by the producer keeps its widths.
-class FontLibrary final {
+// to their metric twins, so text set by the producer keeps its widths. One library serves every
+// document of the process: font files are loaded once, fonts are made per document.
+class FontLibrary final
+{
 public:
     // forgetError clears the document's record of a failed font load, which falls back.
-    FontLibrary(HPDF_Doc doc, std::function<void()> forgetError) : m_doc(doc), m_forgetError(std::move(forgetError)) {}
+    FontLibrary(HPDF_Doc doc, std::function<void()> forgetError)
+        : m_doc(doc)
+        , m_forgetError(std::move(forgetError))
+    { }
 
     // A character as one byte of one of the single-byte encodings the fonts are used with:
     // Windows-1252 first, then the other Windows code pages for Central European, Cyrillic,
@@ -26,6 +33,10 @@ public:
     EncodedChar encode(char16_t ch);
 
     HPDF_Font font(const std::u16string &face, bool bold, bool italic, unsigned encoding = 0);
+    // Drops the fonts made for the document that ends; the loaded font files stay.
+    void forgetDocument();
+    // Before the document is written: embeds the fonts it used.
+    void embedFonts();
 
     // Average character width in em of the face's font, as a font's requested width means it.
     static double averageCharWidth(const std::u16string &face);
@@ -41,12 +52,19 @@ private:
     enum class Family { Sans, Serif, Mono };
     static Family familyOf(const std::u16string &face);
     const char *loadFontName(Family family, bool bold, bool italic);
+    void tagForDocument(const char *name);
     const std::map<char16_t, unsigned char> &bytesOf(unsigned encoding);
 
     HPDF_Doc m_doc;
     std::function<void()> m_forgetError;
     std::map<std::tuple<Family, bool, bool>, const char *> m_fontNames;
+    // The loaded TrueType files' bytes by font name, from which their programs are embedded.
+    std::map<std::string, std::vector<uint8_t>> m_fontFiles;
+    // Of the document being written: its fonts in the order they were made, and the names of
+    // the font files they use, in the order of first use.
     std::map<std::tuple<Family, bool, bool, unsigned>, HPDF_Font> m_fonts;
+    std::vector<std::pair<HPDF_Font, const char *>> m_documentFonts;
+    std::vector<const char *> m_documentFiles;
     std::map<unsigned, std::map<char16_t, unsigned char>> m_encodingBytes;
 };
 

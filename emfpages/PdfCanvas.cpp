@@ -1,13 +1,13 @@
 #include "PdfCanvas.h"
 
 #include "Errors.h"
+#include "PdfNumber.h"
 
 #include <hpdf_objects.h>
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace emfpages {
@@ -26,8 +26,10 @@ Rgb Rgb::fromColorRef(unsigned int colorRef)
 }
 
 PdfCanvas::PdfCanvas(HPDF_Page page, double surfaceWidth, double surfaceHeight)
-    : m_page(page), m_width(surfaceWidth), m_height(surfaceHeight),
-      m_clipper({-kSaneMargin, -kSaneMargin, surfaceWidth + kSaneMargin, surfaceHeight + kSaneMargin})
+    : m_page(page)
+    , m_width(surfaceWidth)
+    , m_height(surfaceHeight)
+    , m_clipper({-kSaneMargin, -kSaneMargin, surfaceWidth + kSaneMargin, surfaceHeight + kSaneMargin})
 {
     // Outer group: the surface's own extent, kept for the whole page.
     std::string out = "q 0 0 ";
@@ -42,27 +44,14 @@ void PdfCanvas::write(const std::string &text)
 {
     auto *attr = static_cast<HPDF_PageAttr>(m_page->attr);
     if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE *>(text.data()),
-                          static_cast<HPDF_UINT>(text.size())) != HPDF_OK)
+                          static_cast<HPDF_UINT>(text.size()))
+        != HPDF_OK)
         throw EmfPagesError(ResultCode::PdfError, "cannot write page content");
 }
 
 void PdfCanvas::appendNumber(std::string &out, double value) const
 {
-    if (!std::isfinite(value))
-        value = 0;
-    // Beyond this no viewer shows anything; it also keeps numbers within PDF's real range.
-    value = std::clamp(value, -1.0e7, 1.0e7);
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    char *end = result.ptr;
-    while (end > buffer && end[-1] == '0')
-        --end;
-    if (end > buffer && end[-1] == '.')
-        --end;
-    if (end == buffer || (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0'))
-        out += '0';
-    else
-        out.append(buffer, end);
+    appendPdfNumber(out, value);
 }
 
 void PdfCanvas::appendPoint(std::string &out, PointD p) const
@@ -122,7 +111,7 @@ void PdfCanvas::appendClipArea(std::string &out, const PathData &path, bool even
     const PathData *area = fitted(path, true);
     if (area == nullptr) {
         // Nothing of the area is on the page (or it is no area at all): it clips everything.
-        const PointD corner{m_clipper.box().left, m_clipper.box().top};
+        const PointD corner {m_clipper.box().left, m_clipper.box().top};
         m_cut = PathData();
         m_cut.moveTo(corner), m_cut.lineTo(corner), m_cut.close();
         area = &m_cut;
@@ -226,8 +215,7 @@ void PdfCanvas::stroke(const PathData &path, const StrokeStyle &style)
     write(out);
 }
 
-void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fillColor,
-                              const StrokeStyle &style)
+void PdfCanvas::fillAndStroke(const PathData &path, bool evenOdd, const Rgb &fillColor, const StrokeStyle &style)
 {
     const PathClipper::Extent extent = PathClipper::extentOf(path);
     if (!extent.sane || extent.empty)
@@ -269,8 +257,8 @@ void PdfCanvas::endGroup()
 void PdfCanvas::drawImage(HPDF_Image image, const Affine &unitToSurface)
 {
     // PDF images fill the unit square from the bottom-left; flip to the top-left origin.
-    const Affine flipUnit{1, 0, 0, -1, 0, 1};
-    const Affine toPdf{1, 0, 0, -1, 0, m_height};
+    const Affine flipUnit {1, 0, 0, -1, 0, 1};
+    const Affine toPdf {1, 0, 0, -1, 0, m_height};
     const Affine m = flipUnit.then(unitToSurface).then(toPdf);
     if (!m.isFinite())
         return;
@@ -287,7 +275,7 @@ void PdfCanvas::drawImage(HPDF_Image image, const Affine &unitToSurface)
 
 void PdfCanvas::showText(const std::vector<TextRun> &runs, const Rgb &color)
 {
-    const Affine toPdf{1, 0, 0, -1, 0, m_height};
+    const Affine toPdf {1, 0, 0, -1, 0, m_height};
     m_budget.chargePrimitives(runs.size() + 1);
     HPDF_Font currentFont = nullptr;
     HPDF_Page_BeginText(m_page);
@@ -301,8 +289,8 @@ void PdfCanvas::showText(const std::vector<TextRun> &runs, const Rgb &color)
             HPDF_Page_SetFontAndSize(m_page, run.font, 1);
         currentFont = run.font;
         HPDF_Page_SetTextMatrix(m_page, static_cast<HPDF_REAL>(m.a), static_cast<HPDF_REAL>(m.b),
-                                static_cast<HPDF_REAL>(m.c), static_cast<HPDF_REAL>(m.d),
-                                static_cast<HPDF_REAL>(m.e), static_cast<HPDF_REAL>(m.f));
+                                static_cast<HPDF_REAL>(m.c), static_cast<HPDF_REAL>(m.d), static_cast<HPDF_REAL>(m.e),
+                                static_cast<HPDF_REAL>(m.f));
         writeTextRun(run);
     }
     HPDF_Page_EndText(m_page);

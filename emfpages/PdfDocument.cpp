@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "FontLibrary.h"
 #include "PdfCanvas.h"
+#include "PdfContext.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,9 +16,9 @@ namespace {
 HPDF_Date currentDate()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&now, &local);
-    HPDF_Date date{};
+    HPDF_Date date {};
     date.year = local.tm_year + 1900;
     date.month = local.tm_mon + 1;
     date.day = local.tm_mday;
@@ -39,7 +40,9 @@ double pageSide(int points)
 
 } // namespace
 
-PdfDocument::PdfDocument(std::string fileName) : m_fileName(std::move(fileName))
+PdfDocument::PdfDocument(PdfContext &context, std::string fileName)
+    : m_context(context)
+    , m_fileName(std::move(fileName))
 {
     // The file exists from the start of the document on, and an unwritable target fails here.
     std::FILE *file = std::fopen(m_fileName.c_str(), "wb");
@@ -47,19 +50,17 @@ PdfDocument::PdfDocument(std::string fileName) : m_fileName(std::move(fileName))
         throw EmfPagesError(ResultCode::FileError, "cannot create " + m_fileName);
     std::fclose(file);
 
-    m_doc = HPDF_New(&PdfDocument::onPdfError, this);
-    if (m_doc == nullptr)
-        throw EmfPagesError(ResultCode::OutOfMemory, "cannot create PDF document");
+    m_context.beginDocument();
     try {
-        HPDF_SetInfoAttr(m_doc, HPDF_INFO_TITLE, "Document");
-        HPDF_SetInfoAttr(m_doc, HPDF_INFO_SUBJECT, "PDF");
-        HPDF_SetInfoAttr(m_doc, HPDF_INFO_CREATOR, "emfpages");
-        HPDF_SetInfoDateAttr(m_doc, HPDF_INFO_CREATION_DATE, currentDate());
-        m_fonts = std::make_unique<FontLibrary>(m_doc, [this] { m_pdfError = HPDF_OK; });
+        HPDF_Doc doc = m_context.handle();
+        HPDF_SetInfoAttr(doc, HPDF_INFO_TITLE, "Document");
+        HPDF_SetInfoAttr(doc, HPDF_INFO_SUBJECT, "PDF");
+        HPDF_SetInfoAttr(doc, HPDF_INFO_CREATOR, "emfpages");
+        HPDF_SetInfoDateAttr(doc, HPDF_INFO_CREATION_DATE, currentDate());
         throwOnPdfError("cannot set up PDF document");
         openPage();
     } catch (...) {
-        HPDF_Free(m_doc); // the destructor does not run for a half-made document
+        m_context.endDocument(); // the destructor does not run for a half-made document
         throw;
     }
 }
@@ -67,25 +68,24 @@ PdfDocument::PdfDocument(std::string fileName) : m_fileName(std::move(fileName))
 PdfDocument::~PdfDocument()
 {
     m_canvas.reset();
-    m_fonts.reset();
-    if (m_doc != nullptr)
-        HPDF_Free(m_doc);
+    m_context.endDocument();
 }
 
-void PdfDocument::onPdfError(HPDF_STATUS errorNumber, HPDF_STATUS, void *self)
+FontLibrary &PdfDocument::fonts()
 {
-    auto *document = static_cast<PdfDocument *>(self);
-    if (document->m_pdfError == HPDF_OK)
-        document->m_pdfError = errorNumber;
+    return m_context.fonts();
+}
+
+HPDF_Doc PdfDocument::handle() const
+{
+    return m_context.handle();
 }
 
 void PdfDocument::throwOnPdfError(const char *what)
 {
-    if (m_pdfError == HPDF_OK)
+    const HPDF_STATUS error = m_context.takeError();
+    if (error == HPDF_OK)
         return;
-    const HPDF_STATUS error = m_pdfError;
-    m_pdfError = HPDF_OK;
-    HPDF_ResetError(m_doc);
     char detail[32];
     std::snprintf(detail, sizeof detail, " (0x%04X)", static_cast<unsigned>(error));
     throw EmfPagesError(error == HPDF_FAILD_TO_ALLOC_MEM ? ResultCode::OutOfMemory : ResultCode::PdfError,
@@ -94,7 +94,7 @@ void PdfDocument::throwOnPdfError(const char *what)
 
 void PdfDocument::openPage()
 {
-    m_page = HPDF_AddPage(m_doc);
+    m_page = HPDF_AddPage(m_context.handle());
     throwOnPdfError("cannot add page");
     m_geometry = PageGeometry::a4Portrait();
     m_canvas.reset();
@@ -140,8 +140,9 @@ void PdfDocument::save()
 {
     closePage();
     m_page = nullptr;
-    if (HPDF_SaveToFile(m_doc, m_fileName.c_str()) != HPDF_OK) {
-        m_pdfError = HPDF_OK;
+    m_context.fonts().embedFonts();
+    if (HPDF_SaveToFile(m_context.handle(), m_fileName.c_str()) != HPDF_OK) {
+        m_context.takeError();
         throw EmfPagesError(ResultCode::FileError, "cannot write " + m_fileName);
     }
 }

@@ -176,7 +176,7 @@ TEST_CASE(badPicturesFailButTheDocumentGoesOn)
     TempFolder folder;
     const std::string pdf = folder.file("bad.pdf");
     auto picture = fixtures::filledRectangle(20, 20, 80, 80, 0x228822);
-    const std::vector<uint8_t> text{'%', 'P', 'D', 'F', '-', '1', '.', '4', '\n', 'x', 'y', 'z'};
+    const std::vector<uint8_t> text {'%', 'P', 'D', 'F', '-', '1', '.', '4', '\n', 'x', 'y', 'z'};
     CHECK_EQ(BeginDoc(pdf.c_str()), 0);
     CHECK(PrintPageF(folder.file("missing.emf").c_str()) != 0);
     CHECK(PrintPageF(folder.file("").c_str()) != 0);
@@ -218,11 +218,51 @@ TEST_CASE(pdfHasVersionInfoAndPlainContent)
     CHECK(fontLines >= 3);
 }
 
+TEST_CASE(eachDocumentIsWrittenAsIfItWereTheFirst)
+{
+    // Font files stay loaded from one document to the next; nothing a document used may show
+    // in a later one, and the font subsets of one document need names of their own.
+    EmfBuilder report(210, 297);
+    report.transparentText().select(report.font("Arial", -60)).text(200, 200, "Projektbericht Müller");
+    EmfBuilder other(210, 297);
+    other.transparentText().select(other.font("Courier New", -60)).text(200, 200, "ZE000123 Übermaß");
+    other.select(other.font("Times New Roman", -60, 700)).text(200, 400, "Grüße");
+    const std::vector<uint8_t> pictures[] = {report.finish(), other.finish()};
+    const std::vector<std::vector<int>> documents = {{0}, {1, 0}, {0}};
+    TempFolder folder;
+    std::vector<std::string> outputs;
+    std::string secondFonts;
+    for (const auto &pages : documents) {
+        const std::string pdf = folder.file("doc" + std::to_string(outputs.size()) + ".pdf");
+        CHECK_EQ(BeginDoc(pdf.c_str()), 0);
+        for (int picture : pages)
+            CHECK_EQ(printBlock(pictures[picture]), 0);
+        CHECK_EQ(EndDoc(), 0);
+        outputs.push_back(withoutCreationDate(PdfProbe(pdf).rawBytes()));
+        if (outputs.size() == 2)
+            secondFonts = PdfProbe(pdf).fontList();
+    }
+    CHECK(!outputs[0].empty());
+    CHECK(outputs[0] == outputs[2]);
+    std::istringstream fonts(secondFonts);
+    std::string line;
+    std::set<std::string> tags;
+    int fontLines = 0;
+    std::getline(fonts, line), std::getline(fonts, line);
+    while (std::getline(fonts, line))
+        ++fontLines, tags.insert(line.substr(0, line.find('+')));
+    CHECK_EQ(fontLines, 3);
+    CHECK_EQ(tags.size(), size_t(3));
+}
+
 TEST_CASE(fileCreatedAtBeginAndReplaced)
 {
     TempFolder folder;
     const std::string pdf = folder.file("exists.pdf");
-    { std::ofstream old(pdf); old << "old contents"; }
+    {
+        std::ofstream old(pdf);
+        old << "old contents";
+    }
     CHECK_EQ(BeginDoc(pdf.c_str()), 0);
     CHECK(PdfProbe(pdf).rawBytes().find("old contents") == std::string::npos);
     CHECK_EQ(EndDoc(), 0);
@@ -249,13 +289,13 @@ TEST_CASE(headlessNoticeGoesToStandardError)
 
 TEST_CASE(exactlySevenFunctionsAreExported)
 {
-    std::istringstream symbols(PdfProbe::runCommand(std::string("nm -D --defined-only ")
-                                                    + PdfProbe::quoted(EMFPAGES_LIBRARY_PATH)));
+    std::istringstream symbols(
+        PdfProbe::runCommand(std::string("nm -D --defined-only ") + PdfProbe::quoted(EMFPAGES_LIBRARY_PATH)));
     std::set<std::string> exported;
     std::string address, kind, name;
     while (symbols >> address >> kind >> name)
         exported.insert(name);
-    const std::set<std::string> expected{"BeginDoc", "EndDoc", "NewPage", "PrintPageF",
-                                         "PrintPageM", "SetParameters", "SetPage"};
+    const std::set<std::string> expected {"BeginDoc",   "EndDoc",        "NewPage", "PrintPageF",
+                                          "PrintPageM", "SetParameters", "SetPage"};
     CHECK(exported == expected);
 }

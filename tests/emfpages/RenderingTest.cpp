@@ -62,7 +62,7 @@ TEST_CASE(rectangleAndEllipse)
     CHECK(colourNear(page.pixel(pt(15), pt(35)), 0xFFFFFF));
     CHECK(colourNear(page.pixel(pt(140), pt(120)), 0x0000CC));
     CHECK(colourNear(page.pixel(pt(140), pt(100.2)), 0x00AA00, 80)); // the pen on the top edge
-    CHECK(colourNear(page.pixel(pt(102), pt(102)), 0xFFFFFF));        // box corner, outside the ellipse
+    CHECK(colourNear(page.pixel(pt(102), pt(102)), 0xFFFFFF)); // box corner, outside the ellipse
 }
 
 TEST_CASE(textWithUmlautsAndEuroInTheMappedFaces)
@@ -158,7 +158,7 @@ TEST_CASE(gradientRectangleRunsBetweenItsColours)
     EmfBuilder emf(210, 297);
     U_TRIVERTEX corners[2] = {{200, 200, 0xFF00, 0, 0, 0}, {800, 400, 0, 0, 0xFF00, 0}};
     const uint32_t rectangle[2] = {0, 1};
-    emf.add(U_EMRGRADIENTFILL_set(U_RECTL{200, 200, 800, 400}, 2, 1, U_GRADIENT_FILL_RECT_H, corners, rectangle));
+    emf.add(U_EMRGRADIENTFILL_set(U_RECTL {200, 200, 800, 400}, 2, 1, U_GRADIENT_FILL_RECT_H, corners, rectangle));
     TempFolder folder;
     const auto page = renderAlone(emf.finish(), folder);
     CHECK(colourNear(page.pixel(pt(21), pt(30)), 0xFF0000, 16));
@@ -172,11 +172,11 @@ TEST_CASE(clipRectangleAndRestoredDeviceContext)
     EmfBuilder emf(210, 297);
     emf.select(emf.solidBrush(0xCC0000)).selectStock(U_NULL_PEN);
     emf.add(U_EMRSAVEDC_set());
-    emf.add(U_EMRINTERSECTCLIPRECT_set(U_RECTL{200, 200, 500, 500}));
+    emf.add(U_EMRINTERSECTCLIPRECT_set(U_RECTL {200, 200, 500, 500}));
     emf.rectangle(100, 100, 900, 900);
     emf.add(U_EMRRESTOREDC_set(-1));
     emf.select(emf.solidBrush(0x0000CC)).rectangle(600, 600, 800, 800);
-    emf.add(U_EMREXCLUDECLIPRECT_set(U_RECTL{1000, 1000, 1200, 1200}));
+    emf.add(U_EMREXCLUDECLIPRECT_set(U_RECTL {1000, 1000, 1200, 1200}));
     emf.rectangle(900, 900, 1300, 1300);
     TempFolder folder;
     const auto page = renderAlone(emf.finish(), folder);
@@ -212,20 +212,20 @@ TEST_CASE(mappingModesAndPaths)
     EmfBuilder emf(210, 297);
     emf.select(emf.solidBrush(0x0000CC)).selectStock(U_NULL_PEN);
     emf.add(U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC));
-    emf.add(U_EMRSETWINDOWEXTEX_set(U_SIZEL{1000, 1000}));
-    emf.add(U_EMRSETVIEWPORTEXTEX_set(U_SIZEL{500, 500}));
+    emf.add(U_EMRSETWINDOWEXTEX_set(U_SIZEL {1000, 1000}));
+    emf.add(U_EMRSETVIEWPORTEXTEX_set(U_SIZEL {500, 500}));
     emf.rectangle(400, 400, 800, 800); // device 200..400: 20..40 mm
     emf.add(U_EMRSETMAPMODE_set(U_MM_TEXT));
     const U_POINTL triangle[] = {{1000, 1000}, {1400, 1000}, {1200, 1400}};
     emf.add(U_EMRBEGINPATH_set());
     emf.add(U_EMRMOVETOEX_set(triangle[0]));
-    emf.add(U_EMRPOLYLINETO_set(U_RECTL{0, 0, -1, -1}, 2, triangle + 1));
+    emf.add(U_EMRPOLYLINETO_set(U_RECTL {0, 0, -1, -1}, 2, triangle + 1));
     emf.add(U_EMRCLOSEFIGURE_set());
     emf.add(U_EMRENDPATH_set());
-    emf.add(U_EMRFILLPATH_set(U_RECTL{0, 0, -1, -1}));
+    emf.add(U_EMRFILLPATH_set(U_RECTL {0, 0, -1, -1}));
     // With y upwards the arc still turns counter-clockwise on the page: right to top.
     emf.add(U_EMRSETMAPMODE_set(U_MM_LOMETRIC));
-    emf.add(U_EMRPIE_set(U_RECTL{1500, -1500, 1900, -1900}, U_POINTL{1900, -1700}, U_POINTL{1700, -1500}));
+    emf.add(U_EMRPIE_set(U_RECTL {1500, -1500, 1900, -1900}, U_POINTL {1900, -1700}, U_POINTL {1700, -1500}));
     TempFolder folder;
     const auto page = renderAlone(emf.finish(), folder);
     CHECK(colourNear(page.pixel(pt(30), pt(30)), 0x0000CC));
@@ -243,7 +243,10 @@ TEST_CASE(placeableWindowsMetafile)
     wmf.select(wmf.solidBrush(0xCC0000)).rectangle(1000, 200, 1600, 600);
     wmf.quadrantBitmap(200, 200, 400, 400, false);
     wmf.quadrantBitmap(200, 800, 400, 400, true);
-    wmf.select(wmf.font("Times New Roman", -60)).text(1000, 1000, "Gr\xFC\xDF" "e 45,50 \x80");
+    wmf.select(wmf.font("Times New Roman", -60))
+        .text(1000, 1000,
+              "Gr\xFC\xDF"
+              "e 45,50 \x80");
     TempFolder folder;
     std::string text;
     const auto page = renderAlone(wmf.finish(), folder, &text);
@@ -288,5 +291,40 @@ TEST_CASE(realProducersFiles)
             CHECK_EQ_ROW(row.file, text.find("Projektbericht Müller") != std::string::npos, true);
             CHECK_EQ_ROW(row.file, text.find("Stundensatz 45,50 € – Größe") != std::string::npos, true);
         }
+    }
+}
+
+TEST_CASE(committedFilesKeepTheirPixels)
+{
+    // Pins the rendering of the producers' files, pixel for pixel at 96 dpi, so that work on
+    // speed cannot change what they show. A deliberate change of the drawing (or another
+    // poppler) shows here first: compare the pages by eye, then take the new checksums.
+    struct Row {
+        std::string file;
+        uint64_t pixels; // FNV-1a of the page's RGB bytes
+    };
+    const std::string bench = EMFPAGES_BENCH_DATA;
+    const Row rows[] = {
+        {fixtures::dataFile("report-inkscape.emf"), 1160668564315018194ull},
+        {fixtures::dataFile("report-libreoffice.emf"), 14528458617002729929ull},
+        {fixtures::dataFile("report-libreoffice.wmf"), 9320049044373295114ull},
+        {bench + "/table.emf", 9432529654128494258ull},
+        {bench + "/chart.emf", 13937471181391539815ull},
+    };
+    TempFolder folder;
+    const std::string pdf = folder.file("committed.pdf");
+    CHECK_EQ(BeginDoc(pdf.c_str()), 0);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        if (i > 0)
+            CHECK_EQ(NewPage(), 0);
+        CHECK_EQ_ROW(rows[i].file, PrintPageF(rows[i].file.c_str()), 0);
+    }
+    CHECK_EQ(EndDoc(), 0);
+    PdfProbe probe(pdf);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        uint64_t hash = 0xcbf29ce484222325;
+        for (uint8_t byte : probe.render(static_cast<int>(i) + 1, 96).rgb)
+            hash = (hash ^ byte) * 0x100000001b3;
+        CHECK_EQ_ROW(rows[i].file, hash, rows[i].pixels);
     }
 }
