@@ -9,8 +9,8 @@
 #include "common/FormatSettings.h"
 #include "data/MainConnection.h"
 #include "evaluation/EvaluationQuery.h"
-#include "evaluation/Unit_Frame_Auswertung.h"
-#include "evaluation/chart/PieChart.h"
+#include "evaluation/ui/Unit_Frame_Auswertung.h"
+#include "evaluation/ui/chart/PieChart.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QAction>

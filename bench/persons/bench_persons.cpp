@@ -10,7 +10,7 @@
 
 #include "app/Unit_Var.h"
 #include "contacts/PersonRecords.h"
-#include "contacts/Unit_Frame_Personen.h"
+#include "contacts/ui/Unit_Frame_Personen.h"
 #include "controls/BRVDsgListView.h"
 #include "data/MainConnection.h"
 #include "platform/ScriptedPlatform.h"

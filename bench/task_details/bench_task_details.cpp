@@ -17,7 +17,7 @@
 #include "evaluation/EvaluationQuery.h"
 #include "platform/ScriptedPlatform.h"
 #include "projects/AufgabeDetails.h"
-#include "projects/Unit_Frame_Aufgabe_Details.h"
+#include "projects/ui/Unit_Frame_Aufgabe_Details.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,7 +13,7 @@
 #include "data/MainConnection.h"
 #include "platform/Platform.h"
 #include "tracking/Tracker.h"
-#include "tracking/Unit_DLG_Tracking.h"
+#include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -18,7 +18,7 @@
 #include "data/RunGuarded.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
-#include "projects/Unit_DLG_Bereiche.h"
+#include "projects/ui/Unit_DLG_Bereiche.h"
 
 #include <QFrame>
 #include <QIcon>

@@ -8,7 +8,7 @@
 #include "controls/VistaQuadButton.h"
 #include "data/MainConnection.h"
 #include "tracking/Tracker.h"
-#include "tracking/Unit_DLG_Tracking.h"
+#include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -6,9 +6,9 @@
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
 #include "evaluation/PrinterChoice.h"
-#include "evaluation/ReportPreviewView.h"
-#include "evaluation/ReportThumbnails.h"
-#include "evaluation/Unit_DLG_Preview.h"
+#include "evaluation/ui/ReportPreviewView.h"
+#include "evaluation/ui/ReportThumbnails.h"
+#include "evaluation/ui/Unit_DLG_Preview.h"
 
 #include <QApplication>
 #include <QLabel>

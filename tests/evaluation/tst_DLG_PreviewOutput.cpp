@@ -5,8 +5,8 @@
 #include "app/Unit_Var.h"
 #include "controls/BRVToolButton.h"
 #include "controls/VistaQuadButton.h"
-#include "evaluation/ReportPreviewView.h"
-#include "evaluation/Unit_DLG_Preview.h"
+#include "evaluation/ui/ReportPreviewView.h"
+#include "evaluation/ui/Unit_DLG_Preview.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "app/Unit_Var.h"
 #include "controls/VistaQuadButton.h"
 #include "evaluation/PrinterChoice.h"
-#include "evaluation/Unit_DLG_Printer.h"
+#include "evaluation/ui/Unit_DLG_Printer.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
 #include "evaluation/ReportPdf.h"
-#include "evaluation/ReportPrinting.h"
+#include "evaluation/ui/ReportPrinting.h"
 #include "evaluation/TableReportBuilder.h"
 
 #include <QDateTime>

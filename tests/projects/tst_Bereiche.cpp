@@ -7,8 +7,8 @@
 #include "controls/VistaQuadButton.h"
 #include "data/TDatabaseError.h"
 #include "projects/BereichRecords.h"
-#include "projects/Unit_DLG_Bereich.h"
-#include "projects/Unit_DLG_Bereiche.h"
+#include "projects/ui/Unit_DLG_Bereich.h"
+#include "projects/ui/Unit_DLG_Bereiche.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

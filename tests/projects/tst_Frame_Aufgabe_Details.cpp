@@ -4,9 +4,9 @@
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolButton.h"
 #include "controls/VistaQuadButton.h"
-#include "evaluation/Unit_DLG_Preview.h"
-#include "projects/Unit_Frame_Aufgabe_Details.h"
-#include "tracking/Unit_DLG_Erfassung.h"
+#include "evaluation/ui/Unit_DLG_Preview.h"
+#include "projects/ui/Unit_Frame_Aufgabe_Details.h"
+#include "tracking/ui/Unit_DLG_Erfassung.h"
 
 #include <QDateEdit>
 #include <QDir>

@@ -7,12 +7,12 @@
 #include "controls/VistaQuadButton.h"
 #include "controls/VistaQuadCheckBox.h"
 #include "platform/MessageTypes.h"
-#include "projects/Unit_DLG_Aufgabe.h"
-#include "projects/Unit_DLG_Projekt.h"
-#include "projects/Unit_DLG_Suche.h"
-#include "projects/Unit_Frame_Aufgabe_Details.h"
-#include "projects/Unit_Frame_Projekt_Details.h"
-#include "projects/Unit_Frame_Projekte.h"
+#include "projects/ui/Unit_DLG_Aufgabe.h"
+#include "projects/ui/Unit_DLG_Projekt.h"
+#include "projects/ui/Unit_DLG_Suche.h"
+#include "projects/ui/Unit_Frame_Aufgabe_Details.h"
+#include "projects/ui/Unit_Frame_Projekt_Details.h"
+#include "projects/ui/Unit_Frame_Projekte.h"
 
 #include <QAction>
 #include <QComboBox>

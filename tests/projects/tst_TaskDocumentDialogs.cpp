@@ -4,9 +4,9 @@
 #include "controls/VistaQuadButton.h"
 #include "controls/VistaQuadCheckBox.h"
 #include "platform/HelpTopics.h"
-#include "projects/Unit_DLG_Aufgabe.h"
-#include "projects/Unit_DLG_Dokument.h"
-#include "projects/Unit_DLG_Projekt.h"
+#include "projects/ui/Unit_DLG_Aufgabe.h"
+#include "projects/ui/Unit_DLG_Dokument.h"
+#include "projects/ui/Unit_DLG_Projekt.h"
 
 #include <QComboBox>
 #include <QDateEdit>

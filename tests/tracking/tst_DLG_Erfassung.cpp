@@ -4,7 +4,7 @@
 #include "app/Unit_Var.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
-#include "tracking/Unit_DLG_Erfassung.h"
+#include "tracking/ui/Unit_DLG_Erfassung.h"
 
 #include <QDateEdit>
 #include <QLabel>

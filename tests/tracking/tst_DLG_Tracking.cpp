@@ -5,7 +5,7 @@
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "tracking/Tracker.h"
-#include "tracking/Unit_DLG_Tracking.h"
+#include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QComboBox>
 #include <QDateEdit>

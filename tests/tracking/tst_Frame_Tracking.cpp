@@ -3,8 +3,8 @@
 #include "app/IniFile.h"
 #include "app/Unit_Var.h"
 #include "controls/BRVToolButton.h"
-#include "tracking/Unit_DLG_Tracking.h"
-#include "tracking/Unit_Frame_Tracking.h"
+#include "tracking/ui/Unit_DLG_Tracking.h"
+#include "tracking/ui/Unit_Frame_Tracking.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
