@@ -8,12 +8,6 @@
 // State of the live tracker.
 enum TTrackingState { tsRunning = 0, tsPaused = 1, tsStopped = 2 };
 
-// Key commands the main window hands to the active frame, in this order.
-enum TFrameKeyTyp {
-    fkNew, fkAdd, fkEdit, fkCopy, fkRename, fkSave, fkOpen, fkPrint, fkView, fkDelete, fkEnter,
-    fkEscape, fkNone
-};
-
 // The fixed evaluation periods.
 enum TFixedPeriodMode {
     fpmNone = 0, fpmToday, fpmYesterday, fpmCurrentWeek, fpmLastWeek, fpmCurrentMonth,

@@ -3,7 +3,6 @@
 #include "app/DatabaseBackup.h"
 #include "app/ProgramEnd.h"
 #include "app/ShellDialogParts.h"
-#include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"

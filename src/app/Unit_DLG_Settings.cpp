@@ -1,7 +1,6 @@
 #include "app/Unit_DLG_Settings.h"
 
 #include "app/ShellDialogParts.h"
-#include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
 #include "controls/KeyPreview.h"
 #include "controls/VistaQuadButton.h"

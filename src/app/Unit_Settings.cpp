@@ -2,7 +2,6 @@
 
 #include "app/IniFile.h"
 #include "app/Unit_Var.h"
-#include "evaluation/PrinterChoice.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -46,7 +45,7 @@ void WriteWindowPlacement(IniFile &ini, const QString &section, const TWindowPla
     ini.WriteInteger(section, QStringLiteral("Height"), placement.Height);
 }
 
-TWindowPlacement ReadSettings(const QSize &screen)
+TWindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
 {
     const IniFile ini(IniFilePath);
     const TWindowPlacement placement = ReadWindowPlacement(ini, sWindow, screen, mainWindowSize);
@@ -65,10 +64,8 @@ TWindowPlacement ReadSettings(const QSize &screen)
         RoundTime = 0;
 
     NoPrinterNoticeShown = ini.ReadBool(sPrinter, QStringLiteral("NoPrinterNotice"), false);
-    const int printers = int(platform().printerNames().size());
-    PrinterChoice::NoticeNoPrinter(printers);
-    PrinterIndex
-        = ini.ReadInteger(sPrinter, QStringLiteral("Index"), printers > 0 ? platform().defaultPrinterIndex() : -1);
+    PrinterIndex = ini.ReadInteger(sPrinter, QStringLiteral("Index"),
+                                   aPrinterCount > 0 ? platform().defaultPrinterIndex() : -1);
     return placement;
 }
 

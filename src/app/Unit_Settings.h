@@ -17,9 +17,9 @@ TWindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section,
 void WriteWindowPlacement(IniFile &ini, const QString &section, const TWindowPlacement &placement);
 
 // Reads the file at IniFilePath into the program-wide settings variables and
-// returns the main window's placement. Shows the no-printer message when the
-// system has no printer.
-TWindowPlacement ReadSettings(const QSize &screen);
+// returns the main window's placement. With no printer (aPrinterCount 0) the
+// printer index defaults to -1, otherwise to the system's current printer.
+TWindowPlacement ReadSettings(const QSize &screen, int aPrinterCount);
 
 // Writes the main window's placement and every settings variable to IniFilePath.
 void WriteSettings(const TWindowPlacement &placement);

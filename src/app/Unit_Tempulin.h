@@ -88,6 +88,8 @@ private:
 
     TFrameFactory FFrameFactory;
     QPointer<TFrameBase> FActiveFrame;
+    // What FActiveFrame was built as; meaningless while there is none.
+    TFrameClass FActiveFrameClass = fcTracking;
     bool FFirstStart = false;
     bool FSettingsRead = false;
     bool FDestroyed = false;

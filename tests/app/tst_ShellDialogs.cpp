@@ -6,6 +6,7 @@
 #include "app/Unit_DLG_Info.h"
 #include "app/Unit_DLG_Settings.h"
 #include "app/Unit_Settings.h"
+#include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
 #include "controls/BRVDsgEdit.h"
 #include "controls/VistaQuadButton.h"
@@ -113,7 +114,7 @@ private Q_SLOTS:
         WriteSettings(TWindowPlacement {});
         CurrencySymbol.clear();
         RoundTime = 0;
-        ReadSettings(QSize(1920, 1080));
+        ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(CurrencySymbol, currency);
         QCOMPARE(RoundTime, 1);
     }

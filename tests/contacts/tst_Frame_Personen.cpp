@@ -61,7 +61,6 @@ private Q_SLOTS:
     void anEmptyTable()
     {
         TFrame_Personen frame(nullptr);
-        QCOMPARE(frame.FrameClass(), fcPersonen);
         QCOMPARE(list(frame)->topLevelItemCount(), 0);
         QCOMPARE(status(frame), QStringLiteral("Keine Personen vorhanden"));
         QVERIFY(!button(frame, "TB_Person_Edit")->isEnabled());

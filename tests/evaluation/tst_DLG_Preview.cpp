@@ -1,6 +1,6 @@
 #include "PreviewFixtures.h"
 #include "TestRegistry.h"
-#include "app/Unit_Startup.h"
+#include "platform/HelpTopics.h"
 #include "app/Unit_Var.h"
 #include "controls/BRVSnapLine.h"
 #include "controls/BRVToolBar.h"

@@ -104,7 +104,6 @@ private Q_SLOTS:
     void anEmptyDatabase()
     {
         TFrame_Projekte frame(nullptr);
-        QCOMPARE(frame.FrameClass(), fcProjekte);
         QCOMPARE(tree(frame)->topLevelItemCount(), 0);
         QCOMPARE(status(frame), QStringLiteral("Keine Projekte vorhanden"));
         QVERIFY(!frame.DetailsFrame());

@@ -23,7 +23,6 @@ public:
     explicit TFrame_Personen(QWidget *AOwner);
     ~TFrame_Personen() override;
 
-    TFrameClass FrameClass() const override { return fcPersonen; }
     void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
 
     void LadePersonen();

@@ -2,7 +2,6 @@
 
 #include "app/IniFile.h"
 #include "app/Unit_Settings.h"
-#include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
 #include "controls/BRVSnapLine.h"
 #include "controls/BRVToolButton.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SharedTypes.h"
 #include "controls/FrameBase.h"
 
 class QComboBox;
@@ -29,7 +30,6 @@ public:
     explicit TFrame_Auswertung(QWidget *owner);
     ~TFrame_Auswertung() override;
 
-    TFrameClass FrameClass() const override { return fcAuswertung; }
     void OnKeyClicked(TFrameKeyTyp aKeyTyp) override;
 
     // Runs the evaluation for the fixed period, as the period menu's entries do.

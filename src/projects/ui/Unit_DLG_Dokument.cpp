@@ -1,6 +1,5 @@
 #include "projects/ui/Unit_DLG_Dokument.h"
 
-#include "app/Unit_Startup.h"
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
 #include "controls/VistaQuadButton.h"

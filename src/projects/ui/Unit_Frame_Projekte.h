@@ -27,7 +27,6 @@ public:
     explicit TFrame_Projekte(QWidget *AOwner);
     ~TFrame_Projekte() override;
 
-    TFrameClass FrameClass() const override { return fcProjekte; }
     // Refills the area filter, keeping the chosen area while it exists; when
     // it is gone the filter shows all areas and the tree follows.
     void reloadBereiche() override;

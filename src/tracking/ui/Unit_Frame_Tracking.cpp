@@ -1,6 +1,5 @@
 #include "tracking/ui/Unit_Frame_Tracking.h"
 
-#include "app/Unit_Startup.h"
 #include "app/Unit_Var.h"
 #include "common/FormatSettings.h"
 #include "controls/BRVGraphics.h"

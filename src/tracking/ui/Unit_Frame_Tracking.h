@@ -23,7 +23,6 @@ public:
     explicit TFrame_Tracking(QWidget *owner);
     ~TFrame_Tracking() override;
 
-    TFrameClass FrameClass() const override { return fcTracking; }
     void OnKeyClicked(TFrameKeyTyp aKeyTyp) override;
     void ShowElapsedTime(const QString &aText) override;
 
