@@ -8,7 +8,7 @@
 // these rows costs. Both take turns, so load on the machine hits both alike.
 #include "BenchSupport.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "contacts/PersonRecords.h"
 #include "contacts/ui/Unit_Frame_Personen.h"
 #include "controls/BRVDsgListView.h"

@@ -10,7 +10,7 @@
 // payloads, date texts, durations or sums. Page and bare fill take turns.
 #include "BenchSupport.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgListView.h"
 #include "data/MainConnection.h"
 #include "data/TQuery.h"

@@ -3,7 +3,7 @@
 #include "app/DatabaseBackup.h"
 #include "app/ProgramEnd.h"
 #include "app/ShellDialogParts.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "data/TBusyCursor.h"

@@ -1,7 +1,7 @@
 #include "app/Unit_Startup.h"
 
-#include "app/IniFile.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "data/TDatabaseError.h"
 #include "evaluation/PrinterChoice.h"

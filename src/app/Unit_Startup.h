@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Unit_Settings.h"
+#include "common/Unit_Settings.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "app/ProgramEnd.h"
 #include "app/Unit_Startup.h"
-#include "app/Unit_Var.h"
 #include "common/FormatSettings.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVBlendPanel.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/HouseLook.h"

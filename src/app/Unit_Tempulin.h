@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/FrameFactory.h"
-#include "app/SharedTypes.h"
-#include "app/Unit_Settings.h"
+#include "common/SharedTypes.h"
+#include "common/Unit_Settings.h"
 
 #include <QMainWindow>
 #include <QPointer>

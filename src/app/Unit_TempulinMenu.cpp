@@ -8,7 +8,7 @@
 #include "app/Unit_DLG_Info.h"
 #include "app/Unit_DLG_Settings.h"
 #include "app/Unit_HomePage.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVBlendPanel.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/BRVTileMenuColors.h"

@@ -1,9 +1,9 @@
 #include "AppFixture.h"
 #include "TestRegistry.h"
-#include "app/IniFile.h"
-#include "app/Unit_Settings.h"
 #include "app/Unit_Startup.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Settings.h"
+#include "common/Unit_Var.h"
 #include "evaluation/PrinterChoice.h"
 
 #include <QFile>

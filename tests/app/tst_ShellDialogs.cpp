@@ -5,15 +5,15 @@
 #include "app/Unit_DLG_DBPath.h"
 #include "app/Unit_DLG_Info.h"
 #include "app/Unit_DLG_Settings.h"
-#include "app/Unit_Settings.h"
 #include "app/Unit_Startup.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Func.h"
+#include "common/Unit_Settings.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgEdit.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/VistaQuadCheckBox.h"
 #include "data/MainConnection.h"
 #include "data/TQuery.h"
-#include "data/Unit_Func.h"
 #include "platform/HelpTopics.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "ContactsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "contacts/ui/Unit_DLG_Person.h"
 #include "contacts/ui/Unit_Frame_Personen.h"
 #include "controls/BRVDsgListView.h"

@@ -1,7 +1,6 @@
 #include "PreviewFixtures.h"
 #include "TestRegistry.h"
-#include "platform/HelpTopics.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVSnapLine.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
@@ -9,6 +8,7 @@
 #include "evaluation/ui/ReportPreviewView.h"
 #include "evaluation/ui/ReportThumbnails.h"
 #include "evaluation/ui/Unit_DLG_Preview.h"
+#include "platform/HelpTopics.h"
 
 #include <QApplication>
 #include <QLabel>

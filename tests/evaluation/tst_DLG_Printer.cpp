@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/VistaQuadButton.h"
 #include "evaluation/PrinterChoice.h"
 #include "evaluation/ui/Unit_DLG_Printer.h"

@@ -1,6 +1,6 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/VistaGradPanel.h"
 #include "evaluation/ChartExport.h"
 #include "evaluation/EvaluationQuery.h"

@@ -1,6 +1,6 @@
 #include "ContactsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolButton.h"
 #include "controls/VistaGradPanel.h"

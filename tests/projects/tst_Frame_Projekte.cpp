@@ -1,7 +1,7 @@
 #include "ContactsFixture.h"
 #include "OverviewFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVPopupMenu.h"
 #include "controls/VistaGradPanel.h"
 #include "controls/VistaQuadButton.h"

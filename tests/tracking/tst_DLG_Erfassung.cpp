@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "TimeEntryFixtures.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "tracking/ui/Unit_DLG_Erfassung.h"

@@ -1,8 +1,8 @@
 // The person dialog's controls at their places, in the order Tab walks them.
 #include "contacts/ui/Unit_DLG_Person.h"
 
-#include "contacts/ui/FormParts.h"
 #include "contacts/PersonTexts.h"
+#include "contacts/ui/FormParts.h"
 #include "controls/BRVGraphics.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"

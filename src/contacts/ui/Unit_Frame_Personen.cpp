@@ -1,6 +1,6 @@
 #include "contacts/ui/Unit_Frame_Personen.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "contacts/PersonRecords.h"
 #include "contacts/PersonTexts.h"
 #include "contacts/ui/Unit_DLG_Person.h"

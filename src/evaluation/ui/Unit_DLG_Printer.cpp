@@ -1,6 +1,6 @@
 #include "evaluation/ui/Unit_DLG_Printer.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/DialogParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"

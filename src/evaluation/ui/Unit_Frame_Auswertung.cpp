@@ -1,6 +1,6 @@
 #include "evaluation/ui/Unit_Frame_Auswertung.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgListBox.h"
 #include "controls/BRVGraphics.h"
 #include "controls/BRVLinkLabel.h"

@@ -1,9 +1,9 @@
 // The evaluation page's lists, its evaluation and what it does with the chart.
 #include "evaluation/ui/Unit_Frame_Auswertung.h"
 
-#include "app/Unit_Var.h"
 #include "common/ColorText.h"
 #include "common/FormatSettings.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgListBox.h"
 #include "controls/BRVLinkLabel.h"
 #include "controls/BRVPopupMenu.h"

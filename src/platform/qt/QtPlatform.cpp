@@ -1,7 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
-#include "platform/qt/HelpWindow.h"
 #include "platform/SingleInstance.h"
+#include "platform/qt/HelpWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

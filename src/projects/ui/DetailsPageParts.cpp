@@ -1,7 +1,7 @@
 #include "projects/ui/DetailsPageParts.h"
 
-#include "app/IniFile.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVGraphics.h"
 #include "controls/BRVMenuDesigner.h"
 #include "controls/BRVToolBar.h"

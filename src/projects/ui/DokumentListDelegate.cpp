@@ -1,6 +1,6 @@
 #include "projects/ui/DokumentListDelegate.h"
 
-#include "app/SharedTypes.h"
+#include "common/SharedTypes.h"
 #include "controls/BRVDsgListView.h"
 #include "controls/HouseLook.h"
 #include "projects/DokumentList.h"

@@ -1,6 +1,6 @@
 #include "projects/ui/ProjectFormParts.h"
 
-#include "app/SharedTypes.h"
+#include "common/SharedTypes.h"
 #include "controls/BRVGraphics.h"
 #include "controls/DialogParts.h"
 #include "controls/VistaQuadButton.h"

@@ -1,6 +1,6 @@
 #include "projects/ui/ProjektTreeDelegate.h"
 
-#include "app/SharedTypes.h"
+#include "common/SharedTypes.h"
 #include "controls/HouseLook.h"
 
 #include <QAbstractItemView>

@@ -5,8 +5,8 @@
 #include "controls/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
-#include "projects/ui/ProjectFormParts.h"
 #include "projects/RateKeyFilter.h"
+#include "projects/ui/ProjectFormParts.h"
 #include "projects/ui/Unit_DLG_Bereich.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The project dialog's controls at their places, in the order Tab walks them.
 #include "projects/ui/Unit_DLG_Projekt.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "contacts/ui/FormParts.h"
 #include "controls/ColorShape.h"
 #include "controls/HouseLook.h"

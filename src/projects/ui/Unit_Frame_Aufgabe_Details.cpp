@@ -1,8 +1,8 @@
 #include "projects/ui/Unit_Frame_Aufgabe_Details.h"
 
-#include "app/SharedTypes.h"
-#include "app/Unit_Var.h"
 #include "common/ColorText.h"
+#include "common/SharedTypes.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"

@@ -1,7 +1,7 @@
 #include "projects/ui/Unit_Frame_Projekt_Details.h"
 
-#include "app/SharedTypes.h"
-#include "app/Unit_Var.h"
+#include "common/SharedTypes.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
@@ -9,10 +9,10 @@
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "platform/Platform.h"
-#include "projects/ui/DetailsPageParts.h"
-#include "projects/ui/DokumentListDelegate.h"
 #include "projects/DokumentList.h"
 #include "projects/ProjektDetailTexts.h"
+#include "projects/ui/DetailsPageParts.h"
+#include "projects/ui/DokumentListDelegate.h"
 #include "projects/ui/Unit_DLG_Dokument.h"
 
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "projects/ui/Unit_Frame_Projekte.h"
 
-#include "app/IniFile.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVPopupMenu.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/BRVToolBar.h"

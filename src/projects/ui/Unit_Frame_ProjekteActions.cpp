@@ -1,6 +1,6 @@
 // What the projects page does on its buttons, menus and keys: new, edit,
 // delete, move, search and the project report.
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVPopupMenu.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/BRVToolButton.h"

@@ -3,8 +3,8 @@
 #include "controls/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
-#include "tracking/ui/TimeEntryForm.h"
 #include "tracking/TimeEntrySave.h"
+#include "tracking/ui/TimeEntryForm.h"
 
 #include <QDateEdit>
 #include <QPlainTextEdit>

@@ -1,14 +1,14 @@
 #include "tracking/ui/Unit_DLG_Tracking.h"
 
-#include "app/SharedTypes.h"
-#include "app/Unit_Var.h"
+#include "common/SharedTypes.h"
+#include "common/Unit_Var.h"
 #include "controls/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
-#include "tracking/ui/TimeEntryForm.h"
 #include "tracking/TimeEntryLists.h"
 #include "tracking/TimeEntrySave.h"
 #include "tracking/Tracker.h"
+#include "tracking/ui/TimeEntryForm.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 #include "tracking/ui/Unit_Frame_Tracking.h"
 
-#include "app/Unit_Var.h"
 #include "common/FormatSettings.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVGraphics.h"
 #include "controls/BRVLinkLabel.h"
 #include "controls/BRVMenuDesigner.h"

@@ -1,4 +1,4 @@
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 
 TRestoreChartView DefaultChartView(const QDate &today)
 {

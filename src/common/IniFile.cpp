@@ -1,4 +1,4 @@
-#include "app/IniFile.h"
+#include "common/IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "app/Unit_Settings.h"
+#include "common/Unit_Settings.h"
 
-#include "app/IniFile.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Var.h"
 #include "platform/Platform.h"
 
 #include <algorithm>

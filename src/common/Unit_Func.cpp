@@ -1,4 +1,4 @@
-#include "data/Unit_Func.h"
+#include "common/Unit_Func.h"
 
 #include "common/FormatSettings.h"
 

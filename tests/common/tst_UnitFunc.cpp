@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "data/Unit_Func.h"
+#include "common/Unit_Func.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "contacts/RecordSaving.h"
+#include "data/RecordSaving.h"
 
 #include "data/MainConnection.h"
 #include "data/SQLUtils.h"
