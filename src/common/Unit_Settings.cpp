@@ -64,8 +64,8 @@ TWindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
         RoundTime = 0;
 
     NoPrinterNoticeShown = ini.ReadBool(sPrinter, QStringLiteral("NoPrinterNotice"), false);
-    PrinterIndex = ini.ReadInteger(sPrinter, QStringLiteral("Index"),
-                                   aPrinterCount > 0 ? platform().defaultPrinterIndex() : -1);
+    PrinterIndex
+        = ini.ReadInteger(sPrinter, QStringLiteral("Index"), aPrinterCount > 0 ? platform().defaultPrinterIndex() : -1);
     return placement;
 }
 

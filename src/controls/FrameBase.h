@@ -4,8 +4,19 @@
 
 // Key commands the main window hands to the active page, in this order.
 enum TFrameKeyTyp {
-    fkNew, fkAdd, fkEdit, fkCopy, fkRename, fkSave, fkOpen, fkPrint, fkView, fkDelete, fkEnter,
-    fkEscape, fkNone
+    fkNew,
+    fkAdd,
+    fkEdit,
+    fkCopy,
+    fkRename,
+    fkSave,
+    fkOpen,
+    fkPrint,
+    fkView,
+    fkDelete,
+    fkEnter,
+    fkEscape,
+    fkNone
 };
 
 // What the main window needs of a page: the key commands, the tracking page's
@@ -19,10 +30,9 @@ class TFrameBase : public QWidget
 public:
     explicit TFrameBase(QWidget *owner)
         : QWidget(owner)
-    {
-    }
+    { }
 
-    virtual void OnKeyClicked(TFrameKeyTyp /*aKeyTyp*/) {}
-    virtual void ShowElapsedTime(const QString & /*aText*/) {}
-    virtual void reloadBereiche() {}
+    virtual void OnKeyClicked(TFrameKeyTyp /*aKeyTyp*/) { }
+    virtual void ShowElapsedTime(const QString & /*aText*/) { }
+    virtual void reloadBereiche() { }
 };
