@@ -5,7 +5,7 @@
 // N entries in all: 500 projects of 20 tasks, N / 10000 entries per task.
 // --from copies an existing database made by make_data instead of generating one.
 #include "app/DatabaseBackup.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "data/TQuery.h"
 #include "platform/ScriptedPlatform.h"

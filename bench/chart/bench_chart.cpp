@@ -5,12 +5,12 @@
 //  - choosing another fixed period on 1,000,000 time entries, from the menu
 //    entry to the painted chart, against the sqlite3 shell running the same
 //    evaluation statement on the same file (target: ratio <= 1.2).
-#include "app/Unit_Var.h"
 #include "common/FormatSettings.h"
+#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "evaluation/EvaluationQuery.h"
-#include "evaluation/Unit_Frame_Auswertung.h"
-#include "evaluation/chart/PieChart.h"
+#include "evaluation/ui/Unit_Frame_Auswertung.h"
+#include "evaluation/ui/chart/PieChart.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QAction>

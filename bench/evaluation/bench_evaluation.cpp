@@ -2,7 +2,7 @@
 // wage of one project with 50,000 entries, each against the sqlite3 shell
 // running the same statement on the same file in the same run.
 #include "common/FormatSettings.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "evaluation/EvaluationQuery.h"
 #include "platform/ScriptedPlatform.h"

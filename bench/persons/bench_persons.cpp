@@ -8,9 +8,9 @@
 // these rows costs. Both take turns, so load on the machine hits both alike.
 #include "BenchSupport.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "contacts/PersonRecords.h"
-#include "contacts/Unit_Frame_Personen.h"
+#include "contacts/ui/Unit_Frame_Personen.h"
 #include "controls/BRVDsgListView.h"
 #include "data/MainConnection.h"
 #include "platform/ScriptedPlatform.h"

@@ -13,7 +13,7 @@
 #include "data/MainConnection.h"
 #include "platform/ScriptedPlatform.h"
 #include "projects/ProjektTree.h"
-#include "projects/Unit_Frame_Projekte.h"
+#include "projects/ui/Unit_Frame_Projekte.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 // window has been painted, the parent measures from the spawn to that line.
 #include "app/Unit_HomePage.h"
 #include "app/Unit_Tempulin.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "platform/ScriptedPlatform.h"
 

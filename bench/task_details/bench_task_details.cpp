@@ -10,14 +10,14 @@
 // payloads, date texts, durations or sums. Page and bare fill take turns.
 #include "BenchSupport.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgListView.h"
 #include "data/MainConnection.h"
 #include "data/TQuery.h"
 #include "evaluation/EvaluationQuery.h"
 #include "platform/ScriptedPlatform.h"
 #include "projects/AufgabeDetails.h"
-#include "projects/Unit_Frame_Aufgabe_Details.h"
+#include "projects/ui/Unit_Frame_Aufgabe_Details.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/DatabaseInfo.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Func.h"
+#include "common/Unit_Var.h"
 #include "data/TQuery.h"
-#include "data/Unit_Func.h"
 
 TDBCounts LoadDBCounts()
 {

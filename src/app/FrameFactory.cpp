@@ -1,9 +1,9 @@
 #include "app/FrameFactory.h"
 
-#include "contacts/Unit_Frame_Personen.h"
-#include "evaluation/Unit_Frame_Auswertung.h"
-#include "projects/Unit_Frame_Projekte.h"
-#include "tracking/Unit_Frame_Tracking.h"
+#include "contacts/ui/Unit_Frame_Personen.h"
+#include "evaluation/ui/Unit_Frame_Auswertung.h"
+#include "projects/ui/Unit_Frame_Projekte.h"
+#include "tracking/ui/Unit_Frame_Tracking.h"
 
 TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner)
 {

@@ -1,6 +1,6 @@
 #include "app/ProgramEnd.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "platform/Platform.h"
 
 namespace {

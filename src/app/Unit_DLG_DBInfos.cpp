@@ -2,7 +2,6 @@
 
 #include "app/DatabaseInfo.h"
 #include "app/ShellDialogParts.h"
-#include "app/Unit_Startup.h"
 #include "controls/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"

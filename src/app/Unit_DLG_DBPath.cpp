@@ -4,7 +4,7 @@
 #include "app/ProgramEnd.h"
 #include "app/ShellDialogParts.h"
 #include "app/Unit_Startup.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgEdit.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"

@@ -1,8 +1,7 @@
 #include "app/Unit_DLG_Settings.h"
 
 #include "app/ShellDialogParts.h"
-#include "app/Unit_Startup.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/KeyPreview.h"
 #include "controls/VistaQuadButton.h"
 #include "platform/HelpTopics.h"

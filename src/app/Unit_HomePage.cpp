@@ -2,8 +2,8 @@
 
 #include "common/ColorText.h"
 #include "common/HouseColours.h"
+#include "common/Unit_Func.h"
 #include "data/TQuery.h"
-#include "data/Unit_Func.h"
 
 #include <QFontMetrics>
 #include <QImage>

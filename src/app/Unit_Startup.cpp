@@ -1,9 +1,11 @@
 #include "app/Unit_Startup.h"
 
-#include "app/IniFile.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "data/TDatabaseError.h"
+#include "evaluation/PrinterChoice.h"
+#include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -51,15 +53,12 @@ QString SettingsNotWritableText(const QString &aIniFilePath)
         + QStringLiteral("\"\r\n\r\nÄnderungen an den Einstellungen gehen beim Beenden verloren.");
 }
 
-QString HelpFolder()
+TWindowPlacement ReadProgramSettings(const QSize &screen)
 {
-    // Beside the program in the build tree; below the prefix's share folder
-    // once installed (bin/tempulin, share/tempulin/help).
-    const QString beside = ProgramFolder + QStringLiteral("help");
-    const QString installed = QDir::cleanPath(ProgramFolder + QStringLiteral("../share/tempulin/help"));
-    if (!QFileInfo(beside).isDir() && QFileInfo(installed).isDir())
-        return installed;
-    return beside;
+    const int printers = int(platform().printerNames().size());
+    const TWindowPlacement placement = ReadSettings(screen, printers);
+    PrinterChoice::NoticeNoPrinter(printers);
+    return placement;
 }
 
 bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement)
@@ -84,7 +83,7 @@ bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement)
     }
 
     IniFilePath = SettingsFolder + QStringLiteral("Tempulin.ini");
-    placement = ReadSettings(screen);
+    placement = ReadProgramSettings(screen);
     // Said once here; the writes of the run then fail without a word.
     if (!IniFile(IniFilePath).Writable())
         platform().messageDlg(SettingsNotWritableText(IniFilePath), mtWarning, mbOK);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Unit_Settings.h"
+#include "common/Unit_Settings.h"
 
 #include <QString>
 
@@ -20,6 +20,10 @@ bool IsAbsoluteFolder(const QString &aFolder);
 // each start.
 QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const QString &defaultFolder);
 
+// Reads the settings file (ReadSettings) and then shows the no-printer message
+// when the system has no printer and it was not shown before.
+TWindowPlacement ReadProgramSettings(const QSize &screen);
+
 // Sets ProgramFolder, HelpFilePath, SettingsFolder, ProgramDataFolder and
 // IniFilePath, creating the folders; reads the settings file into placement.
 // A settings file that cannot be written is reported and the start goes on.
@@ -31,6 +35,3 @@ bool OpenProgramDatabase();
 
 // The warning at start when the settings file cannot be written.
 QString SettingsNotWritableText(const QString &aIniFilePath);
-
-// The help folder beside the program; its index page stands for the help file.
-QString HelpFolder();

@@ -2,8 +2,8 @@
 
 #include "app/ProgramEnd.h"
 #include "app/Unit_Startup.h"
-#include "app/Unit_Var.h"
 #include "common/FormatSettings.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVBlendPanel.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/HouseLook.h"
@@ -11,9 +11,10 @@
 #include "controls/VistaGradPanel.h"
 #include "controls/WindowPlacing.h"
 #include "data/MainConnection.h"
+#include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 #include "tracking/Tracker.h"
-#include "tracking/Unit_DLG_Tracking.h"
+#include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -153,7 +154,7 @@ void TForm_Tempulin::FormActivate()
 
 void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
 {
-    if (!FActiveFrame || FActiveFrame->FrameClass() != aFrameClass) {
+    if (!FActiveFrame || FActiveFrameClass != aFrameClass) {
         TFrameBase *frame = nullptr;
         try {
             frame = FFrameFactory ? FFrameFactory(aFrameClass, Panel_Frame) : nullptr;
@@ -167,14 +168,15 @@ void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
             return;
         FreeActiveFrame();
         FActiveFrame = frame;
+        FActiveFrameClass = aFrameClass;
         frame->setParent(Panel_Frame);
         Panel_Frame->layout()->addWidget(frame);
         frame->show();
         frame->raise();
     }
-    SetTopBarText(TopBarTextOf(FActiveFrame->FrameClass()));
+    SetTopBarText(TopBarTextOf(FActiveFrameClass));
     // The clock shows the tracking at once, not only from the next tick.
-    if (FActiveFrame->FrameClass() == fcTracking && TrackingState != tsStopped)
+    if (FActiveFrameClass == fcTracking && TrackingState != tsStopped)
         FActiveFrame->ShowElapsedTime(Tracker::ElapsedText(platform().now()));
 }
 
@@ -189,7 +191,7 @@ void TForm_Tempulin::FreeActiveFrame()
 
 void TForm_Tempulin::DispatchFrameKey(TFrameKeyTyp aKeyTyp)
 {
-    if (!FActiveFrame || aKeyTyp == fkNone || FActiveFrame->FrameClass() == fcAuswertung)
+    if (!FActiveFrame || aKeyTyp == fkNone || FActiveFrameClass == fcAuswertung)
         return;
     FActiveFrame->OnKeyClicked(aKeyTyp);
 }
@@ -201,7 +203,7 @@ void TForm_Tempulin::ShowHelpContext(int aTopic)
 
 bool TForm_Tempulin::TrackingFrameActive() const
 {
-    return FActiveFrame && FActiveFrame->FrameClass() == fcTracking;
+    return FActiveFrame && FActiveFrameClass == fcTracking;
 }
 
 void TForm_Tempulin::SetTopBarText(const QString &aText)

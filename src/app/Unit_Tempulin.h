@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/FrameFactory.h"
-#include "app/SharedTypes.h"
-#include "app/Unit_Settings.h"
+#include "common/SharedTypes.h"
+#include "common/Unit_Settings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -88,6 +88,8 @@ private:
 
     TFrameFactory FFrameFactory;
     QPointer<TFrameBase> FActiveFrame;
+    // What FActiveFrame was built as; meaningless while there is none.
+    TFrameClass FActiveFrameClass = fcTracking;
     bool FFirstStart = false;
     bool FSettingsRead = false;
     bool FDestroyed = false;

@@ -8,7 +8,7 @@
 #include "app/Unit_DLG_Info.h"
 #include "app/Unit_DLG_Settings.h"
 #include "app/Unit_HomePage.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVBlendPanel.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/BRVTileMenuColors.h"
@@ -18,7 +18,7 @@
 #include "data/RunGuarded.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
-#include "projects/Unit_DLG_Bereiche.h"
+#include "projects/ui/Unit_DLG_Bereiche.h"
 
 #include <QFrame>
 #include <QIcon>

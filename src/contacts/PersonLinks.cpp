@@ -1,6 +1,6 @@
 #include "contacts/PersonLinks.h"
 
-#include "data/Unit_Func.h"
+#include "common/Unit_Func.h"
 #include "platform/ShellLinks.h"
 
 #include <QRegularExpression>

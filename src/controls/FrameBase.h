@@ -1,15 +1,27 @@
 #pragma once
 
-#include "app/SharedTypes.h"
-
 #include <QWidget>
 
-// The pages the main window shows in its client area, one at a time.
-enum TFrameClass { fcTracking, fcPersonen, fcProjekte, fcAuswertung };
+// Key commands the main window hands to the active page, in this order.
+enum TFrameKeyTyp {
+    fkNew,
+    fkAdd,
+    fkEdit,
+    fkCopy,
+    fkRename,
+    fkSave,
+    fkOpen,
+    fkPrint,
+    fkView,
+    fkDelete,
+    fkEnter,
+    fkEscape,
+    fkNone
+};
 
-// What the main window needs of a page: its class, the key commands, the
-// tracking page's large clock, and word that the areas were changed in a
-// dialog the main window opened over the page.
+// What the main window needs of a page: the key commands, the tracking page's
+// large clock, and word that the areas were changed in a dialog the main
+// window opened over the page.
 class TFrameBase : public QWidget
 {
     Q_OBJECT
@@ -18,11 +30,9 @@ class TFrameBase : public QWidget
 public:
     explicit TFrameBase(QWidget *owner)
         : QWidget(owner)
-    {
-    }
+    { }
 
-    virtual TFrameClass FrameClass() const = 0;
-    virtual void OnKeyClicked(TFrameKeyTyp /*aKeyTyp*/) {}
-    virtual void ShowElapsedTime(const QString & /*aText*/) {}
-    virtual void reloadBereiche() {}
+    virtual void OnKeyClicked(TFrameKeyTyp /*aKeyTyp*/) { }
+    virtual void ShowElapsedTime(const QString & /*aText*/) { }
+    virtual void reloadBereiche() { }
 };

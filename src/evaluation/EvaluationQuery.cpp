@@ -2,10 +2,10 @@
 
 #include "common/ColorText.h"
 #include "common/FormatSettings.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Func.h"
+#include "common/Unit_Var.h"
 #include "data/TBusyCursor.h"
 #include "data/TQuery.h"
-#include "data/Unit_Func.h"
 #include "tracking/Durations.h"
 
 #include <QStringList>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The topics of the help pages, by number; help/<number>.html holds each.
 enum THelpTopic : int {
     htManual = 1000,       // "Anleitung"
@@ -12,3 +14,7 @@ enum THelpTopic : int {
     htBackup = 1011,       // backup dialog
     htPrivacy = 1015       // "Datenschutz"
 };
+
+// The help folder beside the program, or below the installed prefix's share
+// folder; its index page stands for the help file.
+QString HelpFolder();

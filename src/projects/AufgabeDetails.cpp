@@ -1,10 +1,10 @@
 #include "projects/AufgabeDetails.h"
 
+#include "common/Unit_Func.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
 #include "data/TRowReader.h"
 #include "data/TTransaction.h"
-#include "data/Unit_Func.h"
 #include "evaluation/EvaluationQuery.h"
 #include "tracking/Durations.h"
 

@@ -1,7 +1,7 @@
 #include "projects/AufgabeRecords.h"
 
+#include "common/Unit_Func.h"
 #include "data/TQuery.h"
-#include "data/Unit_Func.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contacts/RecordSaving.h"
+#include "data/RecordSaving.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/SharedTypes.h"
-#include "contacts/RecordSaving.h"
+#include "common/SharedTypes.h"
+#include "data/RecordSaving.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "projects/DokumentList.h"
 
+#include "common/Unit_Func.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
 #include "data/TTransaction.h"
-#include "data/Unit_Func.h"
 
 #include <QDir>
 #include <QFileInfo>

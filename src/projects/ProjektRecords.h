@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ColorText.h"
-#include "contacts/RecordSaving.h"
+#include "data/RecordSaving.h"
 
 #include <QList>
 #include <QString>

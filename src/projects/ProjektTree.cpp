@@ -1,8 +1,8 @@
 #include "projects/ProjektTree.h"
 
 #include "common/ColorText.h"
+#include "common/Unit_Func.h"
 #include "data/TQuery.h"
-#include "data/Unit_Func.h"
 
 #include <QDate>
 #include <QHash>

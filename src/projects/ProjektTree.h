@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SharedTypes.h"
+#include "common/SharedTypes.h"
 
 #include <QList>
 #include <QString>

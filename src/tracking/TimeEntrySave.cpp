@@ -1,10 +1,10 @@
 #include "tracking/TimeEntrySave.h"
 
 #include "common/FormatSettings.h"
+#include "common/Unit_Func.h"
 #include "data/MainConnection.h"
 #include "data/SQLUtils.h"
 #include "data/TQuery.h"
-#include "data/Unit_Func.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "tracking/Tracker.h"
 
-#include "app/IniFile.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Var.h"
 #include "tracking/Durations.h"
 
 #include <algorithm>

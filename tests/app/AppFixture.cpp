@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 
 #include <QDir>

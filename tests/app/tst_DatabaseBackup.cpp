@@ -2,7 +2,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "app/DatabaseBackup.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"

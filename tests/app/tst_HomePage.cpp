@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "app/Unit_HomePage.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 
 #include <QImage>
 #include <QTest>

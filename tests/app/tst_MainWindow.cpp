@@ -1,14 +1,14 @@
 #include "AppFixture.h"
 #include "TestRegistry.h"
-#include "app/IniFile.h"
 #include "app/TileMenuEntries.h"
 #include "app/Unit_Tempulin.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/VistaQuadButton.h"
 #include "data/MainConnection.h"
 #include "tracking/Tracker.h"
-#include "tracking/Unit_DLG_Tracking.h"
+#include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -28,19 +28,16 @@ class FakeFrame final : public TFrameBase
 public:
     FakeFrame(TFrameClass aClass, QWidget *owner)
         : TFrameBase(owner)
-        , FClass(aClass)
+        , builtFor(aClass)
     { }
-    TFrameClass FrameClass() const override { return FClass; }
     void OnKeyClicked(TFrameKeyTyp aKeyTyp) override { keys.append(aKeyTyp); }
     void ShowElapsedTime(const QString &aText) override { elapsed = aText; }
     void reloadBereiche() override { ++bereicheReloads; }
 
+    const TFrameClass builtFor;
     QList<TFrameKeyTyp> keys;
     QString elapsed;
     int bereicheReloads = 0;
-
-private:
-    TFrameClass FClass;
 };
 
 TFrameBase *makeFake(TFrameClass aClass, QWidget *owner)
@@ -75,7 +72,7 @@ private Q_SLOTS:
 
         w.show();
         QTRY_VERIFY(w.ActiveFrame());
-        QCOMPARE(w.ActiveFrame()->FrameClass(), fcTracking);
+        QCOMPARE(activeFake(w)->builtFor, fcTracking);
         QCOMPARE(w.TopBarText(), QStringLiteral("Tempulin"));
     }
 
@@ -293,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(activeFake(w)->keys, QList<TFrameKeyTyp> {fkEscape});
 
         Q_EMIT w.TileMenu()->OnItemClick(1);
-        QCOMPARE(w.ActiveFrame()->FrameClass(), fcPersonen);
+        QCOMPARE(activeFake(w)->builtFor, fcPersonen);
         Q_EMIT w.TileMenu()->OnItemClick(9);
         QCOMPARE(f.platform.count(QStringLiteral("showHelp")), 1);
         QCOMPARE(f.platform.calls.last().type, 1000);
@@ -323,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(f.platform.lastMessage().text,
                  QStringLiteral("Sie haben eine Tempulin gestartet!\r\n\r\nMöchten Sie diese Tempulin verwerfen?"));
         QCOMPARE(f.platform.lastMessage().caption, QStringLiteral("Bestätigen"));
-        QCOMPARE(w.ActiveFrame()->FrameClass(), fcTracking);
+        QCOMPARE(activeFake(w)->builtFor, fcTracking);
 
         f.platform.answerNextMessage(mrYes);
         QVERIFY(w.close());

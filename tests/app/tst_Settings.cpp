@@ -1,8 +1,9 @@
 #include "AppFixture.h"
 #include "TestRegistry.h"
-#include "app/IniFile.h"
-#include "app/Unit_Settings.h"
-#include "app/Unit_Var.h"
+#include "app/Unit_Startup.h"
+#include "common/IniFile.h"
+#include "common/Unit_Settings.h"
+#include "common/Unit_Var.h"
 #include "evaluation/PrinterChoice.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ private Q_SLOTS:
     {
         AppFixture f;
         IniFilePath = f.iniPath();
-        const TWindowPlacement p = ReadSettings(QSize(1920, 1080));
+        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(p.Maximized, false);
         QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(460, 190, 1000, 700));
         QCOMPARE(ShowWelcome, true);
@@ -54,7 +55,7 @@ private Q_SLOTS:
         AppFixture f;
         f.writeIni(ini);
         IniFilePath = f.iniPath();
-        const TWindowPlacement p = ReadSettings(QSize(1920, 1080));
+        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(CurrencySymbol, currency);
         QCOMPARE(RoundTime, roundTime);
         QCOMPARE(QPoint(p.Left, p.Top), topLeft);
@@ -66,7 +67,7 @@ private Q_SLOTS:
         f.platform.printers.clear();
         f.platform.defaultPrinter = -1;
         IniFilePath = f.iniPath();
-        ReadSettings(QSize(1000, 800));
+        ReadProgramSettings(QSize(1000, 800));
         QCOMPARE(PrinterIndex, -1);
         const RecordedCall shown = f.platform.lastMessage();
         QCOMPARE(shown.kind, QStringLiteral("messageBox"));
@@ -75,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(shown.text.contains(QStringLiteral("auftreten.\n\nBitte öffnen Sie")));
 
         f.writeIni("[PRINTER]\nIndex=3\n");
-        ReadSettings(QSize(1000, 800));
+        ReadProgramSettings(QSize(1000, 800));
         QCOMPARE(PrinterIndex, 3);
     }
 
@@ -105,7 +106,7 @@ private Q_SLOTS:
         f.platform.printers = printers;
         f.writeIni(ini);
         IniFilePath = f.iniPath();
-        ReadSettings(QSize(1000, 800));
+        ReadProgramSettings(QSize(1000, 800));
         // Opening the preview later in the same run does not say it again.
         PrinterChoice::ShowPrinterName(PrinterIndex);
         QCOMPARE(f.platform.count(QStringLiteral("messageBox")), messages);
@@ -132,7 +133,7 @@ private Q_SLOTS:
 
         ResetProgramState();
         IniFilePath = f.iniPath();
-        const TWindowPlacement p = ReadSettings(QSize(1920, 1080));
+        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(11, 12, 1013, 714));
         QCOMPARE(ShowWelcome, false);
         QCOMPARE(LastTrackingTaskID, QStringLiteral("AG000007"));
@@ -154,7 +155,7 @@ private Q_SLOTS:
         IniFilePath = f.iniPath();
         WriteSettings(TWindowPlacement{false, 30, 40, 1100, 750});
         WriteSettings(TWindowPlacement{true, 0, 0, 1920, 1080});
-        const TWindowPlacement p = ReadSettings(QSize(1920, 1080));
+        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QVERIFY(p.Maximized);
         QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(30, 40, 1100, 750));
     }

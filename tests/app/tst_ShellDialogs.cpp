@@ -5,14 +5,15 @@
 #include "app/Unit_DLG_DBPath.h"
 #include "app/Unit_DLG_Info.h"
 #include "app/Unit_DLG_Settings.h"
-#include "app/Unit_Settings.h"
-#include "app/Unit_Var.h"
+#include "app/Unit_Startup.h"
+#include "common/Unit_Func.h"
+#include "common/Unit_Settings.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgEdit.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/VistaQuadCheckBox.h"
 #include "data/MainConnection.h"
 #include "data/TQuery.h"
-#include "data/Unit_Func.h"
 #include "platform/HelpTopics.h"
 
 #include <QComboBox>
@@ -113,7 +114,7 @@ private Q_SLOTS:
         WriteSettings(TWindowPlacement {});
         CurrencySymbol.clear();
         RoundTime = 0;
-        ReadSettings(QSize(1920, 1080));
+        ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(CurrencySymbol, currency);
         QCOMPARE(RoundTime, 1);
     }

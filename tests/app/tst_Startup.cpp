@@ -2,9 +2,9 @@
 #include "FileFaults.h"
 #include "TestRegistry.h"
 #include "app/QtTranslations.h"
-#include "app/Unit_Settings.h"
 #include "app/Unit_Startup.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Settings.h"
+#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 
 #include <QAbstractButton>

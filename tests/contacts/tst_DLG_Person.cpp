@@ -1,7 +1,7 @@
 #include "ContactsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
-#include "contacts/Unit_DLG_Person.h"
+#include "common/Unit_Var.h"
+#include "contacts/ui/Unit_DLG_Person.h"
 #include "controls/VistaQuadButton.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ContactsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
-#include "contacts/Unit_DLG_Person.h"
-#include "contacts/Unit_Frame_Personen.h"
+#include "common/Unit_Var.h"
+#include "contacts/ui/Unit_DLG_Person.h"
+#include "contacts/ui/Unit_Frame_Personen.h"
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolButton.h"
 #include "controls/VistaGradPanel.h"
@@ -61,7 +61,6 @@ private Q_SLOTS:
     void anEmptyTable()
     {
         TFrame_Personen frame(nullptr);
-        QCOMPARE(frame.FrameClass(), fcPersonen);
         QCOMPARE(list(frame)->topLevelItemCount(), 0);
         QCOMPARE(status(frame), QStringLiteral("Keine Personen vorhanden"));
         QVERIFY(!button(frame, "TB_Person_Edit")->isEnabled());

@@ -1,6 +1,6 @@
 #include "ContactsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "contacts/PersonRecords.h"
 #include "contacts/PersonTexts.h"
 #include "data/TDatabaseError.h"

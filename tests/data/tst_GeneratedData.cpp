@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "common/Unit_Func.h"
 #include "data/MainConnection.h"
 #include "data/TQuery.h"
-#include "data/Unit_Func.h"
 #include "tracking/Durations.h"
 
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #include "PreviewFixtures.h"
 
 #include "ReportFixtures.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVToolButton.h"
 
 #include <QDialog>

@@ -1,14 +1,14 @@
 #include "PreviewFixtures.h"
 #include "TestRegistry.h"
-#include "app/Unit_Startup.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVSnapLine.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
 #include "evaluation/PrinterChoice.h"
-#include "evaluation/ReportPreviewView.h"
-#include "evaluation/ReportThumbnails.h"
-#include "evaluation/Unit_DLG_Preview.h"
+#include "evaluation/ui/ReportPreviewView.h"
+#include "evaluation/ui/ReportThumbnails.h"
+#include "evaluation/ui/Unit_DLG_Preview.h"
+#include "platform/HelpTopics.h"
 
 #include <QApplication>
 #include <QLabel>

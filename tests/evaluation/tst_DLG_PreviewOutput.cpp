@@ -1,12 +1,12 @@
 #include "PreviewFixtures.h"
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
-#include "app/IniFile.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVToolButton.h"
 #include "controls/VistaQuadButton.h"
-#include "evaluation/ReportPreviewView.h"
-#include "evaluation/Unit_DLG_Preview.h"
+#include "evaluation/ui/ReportPreviewView.h"
+#include "evaluation/ui/Unit_DLG_Preview.h"
 
 #include <QApplication>
 #include <QComboBox>

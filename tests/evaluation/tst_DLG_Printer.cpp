@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/VistaQuadButton.h"
 #include "evaluation/PrinterChoice.h"
-#include "evaluation/Unit_DLG_Printer.h"
+#include "evaluation/ui/Unit_DLG_Printer.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QComboBox>

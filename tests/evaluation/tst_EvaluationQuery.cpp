@@ -1,8 +1,8 @@
+#include "TestDatabase.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "data/TQuery.h"
 #include "evaluation/EvaluationQuery.h"
-#include "TestDatabase.h"
 
 #include <QScopeGuard>
 #include <QTest>

@@ -1,12 +1,12 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/VistaGradPanel.h"
 #include "evaluation/ChartExport.h"
 #include "evaluation/EvaluationQuery.h"
-#include "evaluation/Unit_Frame_Auswertung.h"
-#include "evaluation/chart/PieChartPrinting.h"
-#include "evaluation/chart/PieChartView.h"
+#include "evaluation/ui/Unit_Frame_Auswertung.h"
+#include "evaluation/ui/chart/PieChartPrinting.h"
+#include "evaluation/ui/chart/PieChartView.h"
 
 #include <QAction>
 #include <QComboBox>

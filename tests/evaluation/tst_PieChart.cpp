@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
-#include "evaluation/chart/PieChart.h"
-#include "evaluation/chart/PieGeometry.h"
+#include "evaluation/ui/chart/PieChart.h"
+#include "evaluation/ui/chart/PieGeometry.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "evaluation/PrinterChoice.h"
 #include "platform/ScriptedPlatform.h"
 

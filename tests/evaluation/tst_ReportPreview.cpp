@@ -1,9 +1,9 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
 #include "evaluation/PreviewZoom.h"
-#include "evaluation/ReportPreviewView.h"
-#include "evaluation/ReportThumbnails.h"
 #include "evaluation/TableReportBuilder.h"
+#include "evaluation/ui/ReportPreviewView.h"
+#include "evaluation/ui/ReportThumbnails.h"
 
 #include <QIcon>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
-#include "evaluation/ReportPrinting.h"
 #include "evaluation/TableReportBuilder.h"
 #include "evaluation/pdf/ReportPdf.h"
+#include "evaluation/ui/ReportPrinting.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,11 +4,11 @@
 // "Neu" buttons open the person dialog from there.
 #include "controls/BRVAccessible.h"
 #include "data/MainConnection.h"
-#include "platform/QtPlatform.h"
-#include "projects/Unit_DLG_Aufgabe.h"
-#include "projects/Unit_DLG_Bereich.h"
-#include "projects/Unit_DLG_Dokument.h"
-#include "projects/Unit_DLG_Projekt.h"
+#include "platform/qt/QtPlatform.h"
+#include "projects/ui/Unit_DLG_Aufgabe.h"
+#include "projects/ui/Unit_DLG_Bereich.h"
+#include "projects/ui/Unit_DLG_Dokument.h"
+#include "projects/ui/Unit_DLG_Projekt.h"
 
 #include <QApplication>
 #include <QIcon>

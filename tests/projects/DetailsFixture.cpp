@@ -1,6 +1,6 @@
 #include "DetailsFixture.h"
 
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "data/TQuery.h"
 
 #include <QDir>

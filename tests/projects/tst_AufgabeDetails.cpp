@@ -1,6 +1,6 @@
 #include "DetailsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "data/TRowReader.h"
 #include "evaluation/EvaluationQuery.h"
 #include "projects/AufgabeDetails.h"

@@ -1,14 +1,14 @@
 #include "ContactsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolButton.h"
 #include "controls/VistaGradPanel.h"
 #include "controls/VistaQuadButton.h"
 #include "data/TDatabaseError.h"
 #include "projects/BereichRecords.h"
-#include "projects/Unit_DLG_Bereich.h"
-#include "projects/Unit_DLG_Bereiche.h"
+#include "projects/ui/Unit_DLG_Bereich.h"
+#include "projects/ui/Unit_DLG_Bereiche.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
 #include "DetailsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolButton.h"
 #include "controls/VistaQuadButton.h"
-#include "evaluation/Unit_DLG_Preview.h"
-#include "projects/Unit_Frame_Aufgabe_Details.h"
-#include "tracking/Unit_DLG_Erfassung.h"
+#include "evaluation/ui/Unit_DLG_Preview.h"
+#include "projects/ui/Unit_Frame_Aufgabe_Details.h"
+#include "tracking/ui/Unit_DLG_Erfassung.h"
 
 #include <QDateEdit>
 #include <QDir>

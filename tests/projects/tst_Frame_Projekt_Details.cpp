@@ -3,8 +3,8 @@
 #include "controls/BRVAccessible.h"
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolButton.h"
-#include "projects/Unit_DLG_Dokument.h"
-#include "projects/Unit_Frame_Projekt_Details.h"
+#include "projects/ui/Unit_DLG_Dokument.h"
+#include "projects/ui/Unit_Frame_Projekt_Details.h"
 
 #include <QAccessible>
 #include <QDir>

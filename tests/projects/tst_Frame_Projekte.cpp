@@ -1,18 +1,18 @@
 #include "ContactsFixture.h"
 #include "OverviewFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVPopupMenu.h"
 #include "controls/VistaGradPanel.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/VistaQuadCheckBox.h"
 #include "platform/MessageTypes.h"
-#include "projects/Unit_DLG_Aufgabe.h"
-#include "projects/Unit_DLG_Projekt.h"
-#include "projects/Unit_DLG_Suche.h"
-#include "projects/Unit_Frame_Aufgabe_Details.h"
-#include "projects/Unit_Frame_Projekt_Details.h"
-#include "projects/Unit_Frame_Projekte.h"
+#include "projects/ui/Unit_DLG_Aufgabe.h"
+#include "projects/ui/Unit_DLG_Projekt.h"
+#include "projects/ui/Unit_DLG_Suche.h"
+#include "projects/ui/Unit_Frame_Aufgabe_Details.h"
+#include "projects/ui/Unit_Frame_Projekt_Details.h"
+#include "projects/ui/Unit_Frame_Projekte.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -104,7 +104,6 @@ private Q_SLOTS:
     void anEmptyDatabase()
     {
         TFrame_Projekte frame(nullptr);
-        QCOMPARE(frame.FrameClass(), fcProjekte);
         QCOMPARE(tree(frame)->topLevelItemCount(), 0);
         QCOMPARE(status(frame), QStringLiteral("Keine Projekte vorhanden"));
         QVERIFY(!frame.DetailsFrame());

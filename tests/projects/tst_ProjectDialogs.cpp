@@ -1,11 +1,11 @@
 #include "ContactsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
-#include "contacts/Unit_DLG_Person.h"
+#include "common/Unit_Var.h"
+#include "contacts/ui/Unit_DLG_Person.h"
 #include "controls/ColorShape.h"
 #include "controls/VistaQuadButton.h"
-#include "projects/Unit_DLG_Bereich.h"
-#include "projects/Unit_DLG_Projekt.h"
+#include "projects/ui/Unit_DLG_Bereich.h"
+#include "projects/ui/Unit_DLG_Projekt.h"
 
 #include <QComboBox>
 #include <QLabel>

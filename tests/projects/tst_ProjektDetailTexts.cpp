@@ -1,7 +1,7 @@
 #include "DetailsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
 #include "common/ColorText.h"
+#include "common/Unit_Var.h"
 #include "projects/DokumentList.h"
 #include "projects/ProjektDetailTexts.h"
 

@@ -1,7 +1,7 @@
 #include "ContactsFixture.h"
 #include "OverviewFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "data/TDatabaseError.h"
 #include "projects/ProjektReport.h"

@@ -1,12 +1,12 @@
 #include "ContactsFixture.h"
 #include "TestRegistry.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/VistaQuadCheckBox.h"
 #include "platform/HelpTopics.h"
-#include "projects/Unit_DLG_Aufgabe.h"
-#include "projects/Unit_DLG_Dokument.h"
-#include "projects/Unit_DLG_Projekt.h"
+#include "projects/ui/Unit_DLG_Aufgabe.h"
+#include "projects/ui/Unit_DLG_Dokument.h"
+#include "projects/ui/Unit_DLG_Projekt.h"
 
 #include <QComboBox>
 #include <QDateEdit>

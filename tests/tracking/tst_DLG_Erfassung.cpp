@@ -1,10 +1,10 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "TimeEntryFixtures.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
-#include "tracking/Unit_DLG_Erfassung.h"
+#include "tracking/ui/Unit_DLG_Erfassung.h"
 
 #include <QDateEdit>
 #include <QLabel>

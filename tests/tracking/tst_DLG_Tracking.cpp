@@ -1,11 +1,11 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "TimeEntryFixtures.h"
-#include "app/Unit_Var.h"
+#include "common/Unit_Var.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "tracking/Tracker.h"
-#include "tracking/Unit_DLG_Tracking.h"
+#include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QComboBox>
 #include <QDateEdit>

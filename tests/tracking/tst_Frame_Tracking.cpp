@@ -1,10 +1,10 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
-#include "app/IniFile.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Var.h"
 #include "controls/BRVToolButton.h"
-#include "tracking/Unit_DLG_Tracking.h"
-#include "tracking/Unit_Frame_Tracking.h"
+#include "tracking/ui/Unit_DLG_Tracking.h"
+#include "tracking/ui/Unit_Frame_Tracking.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

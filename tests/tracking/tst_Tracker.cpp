@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
-#include "app/IniFile.h"
-#include "app/Unit_Var.h"
+#include "common/IniFile.h"
+#include "common/Unit_Var.h"
 #include "tracking/Tracker.h"
 
 #include <QTemporaryDir>

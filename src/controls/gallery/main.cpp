@@ -3,7 +3,7 @@
 
 #include "controls/BRVPopupMenu.h"
 #include "controls/BRVTileMenu.h"
-#include "platform/QtPlatform.h"
+#include "platform/qt/QtPlatform.h"
 
 #include <QAction>
 #include <QApplication>

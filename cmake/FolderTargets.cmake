@@ -1,0 +1,45 @@
+# tempulin_check_folder_targets(<root>)
+#
+# Fails the configure when the files of one folder below <root> are compiled
+# into (or listed with) more than one target. A folder is meant to say which
+# layer its files belong to; one that feeds two targets hides that again.
+
+# Every target defined in <dir> and the folders below it.
+function(_tempulin_targets_below dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _tempulin_targets_below(${sub} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(tempulin_check_folder_targets root)
+  _tempulin_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    if(NOT sources)
+      continue()
+    endif()
+    get_target_property(targetDir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${targetDir} NORMALIZE OUTPUT_VARIABLE file)
+      cmake_path(IS_PREFIX root ${file} NORMALIZE inside)
+      if(NOT inside)
+        continue()
+      endif()
+      cmake_path(GET file PARENT_PATH folder)
+      string(MAKE_C_IDENTIFIER "${folder}" key)
+      if(NOT DEFINED _folder_${key})
+        set(_folder_${key} ${target})
+      elseif(NOT _folder_${key} STREQUAL target)
+        message(FATAL_ERROR "${folder} feeds two targets, ${_folder_${key}} and ${target}: "
+                            "give each target its own folder")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,47 @@
+#include "app/QtTranslations.h"
+#include "app/Unit_Tempulin.h"
+#include "common/FormatSettings.h"
+#include "controls/BRVAccessible.h"
+#include "controls/BRVDsgSort.h"
+#include "controls/ProgramSymbols.h"
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tempulin"));
+    QApplication::setOrganizationName(QStringLiteral("Tempulin"));
+    InstallQtTranslations(app);
+    ProgramSymbols::install();
+    BRVAccessible::Install();
+    // Lists sort dates as the program reads them (two-digit years included).
+    BRVDsgSort::setDateTimeReader(&FormatSettings::ParseDateTime);
+    QApplication::setWindowIcon(ProgramSymbols::icon(QStringLiteral("tempulin")));
+    // Lets the desktop match the window to tempulin.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tempulin"));
+
+    QtPlatform realPlatform;
+    setPlatform(&realPlatform);
+
+    if (!platform().acquireSingleInstance(QStringLiteral("Tempulin"))) {
+        platform().showMessage(QStringLiteral("Tempulin wurde bereits gestartet!"));
+        return 0;
+    }
+
+    int result = 1;
+    {
+        TForm_Tempulin window;
+        if (window.FormCreate()) {
+            // Ends the run even when another window refused to close.
+            QObject::connect(
+                &window, &TForm_Tempulin::OnProgramEnd, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            window.ShowAsPlaced();
+            result = QApplication::exec();
+        }
+    }
+    setPlatform(nullptr);
+    return result;
+}

@@ -1,0 +1,258 @@
+#include "platform/qt/QtPlatform.h"
+
+#include "platform/SingleInstance.h"
+#include "platform/qt/HelpWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+QWidget *dialogParent()
+{
+    QWidget *active = QApplication::activeModalWidget();
+    return active ? active : QApplication::activeWindow();
+}
+
+QString withSeparator(const QString &folder)
+{
+    if (folder.isEmpty())
+        return folder;
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QMessageBox::Icon iconOf(TMsgDlgType type)
+{
+    switch (type) {
+    case mtError:
+        return QMessageBox::Critical;
+    case mtInformation:
+        return QMessageBox::Information;
+    case mtConfirmation:
+        return QMessageBox::Question;
+    case mtWarning:
+        return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::Icon iconOfFlags(int flags)
+{
+    switch (flags & MB::IconMask) {
+    case MB::ICONERROR:
+        return QMessageBox::Critical;
+    case MB::ICONQUESTION:
+        return QMessageBox::Question;
+    case MB::ICONWARNING:
+        return QMessageBox::Warning;
+    case MB::ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// Runs a message box whose buttons carry our German texts; returns the result
+// value stored with the pressed button.
+int runBox(QMessageBox &box, const QList<std::pair<TMsgDlgBtn, int>> &buttons, int escapeResult)
+{
+    QHash<QAbstractButton *, int> results;
+    for (const auto &[button, result] : buttons) {
+        const auto role = (button == mbYes || button == mbOK) ? QMessageBox::AcceptRole
+                                                              : QMessageBox::RejectRole;
+        QPushButton *pushButton = box.addButton(MessageTexts::buttonText(button), role);
+        results.insert(pushButton, result);
+        if (results.size() == 1)
+            box.setDefaultButton(pushButton);
+    }
+    box.exec();
+    return results.value(box.clickedButton(), escapeResult);
+}
+
+} // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+int QtPlatform::messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    QMessageBox box(iconOf(type), MessageTexts::dialogCaption(type), text, QMessageBox::NoButton,
+                    dialogParent());
+    QList<std::pair<TMsgDlgBtn, int>> list;
+    if (buttons & mbYes)
+        list.append({mbYes, mrYes});
+    if (buttons & mbNo)
+        list.append({mbNo, mrNo});
+    if (buttons & mbOK)
+        list.append({mbOK, mrOk});
+    if (buttons & mbCancel)
+        list.append({mbCancel, mrCancel});
+    if (list.isEmpty())
+        list.append({mbOK, mrOk});
+    const int escape = (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : mrOk;
+    return runBox(box, list, escape);
+}
+
+void QtPlatform::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
+                    QMessageBox::NoButton, dialogParent());
+    runBox(box, {{mbOK, mrOk}}, mrOk);
+}
+
+int QtPlatform::messageBox(const QString &text, int flags)
+{
+    QMessageBox box(iconOfFlags(flags), MessageTexts::boxCaption(flags), text, QMessageBox::NoButton,
+                    dialogParent());
+    switch (flags & MB::ButtonMask) {
+    case MB::YESNO:
+        return runBox(box, {{mbYes, ID::YES}, {mbNo, ID::NO}}, ID::NO);
+    case MB::OKCANCEL:
+        return runBox(box, {{mbOK, ID::OK}, {mbCancel, ID::CANCEL}}, ID::CANCEL);
+    default:
+        return runBox(box, {{mbOK, ID::OK}}, ID::OK);
+    }
+}
+
+QString QtPlatform::openFileName(const FileDialogRequest &request)
+{
+    QFileDialog dialog(dialogParent(), request.caption, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.selectedFilter.isEmpty())
+        dialog.selectNameFilter(request.selectedFilter);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString QtPlatform::saveFileName(const FileDialogRequest &request)
+{
+    QFileDialog dialog(dialogParent(), request.caption, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The callers ask their own overwrite question with the program's wording.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.selectedFilter.isEmpty())
+        dialog.selectNameFilter(request.selectedFilter);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString QtPlatform::chooseFolder(const QString &caption, const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(), caption, startFolder);
+}
+
+std::optional<QColor> QtPlatform::chooseColor(const QColor &initial)
+{
+    const QColor colour = QColorDialog::getColor(initial, dialogParent());
+    return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+}
+
+bool QtPlatform::openFile(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtPlatform::exploreFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? path : info.absolutePath()));
+}
+
+bool QtPlatform::openUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")
+                           && scheme != QLatin1String("mailto")))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+QString QtPlatform::appDataFolder()
+{
+    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+QString QtPlatform::documentsFolder()
+{
+    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString QtPlatform::programFolder()
+{
+    return withSeparator(QCoreApplication::applicationDirPath());
+}
+
+bool QtPlatform::acquireSingleInstance(const QString &name)
+{
+    if (!FInstanceLock)
+        FInstanceLock = std::make_unique<SingleInstance>(SingleInstance::defaultLockPath(name));
+    return FInstanceLock->tryAcquire();
+}
+
+QStringList QtPlatform::printerNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+int QtPlatform::defaultPrinterIndex()
+{
+    const QStringList names = printerNames();
+    if (names.isEmpty())
+        return -1;
+    const int index = int(names.indexOf(QPrinterInfo::defaultPrinterName()));
+    return index >= 0 ? index : 0;
+}
+
+bool QtPlatform::printerSetup(QPrinter &aPrinter, const QString &aPrinterName)
+{
+    if (QPrinterInfo::printerInfo(aPrinterName).isNull())
+        return false;
+    if (aPrinter.printerName() != aPrinterName)
+        aPrinter.setPrinterName(aPrinterName);
+    if (aPrinter.printerName() != aPrinterName)
+        return false;
+    // Paper, orientation and the queue's own options; what the user accepts
+    // stays on the printer object for the jobs that follow.
+    QPageSetupDialog dialog(&aPrinter, dialogParent());
+    dialog.exec();
+    return true;
+}
+
+void QtPlatform::showHelp(const QString &helpFolder, int topic)
+{
+    HelpWindow::showTopic(helpFolder, topic);
+}
+
+void QtPlatform::copyImageToClipboard(const QImage &image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+QDateTime QtPlatform::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+int QtPlatform::execDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}

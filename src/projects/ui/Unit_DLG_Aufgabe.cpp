@@ -1,0 +1,198 @@
+#include "projects/ui/Unit_DLG_Aufgabe.h"
+
+#include "contacts/ui/FormParts.h"
+#include "controls/HouseLook.h"
+#include "controls/VistaQuadButton.h"
+#include "controls/VistaQuadCheckBox.h"
+#include "controls/WindowPlacing.h"
+#include "data/RunGuarded.h"
+#include "platform/Platform.h"
+#include "projects/ui/ProjectFormParts.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace ProjectFormParts;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+TDLG_Aufgabe::TDLG_Aufgabe(QWidget *AOwner, const QString &aProjektID, const QString &aAufgabeID)
+    : QDialog(AOwner,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
+    , FProjektID(aProjektID)
+    , FAufgabeID(aAufgabeID)
+{
+    setObjectName(QStringLiteral("DLG_Aufgabe"));
+    setWindowTitle(aAufgabeID.isEmpty() ? QStringLiteral("Neue Aufgabe") : QStringLiteral("Aufgabe bearbeiten"));
+    BuildForm();
+    connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Aufgabe::Button_SaveClick);
+    connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Aufgabe::Button_CancelClick);
+    // Each picker is usable exactly while its box is ticked.
+    connect(CheckBox_Termin, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_Aufgabe::UpdatePickers);
+    connect(CheckBox_Fertig, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_Aufgabe::UpdatePickers);
+    LadeProjekte();
+    LadeAufgabe();
+}
+
+TVistaQuadCheckBox *TDLG_Aufgabe::AddDateRow(const QString &aKind, const QString &aCaption, int aTop,
+                                             QDateEdit *&aPicker)
+{
+    auto *box = new TVistaQuadCheckBox(this);
+    box->setObjectName(QStringLiteral("CheckBox_") + aKind);
+    box->setStyle(TVistaQuadCheckBox::sFLATBLUE);
+    box->setCheckSymbol(TVistaQuadCheckBox::sCross);
+    box->setFont(HouseLook::font(13));
+    box->setCaption(aCaption);
+    box->setAccessibleName(aCaption);
+    box->setGeometry(16, aTop + 4, 130, 17);
+    aPicker = datePicker(this, QStringLiteral("DateTimePicker_") + aKind, QRect(155, aTop, 110, 23));
+    aPicker->setAccessibleName(aCaption);
+    return box;
+}
+
+void TDLG_Aufgabe::BuildForm()
+{
+    setFixedSize(458, 409);
+    WindowPlacing::centreOnScreen(*this);
+    HouseLook::applyWindowLook(this);
+
+    ComboBox_Projekt = dropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 40, 425, 23));
+    FormParts::label(this, QStringLiteral("Label_Projekt"), QStringLiteral("Projekt:"), QPoint(16, 18),
+                     ComboBox_Projekt);
+    Edit_Bezeichnung = new QLineEdit(this);
+    Edit_Bezeichnung->setObjectName(QStringLiteral("Edit_Bezeichnung"));
+    Edit_Bezeichnung->setGeometry(16, 104, 425, 23);
+    FormParts::label(this, QStringLiteral("Label_Bezeichnung"), QStringLiteral("Bezeichnung:"), QPoint(16, 84),
+                     Edit_Bezeichnung);
+    Memo_Beschreibung = memo(this, QStringLiteral("Memo_Beschreibung"), QRect(16, 168, 425, 73));
+    FormParts::label(this, QStringLiteral("Label_Beschreibung"), QStringLiteral("Beschreibung:"), QPoint(16, 146),
+                     Memo_Beschreibung);
+    CheckBox_Termin
+        = AddDateRow(QStringLiteral("Termin"), QStringLiteral("Fertigstellung bis"), 272, DateTimePicker_Termin);
+    CheckBox_Fertig
+        = AddDateRow(QStringLiteral("Fertig"), QStringLiteral("Abgeschlossen am"), 311, DateTimePicker_Fertig);
+    Button_Save = FormParts::quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"),
+                                        QRect(227, 369, 100, 24));
+    Button_Cancel = FormParts::quadButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
+                                          QRect(333, 369, 100, 24));
+    Button_Cancel->setCancel(true);
+}
+
+void TDLG_Aufgabe::LadeProjekte()
+{
+    QList<TChoice> choices;
+    // A failed query leaves the list with "Bitte wählen..." only.
+    RunGuarded([&choices] { choices = LoadProjektChoices(); });
+    fillChoices(ComboBox_Projekt, TChoiceKind::Projekt, choices);
+}
+
+void TDLG_Aufgabe::SelectProjekt(const QString &aProjektID)
+{
+    selectChoice(ComboBox_Projekt, aProjektID);
+}
+
+QString TDLG_Aufgabe::GetSelectedProjektID() const
+{
+    return selectedChoice(ComboBox_Projekt);
+}
+
+void TDLG_Aufgabe::LadeAufgabe()
+{
+    std::optional<TAufgabeRecord> stored;
+    RunGuarded([this, &stored] { stored = LoadAufgabeRecord(FAufgabeID); });
+    TAufgabeRecord aufgabe = stored.value_or(TAufgabeRecord {});
+    if (!stored)
+        aufgabe.ProjektID = FProjektID;
+    SelectProjekt(aufgabe.ProjektID);
+    Edit_Bezeichnung->setText(aufgabe.Bezeichnung);
+    Memo_Beschreibung->setPlainText(aufgabe.Beschreibung);
+    ShowDate(CheckBox_Termin, DateTimePicker_Termin, aufgabe.Termin);
+    ShowDate(CheckBox_Fertig, DateTimePicker_Fertig, aufgabe.Fertig);
+    UpdatePickers();
+}
+
+void TDLG_Aufgabe::ShowDate(TVistaQuadCheckBox *aBox, QDateEdit *aPicker, const std::optional<QDate> &aDate)
+{
+    aBox->setChecked(aDate.has_value());
+    aPicker->setDate(aDate.value_or(platform().now().date()));
+}
+
+void TDLG_Aufgabe::UpdatePickers()
+{
+    if (DateTimePicker_Termin->isEnabled() != CheckBox_Termin->Checked())
+        DateTimePicker_Termin->setEnabled(CheckBox_Termin->Checked());
+    if (DateTimePicker_Fertig->isEnabled() != CheckBox_Fertig->Checked())
+        DateTimePicker_Fertig->setEnabled(CheckBox_Fertig->Checked());
+}
+
+TAufgabeRecord TDLG_Aufgabe::InputAufgabe() const
+{
+    TAufgabeRecord aufgabe;
+    aufgabe.ProjektID = GetSelectedProjektID();
+    aufgabe.Bezeichnung = Edit_Bezeichnung->text();
+    aufgabe.Beschreibung = Memo_Beschreibung->toPlainText();
+    if (CheckBox_Termin->Checked())
+        aufgabe.Termin = DateTimePicker_Termin->date();
+    if (CheckBox_Fertig->Checked())
+        aufgabe.Fertig = DateTimePicker_Fertig->date();
+    return aufgabe;
+}
+
+bool TDLG_Aufgabe::CheckInput()
+{
+    QStringList failed;
+    if (ComboBox_Projekt->currentIndex() <= 0)
+        failed << QStringLiteral("Es wurde kein Projekt gewählt!");
+    // Blanks count as a name: it is taken as typed.
+    if (Edit_Bezeichnung->text().isEmpty())
+        failed << QStringLiteral("Es wurde keine Bezeichnung angegeben!");
+    if (failed.isEmpty())
+        return true;
+    QString text = QStringLiteral("Folgende Angaben sind fehlerhaft:") + CrLf + CrLf;
+    for (const QString &line : failed)
+        text += line + CrLf;
+    platform().messageDlg(text, mtInformation, mbOK);
+    return false;
+}
+
+bool TDLG_Aufgabe::SaveAufgabe()
+{
+    const TAufgabeRecord aufgabe = InputAufgabe();
+    const TSaveResult result = SaveAufgabeRecord(FAufgabeID, aufgabe);
+    const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Aufgabe_ID"));
+    if (!specific.isEmpty())
+        platform().messageDlg(specific, mtError, mbOK);
+    if (!result.Saved())
+        return false;
+    FAufgabeID = result.ID;
+    FProjektID = aufgabe.ProjektID;
+    return true;
+}
+
+void TDLG_Aufgabe::Button_SaveClick()
+{
+    if (!CheckInput())
+        return;
+    bool saved = false;
+    // A database error (a locked file) is shown with its own text; the input stays.
+    if (!RunGuarded([this, &saved] { saved = SaveAufgabe(); }))
+        return;
+    if (!saved) {
+        platform().messageDlg(QStringLiteral("Die Daten konnten nicht gespeichert werden!"), mtError, mbOK);
+        return;
+    }
+    accept();
+}
+
+void TDLG_Aufgabe::Button_CancelClick()
+{
+    reject();
+}

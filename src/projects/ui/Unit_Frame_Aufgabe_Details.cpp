@@ -1,0 +1,354 @@
+#include "projects/ui/Unit_Frame_Aufgabe_Details.h"
+
+#include "common/ColorText.h"
+#include "common/SharedTypes.h"
+#include "common/Unit_Var.h"
+#include "controls/BRVDsgListView.h"
+#include "controls/BRVToolBar.h"
+#include "controls/BRVToolButton.h"
+#include "controls/HouseLook.h"
+#include "data/RunGuarded.h"
+#include "data/TBusyCursor.h"
+#include "evaluation/CsvExport.h"
+#include "evaluation/ui/ListViewTable.h"
+#include "evaluation/ui/Unit_DLG_Preview.h"
+#include "platform/Platform.h"
+#include "projects/AufgabeDetails.h"
+#include "projects/ui/DetailsPageParts.h"
+#include "tracking/ui/Unit_DLG_Erfassung.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using namespace DetailsPageParts;
+
+TFrame_Aufgabe_Details::TFrame_Aufgabe_Details(QWidget *AOwner)
+    : QWidget(AOwner)
+{
+    setObjectName(QStringLiteral("Frame_Aufgabe_Details"));
+    HouseLook::applyWindowLook(this);
+    resize(731, 545);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    Label_Details_Titel = titleBand(this, QStringLiteral("Label_Details_Titel"), QStringLiteral(" Aufgabe - Details"));
+    column->addWidget(Label_Details_Titel);
+
+    Splitter_Details = new QSplitter(Qt::Vertical, this);
+    Splitter_Details->setObjectName(QStringLiteral("Splitter_Details"));
+    Splitter_Details->setHandleWidth(5);
+    Splitter_Details->setChildrenCollapsible(false);
+    Splitter_Details->addWidget(BuildDetails());
+    Splitter_Details->addWidget(BuildErfassungen());
+    column->addWidget(Splitter_Details, 1);
+    FPanelHeight = new TPanelHeight(Splitter_Details, QStringLiteral("Aufgaben"), 160);
+
+    connect(TB_Erfassung_New, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_NewClick);
+    connect(TB_Erfassung_Edit, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_EditClick);
+    connect(TB_Erfassung_Delete, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_DeleteClick);
+    connect(TB_Erfassung_Print, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_PrintClick);
+    connect(TB_Erfassung_Save, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_SaveClick);
+    connect(ListView_Erfassungen, &QTreeWidget::itemSelectionChanged, this, &TFrame_Aufgabe_Details::UpdateButtons);
+    UpdateButtons();
+}
+
+TFrame_Aufgabe_Details::~TFrame_Aufgabe_Details()
+{
+    ListView_Erfassungen->viewport()->removeEventFilter(this);
+    ListView_Erfassungen->removeEventFilter(this);
+    ClearErfassungen();
+    FPanelHeight->save();
+}
+
+QWidget *TFrame_Aufgabe_Details::BuildDetails()
+{
+    const TDataPanel parts = dataPanel(
+        this,
+        {QStringLiteral("Label_Calc_Tracking"), QStringLiteral("Label_Calc_Pausen"), QStringLiteral("Label_Calc_AZ")});
+    Label_Details_Title = parts.Title;
+    Label_Calc_Tracking = parts.Calc[0];
+    Label_Calc_Pausen = parts.Calc[1];
+    Label_Calc_AZ = parts.Calc[2];
+    QWidget *labels = parts.LabelColumn->parentWidget();
+    Label_Beschreibung = detailLabel(labels, QStringLiteral("Label_Beschreibung"), 42);
+    Label_Beschreibung->setWordWrap(true);
+    Label_Termin = detailLabel(labels, QStringLiteral("Label_Termin"), 24);
+    Label_Fertig = detailLabel(labels, QStringLiteral("Label_Fertig"), 24);
+    for (QLabel *label : {Label_Beschreibung, Label_Termin, Label_Fertig})
+        parts.LabelColumn->addWidget(label);
+    parts.LabelColumn->addStretch(1);
+    const TAufgabeSummen empty;
+    Label_Calc_Tracking->setText(empty.Erfasst);
+    Label_Calc_Pausen->setText(empty.Pausen);
+    Label_Calc_AZ->setText(empty.Arbeitszeit);
+    return parts.Panel;
+}
+
+QWidget *TFrame_Aufgabe_Details::BuildErfassungen()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel_Erfassungen"));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    Label_Erfassungen_Titel = titleBand(panel, QStringLiteral("Label_Erfassungen_Titel"), ErfassungenTitle(0));
+    column->addWidget(Label_Erfassungen_Titel);
+
+    ListView_Erfassungen = new TBRVDsgListView(panel);
+    ListView_Erfassungen->setObjectName(QStringLiteral("ListView_Erfassungen"));
+    ListView_Erfassungen->setAccessibleName(QStringLiteral("Tempulinen"));
+    ListView_Erfassungen->setFont(HouseLook::font(13));
+    ListView_Erfassungen->SelBold = false;
+    ListView_Erfassungen->setGridLines(true);
+    ListView_Erfassungen->setIndexDraw(true);
+    ListView_Erfassungen->setListViewStyle(dsWindows10);
+    ListView_Erfassungen->AddColumn(QString(), 30);
+    ListView_Erfassungen->AddColumn(QStringLiteral("Start"), 120);
+    ListView_Erfassungen->AddColumn(QStringLiteral("Ende"), 120);
+    ListView_Erfassungen->AddColumn(QStringLiteral("Pause"), 60);
+    ListView_Erfassungen->AddColumn(QStringLiteral("Zeit"), 60);
+    ListView_Erfassungen->AddColumn(QStringLiteral("Tätigkeiten"), 300);
+    ListView_Erfassungen->setColumnSort(-1);
+    ListView_Erfassungen->header()->setStretchLastSection(true);
+    ListView_Erfassungen->installEventFilter(this);
+    ListView_Erfassungen->viewport()->installEventFilter(this);
+    column->addWidget(ListView_Erfassungen, 1);
+
+    BuildToolBar();
+    column->addWidget(ToolBar_Erfassungen);
+    return panel;
+}
+
+void TFrame_Aufgabe_Details::BuildToolBar()
+{
+    ToolBar_Erfassungen
+        = toolBar(this, QStringLiteral("ToolBar_Erfassungen"), 65,
+                  {QStringLiteral("document-new"), QStringLiteral("document-edit"), QStringLiteral("edit-delete"),
+                   QStringLiteral("document-print"), QStringLiteral("document-save")});
+    const auto add = [this](const char *aName, const QString &aCaption, int aImage, const QString &aHint) {
+        TBRVToolButton *button = ToolBar_Erfassungen->AddButton(aCaption, aImage, aHint);
+        button->setObjectName(QLatin1String(aName));
+        return button;
+    };
+    TB_Erfassung_New = add("TB_Erfassung_New", QStringLiteral("  Neu  "), 0, QStringLiteral("Neue Tempulin"));
+    TB_Erfassung_Edit
+        = add("TB_Erfassung_Edit", QStringLiteral(" Bearbeiten "), 1, QStringLiteral("Tempulin bearbeiten"));
+    TB_Erfassung_Delete
+        = add("TB_Erfassung_Delete", QStringLiteral(" Löschen "), 2, QStringLiteral("Tempulin entfernen"));
+    ToolBar_Erfassungen->AddSeparator();
+    TB_Erfassung_Print = add("TB_Erfassung_Print", QStringLiteral(" Drucken "), 3, QStringLiteral("Übersicht drucken"));
+    TB_Erfassung_Save
+        = add("TB_Erfassung_Save", QStringLiteral(" Speichern "), 4, QStringLiteral("Übersicht speichern"));
+}
+
+bool TFrame_Aufgabe_Details::LadeAufgabeDetails(const QString &aAufgabeID)
+{
+    FAufgabeID = aAufgabeID;
+    const std::optional<TAufgabeDetails> details = LoadAufgabeDetails(FAufgabeID);
+    if (!details) {
+        // Title, colours and styles stay as they were.
+        Label_Beschreibung->setText(QString());
+        Label_Termin->setText(TerminLine(QString()).Text);
+        Label_Fertig->setText(FertigLine(QString()).Text);
+        return true;
+    }
+    showTitle(Label_Details_Title, AufgabeTitle(*details), ProjektFarbe(details->Farbe));
+    showLine(Label_Beschreibung, BeschreibungLine(details->Beschreibung), HouseLook::Placeholder);
+    showLine(Label_Termin, TerminLine(details->Termin), HouseLook::Placeholder);
+    showLine(Label_Fertig, FertigLine(details->Fertig), HouseLook::NotDone);
+    return true;
+}
+
+void TFrame_Aufgabe_Details::ClearErfassungen()
+{
+    // The payloads live in the rows and go with them.
+    ListView_Erfassungen->clear();
+    Label_Erfassungen_Titel->setText(ErfassungenTitle(0));
+    UpdateButtons();
+}
+
+void TFrame_Aufgabe_Details::LadeErfassungen()
+{
+    ClearErfassungen();
+    QList<TErfassungRow> rows;
+    {
+        const TBusyCursor busy;
+        rows = LoadErfassungRows(FAufgabeID, RoundTime);
+    }
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const TErfassungRow &row : rows) {
+        auto *item = new QTreeWidgetItem({QString(), row.Start, row.Ende, row.Pause, row.Zeit, row.Taetigkeiten});
+        item->setData(0, Qt::UserRole, QVariant::fromValue(TErfassungData {row.ErfassungID}));
+        items.append(item);
+    }
+    ListView_Erfassungen->addTopLevelItems(items);
+    Label_Erfassungen_Titel->setText(ErfassungenTitle(int(rows.size())));
+    UpdateButtons();
+    LadeSummen();
+}
+
+void TFrame_Aufgabe_Details::LadeSummen()
+{
+    const TAufgabeSummen empty;
+    Label_Calc_Tracking->setText(empty.Erfasst);
+    Label_Calc_Pausen->setText(empty.Pausen);
+    Label_Calc_AZ->setText(empty.Arbeitszeit);
+    TAufgabeSummen sums;
+    {
+        const TBusyCursor busy;
+        sums = LoadAufgabeSummen(FAufgabeID, RoundTime);
+    }
+    Label_Calc_Tracking->setText(sums.Erfasst);
+    Label_Calc_Pausen->setText(sums.Pausen);
+    Label_Calc_AZ->setText(sums.Arbeitszeit);
+}
+
+int TFrame_Aufgabe_Details::IndexOfErfassung(const QString &aErfassungID) const
+{
+    for (int row = 0; row < ListView_Erfassungen->topLevelItemCount(); ++row) {
+        const QVariant payload = ListView_Erfassungen->topLevelItem(row)->data(0, Qt::UserRole);
+        if (payload.canConvert<TErfassungData>() && payload.value<TErfassungData>().ErfassungID == aErfassungID)
+            return row;
+    }
+    return -1;
+}
+
+void TFrame_Aufgabe_Details::SelectErfassung(const QString &aErfassungID)
+{
+    const int row = IndexOfErfassung(aErfassungID);
+    if (row < 0)
+        return;
+    QTreeWidgetItem *item = ListView_Erfassungen->topLevelItem(row);
+    ListView_Erfassungen->setCurrentItem(item);
+    ListView_Erfassungen->scrollToItem(item);
+}
+
+QString TFrame_Aufgabe_Details::GetSelectedErfassungID() const
+{
+    const QList<QTreeWidgetItem *> selected = ListView_Erfassungen->selectedItems();
+    if (selected.isEmpty())
+        return {};
+    const QVariant payload = selected.first()->data(0, Qt::UserRole);
+    return payload.canConvert<TErfassungData>() ? payload.value<TErfassungData>().ErfassungID : QString();
+}
+
+void TFrame_Aufgabe_Details::EditErfassung(const QString &aAufgabeID, const QString &aErfassungID)
+{
+    TDLG_Erfassung Dlg(this, aAufgabeID, aErfassungID);
+    if (platform().execDialog(Dlg) != QDialog::Accepted)
+        return;
+    const QString saved = Dlg.GetErfassungID();
+    RunGuarded([this] { LadeErfassungen(); });
+    SelectErfassung(saved);
+    UpdateButtons();
+}
+
+bool TFrame_Aufgabe_Details::DeleteErfassung(const QString &aErfassungID)
+{
+    return DeleteErfassungRecord(aErfassungID);
+}
+
+QStringList TFrame_Aufgabe_Details::PrintLines() const
+{
+    const QString gap(10, QLatin1Char(' '));
+    return {Label_Beschreibung->text(), Label_Termin->text(), Label_Fertig->text(), QString(),
+            Label_Calc_Tracking->text() + gap + Label_Calc_Pausen->text() + gap + Label_Calc_AZ->text()};
+}
+
+void TFrame_Aufgabe_Details::TB_Erfassung_NewClick()
+{
+    EditErfassung(FAufgabeID, QString());
+}
+
+void TFrame_Aufgabe_Details::TB_Erfassung_EditClick()
+{
+    const QString erfassungID = GetSelectedErfassungID();
+    if (!erfassungID.isEmpty())
+        EditErfassung(FAufgabeID, erfassungID);
+}
+
+void TFrame_Aufgabe_Details::TB_Erfassung_DeleteClick()
+{
+    const QString erfassungID = GetSelectedErfassungID();
+    if (erfassungID.isEmpty())
+        return;
+    if (platform().messageDlg(QStringLiteral("Soll die gewählte Tempulin entfernt werden?"), mtConfirmation,
+                              mbYes | mbNo)
+        != mrYes)
+        return;
+    if (!DeleteErfassung(erfassungID)) {
+        platform().messageDlg(QStringLiteral("Die Tempulin konnte nicht gelöscht werden!"), mtError, mbOK);
+        return;
+    }
+    RunGuarded([this] { LadeErfassungen(); });
+    UpdateButtons();
+}
+
+void TFrame_Aufgabe_Details::TB_Erfassung_PrintClick()
+{
+    const QStringList lines = PrintLines();
+    TDLG_Preview Dlg(this, ListView_Erfassungen, Label_Details_Title->text(), &lines, QPageLayout::Landscape);
+    platform().execDialog(Dlg);
+}
+
+void TFrame_Aufgabe_Details::TB_Erfassung_SaveClick()
+{
+    const std::optional<QString> fileName = ChooseCsvExportFile();
+    if (!fileName)
+        return;
+    const QStringList header {QStringLiteral("Tempulinen"), Label_Details_Title->text(), Label_Beschreibung->text(),
+                              Label_Termin->text(), Label_Fertig->text()};
+    const CsvTable table = ListViewTable::csvTable(*ListView_Erfassungen);
+    RunGuarded([&fileName, &header, &table] { ExportCSV(*fileName, &header, &table); });
+}
+
+void TFrame_Aufgabe_Details::ListView_ErfassungenDblClick()
+{
+    TB_Erfassung_EditClick();
+}
+
+bool TFrame_Aufgabe_Details::ListView_ErfassungenKeyDown(int aKey)
+{
+    switch (aKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        TB_Erfassung_EditClick();
+        return true;
+    case Qt::Key_Delete:
+        TB_Erfassung_DeleteClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFrame_Aufgabe_Details::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ListView_Erfassungen && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+            return ListView_ErfassungenKeyDown(key->key());
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == ListView_Erfassungen->viewport())
+        ListView_ErfassungenDblClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFrame_Aufgabe_Details::UpdateButtons()
+{
+    const bool selected = !ListView_Erfassungen->selectedItems().isEmpty();
+    const bool filled = ListView_Erfassungen->topLevelItemCount() > 0;
+    for (TBRVToolButton *button : {TB_Erfassung_Edit, TB_Erfassung_Delete}) {
+        if (button->isEnabled() != selected)
+            button->setEnabled(selected);
+    }
+    for (TBRVToolButton *button : {TB_Erfassung_Print, TB_Erfassung_Save}) {
+        if (button->isEnabled() != filled)
+            button->setEnabled(filled);
+    }
+}

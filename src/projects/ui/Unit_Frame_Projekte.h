@@ -1,0 +1,126 @@
+#pragma once
+
+#include "controls/FrameBase.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QSplitter;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TBRVMenuDesigner;
+class TBRVPopupMenu;
+class TBRVToolBar;
+class TBRVToolButton;
+class TVistaGradPanel;
+
+// The working view of projects and tasks: the projects of the chosen area in
+// the order of their positions, their tasks below them, and on the right the
+// details of the selected row. The last selection and area filter are kept
+// for the next visit within the run.
+class TFrame_Projekte final : public TFrameBase
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TFrame_Projekte)
+
+public:
+    explicit TFrame_Projekte(QWidget *AOwner);
+    ~TFrame_Projekte() override;
+
+    // Refills the area filter, keeping the chosen area while it exists; when
+    // it is gone the filter shows all areas and the tree follows.
+    void reloadBereiche() override;
+
+    // Area filter.
+    void LadeBereiche();
+    void SelectBereich(const QString &aBereichID);
+    QString GetSelectedBereichID() const;
+    void ClearBereiche();
+
+    // Tree.
+    void ClearTree();
+    void LadeProjekte(); // projects and their tasks in one go
+    QTreeWidgetItem *FindProjektNode(const QString &aProjektID) const;
+    void SelectProjekt(const QString &aProjektID);
+    void SelectAufgabe(const QString &aAufgabeID);
+    QString GetSelectedProjektID() const;
+    QString GetSelectedAufgabeID() const;
+    QString GetParentProjektID() const;
+    QString GetProjektTitle() const;
+    QWidget *DetailsFrame() const { return FActiveFrame; }
+
+    void EditProjekt(const QString &aProjektID);
+    void EditAufgabe(const QString &aProjektID, const QString &aAufgabeID);
+    // Moves the selected row one place among its siblings (-1 up, +1 down).
+    void MoveSelected(int aStep);
+    void ToggleExpand();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private Q_SLOTS:
+    void TB_Projekte_MenuClick();
+    void TB_Projekt_NewClick();
+    void MenuItem_ProjektNeuClick();
+    void MenuItem_AufgabeNeuClick();
+    void TB_Projekt_EditClick();
+    void TB_Projekt_DeleteClick();
+    void TB_Projekt_SucheClick();
+    void TB_Projekt_PrintClick();
+    void PopupMenu_NeuPopup();
+    void PopupMenu_TreePopup();
+    void MenuItem_Tree_UpClick() { MoveSelected(-1); }
+    void MenuItem_Tree_DownClick() { MoveSelected(+1); }
+    void ComboBox_BereichClick();
+    void TreeView_ProjekteChange();
+    void TreeView_ProjekteContextMenu(const QPoint &aPos);
+    void Splitter_ProjekteMoved();
+
+private:
+    // Unit_Frame_ProjekteForm.cpp: the page's controls.
+    void BuildToolBar();
+    void BuildPopupMenus();
+    QWidget *BuildTreePanel();
+    void BuildStatusPanel();
+    void Panel_BereicheResize();
+    bool TreeView_ProjekteKeyDown(int aKey);
+
+    void FillTree();
+    QTreeWidgetItem *SelectedItem() const;
+    void SelectItem(QTreeWidgetItem *aItem);
+    void ShowDetailsFrame(bool aProjekt);
+    void FreeDetailsFrame();
+    void ShowProjektCount();
+    void DeleteSelected();
+    void LoadSplitterWidth();
+    void SaveSplitterWidth();
+
+    QWidget *FActiveFrame = nullptr;
+    bool FChangeLocked = false;
+    int FTreeWidth = 300;
+
+    TBRVMenuDesigner *BRVMenuDesigner_Projekte = nullptr;
+    TBRVToolBar *BRVToolBar_Projekte = nullptr;
+    TBRVToolButton *TB_Projekte_Menu = nullptr;
+    TBRVToolButton *TB_Projekt_New = nullptr;
+    TBRVToolButton *TB_Projekt_Edit = nullptr;
+    TBRVToolButton *TB_Projekt_Delete = nullptr;
+    TBRVToolButton *TB_Projekt_Suche = nullptr;
+    TBRVToolButton *TB_Projekt_Print = nullptr;
+    QSplitter *Splitter_Projekte = nullptr;
+    QWidget *Panel_Tree = nullptr;
+    QLabel *Label_Tree_Title = nullptr;
+    QTreeWidget *TreeView_Projekte = nullptr;
+    QWidget *Panel_Bereiche = nullptr;
+    QComboBox *ComboBox_Bereich = nullptr;
+    QWidget *Panel_Frame = nullptr;
+    TVistaGradPanel *VGradPanel_Projekte_Status = nullptr;
+    TBRVPopupMenu *PopupMenu_Neu = nullptr;
+    QAction *MenuItem_ProjektNeu = nullptr;
+    QAction *MenuItem_AufgabeNeu = nullptr;
+    TBRVPopupMenu *PopupMenu_Tree = nullptr;
+    QAction *MenuItem_Tree_Edit = nullptr;
+    QAction *MenuItem_Tree_Up = nullptr;
+    QAction *MenuItem_Tree_Down = nullptr;
+    QAction *MenuItem_Tree_Delete = nullptr;
+};

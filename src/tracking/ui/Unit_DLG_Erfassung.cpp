@@ -1,0 +1,98 @@
+#include "tracking/ui/Unit_DLG_Erfassung.h"
+
+#include "controls/VistaQuadButton.h"
+#include "data/RunGuarded.h"
+#include "platform/Platform.h"
+#include "tracking/TimeEntrySave.h"
+#include "tracking/ui/TimeEntryForm.h"
+
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QTimeEdit>
+
+namespace {
+
+constexpr QSize ClientSize(457, 330);
+
+const QString NoNewKey = QStringLiteral("Fehler beim Erstellen der \"Erfassung_ID\"!");
+
+} // namespace
+
+TDLG_Erfassung::TDLG_Erfassung(QWidget *parent, const QString &aAufgabeID, const QString &aErfassungID)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
+    , FAufgabeID(aAufgabeID)
+    , FErfassungID(aErfassungID)
+{
+    setObjectName(QStringLiteral("DLG_Erfassung"));
+    BuildForm();
+    connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Erfassung::Button_SaveClick);
+    connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Erfassung::Button_CancelClick);
+    RunGuarded([this] { LadeErfassung(); });
+}
+
+void TDLG_Erfassung::BuildForm()
+{
+    using namespace TimeEntryForm;
+    setupWindow(*this, FErfassungID.isEmpty() ? QStringLiteral("Neue Tempulin") : QStringLiteral("Tempulin bearbeiten"),
+                ClientSize);
+
+    const TTimeFields fields = makeTimeFields(this, 35, 133);
+    DatePicker_Start = fields.DatePicker_Start;
+    TimePicker_Start = fields.TimePicker_Start;
+    DatePicker_Ende = fields.DatePicker_Ende;
+    TimePicker_Ende = fields.TimePicker_Ende;
+    TimePicker_Pause = fields.TimePicker_Pause;
+    Memo_Taetigkeiten = fields.Memo_Taetigkeiten;
+    Button_Save = fields.Button_Save;
+    Button_Cancel = fields.Button_Cancel;
+}
+
+void TDLG_Erfassung::LadeErfassung()
+{
+    const TTimeEntry entry = TimeEntrySave::loadErfassung(FErfassungID, platform().now());
+    DatePicker_Start->setDate(entry.StartDate);
+    TimePicker_Start->setTime(entry.StartTime);
+    DatePicker_Ende->setDate(entry.EndDate);
+    TimePicker_Ende->setTime(entry.EndTime);
+    TimePicker_Pause->setTime(entry.Pause);
+    Memo_Taetigkeiten->setPlainText(entry.Taetigkeiten);
+}
+
+TTimeEntry TDLG_Erfassung::CurrentEntry() const
+{
+    return {FAufgabeID,
+            DatePicker_Start->date(),
+            TimePicker_Start->time(),
+            DatePicker_Ende->date(),
+            TimePicker_Ende->time(),
+            TimePicker_Pause->time(),
+            TimeEntrySave::storedMemoText(Memo_Taetigkeiten->toPlainText())};
+}
+
+void TDLG_Erfassung::Button_SaveClick()
+{
+    const TTimeEntry entry = CurrentEntry();
+    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry), [this, &entry] { return SaveEntry(entry); });
+}
+
+// A new entry takes its key only once the row exists: after a failed insert the
+// next attempt inserts again instead of updating a row that is not there.
+bool TDLG_Erfassung::SaveEntry(const TTimeEntry &aEntry)
+{
+    if (!FErfassungID.isEmpty())
+        return TimeEntrySave::updateErfassung(FErfassungID, aEntry);
+    const std::optional<QString> newID = TimeEntrySave::insertErfassung(aEntry);
+    if (!newID) {
+        platform().messageDlg(NoNewKey, mtError, mbOK);
+        return false;
+    }
+    FErfassungID = *newID;
+    return true;
+}
+
+void TDLG_Erfassung::Button_CancelClick()
+{
+    reject();
+}

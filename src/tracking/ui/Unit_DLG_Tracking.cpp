@@ -1,0 +1,214 @@
+#include "tracking/ui/Unit_DLG_Tracking.h"
+
+#include "common/SharedTypes.h"
+#include "common/Unit_Var.h"
+#include "controls/VistaQuadButton.h"
+#include "data/RunGuarded.h"
+#include "platform/Platform.h"
+#include "tracking/TimeEntryLists.h"
+#include "tracking/TimeEntrySave.h"
+#include "tracking/Tracker.h"
+#include "tracking/ui/TimeEntryForm.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QTimeEdit>
+
+namespace {
+
+constexpr QSize ClientSize(457, 441);
+const QString PleaseChoose = QStringLiteral("Bitte wählen...");
+
+QString projektKey(const QVariant &aPayload)
+{
+    return aPayload.value<TProjektData>().ProjektID;
+}
+
+QString aufgabeKey(const QVariant &aPayload)
+{
+    return aPayload.value<TAufgabeData>().AufgabeID;
+}
+
+// The first entry from index 1 on that carries aKey; the placeholder when none
+// does (the project or task was deleted meanwhile).
+void selectByKey(QComboBox *aList, const QString &aKey, QString (*aKeyOf)(const QVariant &))
+{
+    int found = 0;
+    for (int i = 1; i < aList->count() && found == 0; ++i)
+        if (aKeyOf(aList->itemData(i)) == aKey)
+            found = i;
+    aList->setCurrentIndex(found);
+}
+
+QTime withoutMilliseconds(const QTime &aTime)
+{
+    return QTime(aTime.hour(), aTime.minute(), aTime.second());
+}
+
+// The picker holds a time of day: a pause of a day or more keeps its hours
+// within the day, as the picker always did.
+QTime pauseAsTime(qint64 aMilliseconds)
+{
+    const qint64 seconds = aMilliseconds > 0 ? aMilliseconds / 1000 : 0;
+    return QTime(0, 0).addSecs(int(seconds % 86400));
+}
+
+const QString NoNewKey = QStringLiteral("Fehler beim Erstellen der \"Erfassung_ID\"!");
+
+} // namespace
+
+TDLG_Tracking::TDLG_Tracking(QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("DLG_Tracking"));
+    BuildForm();
+    connect(ComboBox_Projekt, &QComboBox::activated, this, &TDLG_Tracking::ComboBox_ProjektClick);
+    connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Tracking::Button_SaveClick);
+    connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Tracking::Button_CancelClick);
+    // The tracked times are shown even when the lists cannot be read.
+    RunGuarded([this] { FormCreate(); });
+}
+
+void TDLG_Tracking::SaveStoppedPeriod(QWidget *aOwner)
+{
+    {
+        TDLG_Tracking Dlg(aOwner);
+        platform().execDialog(Dlg);
+    }
+    // Only now: a run that dies while the dialog is open finds the period in
+    // the settings file at its next start.
+    Tracker::Reset(platform().now());
+}
+
+void TDLG_Tracking::BuildForm()
+{
+    using namespace TimeEntryForm;
+    setupWindow(*this, QStringLiteral("Tempulin"), ClientSize);
+
+    // Created in the order of the Tab key.
+    ComboBox_Projekt = makeDropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 35, 425, 23));
+    ComboBox_Aufgabe = makeDropDownList(this, QStringLiteral("ComboBox_Aufgabe"), QRect(16, 87, 425, 23));
+    const TTimeFields fields = makeTimeFields(this, 139, 140);
+    DatePicker_Start = fields.DatePicker_Start;
+    TimePicker_Start = fields.TimePicker_Start;
+    DatePicker_Ende = fields.DatePicker_Ende;
+    TimePicker_Ende = fields.TimePicker_Ende;
+    TimePicker_Pause = fields.TimePicker_Pause;
+    Memo_Taetigkeiten = fields.Memo_Taetigkeiten;
+    Button_Save = fields.Button_Save;
+    Button_Cancel = fields.Button_Cancel;
+
+    makeLabel(this, QStringLiteral("Label_Projekt"), QStringLiteral("Projekt:"), {16, 16}, ComboBox_Projekt);
+    makeLabel(this, QStringLiteral("Label_Aufgabe"), QStringLiteral("Aufgabe:"), {16, 68}, ComboBox_Aufgabe);
+}
+
+void TDLG_Tracking::FormCreate()
+{
+    const QDateTime now = platform().now();
+    const QDateTime start = TrackingStart.isValid() ? TrackingStart : now;
+    // A period offered again after a restart ends where it was stopped.
+    const QDateTime end = TrackingStop.isValid() ? TrackingStop : now;
+    DatePicker_Start->setDate(start.date());
+    TimePicker_Start->setTime(withoutMilliseconds(start.time()));
+    DatePicker_Ende->setDate(end.date());
+    TimePicker_Ende->setTime(withoutMilliseconds(end.time()));
+    TimePicker_Pause->setTime(pauseAsTime(TrackingPause));
+
+    LadeProjekte();
+    LadeAufgaben();
+    SelectLastTask();
+}
+
+void TDLG_Tracking::LadeProjekte()
+{
+    ComboBox_Projekt->clear();
+    ComboBox_Projekt->addItem(PleaseChoose, QVariant::fromValue(TProjektData {}));
+    for (const TListEntry &projekt : TimeEntryLists::projekte()) {
+        TProjektData payload;
+        payload.ProjektID = projekt.ID;
+        ComboBox_Projekt->addItem(projekt.Bezeichnung, QVariant::fromValue(payload));
+    }
+    ComboBox_Projekt->setCurrentIndex(0);
+}
+
+void TDLG_Tracking::LadeAufgaben()
+{
+    ComboBox_Aufgabe->clear();
+    ComboBox_Aufgabe->addItem(PleaseChoose, QVariant::fromValue(TAufgabeData {}));
+    const QString projektID = GetSelectedProjektID();
+    if (ComboBox_Projekt->currentIndex() > 0) {
+        for (const TListEntry &aufgabe : TimeEntryLists::aufgaben(projektID)) {
+            TAufgabeData payload;
+            payload.ProjektID = projektID;
+            payload.AufgabeID = aufgabe.ID;
+            ComboBox_Aufgabe->addItem(aufgabe.Bezeichnung, QVariant::fromValue(payload));
+        }
+    }
+    ComboBox_Aufgabe->setCurrentIndex(0);
+}
+
+void TDLG_Tracking::SelectLastTask()
+{
+    if (LastTrackingTaskID.isEmpty())
+        return;
+    const QString projektID = TimeEntryLists::projektOfAufgabe(LastTrackingTaskID);
+    if (projektID.isEmpty())
+        return;
+    selectByKey(ComboBox_Projekt, projektID, projektKey);
+    LadeAufgaben();
+    selectByKey(ComboBox_Aufgabe, LastTrackingTaskID, aufgabeKey);
+}
+
+void TDLG_Tracking::ComboBox_ProjektClick()
+{
+    RunGuarded([this] { LadeAufgaben(); });
+}
+
+TTimeEntry TDLG_Tracking::CurrentEntry() const
+{
+    return {GetSelectedAufgabeID(),
+            DatePicker_Start->date(),
+            TimePicker_Start->time(),
+            DatePicker_Ende->date(),
+            TimePicker_Ende->time(),
+            TimePicker_Pause->time(),
+            TimeEntrySave::storedMemoText(Memo_Taetigkeiten->toPlainText())};
+}
+
+QString TDLG_Tracking::GetSelectedProjektID() const
+{
+    return projektKey(ComboBox_Projekt->currentData());
+}
+
+QString TDLG_Tracking::GetSelectedAufgabeID() const
+{
+    return aufgabeKey(ComboBox_Aufgabe->currentData());
+}
+
+void TDLG_Tracking::Button_SaveClick()
+{
+    const TTimeEntry entry = CurrentEntry();
+    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry),
+                                [this, &entry] { return SaveEntry(entry); });
+}
+
+bool TDLG_Tracking::SaveEntry(const TTimeEntry &aEntry)
+{
+    if (aEntry.AufgabeID.isEmpty())
+        return false;
+    // Remembered even when the insert fails: the next stop proposes this task again.
+    LastTrackingTaskID = aEntry.AufgabeID;
+    if (!TimeEntrySave::insertErfassung(aEntry)) {
+        platform().messageDlg(NoNewKey, mtError, mbOK);
+        return false;
+    }
+    return true;
+}
+
+void TDLG_Tracking::Button_CancelClick()
+{
+    reject();
+}
