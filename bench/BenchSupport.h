@@ -4,7 +4,9 @@
 #include <QElapsedTimer>
 #include <QString>
 
-// Shared by the page benchmarks: the wall time of one piece of work, and the
+#include <time.h>
+
+// Shared by the page benchmarks: the wall or processor time of one piece of work, and the
 // folder their generated databases go to (the first argument, else a folder
 // under the temporary directory).
 
@@ -14,6 +16,18 @@ template<typename F> double timeMs(F aWork)
     timer.start();
     aWork();
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The processor time of one piece of work in this process: steadier than the
+// wall time on a machine shared with other work.
+template<typename F> double cpuMs(F aWork)
+{
+    timespec before {};
+    timespec after {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    aWork();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    return double(after.tv_sec - before.tv_sec) * 1e3 + double(after.tv_nsec - before.tv_nsec) / 1e6;
 }
 
 inline QString benchFolder(int argc, char **argv)

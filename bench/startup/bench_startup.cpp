@@ -2,7 +2,11 @@
 // time entries against a bare Qt window started the same way in the same run,
 // and the home page beside the tile menu drawn from that database.
 //
-//   bench_startup [FOLDER]
+//   xvfb-run -a bench_startup [FOLDER]
+//
+// Under a display (as above) the starts go through X11 with the desktop's icon
+// theme, as a user's do; without one they run offscreen, where no symbol is
+// found and the program's start is cheaper than a user's.
 //
 // Each start is a fresh process of this binary ("--child bare|program"), so
 // both sides pay the same process and Qt start-up; the child reports when its
@@ -10,6 +14,7 @@
 #include "app/Unit_HomePage.h"
 #include "app/Unit_Tempulin.h"
 #include "common/Unit_Var.h"
+#include "controls/ProgramSymbols.h"
 #include "data/MainConnection.h"
 #include "platform/ScriptedPlatform.h"
 
@@ -24,6 +29,8 @@
 #include <QProcess>
 #include <QTextStream>
 #include <QTimer>
+
+#include <time.h>
 
 #include <algorithm>
 #include <vector>
@@ -48,7 +55,11 @@ public:
         if (event->type() == QEvent::Paint && !FDone) {
             FDone = true;
             QTimer::singleShot(0, [] {
-                QTextStream(stdout) << "shown" << Qt::endl;
+                // With the processor time the start took so far: steadier than
+                // the wall time on a machine shared with other work.
+                timespec cpu {};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                QTextStream(stdout) << "shown " << double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6 << Qt::endl;
                 QCoreApplication::quit();
             });
         }
@@ -77,6 +88,9 @@ int runBare(int argc, char **argv, bool aWithText)
 int runProgram(int argc, char **argv, const QString &aHome)
 {
     QApplication app(argc, argv);
+    // Symbols as the program finds them: without this the pictures would all
+    // be drawn stand-ins and the start would skip the icon theme.
+    ProgramSymbols::install();
     ScriptedPlatform platform;
     platform.appData = aHome + QStringLiteral("/config/");
     platform.documents = aHome + QStringLiteral("/docs/");
@@ -104,7 +118,12 @@ int runProgram(int argc, char **argv, const QString &aHome)
     return result;
 }
 
-double startOnce(const QString &aMode, const QString &aHome)
+struct Start {
+    double WallMs = 0;
+    double CpuMs = 0;
+};
+
+Start startOnce(const QString &aMode, const QString &aHome)
 {
     QProcess child;
     QElapsedTimer timer;
@@ -117,7 +136,8 @@ double startOnce(const QString &aMode, const QString &aHome)
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (!said.contains("shown") || !child.waitForFinished(60000))
         qFatal("child %s failed: %s", qPrintable(aMode), child.readAllStandardError().constData());
-    return ms;
+    const QByteArray line = said.mid(said.indexOf("shown")).split('\n').first().trimmed();
+    return {ms, line.mid(6).toDouble()};
 }
 
 void makeHome(const QString &aHome, const QString &aDatabase)
@@ -143,8 +163,7 @@ void makeHome(const QString &aHome, const QString &aDatabase)
         qFatal("cannot copy the database");
 }
 
-template <typename F>
-double medianMs(int aRuns, F aWork)
+template<typename F> double medianMs(int aRuns, F aWork)
 {
     std::vector<double> times;
     for (int i = 0; i < aRuns; ++i) {
@@ -186,24 +205,34 @@ int main(int argc, char **argv)
             return runBare(argc, argv, mode == "text");
         return runProgram(argc, argv, QString::fromLocal8Bit(argv[3]));
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // With a display (xvfb-run) every start goes through X11 and finds the
+    // desktop's icon theme, as a user's does; the offscreen platform knows no
+    // icon theme, so there the symbols are never looked up.
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
+    const QString folder
+        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
     const QString home = folder + QStringLiteral("/startup-home");
     makeHome(home, folder + QStringLiteral("/million.db"));
 
     constexpr int Runs = 9;
-    std::vector<double> bare, text, program;
+    std::vector<double> bare, text, program, textCpu, programCpu;
     startOnce(QStringLiteral("program"), home); // warm the file cache for all
     for (int i = 0; i < Runs; ++i) { // taking turns, so load on the machine hits all alike
-        bare.push_back(startOnce(QStringLiteral("bare"), home));
-        text.push_back(startOnce(QStringLiteral("text"), home));
-        program.push_back(startOnce(QStringLiteral("program"), home));
+        bare.push_back(startOnce(QStringLiteral("bare"), home).WallMs);
+        const Start withText = startOnce(QStringLiteral("text"), home);
+        text.push_back(withText.WallMs);
+        textCpu.push_back(withText.CpuMs);
+        const Start ours = startOnce(QStringLiteral("program"), home);
+        program.push_back(ours.WallMs);
+        programCpu.push_back(ours.CpuMs);
     }
     const double b = median(bare);
     const double t = median(text);
     const double p = median(program);
+    const double tc = median(textCpu);
+    const double pc = median(programCpu);
     out << QStringLiteral("Start to the first shown page, 1,000,000 entries: program %1 ms, bare Qt window %2 ms "
                           "(ratio %3), bare window with a line of text %4 ms (ratio %5); median of %6")
                .arg(p, 0, 'f', 1)
@@ -212,6 +241,12 @@ int main(int argc, char **argv)
                .arg(t, 0, 'f', 1)
                .arg(p / t, 0, 'f', 2)
                .arg(Runs)
+        << Qt::endl;
+    out << QStringLiteral("  processor time to that point: program %1 ms, bare window with a line of text %2 ms "
+                          "(ratio %3)")
+               .arg(pc, 0, 'f', 1)
+               .arg(tc, 0, 'f', 1)
+               .arg(pc / tc, 0, 'f', 2)
         << Qt::endl;
     homePage(home);
     return 0;

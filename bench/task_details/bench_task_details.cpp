@@ -71,8 +71,9 @@ QStringList pageStatements()
             ErfassungRowsSQL(), sums.join(QLatin1Char(' '))};
 }
 
-// Milliseconds the shell's timer gives for each statement, the median of ShellRepeats each.
-std::vector<double> shellMs(const QString &aFile, const QString &aAufgabeID)
+// Milliseconds the shell's timer gives for each statement, the median of
+// ShellRepeats each: the real time, and in aCpu user plus system time.
+std::vector<double> shellMs(const QString &aFile, const QString &aAufgabeID, std::vector<double> &aCpu)
 {
     QString script = QStringLiteral(".parameter set :AufgabeID '%1'\n.output /dev/null\n.timer on\n").arg(aAufgabeID);
     const QStringList statements = pageStatements();
@@ -87,16 +88,25 @@ std::vector<double> shellMs(const QString &aFile, const QString &aAufgabeID)
     if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
         qFatal("sqlite3 failed: %s", shell.readAll().constData());
     const QString output = QString::fromUtf8(shell.readAll());
-    static const QRegularExpression timer(QStringLiteral("Run Time: real ([0-9.]+)"));
-    std::vector<double> times;
-    for (auto match = timer.globalMatch(output); match.hasNext();)
-        times.push_back(match.next().captured(1).toDouble() * 1000.0);
+    static const QRegularExpression timer(QStringLiteral("Run Time: real ([0-9.]+) user ([0-9.]+) sys ([0-9.]+)"));
+    std::vector<double> times, cpu;
+    for (auto match = timer.globalMatch(output); match.hasNext();) {
+        const QRegularExpressionMatch one = match.next();
+        times.push_back(one.captured(1).toDouble() * 1000.0);
+        cpu.push_back((one.captured(2).toDouble() + one.captured(3).toDouble()) * 1000.0);
+    }
     if (times.size() != size_t(statements.size() * ShellRepeats))
         qFatal("unexpected shell output: %s", qPrintable(output));
+    const auto medianOf = [](const std::vector<double> &aAll, qsizetype aStatement) {
+        return median(std::vector<double>(aAll.begin() + aStatement * ShellRepeats,
+                                          aAll.begin() + (aStatement + 1) * ShellRepeats));
+    };
     std::vector<double> medians;
-    for (qsizetype s = 0; s < statements.size(); ++s)
-        medians.push_back(
-            median(std::vector<double>(times.begin() + s * ShellRepeats, times.begin() + (s + 1) * ShellRepeats)));
+    aCpu.clear();
+    for (qsizetype s = 0; s < statements.size(); ++s) {
+        medians.push_back(medianOf(times, s));
+        aCpu.push_back(medianOf(cpu, s));
+    }
     return medians;
 }
 
@@ -159,18 +169,23 @@ int main(int argc, char **argv)
 
         // Shell, bare fill and page take turns in every round, so that load on
         // the machine hits all three alike; each figure is the median of the rounds.
-        std::vector<double> page, fill, entries, sums, shellTotal;
+        std::vector<double> page, fill, entries, sums, shellTotal, pageCpu, fillCpu, shellCpu;
         std::vector<std::vector<double>> shellPart(3);
+        const auto showTask = [&] {
+            frame.LadeAufgabeDetails(aufgabeID);
+            frame.LadeErfassungen();
+        };
         for (int i = 0; i < Runs; ++i) {
-            const std::vector<double> parts = shellMs(file, aufgabeID);
+            std::vector<double> cpuParts;
+            const std::vector<double> parts = shellMs(file, aufgabeID, cpuParts);
             for (size_t s = 0; s < parts.size(); ++s)
                 shellPart[s].push_back(parts[s]);
             shellTotal.push_back(std::accumulate(parts.begin(), parts.end(), 0.0));
+            shellCpu.push_back(std::accumulate(cpuParts.begin(), cpuParts.end(), 0.0));
             fill.push_back(timeMs([&] { bareFill(bare, rows); }));
-            page.push_back(timeMs([&] {
-                frame.LadeAufgabeDetails(aufgabeID);
-                frame.LadeErfassungen();
-            }));
+            page.push_back(timeMs(showTask));
+            fillCpu.push_back(cpuMs([&] { bareFill(bare, rows); }));
+            pageCpu.push_back(cpuMs(showTask));
             entries.push_back(timeMs([&] { (void)LoadErfassungRows(aufgabeID, 0); }));
             sums.push_back(timeMs([&] { (void)LoadAufgabeSummen(aufgabeID, 0); }));
         }
@@ -197,6 +212,17 @@ int main(int argc, char **argv)
                    .arg(shellParts[2], 0, 'f', 1)
                    .arg(median(entries), 0, 'f', 1)
                    .arg(median(sums), 0, 'f', 1)
+            << Qt::endl;
+        const double pc = median(pageCpu);
+        const double fc = median(fillCpu);
+        const double sc = median(shellCpu);
+        out << QStringLiteral("  processor time: page %1 ms; floor %2 ms = sqlite3 shell %3 ms + bare list fill %4 ms; "
+                              "ratio %5")
+                   .arg(pc, 0, 'f', 1)
+                   .arg(sc + fc, 0, 'f', 1)
+                   .arg(sc, 0, 'f', 1)
+                   .arg(fc, 0, 'f', 1)
+                   .arg(pc / (sc + fc), 0, 'f', 2)
             << Qt::endl;
     }
     RemoveMainConnection();

@@ -101,7 +101,9 @@ void TForm_Tempulin::BuildMenu(QWidget *aClient)
     BRVTileMenu1->setFont(HouseLook::font(15));
     BRVTileMenu1->setCaption(QStringLiteral("Tempulin"));
     BRVTileMenu1->setMenuItems(TileMenuLines());
-    BRVTileMenu1->setImages(TileMenuImages());
+    // The pictures come with the first opening (BRVTileMenu1ShowMenu): the
+    // start shows the menu closed, and looking up and drawing thirteen theme
+    // symbols cost it about a third of its work.
     BRVTileMenu1->setPushTime(100);
     BRVTileMenu1->setShowCloseButton(true);
     BRVTileMenu1->setShowMenuLine(false);
@@ -131,6 +133,8 @@ void TForm_Tempulin::BuildMenu(QWidget *aClient)
 
 void TForm_Tempulin::BRVTileMenu1ShowMenu()
 {
+    if (BRVTileMenu1->Images().isEmpty())
+        BRVTileMenu1->setImages(TileMenuImages());
     VGradPanel_Home->hide();
     BlendPanel_Menu->raise();
     BRVTileMenu1->raise();

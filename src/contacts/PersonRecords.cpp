@@ -1,14 +1,9 @@
 #include "contacts/PersonRecords.h"
 
 #include "contacts/PersonTexts.h"
-#include "data/MainConnection.h"
-#include "data/TDatabaseError.h"
 #include "data/TQuery.h"
+#include "data/TRowReader.h"
 #include "data/TTransaction.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -117,42 +112,24 @@ bool DeletePersonRecord(const QString &aPersonID)
 
 QList<TPersonRow> LoadPersonRows()
 {
-    // Read with the columns looked up once: finding a column by name for every
-    // cell made the list of ten thousand persons several times slower.
-    QSqlDatabase connection = MainConnection();
-    EnsureOpen(connection);
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT * FROM Personen ORDER BY PositionNr")))
-        throw TDatabaseError(query.lastError());
-    const QSqlRecord columns = query.record();
-    const auto indexOf = [&columns](const char *name) {
-        const int index = columns.indexOf(QLatin1String(name));
-        if (index < 0)
-            throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(QLatin1String(name)));
-        return index;
-    };
-    const int id = indexOf("Person_ID"), position = indexOf("PositionNr"), art = indexOf("Art"),
-              firma = indexOf("Firma"), vorname = indexOf("Vorname"), nachname = indexOf("Nachname"),
-              strasse = indexOf("Strasse"), plz = indexOf("Plz"), ort = indexOf("Ort");
-    // NULL reads as the empty text, as everywhere in the program.
-    const auto text = [&query](int index) {
-        const QVariant value = query.value(index);
-        return value.isNull() ? QString(QLatin1String("")) : value.toString();
-    };
+    // Ten thousand persons: stepped off the statement, converting only the
+    // columns the list shows, each value once.
+    TRowReader reader(QStringLiteral("SELECT * FROM Personen ORDER BY PositionNr"));
+    const int id = reader.Column(QStringLiteral("Person_ID")), position = reader.Column(QStringLiteral("PositionNr")),
+              art = reader.Column(QStringLiteral("Art")), firma = reader.Column(QStringLiteral("Firma")),
+              vorname = reader.Column(QStringLiteral("Vorname")), nachname = reader.Column(QStringLiteral("Nachname")),
+              strasse = reader.Column(QStringLiteral("Strasse")), plz = reader.Column(QStringLiteral("Plz")),
+              ort = reader.Column(QStringLiteral("Ort"));
     QList<TPersonRow> rows;
-    while (query.next()) {
+    while (reader.Next()) {
         TPersonRow row;
-        row.Data.PersonID = text(id);
-        row.Data.PositionNr = positionOf(text(position));
-        row.Art = PersonArtText(text(art));
-        row.Firma = text(firma);
-        row.Name = PersonNameText(text(nachname), text(vorname));
-        row.Adresse = PersonAddressText(text(plz), text(ort), text(strasse));
-        rows.append(row);
+        row.Data.PersonID = reader.Text(id);
+        row.Data.PositionNr = positionOf(reader.Text(position));
+        row.Art = PersonArtText(reader.Text(art));
+        row.Firma = reader.Text(firma);
+        row.Name = PersonNameText(reader.Text(nachname), reader.Text(vorname));
+        row.Adresse = PersonAddressText(reader.Text(plz), reader.Text(ort), reader.Text(strasse));
+        rows.append(std::move(row));
     }
-    // A step that fails (a lock, a damaged page) must not pass for the end of the rows.
-    if (query.lastError().isValid())
-        throw TDatabaseError(query.lastError());
     return rows;
 }

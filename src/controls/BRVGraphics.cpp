@@ -1,6 +1,7 @@
 #include "controls/BRVGraphics.h"
 
 #include "controls/ProgramSymbols.h"
+#include "controls/SymbolCache.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -157,9 +158,7 @@ QColor fromHls(const Hls &hls)
         ? (hls.luminance * (HlsMax + hls.saturation) + HlsMax / 2) / HlsMax
         : hls.luminance + hls.saturation - (hls.luminance * hls.saturation + HlsMax / 2) / HlsMax;
     const int magic1 = 2 * hls.luminance - magic2;
-    const auto rgb = [&](int hue) {
-        return channel((hueToRgb(magic1, magic2, hue) * RgbMax + HlsMax / 2) / HlsMax);
-    };
+    const auto rgb = [&](int hue) { return channel((hueToRgb(magic1, magic2, hue) * RgbMax + HlsMax / 2) / HlsMax); };
     return QColor(rgb(hls.hue + HlsMax / 3), rgb(hls.hue), rgb(hls.hue - HlsMax / 3));
 }
 
@@ -172,23 +171,23 @@ QColor shiftLuminance(const QColor &aColor, int aDelta)
     return fromHls(hls);
 }
 
-QImage themeImage(const QString &aName, int aSize)
+namespace {
+
+QImage drawnSymbol(const QString &aName, int aSize, qreal aRatio)
 {
-    // A picture of aSize device pixels would shrink to a quarter on a 2x screen.
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QSize devicePixels = QSize(aSize, aSize) * ratio;
+    const QSize devicePixels = QSize(aSize, aSize) * aRatio;
     const QIcon icon = ProgramSymbols::icon(aName);
     if (!icon.isNull()) {
         QImage image = icon.pixmap(QSize(aSize, aSize)).toImage();
         if (!image.isNull()) {
             if (image.size() != devicePixels)
                 image = image.scaled(devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            image.setDevicePixelRatio(ratio);
+            image.setDevicePixelRatio(aRatio);
             return image;
         }
     }
     QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
+    image.setDevicePixelRatio(aRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -199,6 +198,20 @@ QImage themeImage(const QString &aName, int aSize)
     font.setBold(true);
     painter.setFont(font);
     painter.drawText(QRect(0, 0, aSize, aSize), Qt::AlignCenter, aName.left(1).toUpper());
+    return image;
+}
+
+} // namespace
+
+QImage themeImage(const QString &aName, int aSize)
+{
+    // A picture of aSize device pixels would shrink to a quarter on a 2x screen.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QImage image = SymbolCache::load(aName, aSize, ratio);
+    if (!image.isNull())
+        return image;
+    image = drawnSymbol(aName, aSize, ratio);
+    SymbolCache::store(aName, aSize, ratio, image);
     return image;
 }
 

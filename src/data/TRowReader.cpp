@@ -95,13 +95,37 @@ TRowReader &TRowReader::Bind(const QString &aName, const QString &aText)
     return *this;
 }
 
+void TRowReader::execPlain()
+{
+    if (!FExecuted) {
+        FQuery->Exec();
+        FExecuted = true;
+    }
+}
+
+int TRowReader::Column(const QString &aName)
+{
+    if (FQuery) {
+        execPlain();
+        return FQuery->ColumnIndex(aName);
+    }
+    const int count = sqlite3_column_count(FStatement);
+    const auto nameOf = [this](int aColumn) { return QString::fromUtf8(sqlite3_column_name(FStatement, aColumn)); };
+    for (int i = 0; i < count; ++i) {
+        if (nameOf(i) == aName)
+            return i;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (nameOf(i).compare(aName, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(aName));
+}
+
 bool TRowReader::Next()
 {
     if (FQuery) {
-        if (!FExecuted) {
-            FQuery->Exec();
-            FExecuted = true;
-        }
+        execPlain();
         return FQuery->Next();
     }
     switch (sqlite3_step(FStatement)) {

@@ -33,6 +33,12 @@ public:
     TRowReader &Bind(const QString &aName, const QString &aText);
     bool Next();
 
+    // The position of a result column, found as TQuery finds it (the name as
+    // the statement spells it, else regardless of case); throws when the
+    // statement has no such column. Call after the binds: the plain path runs
+    // the statement to learn its columns.
+    int Column(const QString &aName);
+
     QString Text(int aColumn) const;
     // The stored text when it is a text of ASCII characters only, one byte per
     // character (the cheap form for fixed-position texts such as dates); a null
@@ -41,6 +47,7 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    void execPlain();
 
     sqlite3 *FConnection = nullptr;
     sqlite3_stmt *FStatement = nullptr;

@@ -28,12 +28,33 @@ struct TShownDateTime {
     bool Complete = false;
 };
 
-// The shown "hh:mm" of a stored ASCII time, as TimeTextToDisplay makes it.
-void appendShownTime(QString &aText, QLatin1StringView aStored)
+// Shown texts of stored ASCII values, put together character by character in
+// one buffer: five thousand entries make ten thousand of them per page.
+class TShownText
 {
-    if (aStored.size() >= 6)
-        aText.append(aStored.left(2)).append(QLatin1Char(':')).append(aStored.mid(3, 2));
-}
+public:
+    void add(char aChar) { FBuffer[FSize++] = char16_t(uchar(aChar)); }
+    void add(QLatin1StringView aStored, qsizetype aFrom, qsizetype aCount)
+    {
+        for (qsizetype i = aFrom; i < aFrom + aCount; ++i)
+            add(aStored.at(i).toLatin1());
+    }
+    // "hh:mm" of a stored "hh:mm:ss", as TimeTextToDisplay makes it; nothing
+    // when the stored text is too short.
+    void addTime(QLatin1StringView aStored)
+    {
+        if (aStored.size() < 6)
+            return;
+        add(aStored, 0, 2);
+        add(':');
+        add(aStored, 3, 2);
+    }
+    QString text() const { return QString(reinterpret_cast<const QChar *>(FBuffer), FSize); }
+
+private:
+    char16_t FBuffer[16] = {};
+    qsizetype FSize = 0;
+};
 
 TShownDateTime shownDateTime(const TRowReader &aRow, int aDateColumn, int aTimeColumn)
 {
@@ -45,19 +66,18 @@ TShownDateTime shownDateTime(const TRowReader &aRow, int aDateColumn, int aTimeC
         const QString shownTime = TimeTextToDisplay(aRow.Text(aTimeColumn));
         return {shownDate + QLatin1Char(' ') + shownTime, !shownDate.isEmpty() && !shownTime.isEmpty()};
     }
-    // Stored ASCII texts give their shown form straight off the row, one allocation each.
-    QString text;
-    text.reserve(16);
+    TShownText shown;
     const bool hasDate = date.size() >= 10;
-    if (hasDate)
-        text.append(date.mid(8, 2))
-            .append(QLatin1Char('.'))
-            .append(date.mid(5, 2))
-            .append(QLatin1Char('.'))
-            .append(date.left(4));
-    text.append(QLatin1Char(' '));
-    appendShownTime(text, time);
-    return {text, hasDate && time.size() >= 6};
+    if (hasDate) {
+        shown.add(date, 8, 2);
+        shown.add('.');
+        shown.add(date, 5, 2);
+        shown.add('.');
+        shown.add(date, 0, 4);
+    }
+    shown.add(' ');
+    shown.addTime(time);
+    return {shown.text(), hasDate && time.size() >= 6};
 }
 
 QString shownTime(const TRowReader &aRow, int aColumn)
@@ -65,12 +85,10 @@ QString shownTime(const TRowReader &aRow, int aColumn)
     const QLatin1StringView stored = aRow.Ascii(aColumn);
     if (stored.isNull())
         return TimeTextToDisplay(aRow.Text(aColumn));
-    if (stored.size() < 6)
-        return QString(QLatin1String(""));
-    QString text;
-    text.reserve(5);
-    appendShownTime(text, stored);
-    return text;
+    TShownText shown;
+    shown.addTime(stored);
+    // Too short a text shows as the empty text, never as a null one.
+    return stored.size() < 6 ? QString(QLatin1String("")) : shown.text();
 }
 
 // Two sums of the result row; none when one of them is empty (no entries) or not a number.
@@ -128,21 +146,26 @@ TDetailLine FertigLine(const QString &aStored)
 
 QString ActivitiesText(const QString &aStored)
 {
-    // Every line break (CR LF, LF or CR alone) becomes one "/".
+    // Every line break (CR LF, LF or CR alone) becomes one "/"; the lines
+    // between are copied whole.
+    const QChar *stored = aStored.constData();
+    const qsizetype size = aStored.size();
     QString text;
-    text.reserve(aStored.size());
-    for (qsizetype i = 0; i < aStored.size(); ++i) {
-        const QChar c = aStored.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < aStored.size() && aStored.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            // A break at the very end closes the last line and adds no empty one.
-            if (i + 1 < aStored.size())
-                text += QLatin1Char('/');
-        } else {
-            text += c;
-        }
+    text.reserve(size);
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = stored[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        text.append(stored + lineStart, i - lineStart);
+        if (c == QLatin1Char('\r') && i + 1 < size && stored[i + 1] == QLatin1Char('\n'))
+            ++i;
+        // A break at the very end closes the last line and adds no empty one.
+        if (i + 1 < size)
+            text.append(QLatin1Char('/'));
+        lineStart = i + 1;
     }
+    text.append(stored + lineStart, size - lineStart);
     return text;
 }
 

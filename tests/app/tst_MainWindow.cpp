@@ -275,8 +275,10 @@ private Q_SLOTS:
         QCOMPARE(w.TileMenu()->ItemCount(), 16);
 
         auto *topBar = w.findChild<QWidget *>(QStringLiteral("VGradPanel_Home"));
+        QVERIFY(w.TileMenu()->Images().isEmpty()); // the start leaves the pictures to the first opening
         MainTileMenu->ShowMenu();
         QTRY_VERIFY(w.TileMenu()->isVisible());
+        QCOMPARE(w.TileMenu()->Images().size(), 13);
         QVERIFY(!topBar->isVisible());
 
         QApplication::setActiveWindow(&w);

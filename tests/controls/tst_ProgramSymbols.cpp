@@ -2,6 +2,7 @@
 #include "controls/BRVGraphics.h"
 #include "controls/ProgramSymbols.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -114,6 +115,39 @@ private Q_SLOTS:
         QVERIFY(ProgramSymbols::icon(unknown).isNull());
         QVERIFY(opaquePixels(BRVGraphics::themeImage(unknown, 24)) > 0);
         QVERIFY(QFile::exists(ProgramSymbols::ownPicturePath(QStringLiteral("tempulin"))));
+    }
+
+    // Drawn symbols are kept for the next start, and only for the themes they
+    // were drawn with.
+    void drawnSymbolsAreKeptPerTheme()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+            + QStringLiteral("/Tempulin/symbols");
+        QDir(folder).removeRecursively();
+        const QString name = QStringLiteral("media-playback-start");
+        const QImage drawn = BRVGraphics::themeImage(name, 24);
+        const QStringList kept = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QImage again = BRVGraphics::themeImage(name, 24);
+        QCOMPARE(again.size(), drawn.size());
+        QCOMPARE(again.devicePixelRatio(), drawn.devicePixelRatio());
+        QCOMPARE(again, drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+
+        // What the next start shows is what the cache holds...
+        QFile entry(folder + QLatin1Char('/') + kept.first());
+        QVERIFY(entry.open(QIODevice::ReadWrite));
+        const quint32 red = 0xffff0000; // a pixel as the picture holds it in memory
+        QVERIFY(entry.seek(entry.size() - 4 * 24 * 24));
+        for (int i = 0; i < 24 * 24; ++i)
+            entry.write(reinterpret_cast<const char *>(&red), sizeof(red));
+        entry.close();
+        QCOMPARE(BRVGraphics::themeImage(name, 24).pixelColor(0, 0), QColor(Qt::red));
+        // ...until the desktop changes its theme; another size is another entry.
+        QVERIFY(BRVGraphics::themeImage(name, 32).pixelColor(0, 0) != QColor(Qt::red));
+        QIcon::setThemeName(QStringLiteral("tempulin-another-desktop"));
+        QVERIFY(BRVGraphics::themeImage(name, 24).pixelColor(0, 0) != QColor(Qt::red));
+        QIcon::setThemeName(QStringLiteral("tempulin-desktop-without-symbols"));
+        QDir(folder).removeRecursively();
     }
 
 private:

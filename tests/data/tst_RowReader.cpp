@@ -107,6 +107,24 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(TDatabaseError, reader.Bind(QStringLiteral("C"), QString()));
     }
 
+    // Pages that read "SELECT *" find their columns by name, either path.
+    void findsColumnsByName_data() { bindsByNameAndANullStringAsEmpty_data(); }
+    void findsColumnsByName()
+    {
+        QFETCH(bool, direct);
+        TRowReader::SetDirect(direct);
+        db->exec(QStringLiteral("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung) VALUES ('BR1', 7, 'Süd')"));
+        TRowReader reader(QStringLiteral("SELECT *, Bezeichnung AS bezeichnung FROM Bereiche"));
+        const int bezeichnung = reader.Column(QStringLiteral("Bezeichnung"));
+        QCOMPARE(bezeichnung, 2);
+        QCOMPARE(reader.Column(QStringLiteral("bereich_id")), 0);
+        QVERIFY_THROWS_EXCEPTION(TDatabaseError, reader.Column(QStringLiteral("Nirgends")));
+        QVERIFY(reader.Next());
+        QCOMPARE(reader.Text(bezeichnung), QStringLiteral("Süd"));
+        QCOMPARE(reader.Text(reader.Column(QStringLiteral("PositionNr"))), QStringLiteral("7"));
+        QVERIFY(!reader.Next());
+    }
+
     void errorsCarrySQLitesMessage()
     {
         try {

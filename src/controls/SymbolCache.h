@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Drawn symbols kept between runs in the user's cache folder, so that the
+// first page can show its toolbar without reading the icon theme: looking up
+// the first theme symbol parses the theme's whole index, which cost the start
+// more than all else it draws. An entry belongs to the icon themes, their
+// folders' state and this program's build; when any of them changes, the
+// symbol is looked up and drawn again.
+namespace SymbolCache {
+
+// The symbol drawn earlier for these themes and this build, or a null image.
+QImage load(const QString &aName, int aSize, qreal aRatio);
+
+// Keeps a drawn symbol for the next runs; a cache folder that cannot be
+// written only costs the next start the lookup.
+void store(const QString &aName, int aSize, qreal aRatio, const QImage &aImage);
+
+} // namespace SymbolCache
