@@ -18,8 +18,8 @@ const QLocale &germanLocale()
     return locale;
 }
 
-// A cursor over a text, read the way the described program's date and time
-// scanner did: blanks may stand before every number and separator.
+// A cursor over a text for the lenient date and time reading: blanks may
+// stand before every number and separator.
 class Scanner
 {
 public:

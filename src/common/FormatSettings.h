@@ -24,14 +24,14 @@ QString ShortTime(const QTime &aTime);         // 08:05
 QString LongTime(const QTime &aTime);          // 08:05:09
 QString ShortDateTime(const QDateTime &aDateTime); // 05.03.2024 08:05
 
-// Lenient reading as the described program did it: blanks around the parts,
-// one- or two-digit day and month, a two-digit year (placed within 50 years of
-// now), day and month alone meaning the current year, a trailing separator.
+// Lenient reading of typed and stored dates: blanks around the parts, one- or
+// two-digit day and month, a two-digit year (placed within 50 years of now),
+// day and month alone meaning the current year, a trailing separator.
 std::optional<QDate> ParseDate(const QString &aText);
 // "h[:m[:s]]" with blanks around; the 24-hour clock.
 std::optional<QTime> ParseTime(const QString &aText);
 // A date, optionally followed by blanks and a time; a time alone gives that
-// time on the day 30.12.1899, as the described program's date-time zero.
+// time on the day 30.12.1899, the zero of the program's stored date-times.
 std::optional<QDateTime> ParseDateTime(const QString &aText);
 // The same reading as a date and a time of the wall clock. No time zone is
 // consulted, which makes it the cheap form for arithmetic on many texts.
