@@ -50,7 +50,10 @@ void TDLG_Projekt::LadeBereiche()
 {
     QList<TChoice> choices;
     // A failed query leaves the list with "Bitte wählen..." only.
-    RunGuarded([&choices] { choices = LoadBereichChoices(); });
+    RunGuarded([&choices] {
+        for (const TBereichChoice &bereich : LoadBereichChoices())
+            choices.append({bereich.Data.BereichID, bereich.Bezeichnung});
+    });
     fillChoices(ComboBox_Bereich, TChoiceKind::Bereich, choices);
 }
 
