@@ -11,6 +11,7 @@
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
+#include "controls/ListInputFilter.h"
 #include "controls/VistaGradPanel.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
@@ -18,7 +19,6 @@
 #include "platform/Platform.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -133,8 +133,8 @@ void TFrame_Personen::BuildList()
     ListView_Personen->setColumnSort(-1);
     // The last column takes the remaining width.
     ListView_Personen->header()->setStretchLastSection(true);
-    ListView_Personen->installEventFilter(this);
-    ListView_Personen->viewport()->installEventFilter(this);
+    ListInputFilter::install(ListView_Personen, [this](int aKey) { return ListView_PersonenKeyDown(aKey); },
+                             [this] { ListView_PersonenDblClick(); });
 }
 
 void TFrame_Personen::ClearPersonen()
@@ -269,18 +269,6 @@ bool TFrame_Personen::ListView_PersonenKeyDown(int aKey)
     default:
         return false;
     }
-}
-
-bool TFrame_Personen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ListView_Personen && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            return ListView_PersonenKeyDown(key->key());
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == ListView_Personen->viewport())
-        ListView_PersonenDblClick();
-    return TFrameBase::eventFilter(watched, event);
 }
 
 void TFrame_Personen::UpdateButtons()

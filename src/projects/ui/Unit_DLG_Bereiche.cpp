@@ -7,6 +7,7 @@
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
+#include "controls/ListInputFilter.h"
 #include "controls/VistaGradPanel.h"
 #include "controls/WindowPlacing.h"
 #include "data/RunGuarded.h"
@@ -17,7 +18,6 @@
 #include "projects/ui/Unit_DLG_Bereich.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -118,8 +118,8 @@ void TDLG_Bereiche::BuildList()
     ListView_Bereiche->setColumnSort(-1);
     // The last column takes the remaining width.
     ListView_Bereiche->header()->setStretchLastSection(true);
-    ListView_Bereiche->installEventFilter(this);
-    ListView_Bereiche->viewport()->installEventFilter(this);
+    ListInputFilter::install(ListView_Bereiche, [this](int aKey) { return ListView_BereicheKeyDown(aKey); },
+                             [this] { ListView_BereicheDblClick(); });
 }
 
 void TDLG_Bereiche::FormCreate()
@@ -268,18 +268,6 @@ bool TDLG_Bereiche::ListView_BereicheKeyDown(int aKey)
     default:
         return false;
     }
-}
-
-bool TDLG_Bereiche::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ListView_Bereiche && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            return ListView_BereicheKeyDown(key->key());
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == ListView_Bereiche->viewport())
-        ListView_BereicheDblClick();
-    return QDialog::eventFilter(watched, event);
 }
 
 void TDLG_Bereiche::UpdateButtons()

@@ -7,6 +7,7 @@
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
+#include "controls/ListInputFilter.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "evaluation/CsvExport.h"
@@ -18,7 +19,6 @@
 #include "tracking/ui/Unit_DLG_Erfassung.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -114,8 +114,8 @@ QWidget *TFrame_Aufgabe_Details::BuildErfassungen()
     ListView_Erfassungen->AddColumn(QStringLiteral("Tätigkeiten"), 300);
     ListView_Erfassungen->setColumnSort(-1);
     ListView_Erfassungen->header()->setStretchLastSection(true);
-    ListView_Erfassungen->installEventFilter(this);
-    ListView_Erfassungen->viewport()->installEventFilter(this);
+    ListInputFilter::install(ListView_Erfassungen, [this](int aKey) { return ListView_ErfassungenKeyDown(aKey); },
+                             [this] { ListView_ErfassungenDblClick(); });
     column->addWidget(ListView_Erfassungen, 1);
 
     BuildToolBar();
@@ -325,18 +325,6 @@ bool TFrame_Aufgabe_Details::ListView_ErfassungenKeyDown(int aKey)
     default:
         return false;
     }
-}
-
-bool TFrame_Aufgabe_Details::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ListView_Erfassungen && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            return ListView_ErfassungenKeyDown(key->key());
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == ListView_Erfassungen->viewport())
-        ListView_ErfassungenDblClick();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TFrame_Aufgabe_Details::UpdateButtons()

@@ -41,7 +41,6 @@ public:
     QStringList PrintLines() const;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void TB_Erfassung_NewClick();

@@ -6,6 +6,7 @@
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
+#include "controls/ListInputFilter.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "platform/Platform.h"
@@ -16,7 +17,6 @@
 #include "projects/ui/Unit_DLG_Dokument.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -123,8 +123,8 @@ QWidget *TFrame_Projekt_Details::BuildDokumente()
     ListView_Dokumente->header()->setStretchLastSection(false);
     ListView_Dokumente->header()->setSectionResizeMode(TDokumentListDelegate::DateiColumn, QHeaderView::Stretch);
     ListView_Dokumente->setItemDelegate(new TDokumentListDelegate(ListView_Dokumente));
-    ListView_Dokumente->installEventFilter(this);
-    ListView_Dokumente->viewport()->installEventFilter(this);
+    ListInputFilter::install(ListView_Dokumente, [this](int aKey) { return ListView_DokumenteKeyDown(aKey); },
+                             [this] { ListView_DokumenteDblClick(); });
     column->addWidget(ListView_Dokumente, 1);
 
     BuildToolBar();
@@ -334,18 +334,6 @@ bool TFrame_Projekt_Details::ListView_DokumenteKeyDown(int aKey)
     default:
         return false;
     }
-}
-
-bool TFrame_Projekt_Details::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ListView_Dokumente && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            return ListView_DokumenteKeyDown(key->key());
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == ListView_Dokumente->viewport())
-        ListView_DokumenteDblClick();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TFrame_Projekt_Details::UpdateButtons()

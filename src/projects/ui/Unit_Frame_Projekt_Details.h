@@ -37,7 +37,6 @@ public:
     void OpenDokument();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void TB_Dokument_NewClick();

@@ -7,6 +7,7 @@
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
+#include "controls/ListInputFilter.h"
 #include "controls/VistaGradPanel.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
@@ -18,7 +19,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -85,7 +85,7 @@ TFrame_Projekte::TFrame_Projekte(QWidget *AOwner)
     connect(TreeView_Projekte, &QWidget::customContextMenuRequested, this,
             &TFrame_Projekte::TreeView_ProjekteContextMenu);
     connect(Splitter_Projekte, &QSplitter::splitterMoved, this, &TFrame_Projekte::Splitter_ProjekteMoved);
-    TreeView_Projekte->installEventFilter(this);
+    ListInputFilter::install(TreeView_Projekte, [this](int aKey) { return TreeView_ProjekteKeyDown(aKey); });
 
     LoadSplitterWidth();
     FChangeLocked = true;
