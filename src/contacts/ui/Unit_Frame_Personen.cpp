@@ -12,6 +12,7 @@
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
 #include "controls/ListInputFilter.h"
+#include "controls/ListPayloads.h"
 #include "controls/VistaGradPanel.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
@@ -163,31 +164,17 @@ void TFrame_Personen::LadePersonen()
 
 int TFrame_Personen::IndexOfPerson(const QString &aPersonID) const
 {
-    for (int row = 0; row < ListView_Personen->topLevelItemCount(); ++row) {
-        const QVariant payload = ListView_Personen->topLevelItem(row)->data(0, Qt::UserRole);
-        if (payload.canConvert<TPersonData>() && payload.value<TPersonData>().PersonID == aPersonID)
-            return row;
-    }
-    return -1;
+    return PayloadRow(ListView_Personen, &TPersonData::PersonID, aPersonID);
 }
 
 void TFrame_Personen::SelectPerson(const QString &aPersonID)
 {
-    const int row = IndexOfPerson(aPersonID);
-    if (row < 0)
-        return;
-    QTreeWidgetItem *item = ListView_Personen->topLevelItem(row);
-    ListView_Personen->setCurrentItem(item);
-    ListView_Personen->scrollToItem(item);
+    SelectPayloadRow(ListView_Personen, &TPersonData::PersonID, aPersonID);
 }
 
 QString TFrame_Personen::GetSelectedPersonID() const
 {
-    const QList<QTreeWidgetItem *> selected = ListView_Personen->selectedItems();
-    if (selected.isEmpty())
-        return {};
-    const QVariant payload = selected.first()->data(0, Qt::UserRole);
-    return payload.canConvert<TPersonData>() ? payload.value<TPersonData>().PersonID : QString();
+    return SelectedPayloadID(ListView_Personen, &TPersonData::PersonID);
 }
 
 void TFrame_Personen::EditPerson(const QString &aPersonID)

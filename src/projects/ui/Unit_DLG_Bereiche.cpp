@@ -8,6 +8,7 @@
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
 #include "controls/ListInputFilter.h"
+#include "controls/ListPayloads.h"
 #include "controls/VistaGradPanel.h"
 #include "controls/WindowPlacing.h"
 #include "data/RunGuarded.h"
@@ -161,31 +162,17 @@ void TDLG_Bereiche::LadeBereiche()
 
 int TDLG_Bereiche::IndexOfBereich(const QString &aBereichID) const
 {
-    for (int row = 0; row < ListView_Bereiche->topLevelItemCount(); ++row) {
-        const QVariant payload = ListView_Bereiche->topLevelItem(row)->data(0, Qt::UserRole);
-        if (payload.canConvert<TBereichData>() && payload.value<TBereichData>().BereichID == aBereichID)
-            return row;
-    }
-    return -1;
+    return PayloadRow(ListView_Bereiche, &TBereichData::BereichID, aBereichID);
 }
 
 void TDLG_Bereiche::SelectBereich(const QString &aBereichID)
 {
-    const int row = IndexOfBereich(aBereichID);
-    if (row < 0)
-        return;
-    QTreeWidgetItem *item = ListView_Bereiche->topLevelItem(row);
-    ListView_Bereiche->setCurrentItem(item);
-    ListView_Bereiche->scrollToItem(item);
+    SelectPayloadRow(ListView_Bereiche, &TBereichData::BereichID, aBereichID);
 }
 
 QString TDLG_Bereiche::GetSelectedBereichID() const
 {
-    const QList<QTreeWidgetItem *> selected = ListView_Bereiche->selectedItems();
-    if (selected.isEmpty())
-        return {};
-    const QVariant payload = selected.first()->data(0, Qt::UserRole);
-    return payload.canConvert<TBereichData>() ? payload.value<TBereichData>().BereichID : QString();
+    return SelectedPayloadID(ListView_Bereiche, &TBereichData::BereichID);
 }
 
 void TDLG_Bereiche::EditBereich(const QString &aBereichID)

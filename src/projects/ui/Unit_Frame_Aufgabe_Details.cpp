@@ -8,6 +8,7 @@
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
 #include "controls/ListInputFilter.h"
+#include "controls/ListPayloads.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "evaluation/CsvExport.h"
@@ -210,31 +211,17 @@ void TFrame_Aufgabe_Details::LadeSummen()
 
 int TFrame_Aufgabe_Details::IndexOfErfassung(const QString &aErfassungID) const
 {
-    for (int row = 0; row < ListView_Erfassungen->topLevelItemCount(); ++row) {
-        const QVariant payload = ListView_Erfassungen->topLevelItem(row)->data(0, Qt::UserRole);
-        if (payload.canConvert<TErfassungData>() && payload.value<TErfassungData>().ErfassungID == aErfassungID)
-            return row;
-    }
-    return -1;
+    return PayloadRow(ListView_Erfassungen, &TErfassungData::ErfassungID, aErfassungID);
 }
 
 void TFrame_Aufgabe_Details::SelectErfassung(const QString &aErfassungID)
 {
-    const int row = IndexOfErfassung(aErfassungID);
-    if (row < 0)
-        return;
-    QTreeWidgetItem *item = ListView_Erfassungen->topLevelItem(row);
-    ListView_Erfassungen->setCurrentItem(item);
-    ListView_Erfassungen->scrollToItem(item);
+    SelectPayloadRow(ListView_Erfassungen, &TErfassungData::ErfassungID, aErfassungID);
 }
 
 QString TFrame_Aufgabe_Details::GetSelectedErfassungID() const
 {
-    const QList<QTreeWidgetItem *> selected = ListView_Erfassungen->selectedItems();
-    if (selected.isEmpty())
-        return {};
-    const QVariant payload = selected.first()->data(0, Qt::UserRole);
-    return payload.canConvert<TErfassungData>() ? payload.value<TErfassungData>().ErfassungID : QString();
+    return SelectedPayloadID(ListView_Erfassungen, &TErfassungData::ErfassungID);
 }
 
 void TFrame_Aufgabe_Details::EditErfassung(const QString &aAufgabeID, const QString &aErfassungID)

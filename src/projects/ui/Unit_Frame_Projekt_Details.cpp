@@ -7,6 +7,7 @@
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
 #include "controls/ListInputFilter.h"
+#include "controls/ListPayloads.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "platform/Platform.h"
@@ -213,31 +214,17 @@ void TFrame_Projekt_Details::LadeDokumente()
 
 int TFrame_Projekt_Details::IndexOfDokument(const QString &aDokumentID) const
 {
-    for (int row = 0; row < ListView_Dokumente->topLevelItemCount(); ++row) {
-        const QVariant payload = ListView_Dokumente->topLevelItem(row)->data(0, Qt::UserRole);
-        if (payload.canConvert<TDokumentData>() && payload.value<TDokumentData>().DokumentID == aDokumentID)
-            return row;
-    }
-    return -1;
+    return PayloadRow(ListView_Dokumente, &TDokumentData::DokumentID, aDokumentID);
 }
 
 void TFrame_Projekt_Details::SelectDokument(const QString &aDokumentID)
 {
-    const int row = IndexOfDokument(aDokumentID);
-    if (row < 0)
-        return;
-    QTreeWidgetItem *item = ListView_Dokumente->topLevelItem(row);
-    ListView_Dokumente->setCurrentItem(item);
-    ListView_Dokumente->scrollToItem(item);
+    SelectPayloadRow(ListView_Dokumente, &TDokumentData::DokumentID, aDokumentID);
 }
 
 QString TFrame_Projekt_Details::GetSelectedDokumentID() const
 {
-    const QList<QTreeWidgetItem *> selected = ListView_Dokumente->selectedItems();
-    if (selected.isEmpty())
-        return {};
-    const QVariant payload = selected.first()->data(0, Qt::UserRole);
-    return payload.canConvert<TDokumentData>() ? payload.value<TDokumentData>().DokumentID : QString();
+    return SelectedPayloadID(ListView_Dokumente, &TDokumentData::DokumentID);
 }
 
 QString TFrame_Projekt_Details::SelectedDatei() const
