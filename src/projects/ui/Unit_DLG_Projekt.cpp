@@ -2,11 +2,12 @@
 
 #include "contacts/ui/Unit_DLG_Person.h"
 #include "controls/ColorShape.h"
+#include "controls/FormParts.h"
 #include "controls/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "projects/RateKeyFilter.h"
-#include "projects/ui/ProjectFormParts.h"
+#include "projects/ui/ProjectChoices.h"
 #include "projects/ui/Unit_DLG_Bereich.h"
 
 #include <QComboBox>
@@ -14,7 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-using namespace ProjectFormParts;
+using namespace FormParts;
+using namespace ProjectChoices;
 
 namespace {
 

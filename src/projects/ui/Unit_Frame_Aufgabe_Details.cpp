@@ -6,6 +6,7 @@
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/ListInputFilter.h"
 #include "controls/ListPayloads.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 using namespace DetailsPageParts;
+using namespace FormParts;
 
 TFrame_Aufgabe_Details::TFrame_Aufgabe_Details(QWidget *AOwner)
     : QWidget(AOwner)

@@ -5,6 +5,7 @@
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/ListInputFilter.h"
 #include "controls/ListPayloads.h"
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 using namespace DetailsPageParts;
+using namespace FormParts;
 
 namespace {
 

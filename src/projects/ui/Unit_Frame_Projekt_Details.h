@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace DetailsPageParts {
+namespace FormParts {
 class TPanelHeight;
 }
 class QLabel;
@@ -59,7 +59,7 @@ private:
 
     QLabel *Label_Projekt_Details = nullptr;
     QSplitter *Splitter_Details = nullptr;
-    DetailsPageParts::TPanelHeight *FPanelHeight = nullptr;
+    FormParts::TPanelHeight *FPanelHeight = nullptr;
     QLabel *Label_Details_Title = nullptr;
     QLabel *Label_Calc_AZ = nullptr;
     QLabel *Label_Calc_SL = nullptr;
