@@ -2,8 +2,8 @@
 
 #include "app/DatabaseBackup.h"
 #include "app/ProgramEnd.h"
-#include "app/ShellDialogParts.h"
 #include "common/Unit_Var.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "data/TBusyCursor.h"
@@ -15,12 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace ShellDialogParts;
+using namespace FormParts;
 
 TDLG_Backup::TDLG_Backup(QWidget *parent)
     : QDialog(parent)
 {
-    setUpDialog(*this, QStringLiteral("DLG_Backup"), QStringLiteral("Datensicherung"), QSize(505, 345));
+    setUpFixedDialog(*this, QStringLiteral("DLG_Backup"), QStringLiteral("Datensicherung"), QSize(505, 345));
     BuildForm();
     connect(Button_Backup, &TVistaQuadButton::OnClick, this, &TDLG_Backup::Button_BackupClick);
     connect(Button_Restore, &TVistaQuadButton::OnClick, this, &TDLG_Backup::Button_RestoreClick);
@@ -53,8 +53,8 @@ void TDLG_Backup::BuildForm()
     Edit_BackupPath->setGeometry(16, 171, 473, 24);
     pathLabel->setBuddy(Edit_BackupPath);
 
-    Button_BackupPath = button(this, QStringLiteral("Button_BackupPath"), QStringLiteral("Verzeichnis wählen"),
-                               QRect(16, 203, 150, 24));
+    Button_BackupPath = quadButton(this, QStringLiteral("Button_BackupPath"), QStringLiteral("Verzeichnis wählen"),
+                                   QRect(16, 203, 150, 24));
 
     Label_Backup = label(this, QStringLiteral("Label_Backup"), QStringLiteral("Letzte Datensicherung:"),
                          QRect(16, 247, 150, 18));
@@ -62,11 +62,12 @@ void TDLG_Backup::BuildForm()
     Label_Backup->setBuddy(Label_BackupDate);
 
     Button_Help = helpButton(this, QRect(16, 305, 24, 24));
-    Button_Backup = button(this, QStringLiteral("Button_Backup"), QStringLiteral("Datenbank sichern"),
-                           QRect(143, 305, 130, 24), QStringLiteral("Datensicherung starten"));
-    Button_Restore = button(this, QStringLiteral("Button_Restore"), QStringLiteral("Wiederherstellen"),
-                            QRect(279, 305, 120, 24), QStringLiteral("Gesicherte Daten ins Programm übernehmen"));
-    Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(405, 305, 84, 24));
+    Button_Backup = quadButton(this, QStringLiteral("Button_Backup"), QStringLiteral("Datenbank sichern"),
+                               QRect(143, 305, 130, 24), QStringLiteral("Datensicherung starten"));
+    Button_Restore = quadButton(this, QStringLiteral("Button_Restore"), QStringLiteral("Wiederherstellen"),
+                                QRect(279, 305, 120, 24), QStringLiteral("Gesicherte Daten ins Programm übernehmen"));
+    Button_Cancel
+        = quadButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(405, 305, 84, 24));
     Button_Cancel->setCancel(true);
 }
 

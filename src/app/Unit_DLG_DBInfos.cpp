@@ -1,7 +1,7 @@
 #include "app/Unit_DLG_DBInfos.h"
 
 #include "app/DatabaseInfo.h"
-#include "app/ShellDialogParts.h"
+#include "controls/FormParts.h"
 #include "controls/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
@@ -10,12 +10,12 @@
 
 #include <QLabel>
 
-using namespace ShellDialogParts;
+using namespace FormParts;
 
 TDLG_DBInfos::TDLG_DBInfos(QWidget *parent)
     : QDialog(parent)
 {
-    setUpDialog(*this, QStringLiteral("DLG_DBInfos"), QStringLiteral("Datenbank"), QSize(473, 369));
+    setUpFixedDialog(*this, QStringLiteral("DLG_DBInfos"), QStringLiteral("Datenbank"), QSize(473, 369));
     BuildForm();
     connect(Button_Vacuum, &TVistaQuadButton::OnClick, this, &TDLG_DBInfos::Button_VacuumClick);
     connect(Button_Close, &TVistaQuadButton::OnClick, this, &TDLG_DBInfos::Button_CloseClick);
@@ -43,12 +43,13 @@ void TDLG_DBInfos::BuildForm()
           QStringLiteral("Komprimieren Sie die Datenbank, um ungenutzten Speicherplatz frei zu geben und die Daten "
                          "neu zu ordnen."),
           QRect(252, 125, 205, 72), true);
-    Button_Vacuum = button(this, QStringLiteral("Button_Vacuum"), QStringLiteral("Datenbank komprimieren  "),
-                           QRect(252, 205, 205, 28));
+    Button_Vacuum = quadButton(this, QStringLiteral("Button_Vacuum"), QStringLiteral("Datenbank komprimieren  "),
+                               QRect(252, 205, 205, 28));
     Button_Vacuum->setPicIdle(themePicture(QStringLiteral("run-build-clean"), 16).toImage());
 
     Button_Help = helpButton(this, QRect(16, 329, 24, 24));
-    Button_Close = button(this, QStringLiteral("Button_Close"), QStringLiteral("Schließen"), QRect(363, 329, 94, 24));
+    Button_Close
+        = quadButton(this, QStringLiteral("Button_Close"), QStringLiteral("Schließen"), QRect(363, 329, 94, 24));
     Button_Close->setCancel(true);
     Button_Vacuum->setFocus();
 }

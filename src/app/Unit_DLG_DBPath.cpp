@@ -2,10 +2,10 @@
 
 #include "app/DataFolderChoice.h"
 #include "app/ProgramEnd.h"
-#include "app/ShellDialogParts.h"
 #include "app/Unit_Startup.h"
 #include "common/Unit_Var.h"
 #include "controls/BRVDsgEdit.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/VistaQuadCheckBox.h"
@@ -16,7 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
-using namespace ShellDialogParts;
+using namespace FormParts;
 
 namespace {
 
@@ -37,7 +37,7 @@ TVistaQuadCheckBox *radioButton(QWidget *aParent, const QString &aName, const QS
 TDLG_DBPath::TDLG_DBPath(QWidget *parent)
     : QDialog(parent)
 {
-    setUpDialog(*this, QStringLiteral("DLG_DBPath"), QStringLiteral("Datenverzeichnis"), QSize(561, 361));
+    setUpFixedDialog(*this, QStringLiteral("DLG_DBPath"), QStringLiteral("Datenverzeichnis"), QSize(561, 361));
     BuildForm();
     connect(Button_OK, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_OKClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_CancelClick);
@@ -78,15 +78,16 @@ void TDLG_DBPath::BuildForm()
     Edit_DBPath->setGeometry(36, 243, 479, 24);
     Edit_DBPath->setFocusPolicy(Qt::ClickFocus);
     Edit_DBPath->setAccessibleName(QStringLiteral("Anderes Datenverzeichnis"));
-    Button_DBPathChange = button(this, QStringLiteral("Button_DBPathChange"), QString(), QRect(521, 243, 24, 24),
-                                 QStringLiteral("Verzeichnis wählen"));
+    Button_DBPathChange = quadButton(this, QStringLiteral("Button_DBPathChange"), QString(), QRect(521, 243, 24, 24),
+                                     QStringLiteral("Verzeichnis wählen"));
     Button_DBPathChange->setPicIdle(themePicture(QStringLiteral("folder-open"), 16).toImage());
     Button_DBPathChange->setAccessibleName(QStringLiteral("Verzeichnis wählen"));
 
     Button_Help = helpButton(this, QRect(16, 321, 24, 24));
-    Button_OK = button(this, QStringLiteral("Button_OK"), QStringLiteral("Übernehmen"), QRect(351, 321, 94, 24));
+    Button_OK = quadButton(this, QStringLiteral("Button_OK"), QStringLiteral("Übernehmen"), QRect(351, 321, 94, 24));
     Button_OK->setDefault(true);
-    Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(451, 321, 94, 24));
+    Button_Cancel
+        = quadButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(451, 321, 94, 24));
     Button_Cancel->setCancel(true);
 }
 

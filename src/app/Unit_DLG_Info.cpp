@@ -1,8 +1,8 @@
 #include "app/Unit_DLG_Info.h"
 
-#include "app/ShellDialogParts.h"
 #include "controls/BRVMailLabel.h"
 #include "controls/BRVUrlLabel.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 
@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QSysInfo>
 
-using namespace ShellDialogParts;
+using namespace FormParts;
 
 namespace {
 
@@ -33,7 +33,7 @@ QString systemLine()
 TDLG_Info::TDLG_Info(QWidget *parent)
     : QDialog(parent)
 {
-    setUpDialog(*this, QStringLiteral("DLG_Info"), QStringLiteral("Information"), QSize(465, 371));
+    setUpFixedDialog(*this, QStringLiteral("DLG_Info"), QStringLiteral("Information"), QSize(465, 371));
     BuildForm();
     connect(Button_OK, &TVistaQuadButton::OnClick, this, &TDLG_Info::Button_OKClick);
 }
@@ -71,7 +71,7 @@ void TDLG_Info::BuildForm()
     UrlLabel_Internet->setAccessibleName(QStringLiteral("Internet"));
     webCaption->setBuddy(UrlLabel_Internet);
 
-    Button_OK = button(this, QStringLiteral("Button_OK"), QStringLiteral("OK"), QRect(359, 299, 90, 24));
+    Button_OK = quadButton(this, QStringLiteral("Button_OK"), QStringLiteral("OK"), QRect(359, 299, 90, 24));
     Button_OK->setDefault(true);
     Button_OK->setCancel(true);
     Button_OK->setFocus();

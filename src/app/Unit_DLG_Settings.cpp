@@ -1,7 +1,7 @@
 #include "app/Unit_DLG_Settings.h"
 
-#include "app/ShellDialogParts.h"
 #include "common/Unit_Var.h"
+#include "controls/FormParts.h"
 #include "controls/KeyPreview.h"
 #include "controls/VistaQuadButton.h"
 #include "platform/HelpTopics.h"
@@ -10,12 +10,12 @@
 #include <QComboBox>
 #include <QLabel>
 
-using namespace ShellDialogParts;
+using namespace FormParts;
 
 TDLG_Settings::TDLG_Settings(QWidget *parent)
     : QDialog(parent)
 {
-    setUpDialog(*this, QStringLiteral("DLG_Settings"), QStringLiteral("Einstellungen"), QSize(337, 241));
+    setUpFixedDialog(*this, QStringLiteral("DLG_Settings"), QStringLiteral("Einstellungen"), QSize(337, 241));
     BuildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_CancelClick);
@@ -50,9 +50,10 @@ void TDLG_Settings::BuildForm()
     roundLabel->setBuddy(ComboBox_RoundTime);
 
     Button_Help = helpButton(this, QRect(16, 201, 24, 24));
-    Button_Save = button(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(127, 201, 94, 24));
+    Button_Save = quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(127, 201, 94, 24));
     Button_Save->setDefault(true);
-    Button_Cancel = button(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(227, 201, 94, 24));
+    Button_Cancel
+        = quadButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(227, 201, 94, 24));
     Button_Cancel->setCancel(true);
     setTabOrder(ComboBox_Currency, ComboBox_RoundTime);
 }

@@ -1,5 +1,7 @@
 #include "common/ColorText.h"
 
+#include "common/IntegerText.h"
+
 #include <array>
 #include <limits>
 #include <utility>
@@ -33,22 +35,10 @@ constexpr std::array<std::pair<const char *, TColor>, 24> SystemColors{{
 
 std::optional<TColor> parseInteger(const QString &aText)
 {
-    QString t = aText;
-    int base = 10;
-    if (t.startsWith(QLatin1Char('$'))) {
-        base = 16;
-        t.remove(0, 1);
-    } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        base = 16;
-        t.remove(0, 2);
-    }
-    if (t.isEmpty() || t.front() == QLatin1Char('+'))
+    const std::optional<qlonglong> value = ReadIntegerText(aText);
+    if (!value || *value < std::numeric_limits<qint32>::min() || *value > 0xFFFFFFFFLL)
         return std::nullopt;
-    bool ok = false;
-    const qlonglong value = t.toLongLong(&ok, base);
-    if (!ok || value < std::numeric_limits<qint32>::min() || value > 0xFFFFFFFFLL)
-        return std::nullopt;
-    const auto bits = TColor(quint32(value));
+    const auto bits = TColor(quint32(*value));
     // A system colour stored as a number: 0x80000000 or 0xFF000000 plus its index.
     if ((bits & 0xFF000000) == 0x80000000 || (bits & 0xFF000000) == 0xFF000000) {
         const auto index = size_t(bits & 0xFF);

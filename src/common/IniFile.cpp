@@ -1,5 +1,7 @@
 #include "common/IniFile.h"
 
+#include "common/IntegerText.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -114,28 +116,10 @@ QString IniFile::ReadString(const QString &section, const QString &key, const QS
 
 bool IniFile::tryParseInteger(const QString &text, int &value)
 {
-    QString t = text.trimmed();
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        negative = t.front() == QLatin1Char('-');
-        t.remove(0, 1);
-    }
-    int base = 10;
-    if (t.startsWith(QLatin1Char('$'))) {
-        base = 16;
-        t.remove(0, 1);
-    } else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        base = 16;
-        t.remove(0, 2);
-    }
-    if (t.isEmpty() || t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+'))
+    const std::optional<qlonglong> parsed = ReadIntegerText(text);
+    if (!parsed || *parsed < std::numeric_limits<int>::min() || *parsed > std::numeric_limits<int>::max())
         return false;
-    bool ok = false;
-    const qlonglong parsed = t.toLongLong(&ok, base);
-    const qlonglong signedValue = negative ? -parsed : parsed;
-    if (!ok || signedValue < std::numeric_limits<int>::min() || signedValue > std::numeric_limits<int>::max())
-        return false;
-    value = int(signedValue);
+    value = int(*parsed);
     return true;
 }
 

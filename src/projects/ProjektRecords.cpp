@@ -1,6 +1,7 @@
 #include "projects/ProjektRecords.h"
 
 #include "data/TQuery.h"
+#include "projects/ProjektTree.h"
 
 namespace {
 
@@ -70,11 +71,17 @@ TSaveResult SaveProjektRecord(const QString &aProjektID, const TProjektRecord &a
     return UpdateResult(aProjektID, query.RowsAffected());
 }
 
-QList<TChoice> LoadBereichChoices()
+QList<TBereichChoice> LoadBereichChoices()
 {
     TQuery query(QStringLiteral("SELECT * FROM Bereiche"));
     query.Exec();
-    return ReadChoices(query, QStringLiteral("Bereich_ID"));
+    QList<TBereichChoice> choices;
+    while (query.Next()) {
+        choices.append({{query.AsText(QStringLiteral("Bereich_ID")),
+                         PositionFromText(query.AsText(QStringLiteral("PositionNr")))},
+                        query.AsText(QStringLiteral("Bezeichnung"))});
+    }
+    return choices;
 }
 
 QList<TChoice> LoadPersonChoices(const QString &aArt)

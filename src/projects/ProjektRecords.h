@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ColorText.h"
+#include "common/SharedTypes.h"
 #include "data/RecordSaving.h"
 
 #include <QList>
@@ -37,8 +38,15 @@ std::optional<TProjektRecord> LoadProjektRecord(const QString &aProjektID);
 // or updates every column but the position of the existing one.
 TSaveResult SaveProjektRecord(const QString &aProjektID, const TProjektRecord &aProjekt);
 
-// The areas in the order the table returns them (their order of creation).
-QList<TChoice> LoadBereichChoices();
+// One area of the drop-down lists: the payload its item carries and its name.
+struct TBereichChoice {
+    TBereichData Data;
+    QString Bezeichnung;
+};
+
+// The areas in the order the table returns them (their order of creation);
+// a position that is no number reads as 0.
+QList<TBereichChoice> LoadBereichChoices();
 
 // The persons of one kind ("1" contractors, "2" clients): the firm when it is
 // not blank, else "Nachname, Vorname".

@@ -45,6 +45,8 @@ private Q_SLOTS:
         QTest::newRow("blanks around") << "  42 " << 42;
         QTest::newRow("dollar hex") << "$1F" << 31;
         QTest::newRow("0x hex") << "0x10" << 16;
+        QTest::newRow("sign before dollar") << "-$10" << -16;
+        QTest::newRow("sign after dollar") << "$-10" << -7;
         QTest::newRow("garbage") << "abc" << -7;
         QTest::newRow("trailing garbage") << "12px" << -7;
         QTest::newRow("empty") << "" << -7;

@@ -109,6 +109,18 @@ private Q_SLOTS:
         QCOMPARE(LoadPersonChoices(QStringLiteral("1")).value(0).Text, QStringLiteral("Auftrag, Ann"));
     }
 
+    void areasAreListedInCreationOrderWithTheirPosition()
+    {
+        FDb->exec("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung) VALUES ('BR000002', 2, 'Zwei')");
+        FDb->exec("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung) VALUES ('BR000001', 'x', 'Eins')");
+        const QList<TBereichChoice> areas = LoadBereichChoices();
+        QCOMPARE(areas.size(), 2);
+        QCOMPARE(areas[0].Data.BereichID, QStringLiteral("BR000002"));
+        QCOMPARE(areas[0].Data.PositionNr, 2);
+        QCOMPARE(areas[0].Bezeichnung, QStringLiteral("Zwei"));
+        QCOMPARE(areas[1].Data.PositionNr, 0); // no number: no position
+    }
+
     void tasksKeepTheirPositionAndStoreNullForNoDate()
     {
         TAufgabeRecord task;

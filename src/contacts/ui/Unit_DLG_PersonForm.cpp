@@ -2,8 +2,8 @@
 #include "contacts/ui/Unit_DLG_Person.h"
 
 #include "contacts/PersonTexts.h"
-#include "contacts/ui/FormParts.h"
 #include "controls/BRVGraphics.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
@@ -25,8 +25,8 @@ QLineEdit *TDLG_Person::AddEdit(const QString &aName, const QString &aLabel, con
     auto *edit = new QLineEdit(this);
     edit->setObjectName(aName);
     edit->setGeometry(aPlace);
-    FormParts::label(this, QStringLiteral("Label_") + aName.mid(5), aLabel, aPlace.topLeft() - QPoint(0, LabelAbove),
-                     edit);
+    FormParts::buddyLabel(this, QStringLiteral("Label_") + aName.mid(5), aLabel,
+                          aPlace.topLeft() - QPoint(0, LabelAbove), edit, 15);
     return edit;
 }
 
@@ -41,7 +41,7 @@ QComboBox *TDLG_Person::AddComboBox(const QString &aName, const QString &aLabel,
     combo->addItems(aItems);
     combo->setGeometry(aPlace);
     combo->setMaxVisibleItems(16);
-    FormParts::label(this, QStringLiteral("Label_") + aName.mid(9), aLabel, aLabelPlace, combo);
+    FormParts::buddyLabel(this, QStringLiteral("Label_") + aName.mid(9), aLabel, aLabelPlace, combo, 15);
     return combo;
 }
 
@@ -94,8 +94,8 @@ void TDLG_Person::BuildForm()
     Memo_Bemerkung->setGeometry(400, 280, 337, 166);
     // Tab leaves the remark instead of typing a tab into it.
     Memo_Bemerkung->setTabChangesFocus(true);
-    FormParts::label(this, QStringLiteral("Label_Bemerkung"), QStringLiteral("Bemerkung:"), QPoint(400, 258),
-                     Memo_Bemerkung);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Bemerkung"), QStringLiteral("Bemerkung:"), QPoint(400, 258),
+                          Memo_Bemerkung, 15);
 
     Button_Save = FormParts::quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"),
                                         QRect(531, 470, 100, 24));

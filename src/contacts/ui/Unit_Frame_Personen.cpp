@@ -11,6 +11,8 @@
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
+#include "controls/ListInputFilter.h"
+#include "controls/ListPayloads.h"
 #include "controls/VistaGradPanel.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
@@ -18,7 +20,6 @@
 #include "platform/Platform.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -133,8 +134,8 @@ void TFrame_Personen::BuildList()
     ListView_Personen->setColumnSort(-1);
     // The last column takes the remaining width.
     ListView_Personen->header()->setStretchLastSection(true);
-    ListView_Personen->installEventFilter(this);
-    ListView_Personen->viewport()->installEventFilter(this);
+    ListInputFilter::install(ListView_Personen, [this](int aKey) { return ListView_PersonenKeyDown(aKey); },
+                             [this] { ListView_PersonenDblClick(); });
 }
 
 void TFrame_Personen::ClearPersonen()
@@ -163,31 +164,17 @@ void TFrame_Personen::LadePersonen()
 
 int TFrame_Personen::IndexOfPerson(const QString &aPersonID) const
 {
-    for (int row = 0; row < ListView_Personen->topLevelItemCount(); ++row) {
-        const QVariant payload = ListView_Personen->topLevelItem(row)->data(0, Qt::UserRole);
-        if (payload.canConvert<TPersonData>() && payload.value<TPersonData>().PersonID == aPersonID)
-            return row;
-    }
-    return -1;
+    return PayloadRow(ListView_Personen, &TPersonData::PersonID, aPersonID);
 }
 
 void TFrame_Personen::SelectPerson(const QString &aPersonID)
 {
-    const int row = IndexOfPerson(aPersonID);
-    if (row < 0)
-        return;
-    QTreeWidgetItem *item = ListView_Personen->topLevelItem(row);
-    ListView_Personen->setCurrentItem(item);
-    ListView_Personen->scrollToItem(item);
+    SelectPayloadRow(ListView_Personen, &TPersonData::PersonID, aPersonID);
 }
 
 QString TFrame_Personen::GetSelectedPersonID() const
 {
-    const QList<QTreeWidgetItem *> selected = ListView_Personen->selectedItems();
-    if (selected.isEmpty())
-        return {};
-    const QVariant payload = selected.first()->data(0, Qt::UserRole);
-    return payload.canConvert<TPersonData>() ? payload.value<TPersonData>().PersonID : QString();
+    return SelectedPayloadID(ListView_Personen, &TPersonData::PersonID);
 }
 
 void TFrame_Personen::EditPerson(const QString &aPersonID)
@@ -269,18 +256,6 @@ bool TFrame_Personen::ListView_PersonenKeyDown(int aKey)
     default:
         return false;
     }
-}
-
-bool TFrame_Personen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ListView_Personen && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            return ListView_PersonenKeyDown(key->key());
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == ListView_Personen->viewport())
-        ListView_PersonenDblClick();
-    return TFrameBase::eventFilter(watched, event);
 }
 
 void TFrame_Personen::UpdateButtons()

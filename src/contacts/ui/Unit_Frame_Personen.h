@@ -33,7 +33,6 @@ public:
     bool DeletePerson(const QString &aPersonID);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void TB_Personen_MenuClick();

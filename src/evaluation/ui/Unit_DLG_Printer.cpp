@@ -1,7 +1,7 @@
 #include "evaluation/ui/Unit_DLG_Printer.h"
 
 #include "common/Unit_Var.h"
-#include "controls/DialogParts.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
@@ -18,7 +18,7 @@ constexpr QSize ClientSize(345, 145);
 
 TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
 {
-    return DialogParts::quadButton(parent, name, caption, place);
+    return FormParts::quadButton(parent, name, caption, place);
 }
 
 } // namespace

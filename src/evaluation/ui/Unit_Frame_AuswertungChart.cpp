@@ -20,6 +20,7 @@
 #include "evaluation/ui/chart/PieChartPrinting.h"
 #include "evaluation/ui/chart/PieChartView.h"
 #include "platform/Platform.h"
+#include "projects/ProjektRecords.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -48,14 +49,8 @@ void TFrame_Auswertung::LadeBereiche()
     const QSignalBlocker block(ComboBox_Bereich);
     ComboBox_Bereich->addItem(QStringLiteral("Alle Bereiche"), QVariant::fromValue(TBereichData {}));
     RunGuarded([this] {
-        TQuery query(QStringLiteral("SELECT * FROM Bereiche"));
-        query.Exec();
-        while (query.Next()) {
-            TBereichData data;
-            data.BereichID = query.AsText(QStringLiteral("Bereich_ID"));
-            data.PositionNr = query.AsText(QStringLiteral("PositionNr")).toInt();
-            ComboBox_Bereich->addItem(query.AsText(QStringLiteral("Bezeichnung")), QVariant::fromValue(data));
-        }
+        for (const TBereichChoice &bereich : LoadBereichChoices())
+            ComboBox_Bereich->addItem(bereich.Bezeichnung, QVariant::fromValue(bereich.Data));
     });
     ComboBox_Bereich->setCurrentIndex(0);
 }

@@ -1,13 +1,13 @@
 #include "projects/ui/Unit_DLG_Aufgabe.h"
 
-#include "contacts/ui/FormParts.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/VistaQuadCheckBox.h"
 #include "controls/WindowPlacing.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
-#include "projects/ui/ProjectFormParts.h"
+#include "projects/ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,7 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-using namespace ProjectFormParts;
+using namespace FormParts;
+using namespace ProjectChoices;
 
 namespace {
 
@@ -64,17 +65,17 @@ void TDLG_Aufgabe::BuildForm()
     WindowPlacing::centreOnScreen(*this);
     HouseLook::applyWindowLook(this);
 
-    ComboBox_Projekt = dropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 40, 425, 23));
-    FormParts::label(this, QStringLiteral("Label_Projekt"), QStringLiteral("Projekt:"), QPoint(16, 18),
-                     ComboBox_Projekt);
+    ComboBox_Projekt = dropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 40, 425, 23), 16);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Projekt"), QStringLiteral("Projekt:"), QPoint(16, 18),
+                          ComboBox_Projekt, 15);
     Edit_Bezeichnung = new QLineEdit(this);
     Edit_Bezeichnung->setObjectName(QStringLiteral("Edit_Bezeichnung"));
     Edit_Bezeichnung->setGeometry(16, 104, 425, 23);
-    FormParts::label(this, QStringLiteral("Label_Bezeichnung"), QStringLiteral("Bezeichnung:"), QPoint(16, 84),
-                     Edit_Bezeichnung);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Bezeichnung"), QStringLiteral("Bezeichnung:"), QPoint(16, 84),
+                          Edit_Bezeichnung, 15);
     Memo_Beschreibung = memo(this, QStringLiteral("Memo_Beschreibung"), QRect(16, 168, 425, 73));
-    FormParts::label(this, QStringLiteral("Label_Beschreibung"), QStringLiteral("Beschreibung:"), QPoint(16, 146),
-                     Memo_Beschreibung);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Beschreibung"), QStringLiteral("Beschreibung:"), QPoint(16, 146),
+                          Memo_Beschreibung, 15);
     CheckBox_Termin
         = AddDateRow(QStringLiteral("Termin"), QStringLiteral("Fertigstellung bis"), 272, DateTimePicker_Termin);
     CheckBox_Fertig

@@ -1,6 +1,6 @@
 #include "projects/ui/Unit_DLG_Bereich.h"
 
-#include "contacts/ui/FormParts.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
@@ -35,16 +35,16 @@ void TDLG_Bereich::BuildForm()
     Edit_Bezeichnung = new QLineEdit(this);
     Edit_Bezeichnung->setObjectName(QStringLiteral("Edit_Bezeichnung"));
     Edit_Bezeichnung->setGeometry(16, 48, 337, 23);
-    FormParts::label(this, QStringLiteral("Label_Bezeichnung"), QStringLiteral("Bezeichnung:"), QPoint(16, 28),
-                     Edit_Bezeichnung);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Bezeichnung"), QStringLiteral("Bezeichnung:"), QPoint(16, 28),
+                          Edit_Bezeichnung, 15);
 
     Memo_Beschreibung = new QPlainTextEdit(this);
     Memo_Beschreibung->setObjectName(QStringLiteral("Memo_Beschreibung"));
     Memo_Beschreibung->setGeometry(16, 112, 337, 97);
     // Tab leaves the description instead of typing a tab into it.
     Memo_Beschreibung->setTabChangesFocus(true);
-    Label_Beschreibung = FormParts::label(this, QStringLiteral("Label_Beschreibung"), QStringLiteral("Beschreibung:"),
-                                          QPoint(16, 90), Memo_Beschreibung);
+    Label_Beschreibung = FormParts::buddyLabel(this, QStringLiteral("Label_Beschreibung"),
+                                               QStringLiteral("Beschreibung:"), QPoint(16, 90), Memo_Beschreibung, 15);
 
     Button_Save = FormParts::quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"),
                                         QRect(147, 237, 100, 24));

@@ -7,6 +7,8 @@
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
+#include "controls/ListInputFilter.h"
+#include "controls/ListPayloads.h"
 #include "controls/VistaGradPanel.h"
 #include "controls/WindowPlacing.h"
 #include "data/RunGuarded.h"
@@ -17,7 +19,6 @@
 #include "projects/ui/Unit_DLG_Bereich.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -118,8 +119,8 @@ void TDLG_Bereiche::BuildList()
     ListView_Bereiche->setColumnSort(-1);
     // The last column takes the remaining width.
     ListView_Bereiche->header()->setStretchLastSection(true);
-    ListView_Bereiche->installEventFilter(this);
-    ListView_Bereiche->viewport()->installEventFilter(this);
+    ListInputFilter::install(ListView_Bereiche, [this](int aKey) { return ListView_BereicheKeyDown(aKey); },
+                             [this] { ListView_BereicheDblClick(); });
 }
 
 void TDLG_Bereiche::FormCreate()
@@ -161,31 +162,17 @@ void TDLG_Bereiche::LadeBereiche()
 
 int TDLG_Bereiche::IndexOfBereich(const QString &aBereichID) const
 {
-    for (int row = 0; row < ListView_Bereiche->topLevelItemCount(); ++row) {
-        const QVariant payload = ListView_Bereiche->topLevelItem(row)->data(0, Qt::UserRole);
-        if (payload.canConvert<TBereichData>() && payload.value<TBereichData>().BereichID == aBereichID)
-            return row;
-    }
-    return -1;
+    return PayloadRow(ListView_Bereiche, &TBereichData::BereichID, aBereichID);
 }
 
 void TDLG_Bereiche::SelectBereich(const QString &aBereichID)
 {
-    const int row = IndexOfBereich(aBereichID);
-    if (row < 0)
-        return;
-    QTreeWidgetItem *item = ListView_Bereiche->topLevelItem(row);
-    ListView_Bereiche->setCurrentItem(item);
-    ListView_Bereiche->scrollToItem(item);
+    SelectPayloadRow(ListView_Bereiche, &TBereichData::BereichID, aBereichID);
 }
 
 QString TDLG_Bereiche::GetSelectedBereichID() const
 {
-    const QList<QTreeWidgetItem *> selected = ListView_Bereiche->selectedItems();
-    if (selected.isEmpty())
-        return {};
-    const QVariant payload = selected.first()->data(0, Qt::UserRole);
-    return payload.canConvert<TBereichData>() ? payload.value<TBereichData>().BereichID : QString();
+    return SelectedPayloadID(ListView_Bereiche, &TBereichData::BereichID);
 }
 
 void TDLG_Bereiche::EditBereich(const QString &aBereichID)
@@ -268,18 +255,6 @@ bool TDLG_Bereiche::ListView_BereicheKeyDown(int aKey)
     default:
         return false;
     }
-}
-
-bool TDLG_Bereiche::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ListView_Bereiche && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            return ListView_BereicheKeyDown(key->key());
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == ListView_Bereiche->viewport())
-        ListView_BereicheDblClick();
-    return QDialog::eventFilter(watched, event);
 }
 
 void TDLG_Bereiche::UpdateButtons()

@@ -29,7 +29,6 @@ public:
     bool DeleteBereich(const QString &aBereichID);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void TB_Bereich_NewClick();

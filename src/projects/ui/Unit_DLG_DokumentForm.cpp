@@ -1,13 +1,12 @@
 // The document dialog's controls at their places, in the order Tab walks them.
 #include "projects/ui/Unit_DLG_Dokument.h"
 
-#include "contacts/ui/FormParts.h"
 #include "controls/BRVGraphics.h"
-#include "controls/DialogParts.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
-#include "projects/ui/ProjectFormParts.h"
+#include "projects/ui/ProjectChoices.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,8 +54,8 @@ void TDLG_Dokument::BuildForm()
     Edit_Bezeichnung = new QLineEdit(this);
     Edit_Bezeichnung->setObjectName(QStringLiteral("Edit_Bezeichnung"));
     Edit_Bezeichnung->setGeometry(95, 82, 330, 25);
-    FormParts::label(this, QStringLiteral("Label_Bezeichnung"), QStringLiteral("Bezeichnung:"), QPoint(16, 87),
-                     Edit_Bezeichnung);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Bezeichnung"), QStringLiteral("Bezeichnung:"), QPoint(16, 87),
+                          Edit_Bezeichnung, 15);
 
     Edit_Datei = new QLineEdit(this);
     Edit_Datei->setObjectName(QStringLiteral("Edit_Datei"));
@@ -65,9 +64,10 @@ void TDLG_Dokument::BuildForm()
     // Tab skips the field; the button beside it chooses the file.
     Edit_Datei->setFocusPolicy(Qt::ClickFocus);
     // Its colours follow the file: ShowDatei.
-    FormParts::label(this, QStringLiteral("Label_Datei"), QStringLiteral("Datei:"), QPoint(16, 126), Edit_Datei);
-    Button_Datei = ProjectFormParts::pictureButton(this, QStringLiteral("Button_Datei"), QStringLiteral("Datei wählen"),
-                                                   QStringLiteral("document-open"), QRect(397, 146, 28, 24));
+    FormParts::buddyLabel(this, QStringLiteral("Label_Datei"), QStringLiteral("Datei:"), QPoint(16, 126), Edit_Datei,
+                          15);
+    Button_Datei = FormParts::pictureButton(this, QStringLiteral("Button_Datei"), QStringLiteral("Datei wählen"),
+                                            QStringLiteral("document-open"), QRect(397, 146, 28, 24));
 
     auto *info = new QLabel(QStringLiteral("Bitte beachten Sie, dass nur eine Verknüpfung zur gewählten Datei in der "
                                            "Datenbank gespeichert wird. Die Datei muss sich im angegebenen "
@@ -82,8 +82,8 @@ void TDLG_Dokument::BuildForm()
     info->setFont(italic);
     info->setStyleSheet(QStringLiteral("color: %1;").arg(HouseLook::css(HouseLook::Heading)));
 
-    Button_Help = DialogParts::quadButton(this, QStringLiteral("Button_Help"), QStringLiteral("?"),
-                                          QRect(16, 273, 28, 24), QStringLiteral("Hilfe"));
+    Button_Help = FormParts::quadButton(this, QStringLiteral("Button_Help"), QStringLiteral("?"),
+                                        QRect(16, 273, 28, 24), QStringLiteral("Hilfe"));
     Button_Help->setFont(HouseLook::font(16, true));
     Button_Help->setAccessibleName(QStringLiteral("Hilfe"));
     Button_Save = FormParts::quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"),

@@ -2,11 +2,12 @@
 
 #include "contacts/ui/Unit_DLG_Person.h"
 #include "controls/ColorShape.h"
+#include "controls/FormParts.h"
 #include "controls/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "projects/RateKeyFilter.h"
-#include "projects/ui/ProjectFormParts.h"
+#include "projects/ui/ProjectChoices.h"
 #include "projects/ui/Unit_DLG_Bereich.h"
 
 #include <QComboBox>
@@ -14,7 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-using namespace ProjectFormParts;
+using namespace FormParts;
+using namespace ProjectChoices;
 
 namespace {
 
@@ -50,7 +52,10 @@ void TDLG_Projekt::LadeBereiche()
 {
     QList<TChoice> choices;
     // A failed query leaves the list with "Bitte wählen..." only.
-    RunGuarded([&choices] { choices = LoadBereichChoices(); });
+    RunGuarded([&choices] {
+        for (const TBereichChoice &bereich : LoadBereichChoices())
+            choices.append({bereich.Data.BereichID, bereich.Bezeichnung});
+    });
     fillChoices(ComboBox_Bereich, TChoiceKind::Bereich, choices);
 }
 

@@ -2,19 +2,20 @@
 #include "projects/ui/Unit_DLG_Projekt.h"
 
 #include "common/Unit_Var.h"
-#include "contacts/ui/FormParts.h"
 #include "controls/ColorShape.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
-#include "projects/ui/ProjectFormParts.h"
+#include "projects/ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-using namespace ProjectFormParts;
+using namespace FormParts;
+using namespace ProjectChoices;
 
 namespace {
 
@@ -33,8 +34,8 @@ QLineEdit *lineEdit(QWidget *aParent, const QString &aName, const QRect &aPlace)
 void TDLG_Projekt::AddPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, const QString &aKind,
                                 const QString &aLabel, int aTop, const QString &aHint)
 {
-    aList = dropDownList(this, QStringLiteral("ComboBox_") + aKind, QRect(16, aTop, 398, 23));
-    FormParts::label(this, QStringLiteral("Label_") + aKind, aLabel, QPoint(16, aTop - 22), aList);
+    aList = dropDownList(this, QStringLiteral("ComboBox_") + aKind, QRect(16, aTop, 398, 23), 16);
+    FormParts::buddyLabel(this, QStringLiteral("Label_") + aKind, aLabel, QPoint(16, aTop - 22), aList, 15);
     aButton = pictureButton(this, QStringLiteral("Button_") + aKind, aHint, QStringLiteral("list-add"),
                             QRect(417, aTop, 24, 24));
 }
@@ -45,9 +46,9 @@ void TDLG_Projekt::BuildForm()
     WindowPlacing::centreOnScreen(*this);
     HouseLook::applyWindowLook(this);
 
-    ComboBox_Bereich = dropDownList(this, QStringLiteral("ComboBox_Bereich"), QRect(16, 40, 398, 23));
-    FormParts::label(this, QStringLiteral("Label_Bereich"), QStringLiteral("Bereich:"), QPoint(16, 18),
-                     ComboBox_Bereich);
+    ComboBox_Bereich = dropDownList(this, QStringLiteral("ComboBox_Bereich"), QRect(16, 40, 398, 23), 16);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Bereich"), QStringLiteral("Bereich:"), QPoint(16, 18),
+                          ComboBox_Bereich, 15);
     Button_Breich = pictureButton(this, QStringLiteral("Button_Breich"), QStringLiteral("Neuen Bereich hinzufügen"),
                                   QStringLiteral("list-add"), QRect(417, 40, 24, 24));
     AddPersonRow(ComboBox_Auftraggeber, Button_Auftraggeber, QStringLiteral("Auftraggeber"),
@@ -58,32 +59,33 @@ void TDLG_Projekt::BuildForm()
                  QStringLiteral("Neuen Auftragnehmer hinzufügen"));
 
     Edit_Nummer = lineEdit(this, QStringLiteral("Edit_Nummer"), QRect(16, 232, 138, 23));
-    FormParts::label(this, QStringLiteral("Label_Nummer"), QStringLiteral("Projekt-Nummer:"), QPoint(16, 212),
-                     Edit_Nummer);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Nummer"), QStringLiteral("Projekt-Nummer:"), QPoint(16, 212),
+                          Edit_Nummer, 15);
     Shape_Farbe = new TColorShape(this);
     Shape_Farbe->setObjectName(QStringLiteral("Shape_Farbe"));
     Shape_Farbe->setGeometry(376, 232, 65, 24);
     Shape_Farbe->setToolTip(QStringLiteral("Farbe wählen..."));
     Shape_Farbe->setAccessibleName(QStringLiteral("Farbe wählen..."));
-    FormParts::label(this, QStringLiteral("Label_Farbe"), QStringLiteral("Farbe:"), QPoint(333, 235), Shape_Farbe);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Farbe"), QStringLiteral("Farbe:"), QPoint(333, 235), Shape_Farbe,
+                          15);
     // The label names the shape for people; screen readers keep the hint as its name.
     Shape_Farbe->setAccessibleDescription(QStringLiteral("Farbe"));
 
     Edit_Bezeichnung = lineEdit(this, QStringLiteral("Edit_Bezeichnung"), QRect(16, 288, 425, 23));
-    FormParts::label(this, QStringLiteral("Label_Bezeichnung"), QStringLiteral("Bezeichnung:"), QPoint(16, 268),
-                     Edit_Bezeichnung);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Bezeichnung"), QStringLiteral("Bezeichnung:"), QPoint(16, 268),
+                          Edit_Bezeichnung, 15);
 
     Edit_Stundenlohn = lineEdit(this, QStringLiteral("Edit_Stundenlohn"), QRect(95, 348, 59, 23));
     Edit_Stundenlohn->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FormParts::label(this, QStringLiteral("Label_Stundenlohn"), QStringLiteral("Stundenlohn:"), QPoint(16, 352),
-                     Edit_Stundenlohn);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Stundenlohn"), QStringLiteral("Stundenlohn:"), QPoint(16, 352),
+                          Edit_Stundenlohn, 15);
     Label_Currency = new QLabel(CurrencySymbol, this);
     Label_Currency->setObjectName(QStringLiteral("Label_Currency"));
     Label_Currency->move(160, 351);
 
     Memo_Beschreibung = memo(this, QStringLiteral("Memo_Beschreibung"), QRect(16, 424, 425, 73));
-    FormParts::label(this, QStringLiteral("Label_Beschreibung"), QStringLiteral("Beschreibung:"), QPoint(16, 402),
-                     Memo_Beschreibung);
+    FormParts::buddyLabel(this, QStringLiteral("Label_Beschreibung"), QStringLiteral("Beschreibung:"), QPoint(16, 402),
+                          Memo_Beschreibung, 15);
 
     Button_Save = FormParts::quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"),
                                         QRect(235, 520, 100, 24));

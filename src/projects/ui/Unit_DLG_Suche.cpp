@@ -1,6 +1,6 @@
 #include "projects/ui/Unit_DLG_Suche.h"
 
-#include "controls/DialogParts.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
 #include "controls/VistaQuadButton.h"
@@ -70,19 +70,19 @@ void TDLG_Suche::BuildForm()
     Edit_SuchText = new QLineEdit(this);
     Edit_SuchText->setObjectName(QStringLiteral("Edit_SuchText"));
     Edit_SuchText->setGeometry(16, 88, 337, 23);
-    DialogParts::buddyLabel(this, QStringLiteral("Label_SuchText"), QStringLiteral("Suchbegriff:"), {16, 68},
-                            Edit_SuchText);
+    FormParts::buddyLabel(this, QStringLiteral("Label_SuchText"), QStringLiteral("Suchbegriff:"), {16, 68},
+                          Edit_SuchText);
     CheckBox_Match = checkBox(this, QStringLiteral("CheckBox_Match"), QStringLiteral("Genaue Übereinstimmung"),
                               {16, 125}, QString(), false);
 
-    Button_Find = DialogParts::quadButton(this, QStringLiteral("Button_Find"), QStringLiteral("Suchen"),
-                                          QRect(16, 169, 89, 24), QStringLiteral("Suche starten (Strg+S)"));
+    Button_Find = FormParts::quadButton(this, QStringLiteral("Button_Find"), QStringLiteral("Suchen"),
+                                        QRect(16, 169, 89, 24), QStringLiteral("Suche starten (Strg+S)"));
     Button_Find->setDefault(true);
     Button_FindMore
-        = DialogParts::quadButton(this, QStringLiteral("Button_FindMore"), QStringLiteral("Weitersuchen (F3)"),
-                                  QRect(111, 169, 136, 24), QStringLiteral("Suche fortsetzen (F3)"));
-    Button_Close = DialogParts::quadButton(this, QStringLiteral("Button_Close"), QStringLiteral("Schließen"),
-                                           QRect(253, 169, 100, 24), QStringLiteral("Dialog schließen"));
+        = FormParts::quadButton(this, QStringLiteral("Button_FindMore"), QStringLiteral("Weitersuchen (F3)"),
+                                QRect(111, 169, 136, 24), QStringLiteral("Suche fortsetzen (F3)"));
+    Button_Close = FormParts::quadButton(this, QStringLiteral("Button_Close"), QStringLiteral("Schließen"),
+                                         QRect(253, 169, 100, 24), QStringLiteral("Dialog schließen"));
     Button_Close->setCancel(true);
     Edit_SuchText->setFocus();
 }

@@ -6,7 +6,10 @@
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
+#include "controls/ListInputFilter.h"
+#include "controls/ListPayloads.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "evaluation/CsvExport.h"
@@ -18,12 +21,12 @@
 #include "tracking/ui/Unit_DLG_Erfassung.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 using namespace DetailsPageParts;
+using namespace FormParts;
 
 TFrame_Aufgabe_Details::TFrame_Aufgabe_Details(QWidget *AOwner)
     : QWidget(AOwner)
@@ -114,8 +117,8 @@ QWidget *TFrame_Aufgabe_Details::BuildErfassungen()
     ListView_Erfassungen->AddColumn(QStringLiteral("Tätigkeiten"), 300);
     ListView_Erfassungen->setColumnSort(-1);
     ListView_Erfassungen->header()->setStretchLastSection(true);
-    ListView_Erfassungen->installEventFilter(this);
-    ListView_Erfassungen->viewport()->installEventFilter(this);
+    ListInputFilter::install(ListView_Erfassungen, [this](int aKey) { return ListView_ErfassungenKeyDown(aKey); },
+                             [this] { ListView_ErfassungenDblClick(); });
     column->addWidget(ListView_Erfassungen, 1);
 
     BuildToolBar();
@@ -210,31 +213,17 @@ void TFrame_Aufgabe_Details::LadeSummen()
 
 int TFrame_Aufgabe_Details::IndexOfErfassung(const QString &aErfassungID) const
 {
-    for (int row = 0; row < ListView_Erfassungen->topLevelItemCount(); ++row) {
-        const QVariant payload = ListView_Erfassungen->topLevelItem(row)->data(0, Qt::UserRole);
-        if (payload.canConvert<TErfassungData>() && payload.value<TErfassungData>().ErfassungID == aErfassungID)
-            return row;
-    }
-    return -1;
+    return PayloadRow(ListView_Erfassungen, &TErfassungData::ErfassungID, aErfassungID);
 }
 
 void TFrame_Aufgabe_Details::SelectErfassung(const QString &aErfassungID)
 {
-    const int row = IndexOfErfassung(aErfassungID);
-    if (row < 0)
-        return;
-    QTreeWidgetItem *item = ListView_Erfassungen->topLevelItem(row);
-    ListView_Erfassungen->setCurrentItem(item);
-    ListView_Erfassungen->scrollToItem(item);
+    SelectPayloadRow(ListView_Erfassungen, &TErfassungData::ErfassungID, aErfassungID);
 }
 
 QString TFrame_Aufgabe_Details::GetSelectedErfassungID() const
 {
-    const QList<QTreeWidgetItem *> selected = ListView_Erfassungen->selectedItems();
-    if (selected.isEmpty())
-        return {};
-    const QVariant payload = selected.first()->data(0, Qt::UserRole);
-    return payload.canConvert<TErfassungData>() ? payload.value<TErfassungData>().ErfassungID : QString();
+    return SelectedPayloadID(ListView_Erfassungen, &TErfassungData::ErfassungID);
 }
 
 void TFrame_Aufgabe_Details::EditErfassung(const QString &aAufgabeID, const QString &aErfassungID)
@@ -325,18 +314,6 @@ bool TFrame_Aufgabe_Details::ListView_ErfassungenKeyDown(int aKey)
     default:
         return false;
     }
-}
-
-bool TFrame_Aufgabe_Details::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ListView_Erfassungen && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            return ListView_ErfassungenKeyDown(key->key());
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == ListView_Erfassungen->viewport())
-        ListView_ErfassungenDblClick();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TFrame_Aufgabe_Details::UpdateButtons()

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace DetailsPageParts {
+namespace FormParts {
 class TPanelHeight;
 }
 class QLabel;
@@ -41,7 +41,6 @@ public:
     QStringList PrintLines() const;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void TB_Erfassung_NewClick();
@@ -63,7 +62,7 @@ private:
 
     QLabel *Label_Details_Titel = nullptr;
     QSplitter *Splitter_Details = nullptr;
-    DetailsPageParts::TPanelHeight *FPanelHeight = nullptr;
+    FormParts::TPanelHeight *FPanelHeight = nullptr;
     QLabel *Label_Details_Title = nullptr;
     QLabel *Label_Calc_Tracking = nullptr;
     QLabel *Label_Calc_Pausen = nullptr;

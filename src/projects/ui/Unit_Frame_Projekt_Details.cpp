@@ -5,7 +5,10 @@
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
+#include "controls/ListInputFilter.h"
+#include "controls/ListPayloads.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "platform/Platform.h"
@@ -16,12 +19,12 @@
 #include "projects/ui/Unit_DLG_Dokument.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 using namespace DetailsPageParts;
+using namespace FormParts;
 
 namespace {
 
@@ -123,8 +126,8 @@ QWidget *TFrame_Projekt_Details::BuildDokumente()
     ListView_Dokumente->header()->setStretchLastSection(false);
     ListView_Dokumente->header()->setSectionResizeMode(TDokumentListDelegate::DateiColumn, QHeaderView::Stretch);
     ListView_Dokumente->setItemDelegate(new TDokumentListDelegate(ListView_Dokumente));
-    ListView_Dokumente->installEventFilter(this);
-    ListView_Dokumente->viewport()->installEventFilter(this);
+    ListInputFilter::install(ListView_Dokumente, [this](int aKey) { return ListView_DokumenteKeyDown(aKey); },
+                             [this] { ListView_DokumenteDblClick(); });
     column->addWidget(ListView_Dokumente, 1);
 
     BuildToolBar();
@@ -213,31 +216,17 @@ void TFrame_Projekt_Details::LadeDokumente()
 
 int TFrame_Projekt_Details::IndexOfDokument(const QString &aDokumentID) const
 {
-    for (int row = 0; row < ListView_Dokumente->topLevelItemCount(); ++row) {
-        const QVariant payload = ListView_Dokumente->topLevelItem(row)->data(0, Qt::UserRole);
-        if (payload.canConvert<TDokumentData>() && payload.value<TDokumentData>().DokumentID == aDokumentID)
-            return row;
-    }
-    return -1;
+    return PayloadRow(ListView_Dokumente, &TDokumentData::DokumentID, aDokumentID);
 }
 
 void TFrame_Projekt_Details::SelectDokument(const QString &aDokumentID)
 {
-    const int row = IndexOfDokument(aDokumentID);
-    if (row < 0)
-        return;
-    QTreeWidgetItem *item = ListView_Dokumente->topLevelItem(row);
-    ListView_Dokumente->setCurrentItem(item);
-    ListView_Dokumente->scrollToItem(item);
+    SelectPayloadRow(ListView_Dokumente, &TDokumentData::DokumentID, aDokumentID);
 }
 
 QString TFrame_Projekt_Details::GetSelectedDokumentID() const
 {
-    const QList<QTreeWidgetItem *> selected = ListView_Dokumente->selectedItems();
-    if (selected.isEmpty())
-        return {};
-    const QVariant payload = selected.first()->data(0, Qt::UserRole);
-    return payload.canConvert<TDokumentData>() ? payload.value<TDokumentData>().DokumentID : QString();
+    return SelectedPayloadID(ListView_Dokumente, &TDokumentData::DokumentID);
 }
 
 QString TFrame_Projekt_Details::SelectedDatei() const
@@ -334,18 +323,6 @@ bool TFrame_Projekt_Details::ListView_DokumenteKeyDown(int aKey)
     default:
         return false;
     }
-}
-
-bool TFrame_Projekt_Details::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ListView_Dokumente && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            return ListView_DokumenteKeyDown(key->key());
-    }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == ListView_Dokumente->viewport())
-        ListView_DokumenteDblClick();
-    return QWidget::eventFilter(watched, event);
 }
 
 void TFrame_Projekt_Details::UpdateButtons()

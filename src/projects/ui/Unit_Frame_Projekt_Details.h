@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace DetailsPageParts {
+namespace FormParts {
 class TPanelHeight;
 }
 class QLabel;
@@ -37,7 +37,6 @@ public:
     void OpenDokument();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void TB_Dokument_NewClick();
@@ -60,7 +59,7 @@ private:
 
     QLabel *Label_Projekt_Details = nullptr;
     QSplitter *Splitter_Details = nullptr;
-    DetailsPageParts::TPanelHeight *FPanelHeight = nullptr;
+    FormParts::TPanelHeight *FPanelHeight = nullptr;
     QLabel *Label_Details_Title = nullptr;
     QLabel *Label_Calc_AZ = nullptr;
     QLabel *Label_Calc_SL = nullptr;

@@ -7,18 +7,18 @@
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
+#include "controls/ListInputFilter.h"
 #include "controls/VistaGradPanel.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
-#include "data/TQuery.h"
 #include "platform/Platform.h"
+#include "projects/ProjektRecords.h"
 #include "projects/ProjektTree.h"
 #include "projects/ui/Unit_Frame_Aufgabe_Details.h"
 #include "projects/ui/Unit_Frame_Projekt_Details.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -85,7 +85,7 @@ TFrame_Projekte::TFrame_Projekte(QWidget *AOwner)
     connect(TreeView_Projekte, &QWidget::customContextMenuRequested, this,
             &TFrame_Projekte::TreeView_ProjekteContextMenu);
     connect(Splitter_Projekte, &QSplitter::splitterMoved, this, &TFrame_Projekte::Splitter_ProjekteMoved);
-    TreeView_Projekte->installEventFilter(this);
+    ListInputFilter::install(TreeView_Projekte, [this](int aKey) { return TreeView_ProjekteKeyDown(aKey); });
 
     LoadSplitterWidth();
     FChangeLocked = true;
@@ -130,14 +130,8 @@ void TFrame_Projekte::LadeBereiche()
     const QSignalBlocker block(ComboBox_Bereich);
     ComboBox_Bereich->addItem(QStringLiteral("Alle Bereiche"), QVariant::fromValue(TBereichData {}));
     try {
-        TQuery query(QStringLiteral("SELECT * FROM Bereiche"));
-        query.Exec();
-        while (query.Next()) {
-            TBereichData data;
-            data.BereichID = query.AsText(QStringLiteral("Bereich_ID"));
-            data.PositionNr = PositionFromText(query.AsText(QStringLiteral("PositionNr")));
-            ComboBox_Bereich->addItem(query.AsText(QStringLiteral("Bezeichnung")), QVariant::fromValue(data));
-        }
+        for (const TBereichChoice &bereich : LoadBereichChoices())
+            ComboBox_Bereich->addItem(bereich.Bezeichnung, QVariant::fromValue(bereich.Data));
     } catch (...) {
         ComboBox_Bereich->setCurrentIndex(0);
         throw;

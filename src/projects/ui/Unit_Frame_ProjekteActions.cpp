@@ -17,7 +17,6 @@
 #include "projects/ui/Unit_Frame_Projekte.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QTreeWidget>
 
 namespace {
@@ -264,11 +263,6 @@ bool TFrame_Projekte::TreeView_ProjekteKeyDown(int aKey)
 
 bool TFrame_Projekte::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == TreeView_Projekte && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-            return TreeView_ProjekteKeyDown(key->key());
-    }
     if (watched == Panel_Bereiche && event->type() == QEvent::Resize)
         Panel_BereicheResize();
     return TFrameBase::eventFilter(watched, event);

@@ -5,7 +5,7 @@
 #include "controls/BRVPopupMenu.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
-#include "controls/DialogParts.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaGradPanel.h"
 #include "projects/ui/ProjektTreeDelegate.h"
@@ -126,8 +126,8 @@ QWidget *TFrame_Projekte::BuildTreePanel()
     ComboBox_Bereich = new QComboBox(Panel_Bereiche);
     ComboBox_Bereich->setObjectName(QStringLiteral("ComboBox_Bereich"));
     ComboBox_Bereich->move(12, 26);
-    DialogParts::buddyLabel(Panel_Bereiche, QStringLiteral("Label_Bereich"), QStringLiteral("Bereich:"), {14, 8},
-                            ComboBox_Bereich);
+    FormParts::buddyLabel(Panel_Bereiche, QStringLiteral("Label_Bereich"), QStringLiteral("Bereich:"), {14, 8},
+                          ComboBox_Bereich);
     Panel_Bereiche->installEventFilter(this);
     column->addWidget(Panel_Bereiche);
     return Panel_Tree;

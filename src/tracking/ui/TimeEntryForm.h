@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class QComboBox;
 class QDateEdit;
 class QDialog;
-class QLabel;
 class QPlainTextEdit;
 class QTimeEdit;
 class QWidget;
@@ -20,21 +15,6 @@ class TVistaQuadButton;
 // The parts both time-entry dialogs are made of, built the same way so that
 // the two look and read alike to people and screen readers.
 namespace TimeEntryForm {
-
-// Caption, fixed client size, centred, the program's background and font.
-void setupWindow(QDialog &aDialog, const QString &aCaption, QSize aClientSize);
-
-// A label naming aField: its buddy, and the field's accessible name is the
-// label's text without the colon.
-QLabel *makeLabel(QWidget *aParent, const QString &aName, const QString &aText, QPoint aAt, QWidget *aField);
-
-QComboBox *makeDropDownList(QWidget *aParent, const QString &aName, const QRect &aPlace);
-QDateEdit *makeDatePicker(QWidget *aParent, const QString &aName, const QRect &aPlace);
-// Shows hours and minutes; holds the seconds it is given.
-QTimeEdit *makeTimePicker(QWidget *aParent, const QString &aName, const QRect &aPlace, const QString &aAccessibleName);
-// Tab leaves the memo, so the dialog works with the keyboard alone.
-QPlainTextEdit *makeMemo(QWidget *aParent, const QString &aName, const QRect &aPlace);
-TVistaQuadButton *makeButton(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace);
 
 // "Speichern" of both dialogs: the failed checks in one message, or aSave,
 // which closes aDialog with OK when it succeeds; a save that fails keeps the

@@ -1,5 +1,6 @@
 #include "tracking/ui/Unit_DLG_Erfassung.h"
 
+#include "controls/FormParts.h"
 #include "controls/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
@@ -34,8 +35,9 @@ TDLG_Erfassung::TDLG_Erfassung(QWidget *parent, const QString &aAufgabeID, const
 
 void TDLG_Erfassung::BuildForm()
 {
+    using namespace FormParts;
     using namespace TimeEntryForm;
-    setupWindow(*this, FErfassungID.isEmpty() ? QStringLiteral("Neue Tempulin") : QStringLiteral("Tempulin bearbeiten"),
+    setUpDialog(*this, FErfassungID.isEmpty() ? QStringLiteral("Neue Tempulin") : QStringLiteral("Tempulin bearbeiten"),
                 ClientSize);
 
     const TTimeFields fields = makeTimeFields(this, 35, 133);

@@ -2,6 +2,7 @@
 
 #include "common/SharedTypes.h"
 #include "common/Unit_Var.h"
+#include "controls/FormParts.h"
 #include "controls/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
@@ -85,12 +86,13 @@ void TDLG_Tracking::SaveStoppedPeriod(QWidget *aOwner)
 
 void TDLG_Tracking::BuildForm()
 {
+    using namespace FormParts;
     using namespace TimeEntryForm;
-    setupWindow(*this, QStringLiteral("Tempulin"), ClientSize);
+    setUpDialog(*this, QStringLiteral("Tempulin"), ClientSize);
 
     // Created in the order of the Tab key.
-    ComboBox_Projekt = makeDropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 35, 425, 23));
-    ComboBox_Aufgabe = makeDropDownList(this, QStringLiteral("ComboBox_Aufgabe"), QRect(16, 87, 425, 23));
+    ComboBox_Projekt = dropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 35, 425, 23));
+    ComboBox_Aufgabe = dropDownList(this, QStringLiteral("ComboBox_Aufgabe"), QRect(16, 87, 425, 23));
     const TTimeFields fields = makeTimeFields(this, 139, 140);
     DatePicker_Start = fields.DatePicker_Start;
     TimePicker_Start = fields.TimePicker_Start;
@@ -101,8 +103,8 @@ void TDLG_Tracking::BuildForm()
     Button_Save = fields.Button_Save;
     Button_Cancel = fields.Button_Cancel;
 
-    makeLabel(this, QStringLiteral("Label_Projekt"), QStringLiteral("Projekt:"), {16, 16}, ComboBox_Projekt);
-    makeLabel(this, QStringLiteral("Label_Aufgabe"), QStringLiteral("Aufgabe:"), {16, 68}, ComboBox_Aufgabe);
+    buddyLabel(this, QStringLiteral("Label_Projekt"), QStringLiteral("Projekt:"), {16, 16}, ComboBox_Projekt);
+    buddyLabel(this, QStringLiteral("Label_Aufgabe"), QStringLiteral("Aufgabe:"), {16, 68}, ComboBox_Aufgabe);
 }
 
 void TDLG_Tracking::FormCreate()

@@ -1,16 +1,11 @@
-#include "projects/ui/ProjectFormParts.h"
+#include "projects/ui/ProjectChoices.h"
 
 #include "common/SharedTypes.h"
-#include "controls/BRVGraphics.h"
-#include "controls/DialogParts.h"
-#include "controls/VistaQuadButton.h"
 
 #include <QComboBox>
-#include <QDateEdit>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-namespace ProjectFormParts {
+namespace ProjectChoices {
 
 namespace {
 
@@ -42,44 +37,6 @@ QString payloadID(const QVariant &aPayload)
 
 } // namespace
 
-QComboBox *dropDownList(QWidget *aParent, const QString &aName, const QRect &aPlace)
-{
-    auto *list = new QComboBox(aParent);
-    list->setObjectName(aName);
-    list->setEditable(false);
-    list->setMaxVisibleItems(16);
-    list->setGeometry(aPlace);
-    return list;
-}
-
-TVistaQuadButton *pictureButton(QWidget *aParent, const QString &aName, const QString &aHint, const QString &aIcon,
-                                const QRect &aPlace)
-{
-    TVistaQuadButton *button = DialogParts::quadButton(aParent, aName, QString(), aPlace, aHint);
-    button->setPicIdle(BRVGraphics::themeImage(aIcon, 16));
-    button->setAccessibleName(aHint);
-    return button;
-}
-
-QDateEdit *datePicker(QWidget *aParent, const QString &aName, const QRect &aPlace)
-{
-    auto *picker = new QDateEdit(aParent);
-    picker->setObjectName(aName);
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    picker->setCalendarPopup(true);
-    picker->setGeometry(aPlace);
-    return picker;
-}
-
-QPlainTextEdit *memo(QWidget *aParent, const QString &aName, const QRect &aPlace)
-{
-    auto *memo = new QPlainTextEdit(aParent);
-    memo->setObjectName(aName);
-    memo->setTabChangesFocus(true);
-    memo->setGeometry(aPlace);
-    return memo;
-}
-
 void fillChoices(QComboBox *aList, TChoiceKind aKind, const QList<TChoice> &aChoices)
 {
     const QSignalBlocker quiet(aList);
@@ -108,4 +65,4 @@ QString selectedChoice(const QComboBox *aList)
     return index <= 0 ? QString() : payloadID(aList->itemData(index));
 }
 
-} // namespace ProjectFormParts
+} // namespace ProjectChoices
