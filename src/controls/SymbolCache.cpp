@@ -61,11 +61,16 @@ QString entryFile(const QString &aName, int aSize, qreal aRatio)
     hash.addData(state);
     hash.addData(aName.toUtf8());
     hash.addData(QByteArray::number(aSize) + '@' + QByteArray::number(aRatio));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString folder = SymbolCache::folder();
     if (folder.isEmpty())
         return {};
-    return folder + QStringLiteral("/Tempulin/symbols/") + QString::fromLatin1(hash.result().toHex())
-        + QStringLiteral(".symbol");
+    return folder + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".symbol");
+}
+
+QString &chosenFolder()
+{
+    static QString folder;
+    return folder;
 }
 
 } // namespace
@@ -76,6 +81,19 @@ QString entryFile(const QString &aName, int aSize, qreal aRatio)
 constexpr char Magic[8] = {'T', 'S', 'Y', 'M', 'B', 'O', 'L', '1'};
 
 namespace SymbolCache {
+
+QString folder()
+{
+    if (!chosenFolder().isEmpty())
+        return chosenFolder();
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/Tempulin/symbols");
+}
+
+void setFolder(const QString &aFolder)
+{
+    chosenFolder() = aFolder;
+}
 
 QImage load(const QString &aName, int aSize, qreal aRatio)
 {

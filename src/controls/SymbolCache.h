@@ -11,6 +11,12 @@
 // symbol is looked up and drawn again.
 namespace SymbolCache {
 
+// Where the entries live: "Tempulin/symbols" in the user's cache folder, or
+// the folder set with setFolder (tests, which run side by side, each use
+// their own). Empty when there is no cache folder.
+QString folder();
+void setFolder(const QString &aFolder);
+
 // The symbol drawn earlier for these themes and this build, or a null image.
 QImage load(const QString &aName, int aSize, qreal aRatio);
 

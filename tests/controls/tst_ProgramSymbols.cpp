@@ -1,12 +1,15 @@
 #include "TestRegistry.h"
 #include "controls/BRVGraphics.h"
 #include "controls/ProgramSymbols.h"
+#include "controls/SymbolCache.h"
 
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -121,9 +124,11 @@ private Q_SLOTS:
     // were drawn with.
     void drawnSymbolsAreKeptPerTheme()
     {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-            + QStringLiteral("/Tempulin/symbols");
-        QDir(folder).removeRecursively();
+        // A folder of its own: other test programs draw symbols at the same time.
+        const QTemporaryDir cache;
+        const QString folder = cache.path() + QStringLiteral("/symbols");
+        SymbolCache::setFolder(folder);
+        const auto restore = qScopeGuard([] { SymbolCache::setFolder({}); });
         const QString name = QStringLiteral("media-playback-start");
         const QImage drawn = BRVGraphics::themeImage(name, 24);
         const QStringList kept = QDir(folder).entryList(QDir::Files);
@@ -147,7 +152,6 @@ private Q_SLOTS:
         QIcon::setThemeName(QStringLiteral("tempulin-another-desktop"));
         QVERIFY(BRVGraphics::themeImage(name, 24).pixelColor(0, 0) != QColor(Qt::red));
         QIcon::setThemeName(QStringLiteral("tempulin-desktop-without-symbols"));
-        QDir(folder).removeRecursively();
     }
 
 private:
