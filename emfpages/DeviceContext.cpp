@@ -10,12 +10,18 @@ namespace {
 double unitsPerMm(int mode)
 {
     switch (mode) {
-    case gdi::MapLoMetric: return 10;
-    case gdi::MapHiMetric: return 100;
-    case gdi::MapLoEnglish: return 100 / 25.4;
-    case gdi::MapHiEnglish: return 1000 / 25.4;
-    case gdi::MapTwips: return 1440 / 25.4;
-    default: return 0;
+    case gdi::MapLoMetric:
+        return 10;
+    case gdi::MapHiMetric:
+        return 100;
+    case gdi::MapLoEnglish:
+        return 100 / 25.4;
+    case gdi::MapHiEnglish:
+        return 1000 / 25.4;
+    case gdi::MapTwips:
+        return 1440 / 25.4;
+    default:
+        return 0;
     }
 }
 

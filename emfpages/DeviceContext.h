@@ -16,18 +16,18 @@ struct DeviceMetrics {
 };
 
 namespace gdi {
-constexpr int MapText = 1, MapLoMetric = 2, MapHiMetric = 3, MapLoEnglish = 4, MapHiEnglish = 5,
-              MapTwips = 6, MapIsotropic = 7, MapAnisotropic = 8;
+constexpr int MapText = 1, MapLoMetric = 2, MapHiMetric = 3, MapLoEnglish = 4, MapHiEnglish = 5, MapTwips = 6,
+              MapIsotropic = 7, MapAnisotropic = 8;
 }
 
 // The drawing state a metafile changes record by record and saves and restores as a whole.
 struct DeviceContext {
     Affine world;
     int mapMode = gdi::MapText;
-    PointD windowOrg{0, 0};
-    PointD windowExt{1, 1};
-    PointD viewportOrg{0, 0};
-    PointD viewportExt{1, 1};
+    PointD windowOrg {0, 0};
+    PointD windowExt {1, 1};
+    PointD viewportOrg {0, 0};
+    PointD viewportExt {1, 1};
 
     Pen pen;
     Brush brush;

@@ -10,9 +10,18 @@ namespace emfpages {
 
 namespace {
 
-uint32_t readU32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t readU16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint16_t readBigU16(const uint8_t *p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+uint32_t readU32(const uint8_t *p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+uint16_t readU16(const uint8_t *p)
+{
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+uint16_t readBigU16(const uint8_t *p)
+{
+    return static_cast<uint16_t>(p[0] << 8 | p[1]);
+}
 
 void charge(const DibDecodeOptions &options, int64_t pixels)
 {
@@ -54,7 +63,7 @@ struct Layout {
     uint32_t compression = 0;
     bool topDown = false;
     size_t headerSize = 0;
-    std::array<uint32_t, 3> masks{};
+    std::array<uint32_t, 3> masks {};
     std::vector<std::array<uint8_t, 3>> palette;
 };
 
@@ -126,7 +135,9 @@ bool readColours(const uint8_t *info, size_t infoSize, Layout &layout, bool inde
 void decodePixel(const Layout &layout, const uint8_t *row, int x, uint8_t *out)
 {
     switch (layout.bitCount) {
-    case 1: case 4: case 8: {
+    case 1:
+    case 4:
+    case 8: {
         const int bitsPerPixel = layout.bitCount;
         const int bitOffset = x * bitsPerPixel;
         const int index = (row[bitOffset / 8] >> (8 - bitsPerPixel - bitOffset % 8)) & ((1 << bitsPerPixel) - 1);
@@ -136,8 +147,8 @@ void decodePixel(const Layout &layout, const uint8_t *row, int x, uint8_t *out)
     }
     case 16: {
         const uint32_t pixel = readU16(row + 2 * x);
-        const auto masks = layout.compression == BiBitfields ? layout.masks
-                                                             : std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F};
+        const auto masks
+            = layout.compression == BiBitfields ? layout.masks : std::array<uint32_t, 3> {0x7C00, 0x03E0, 0x001F};
         for (int c = 0; c < 3; ++c)
             out[c] = maskedChannel(pixel, masks[c]);
         break;
@@ -225,7 +236,8 @@ std::optional<DibImage> decodeRunLengths(const Layout &layout, const uint8_t *bi
         return std::nullopt;
     image.rgb.resize(indices.size() * 3);
     for (size_t i = 0; i < indices.size(); ++i)
-        std::memcpy(image.rgb.data() + 3 * i, layout.palette[std::min<size_t>(indices[i], layout.palette.size() - 1)].data(), 3);
+        std::memcpy(image.rgb.data() + 3 * i,
+                    layout.palette[std::min<size_t>(indices[i], layout.palette.size() - 1)].data(), 3);
     return image;
 }
 
@@ -260,9 +272,10 @@ std::optional<DibImage> DibImage::decode(const uint8_t *bitmapInfo, size_t bitma
         return image;
     }
     const int bitCount = layout.bitCount;
-    const bool knownDepth = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24
-        || bitCount == 32;
-    const bool runLengths = (layout.compression == BiRle8 && bitCount == 8) || (layout.compression == BiRle4 && bitCount == 4);
+    const bool knownDepth
+        = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
+    const bool runLengths
+        = (layout.compression == BiRle8 && bitCount == 8) || (layout.compression == BiRle4 && bitCount == 4);
     if (!knownDepth || (layout.compression != BiRgb && layout.compression != BiBitfields && !runLengths))
         return std::nullopt;
     if (!readColours(bitmapInfo, bitmapInfoSize, layout, options.paletteIndices))

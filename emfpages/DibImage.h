@@ -10,7 +10,7 @@ namespace emfpages {
 class PictureBudget;
 
 struct DibDecodeOptions {
-    bool alpha = false;          // keep 32-bit pixels' alpha
+    bool alpha = false; // keep 32-bit pixels' alpha
     bool paletteIndices = false; // the colour table holds 16-bit palette indices
     PictureBudget *budget = nullptr; // charged with the pixels before they are unpacked
 };
@@ -26,15 +26,15 @@ struct DibImage {
     bool bottomUp = true; // rows were stored bottom row first
     std::optional<uint32_t> transparentColor; // 0x00BBGGRR left out when drawn
     std::vector<uint8_t> rgb;
-    std::vector<uint8_t> alpha;   // empty unless decoded with alpha
+    std::vector<uint8_t> alpha; // empty unless decoded with alpha
     const uint8_t *encoded = nullptr;
     size_t encodedSize = 0;
 
     // bitmapInfo/bits point into the metafile; sizes are what the record grants them.
     // Returns nothing for layouts that are inconsistent or not supported, for damaged PNG
     // streams, and for embedded streams that claim more pixels than a bitmap may have.
-    static std::optional<DibImage> decode(const uint8_t *bitmapInfo, size_t bitmapInfoSize,
-                                          const uint8_t *bits, size_t bitsSize, DibDecodeOptions options = {});
+    static std::optional<DibImage> decode(const uint8_t *bitmapInfo, size_t bitmapInfoSize, const uint8_t *bits,
+                                          size_t bitsSize, DibDecodeOptions options = {});
     // An embedded PNG stream, unpacked.
     static std::optional<DibImage> decodePng(const uint8_t *stream, size_t size, const DibDecodeOptions &options);
     // A bitmap info header directly followed by its colours and bits, as Windows metafiles hold it.

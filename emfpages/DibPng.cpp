@@ -12,7 +12,7 @@ namespace {
 
 // Frees libpng's state on every way out; freeing twice is harmless.
 struct PngReading {
-    png_image png{};
+    png_image png {};
     PngReading() { png.version = PNG_IMAGE_VERSION; }
     ~PngReading() { png_image_free(&png); }
 };

@@ -15,7 +15,7 @@ namespace emfpages {
 namespace {
 
 constexpr uint32_t kEmfSignature = 0x464D4520; // " EMF"
-constexpr size_t kMinimalHeader = 88;          // up to and including szlMillimeters
+constexpr size_t kMinimalHeader = 88; // up to and including szlMillimeters
 constexpr uint32_t kStockBit = 0x80000000;
 constexpr size_t kMaxObjects = 1u << 16;
 
@@ -24,8 +24,23 @@ constexpr size_t kMaxObjects = 1u << 16;
 bool checkedByLibrary(uint32_t type)
 {
     switch (type) {
-    case 69: case 96: case 97: case 102: case 103: case 105: case 106: case 107: case 109: case 110:
-    case 111: case 112: case 113: case 117: case 119: case 120: case 121:
+    case 69:
+    case 96:
+    case 97:
+    case 102:
+    case 103:
+    case 105:
+    case 106:
+    case 107:
+    case 109:
+    case 110:
+    case 111:
+    case 112:
+    case 113:
+    case 117:
+    case 119:
+    case 120:
+    case 121:
         return false;
     default:
         return type >= U_EMR_MIN && type <= U_EMR_MAX;
@@ -47,16 +62,19 @@ Affine affineAt(const RecordReader &record, size_t offset)
 } // namespace
 
 EmfPlayer::EmfPlayer(PdfDocument &document, const uint8_t *data, size_t size)
-    : m_document(document), m_data(data), m_size(size), m_renderer(document, readMetrics(data, size))
-{
-}
+    : m_document(document)
+    , m_data(data)
+    , m_size(size)
+    , m_renderer(document, readMetrics(data, size))
+{ }
 
 bool EmfPlayer::recognizes(const uint8_t *data, size_t size)
 {
     if (data == nullptr || size < kMinimalHeader)
         return false;
     RecordReader header(data, size);
-    return header.at<uint32_t>(0) == U_EMR_HEADER && header.at<uint32_t>(offsetof(U_EMRHEADER, dSignature)) == kEmfSignature;
+    return header.at<uint32_t>(0) == U_EMR_HEADER
+        && header.at<uint32_t>(offsetof(U_EMRHEADER, dSignature)) == kEmfSignature;
 }
 
 DeviceMetrics EmfPlayer::readMetrics(const uint8_t *data, size_t size)
@@ -87,8 +105,12 @@ DeviceMetrics EmfPlayer::readMetrics(const uint8_t *data, size_t size)
         left = bounds.left / metrics.pixelsPerMmX;
         top = bounds.top / metrics.pixelsPerMmY;
     }
-    metrics.deviceToSurface = {pointsPerMm / metrics.pixelsPerMmX, 0, 0, pointsPerMm / metrics.pixelsPerMmY,
-                               -left * pointsPerMm, -top * pointsPerMm};
+    metrics.deviceToSurface = {pointsPerMm / metrics.pixelsPerMmX,
+                               0,
+                               0,
+                               pointsPerMm / metrics.pixelsPerMmY,
+                               -left * pointsPerMm,
+                               -top * pointsPerMm};
     return metrics;
 }
 
@@ -127,12 +149,16 @@ bool EmfPlayer::dispatchMapping(uint32_t type, const RecordReader &r)
         if (scalable && r.at<int32_t>(8) != 0 && r.at<int32_t>(12) != 0)
             dc.windowExt = pointAt(r, 8);
         break;
-    case U_EMR_SETWINDOWORGEX: dc.windowOrg = pointAt(r, 8); break;
+    case U_EMR_SETWINDOWORGEX:
+        dc.windowOrg = pointAt(r, 8);
+        break;
     case U_EMR_SETVIEWPORTEXTEX:
         if (scalable && r.at<int32_t>(8) != 0 && r.at<int32_t>(12) != 0)
             dc.viewportExt = pointAt(r, 8);
         break;
-    case U_EMR_SETVIEWPORTORGEX: dc.viewportOrg = pointAt(r, 8); break;
+    case U_EMR_SETVIEWPORTORGEX:
+        dc.viewportOrg = pointAt(r, 8);
+        break;
     case U_EMR_SCALEVIEWPORTEXTEX:
         if (scalable)
             dc.viewportExt = {scaled(dc.viewportExt.x, r.at<int32_t>(8), r.at<int32_t>(12)),
@@ -143,15 +169,20 @@ bool EmfPlayer::dispatchMapping(uint32_t type, const RecordReader &r)
             dc.windowExt = {scaled(dc.windowExt.x, r.at<int32_t>(8), r.at<int32_t>(12)),
                             scaled(dc.windowExt.y, r.at<int32_t>(16), r.at<int32_t>(20))};
         break;
-    case U_EMR_SETMAPMODE: dc.setMapMode(r.at<int32_t>(8)); break;
+    case U_EMR_SETMAPMODE:
+        dc.setMapMode(r.at<int32_t>(8));
+        break;
     case U_EMR_SETWORLDTRANSFORM: {
         const Affine world = affineAt(r, 8);
         if (world.isFinite())
             dc.world = world;
         break;
     }
-    case U_EMR_MODIFYWORLDTRANSFORM: modifyWorldTransform(r); break;
-    default: return false;
+    case U_EMR_MODIFYWORLDTRANSFORM:
+        modifyWorldTransform(r);
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -160,27 +191,54 @@ bool EmfPlayer::dispatchState(uint32_t type, const RecordReader &r)
 {
     DeviceContext &dc = m_renderer.dc();
     switch (type) {
-    case U_EMR_SETBKMODE: dc.backgroundMode = r.at<int32_t>(8); break;
-    case U_EMR_SETPOLYFILLMODE: dc.polyFillMode = r.at<int32_t>(8); break;
-    case U_EMR_SETTEXTALIGN: dc.textAlign = r.at<uint32_t>(8); break;
-    case U_EMR_SETTEXTCOLOR: dc.textColor = r.at<uint32_t>(8) & 0xFFFFFF; break;
-    case U_EMR_SETBKCOLOR: dc.backgroundColor = r.at<uint32_t>(8) & 0xFFFFFF; break;
-    case U_EMR_SETARCDIRECTION: dc.arcClockwise = r.at<int32_t>(8) == 2; break;
-    case U_EMR_SETMITERLIMIT: dc.miterLimit = r.at<float>(8); break;
-    case U_EMR_MOVETOEX: m_renderer.moveTo(pointAt(r, 8)); break;
-    case U_EMR_SAVEDC: m_renderer.saveDC(); break;
-    case U_EMR_RESTOREDC: m_renderer.restoreDC(r.at<int32_t>(8)); break;
-    case U_EMR_OFFSETCLIPRGN: m_renderer.offsetClip(r.at<int32_t>(8), r.at<int32_t>(12)); break;
+    case U_EMR_SETBKMODE:
+        dc.backgroundMode = r.at<int32_t>(8);
+        break;
+    case U_EMR_SETPOLYFILLMODE:
+        dc.polyFillMode = r.at<int32_t>(8);
+        break;
+    case U_EMR_SETTEXTALIGN:
+        dc.textAlign = r.at<uint32_t>(8);
+        break;
+    case U_EMR_SETTEXTCOLOR:
+        dc.textColor = r.at<uint32_t>(8) & 0xFFFFFF;
+        break;
+    case U_EMR_SETBKCOLOR:
+        dc.backgroundColor = r.at<uint32_t>(8) & 0xFFFFFF;
+        break;
+    case U_EMR_SETARCDIRECTION:
+        dc.arcClockwise = r.at<int32_t>(8) == 2;
+        break;
+    case U_EMR_SETMITERLIMIT:
+        dc.miterLimit = r.at<float>(8);
+        break;
+    case U_EMR_MOVETOEX:
+        m_renderer.moveTo(pointAt(r, 8));
+        break;
+    case U_EMR_SAVEDC:
+        m_renderer.saveDC();
+        break;
+    case U_EMR_RESTOREDC:
+        m_renderer.restoreDC(r.at<int32_t>(8));
+        break;
+    case U_EMR_OFFSETCLIPRGN:
+        m_renderer.offsetClip(r.at<int32_t>(8), r.at<int32_t>(12));
+        break;
     case U_EMR_EXCLUDECLIPRECT:
     case U_EMR_INTERSECTCLIPRECT: {
         const auto box = r.at<U_RECTL>(8);
-        const RectD rect{double(box.left), double(box.top), double(box.right), double(box.bottom)};
+        const RectD rect {double(box.left), double(box.top), double(box.right), double(box.bottom)};
         type == U_EMR_EXCLUDECLIPRECT ? m_renderer.excludeClipRect(rect) : m_renderer.intersectClipRect(rect);
         break;
     }
-    case U_EMR_EXTSELECTCLIPRGN: extSelectClipRegion(r); break;
-    case U_EMR_SELECTCLIPPATH: m_renderer.selectClipPath(static_cast<ClipCombine>(r.at<uint32_t>(8))); break;
-    default: return false;
+    case U_EMR_EXTSELECTCLIPRGN:
+        extSelectClipRegion(r);
+        break;
+    case U_EMR_SELECTCLIPPATH:
+        m_renderer.selectClipPath(static_cast<ClipCombine>(r.at<uint32_t>(8)));
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -191,11 +249,20 @@ void EmfPlayer::modifyWorldTransform(const RecordReader &r)
     const Affine change = affineAt(r, 8);
     Affine result = dc.world;
     switch (r.at<uint32_t>(32)) {
-    case U_MWT_IDENTITY: result = Affine(); break;
-    case U_MWT_LEFTMULTIPLY: result = change.then(dc.world); break;
-    case U_MWT_RIGHTMULTIPLY: result = dc.world.then(change); break;
-    case 4: result = change; break; // MWT_SET
-    default: break;
+    case U_MWT_IDENTITY:
+        result = Affine();
+        break;
+    case U_MWT_LEFTMULTIPLY:
+        result = change.then(dc.world);
+        break;
+    case U_MWT_RIGHTMULTIPLY:
+        result = dc.world.then(change);
+        break;
+    case 4:
+        result = change;
+        break; // MWT_SET
+    default:
+        break;
     }
     if (result.isFinite())
         dc.world = result;
@@ -204,21 +271,38 @@ void EmfPlayer::modifyWorldTransform(const RecordReader &r)
 bool EmfPlayer::dispatchObject(uint32_t type, const RecordReader &r)
 {
     switch (type) {
-    case U_EMR_CREATEPEN: createPen(r); break;
-    case U_EMR_EXTCREATEPEN: createExtPen(r); break;
-    case U_EMR_CREATEBRUSHINDIRECT: createBrush(r); break;
-    case U_EMR_CREATEDIBPATTERNBRUSHPT: createPatternBrush(r, 16); break;
-    case U_EMR_CREATEMONOBRUSH: createPatternBrush(r, 16); break;
-    case U_EMR_EXTCREATEFONTINDIRECTW: createFont(r); break;
+    case U_EMR_CREATEPEN:
+        createPen(r);
+        break;
+    case U_EMR_EXTCREATEPEN:
+        createExtPen(r);
+        break;
+    case U_EMR_CREATEBRUSHINDIRECT:
+        createBrush(r);
+        break;
+    case U_EMR_CREATEDIBPATTERNBRUSHPT:
+        createPatternBrush(r, 16);
+        break;
+    case U_EMR_CREATEMONOBRUSH:
+        createPatternBrush(r, 16);
+        break;
+    case U_EMR_EXTCREATEFONTINDIRECTW:
+        createFont(r);
+        break;
     case U_EMR_CREATEPALETTE:
     case U_EMR_CREATECOLORSPACE:
     case U_EMR_CREATECOLORSPACEW:
         if (m_objects.size() < kMaxObjects)
-            m_objects[r.at<uint32_t>(8)] = Placeholder{};
+            m_objects[r.at<uint32_t>(8)] = Placeholder {};
         break;
-    case U_EMR_SELECTOBJECT: selectObject(r.at<uint32_t>(8)); break;
-    case U_EMR_DELETEOBJECT: m_objects.erase(r.at<uint32_t>(8)); break;
-    default: return false;
+    case U_EMR_SELECTOBJECT:
+        selectObject(r.at<uint32_t>(8));
+        break;
+    case U_EMR_DELETEOBJECT:
+        m_objects.erase(r.at<uint32_t>(8));
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -278,7 +362,7 @@ void EmfPlayer::createExtPen(const RecordReader &r)
 void EmfPlayer::createBrush(const RecordReader &r)
 {
     const auto logBrush = r.at<U_LOGBRUSH>(12);
-    Brush brush{logBrush.lbStyle, r.at<uint32_t>(12 + offsetof(U_LOGBRUSH, lbColor)) & 0xFFFFFF, logBrush.lbHatch};
+    Brush brush {logBrush.lbStyle, r.at<uint32_t>(12 + offsetof(U_LOGBRUSH, lbColor)) & 0xFFFFFF, logBrush.lbHatch};
     if (brush.style != gdi::BrushSolid && brush.style != gdi::BrushHatched && brush.style != gdi::BrushNull)
         brush.style = gdi::BrushSolid;
     if (m_objects.size() < kMaxObjects)
@@ -309,15 +393,32 @@ void EmfPlayer::createFont(const RecordReader &r)
 bool EmfPlayer::dispatchPath(uint32_t type, const RecordReader &)
 {
     switch (type) {
-    case U_EMR_BEGINPATH: m_renderer.beginPath(); break;
-    case U_EMR_ENDPATH: m_renderer.endPath(); break;
-    case U_EMR_CLOSEFIGURE: m_renderer.closeFigure(); break;
-    case U_EMR_ABORTPATH: m_renderer.abortPath(); break;
-    case U_EMR_FILLPATH: m_renderer.fillPath(); break;
-    case U_EMR_STROKEPATH: m_renderer.strokePath(); break;
-    case U_EMR_STROKEANDFILLPATH: m_renderer.strokeAndFillPath(); break;
-    case U_EMR_FLATTENPATH: case U_EMR_WIDENPATH: break; // curves stay curves; widening is not followed
-    default: return false;
+    case U_EMR_BEGINPATH:
+        m_renderer.beginPath();
+        break;
+    case U_EMR_ENDPATH:
+        m_renderer.endPath();
+        break;
+    case U_EMR_CLOSEFIGURE:
+        m_renderer.closeFigure();
+        break;
+    case U_EMR_ABORTPATH:
+        m_renderer.abortPath();
+        break;
+    case U_EMR_FILLPATH:
+        m_renderer.fillPath();
+        break;
+    case U_EMR_STROKEPATH:
+        m_renderer.strokePath();
+        break;
+    case U_EMR_STROKEANDFILLPATH:
+        m_renderer.strokeAndFillPath();
+        break;
+    case U_EMR_FLATTENPATH:
+    case U_EMR_WIDENPATH:
+        break; // curves stay curves; widening is not followed
+    default:
+        return false;
     }
     return true;
 }

@@ -15,7 +15,8 @@ class PdfDocument;
 class RecordReader;
 
 // Plays an enhanced metafile's records onto the current page, its frame at the top-left corner.
-class EmfPlayer final {
+class EmfPlayer final
+{
 public:
     EmfPlayer(PdfDocument &document, const uint8_t *data, size_t size);
     void play();

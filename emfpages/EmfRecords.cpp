@@ -2,8 +2,8 @@
 #include "EmfPlayer.h"
 
 #include "DibImage.h"
-#include "FontLibrary.h"
 #include "Errors.h"
+#include "FontLibrary.h"
 #include "PictureBudget.h"
 #include "RecordReader.h"
 
@@ -67,23 +67,50 @@ std::optional<DibImage> recordBitmap(PictureBudget &budget, const RecordReader &
 bool EmfPlayer::dispatchShape(uint32_t type, const RecordReader &r)
 {
     switch (type) {
-    case U_EMR_POLYBEZIER: case U_EMR_POLYGON: case U_EMR_POLYLINE: case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYBEZIER:
+    case U_EMR_POLYGON:
+    case U_EMR_POLYLINE:
+    case U_EMR_POLYBEZIERTO:
     case U_EMR_POLYLINETO:
         polyPoints(type, r, false);
         break;
-    case U_EMR_POLYBEZIER16: case U_EMR_POLYGON16: case U_EMR_POLYLINE16: case U_EMR_POLYBEZIERTO16:
+    case U_EMR_POLYBEZIER16:
+    case U_EMR_POLYGON16:
+    case U_EMR_POLYLINE16:
+    case U_EMR_POLYBEZIERTO16:
     case U_EMR_POLYLINETO16:
         polyPoints(type, r, true);
         break;
-    case U_EMR_POLYPOLYLINE: case U_EMR_POLYPOLYGON: polyPolyPoints(type, r, false); break;
-    case U_EMR_POLYPOLYLINE16: case U_EMR_POLYPOLYGON16: polyPolyPoints(type, r, true); break;
-    case U_EMR_POLYDRAW: polyDraw(r, false); break;
-    case U_EMR_POLYDRAW16: polyDraw(r, true); break;
-    case U_EMR_LINETO: m_renderer.lineTo({double(r.at<int32_t>(8)), double(r.at<int32_t>(12))}); break;
-    case U_EMR_RECTANGLE: m_renderer.rectangle(rectAt(r, 8)); break;
-    case U_EMR_ELLIPSE: m_renderer.ellipse(rectAt(r, 8)); break;
-    case U_EMR_ROUNDRECT: m_renderer.roundRect(rectAt(r, 8), r.at<int32_t>(24), r.at<int32_t>(28)); break;
-    case U_EMR_ARC: case U_EMR_ARCTO: case U_EMR_CHORD: case U_EMR_PIE: {
+    case U_EMR_POLYPOLYLINE:
+    case U_EMR_POLYPOLYGON:
+        polyPolyPoints(type, r, false);
+        break;
+    case U_EMR_POLYPOLYLINE16:
+    case U_EMR_POLYPOLYGON16:
+        polyPolyPoints(type, r, true);
+        break;
+    case U_EMR_POLYDRAW:
+        polyDraw(r, false);
+        break;
+    case U_EMR_POLYDRAW16:
+        polyDraw(r, true);
+        break;
+    case U_EMR_LINETO:
+        m_renderer.lineTo({double(r.at<int32_t>(8)), double(r.at<int32_t>(12))});
+        break;
+    case U_EMR_RECTANGLE:
+        m_renderer.rectangle(rectAt(r, 8));
+        break;
+    case U_EMR_ELLIPSE:
+        m_renderer.ellipse(rectAt(r, 8));
+        break;
+    case U_EMR_ROUNDRECT:
+        m_renderer.roundRect(rectAt(r, 8), r.at<int32_t>(24), r.at<int32_t>(28));
+        break;
+    case U_EMR_ARC:
+    case U_EMR_ARCTO:
+    case U_EMR_CHORD:
+    case U_EMR_PIE: {
         const ArcKind kind = type == U_EMR_ARC ? ArcKind::Arc
             : type == U_EMR_ARCTO              ? ArcKind::ArcTo
             : type == U_EMR_CHORD              ? ArcKind::Chord
@@ -93,13 +120,14 @@ bool EmfPlayer::dispatchShape(uint32_t type, const RecordReader &r)
         break;
     }
     case U_EMR_ANGLEARC:
-        m_renderer.angleArc({double(r.at<int32_t>(8)), double(r.at<int32_t>(12))}, r.at<uint32_t>(16),
-                            r.at<float>(20), r.at<float>(24));
+        m_renderer.angleArc({double(r.at<int32_t>(8)), double(r.at<int32_t>(12))}, r.at<uint32_t>(16), r.at<float>(20),
+                            r.at<float>(24));
         break;
     case U_EMR_SETPIXELV:
         m_renderer.setPixel({double(r.at<int32_t>(8)), double(r.at<int32_t>(12))}, r.at<uint32_t>(16) & 0xFFFFFF);
         break;
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }
@@ -108,16 +136,28 @@ void EmfPlayer::polyPoints(uint32_t type, const RecordReader &r, bool shortPoint
 {
     std::vector<PointD> points = readPoints(m_renderer.budget(), r, 28, r.at<uint32_t>(24), shortPoints);
     switch (type) {
-    case U_EMR_POLYBEZIER: case U_EMR_POLYBEZIER16: m_renderer.polyBezier(points); break;
-    case U_EMR_POLYGON: case U_EMR_POLYGON16: {
+    case U_EMR_POLYBEZIER:
+    case U_EMR_POLYBEZIER16:
+        m_renderer.polyBezier(points);
+        break;
+    case U_EMR_POLYGON:
+    case U_EMR_POLYGON16: {
         std::vector<std::vector<PointD>> polygon(1);
         polygon[0] = std::move(points);
         m_renderer.polyPolygon(polygon);
         break;
     }
-    case U_EMR_POLYLINE: case U_EMR_POLYLINE16: m_renderer.polyline(points); break;
-    case U_EMR_POLYBEZIERTO: case U_EMR_POLYBEZIERTO16: m_renderer.polyBezierTo(points); break;
-    default: m_renderer.polylineTo(points); break;
+    case U_EMR_POLYLINE:
+    case U_EMR_POLYLINE16:
+        m_renderer.polyline(points);
+        break;
+    case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYBEZIERTO16:
+        m_renderer.polyBezierTo(points);
+        break;
+    default:
+        m_renderer.polylineTo(points);
+        break;
     }
 }
 
@@ -169,24 +209,51 @@ void EmfPlayer::polyDraw(const RecordReader &r, bool shortPoints)
 bool EmfPlayer::dispatchOutput(uint32_t type, const RecordReader &r)
 {
     switch (type) {
-    case U_EMR_EXTTEXTOUTW: text(r, true); break;
-    case U_EMR_EXTTEXTOUTA: text(r, false); break;
-    case U_EMR_POLYTEXTOUTW: polyText(r, true); break;
-    case U_EMR_POLYTEXTOUTA: polyText(r, false); break;
-    case U_EMR_SMALLTEXTOUT: smallText(r); break;
-    case U_EMR_STRETCHDIBITS: stretchDib(r); break;
-    case U_EMR_BITBLT: bitBlt(r, false); break;
-    case U_EMR_STRETCHBLT: case U_EMR_ALPHABLEND: case U_EMR_TRANSPARENTBLT: bitBlt(r, true); break;
+    case U_EMR_EXTTEXTOUTW:
+        text(r, true);
+        break;
+    case U_EMR_EXTTEXTOUTA:
+        text(r, false);
+        break;
+    case U_EMR_POLYTEXTOUTW:
+        polyText(r, true);
+        break;
+    case U_EMR_POLYTEXTOUTA:
+        polyText(r, false);
+        break;
+    case U_EMR_SMALLTEXTOUT:
+        smallText(r);
+        break;
+    case U_EMR_STRETCHDIBITS:
+        stretchDib(r);
+        break;
+    case U_EMR_BITBLT:
+        bitBlt(r, false);
+        break;
+    case U_EMR_STRETCHBLT:
+    case U_EMR_ALPHABLEND:
+    case U_EMR_TRANSPARENTBLT:
+        bitBlt(r, true);
+        break;
     case U_EMR_MASKBLT:
         // Only the form without a mask bitmap, which copies like BITBLT; masked ones are left out.
         if (r.at<uint32_t>(offsetof(U_EMRMASKBLT, cbBmiMask)) == 0)
             bitBlt(r, false);
         break;
-    case U_EMR_SETDIBITSTODEVICE: setDibToDevice(r); break;
-    case U_EMR_FILLRGN: fillRegion(r); break;
-    case U_EMR_PAINTRGN: m_renderer.fillRegion(regionRects(r, 28, r.at<uint32_t>(24)), m_renderer.dc().brush); break;
-    case U_EMR_GRADIENTFILL: gradientFill(r); break;
-    default: return false; // comments (EMF+ included) and records without visible effect here
+    case U_EMR_SETDIBITSTODEVICE:
+        setDibToDevice(r);
+        break;
+    case U_EMR_FILLRGN:
+        fillRegion(r);
+        break;
+    case U_EMR_PAINTRGN:
+        m_renderer.fillRegion(regionRects(r, 28, r.at<uint32_t>(24)), m_renderer.dc().brush);
+        break;
+    case U_EMR_GRADIENTFILL:
+        gradientFill(r);
+        break;
+    default:
+        return false; // comments (EMF+ included) and records without visible effect here
     }
     return true;
 }
@@ -206,7 +273,7 @@ void EmfPlayer::polyText(const RecordReader &r, bool wide)
 
 size_t EmfPlayer::textAt(const RecordReader &r, size_t emrtext, bool wide)
 {
-    const PointD reference{double(r.at<int32_t>(emrtext)), double(r.at<int32_t>(emrtext + 4))};
+    const PointD reference {double(r.at<int32_t>(emrtext)), double(r.at<int32_t>(emrtext + 4))};
     const uint32_t count = r.at<uint32_t>(emrtext + 8);
     const uint32_t offString = r.at<uint32_t>(emrtext + 12);
     const uint32_t options = r.at<uint32_t>(emrtext + 16);
@@ -238,7 +305,7 @@ size_t EmfPlayer::textAt(const RecordReader &r, size_t emrtext, bool wide)
 
 void EmfPlayer::smallText(const RecordReader &r)
 {
-    const PointD reference{double(r.at<int32_t>(8)), double(r.at<int32_t>(12))};
+    const PointD reference {double(r.at<int32_t>(8)), double(r.at<int32_t>(12))};
     const uint32_t count = r.at<uint32_t>(16);
     const uint32_t options = r.at<uint32_t>(20);
     size_t at = 36;
@@ -262,8 +329,8 @@ void EmfPlayer::stretchDib(const RecordReader &r)
     const auto bitmap = r.at<U_EMRSTRETCHDIBITS>(0);
     auto image = recordBitmap(m_renderer.budget(), r, bitmap.offBmiSrc, bitmap.cbBmiSrc, bitmap.offBitsSrc,
                               bitmap.cbBitsSrc, bitmap.iUsageSrc);
-    const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
-                            double(bitmap.Dest.y) + bitmap.cDest.y};
+    const RectD destination {double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
+                             double(bitmap.Dest.y) + bitmap.cDest.y};
     if (!image) {
         if (bitmap.cbBmiSrc == 0)
             m_renderer.patternFill(destination, bitmap.dwRop);
@@ -278,8 +345,8 @@ void EmfPlayer::stretchDib(const RecordReader &r)
 void EmfPlayer::bitBlt(const RecordReader &r, bool stretch)
 {
     const auto bitmap = r.at<U_EMRBITBLT>(0);
-    const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
-                            double(bitmap.Dest.y) + bitmap.cDest.y};
+    const RectD destination {double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + bitmap.cDest.x,
+                             double(bitmap.Dest.y) + bitmap.cDest.y};
     // Alpha blending keeps the bitmap's own alpha; its blend function sits where the others
     // keep their raster operation.
     const bool blend = r.at<uint32_t>(0) == U_EMR_ALPHABLEND;
@@ -313,8 +380,8 @@ void EmfPlayer::setDibToDevice(const RecordReader &r)
         return;
     const int64_t sourceTop = image->bottomUp ? int64_t(image->height) - bitmap.Src.y - bitmap.cSrc.y : bitmap.Src.y;
     image->crop(bitmap.Src.x, sourceTop, bitmap.cSrc.x, bitmap.cSrc.y);
-    const RectD destination{double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + image->width,
-                            double(bitmap.Dest.y) + image->height};
+    const RectD destination {double(bitmap.Dest.x), double(bitmap.Dest.y), double(bitmap.Dest.x) + image->width,
+                             double(bitmap.Dest.y) + image->height};
     m_renderer.drawBitmap(destination, *image);
 }
 
@@ -357,8 +424,8 @@ void EmfPlayer::gradientFill(const RecordReader &r)
         if (index >= vertexCount)
             throw BadMetafileError("gradient vertex outside the record");
         const auto v = r.at<U_TRIVERTEX>(36 + index * vertexSize);
-        return GradientVertex{{double(v.x), double(v.y)},
-                              uint32_t(v.Red >> 8) | uint32_t(v.Green >> 8) << 8 | uint32_t(v.Blue >> 8) << 16};
+        return GradientVertex {{double(v.x), double(v.y)},
+                               uint32_t(v.Red >> 8) | uint32_t(v.Green >> 8) << 8 | uint32_t(v.Blue >> 8) << 16};
     };
     for (uint32_t i = 0; i < shapeCount; ++i) {
         const size_t at = shapesAt + i * shapeSize;
@@ -374,10 +441,10 @@ void EmfPlayer::gradientFill(const RecordReader &r)
 void EmfPlayer::createPatternBrush(const RecordReader &r, size_t bmiFieldOffset)
 {
     // Patterns are shown in their mean colour.
-    const auto image = recordBitmap(m_renderer.budget(), r, r.at<uint32_t>(bmiFieldOffset),
-                                    r.at<uint32_t>(bmiFieldOffset + 4), r.at<uint32_t>(bmiFieldOffset + 8),
-                                    r.at<uint32_t>(bmiFieldOffset + 12), r.at<uint32_t>(12));
-    const Brush brush{gdi::BrushSolid, image ? image->meanColorRef() : 0x808080u, 0};
+    const auto image
+        = recordBitmap(m_renderer.budget(), r, r.at<uint32_t>(bmiFieldOffset), r.at<uint32_t>(bmiFieldOffset + 4),
+                       r.at<uint32_t>(bmiFieldOffset + 8), r.at<uint32_t>(bmiFieldOffset + 12), r.at<uint32_t>(12));
+    const Brush brush {gdi::BrushSolid, image ? image->meanColorRef() : 0x808080u, 0};
     if (m_objects.size() < (1u << 16))
         m_objects[r.at<uint32_t>(8)] = brush;
 }

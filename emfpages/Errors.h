@@ -16,9 +16,13 @@ enum class ResultCode : int {
     Internal = 6,
 };
 
-class EmfPagesError : public std::runtime_error {
+class EmfPagesError : public std::runtime_error
+{
 public:
-    EmfPagesError(ResultCode code, const std::string &what) : std::runtime_error(what), m_code(code) {}
+    EmfPagesError(ResultCode code, const std::string &what)
+        : std::runtime_error(what)
+        , m_code(code)
+    { }
     ResultCode code() const { return m_code; }
 
 private:
@@ -26,9 +30,12 @@ private:
 };
 
 // A metafile that cannot be read: truncated, oversized, inconsistent or not a metafile.
-class BadMetafileError : public EmfPagesError {
+class BadMetafileError : public EmfPagesError
+{
 public:
-    explicit BadMetafileError(const std::string &what) : EmfPagesError(ResultCode::BadMetafile, what) {}
+    explicit BadMetafileError(const std::string &what)
+        : EmfPagesError(ResultCode::BadMetafile, what)
+    { }
 };
 
 } // namespace emfpages

@@ -86,10 +86,17 @@ void GdiRenderer::patternFill(const RectD &box, uint32_t rasterOp)
 {
     Brush brush = m_dc.brush;
     switch (rasterOp) {
-    case 0x00000042: brush = {gdi::BrushSolid, 0x000000, 0}; break;  // BLACKNESS
-    case 0x00FF0062: brush = {gdi::BrushSolid, 0xFFFFFF, 0}; break;  // WHITENESS
-    case 0x00F00021: case 0x00CC0020: break;                            // PATCOPY, SRCCOPY without a source
-    default: return;                                                     // inverting and mixing modes
+    case 0x00000042:
+        brush = {gdi::BrushSolid, 0x000000, 0};
+        break; // BLACKNESS
+    case 0x00FF0062:
+        brush = {gdi::BrushSolid, 0xFFFFFF, 0};
+        break; // WHITENESS
+    case 0x00F00021:
+    case 0x00CC0020:
+        break; // PATCOPY, SRCCOPY without a source
+    default:
+        return; // inverting and mixing modes
     }
     PathData path = logicalRect(box);
     path.transform(toSurface());

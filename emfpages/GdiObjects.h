@@ -11,8 +11,8 @@ namespace emfpages {
 // Values of the metafile formats' pen, brush and font definitions.
 namespace gdi {
 constexpr uint32_t PenStyleMask = 0x0F, PenEndCapMask = 0xF00, PenJoinMask = 0xF000;
-constexpr uint32_t PenSolid = 0, PenDash = 1, PenDot = 2, PenDashDot = 3, PenDashDotDot = 4,
-                   PenNull = 5, PenInsideFrame = 6, PenUserStyle = 7, PenAlternate = 8;
+constexpr uint32_t PenSolid = 0, PenDash = 1, PenDot = 2, PenDashDot = 3, PenDashDotDot = 4, PenNull = 5,
+                   PenInsideFrame = 6, PenUserStyle = 7, PenAlternate = 8;
 constexpr uint32_t PenCapRound = 0x000, PenCapSquare = 0x100, PenCapFlat = 0x200;
 constexpr uint32_t PenJoinRound = 0x0000, PenJoinBevel = 0x1000, PenJoinMiter = 0x2000;
 constexpr uint32_t PenGeometric = 0x10000;
@@ -25,8 +25,8 @@ constexpr uint32_t AlignUpdateCp = 1, AlignRight = 2, AlignCenter = 6, AlignBott
 
 struct Pen {
     uint32_t style = gdi::PenSolid;
-    double width = 0;          // logical units; 0 = one device pixel
-    bool cosmetic = true;      // width in device pixels, not logical units
+    double width = 0; // logical units; 0 = one device pixel
+    bool cosmetic = true; // width in device pixels, not logical units
     uint32_t color = 0;
     std::vector<double> userDash; // logical units, for PS_USERSTYLE
 
@@ -53,7 +53,8 @@ struct Font {
 };
 
 // Objects without a drawing meaning here (palettes, regions, colour spaces) still take a slot.
-struct Placeholder {};
+struct Placeholder {
+};
 
 using GdiObject = std::variant<Placeholder, Pen, Brush, Font>;
 

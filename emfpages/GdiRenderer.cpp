@@ -22,20 +22,26 @@ constexpr double kFarAway = 1.0e6;
 std::vector<double> dashPattern(uint32_t lineStyle, double unit)
 {
     switch (lineStyle) {
-    case gdi::PenDash: return {3 * unit, unit};
-    case gdi::PenDot: case gdi::PenAlternate: return {unit, unit};
-    case gdi::PenDashDot: return {3 * unit, unit, unit, unit};
-    case gdi::PenDashDotDot: return {3 * unit, unit, unit, unit, unit, unit};
-    default: return {};
+    case gdi::PenDash:
+        return {3 * unit, unit};
+    case gdi::PenDot:
+    case gdi::PenAlternate:
+        return {unit, unit};
+    case gdi::PenDashDot:
+        return {3 * unit, unit, unit, unit};
+    case gdi::PenDashDotDot:
+        return {3 * unit, unit, unit, unit, unit, unit};
+    default:
+        return {};
     }
 }
 
 } // namespace
 
 GdiRenderer::GdiRenderer(PdfDocument &document, const DeviceMetrics &metrics)
-    : m_document(document), m_metrics(metrics)
-{
-}
+    : m_document(document)
+    , m_metrics(metrics)
+{ }
 
 PointD GdiRenderer::toDevice(PointD logical) const
 {
@@ -251,7 +257,8 @@ void GdiRenderer::combineClip(PathData area, bool evenOddRule, ClipCombine mode)
         m_dc.clip.push_back(make(std::move(outside), true));
         break;
     }
-    case ClipCombine::Or: case ClipCombine::Xor:
+    case ClipCombine::Or:
+    case ClipCombine::Xor:
         if (m_dc.clip.empty())
             break; // already everything
         {
@@ -307,8 +314,12 @@ void GdiRenderer::drawBitmap(const RectD &destination, DibImage &image)
         HPDF_Image_SetColorMask(pdfImage, red, red, green, green, blue, blue);
     }
     m_document.throwOnPdfError("cannot embed bitmap");
-    const Affine unitToLogical{destination.right - destination.left, 0, 0, destination.bottom - destination.top,
-                               destination.left, destination.top};
+    const Affine unitToLogical {destination.right - destination.left,
+                                0,
+                                0,
+                                destination.bottom - destination.top,
+                                destination.left,
+                                destination.top};
     PdfCanvas &canvas = m_document.canvas();
     canvas.applyClip(m_dc.clip);
     canvas.drawImage(pdfImage, unitToLogical.then(toSurface()));

@@ -26,7 +26,8 @@ enum class ClipCombine { And = 1, Or = 2, Xor = 3, Diff = 4, Copy = 5 };
 
 // Carries out the drawing operations both metafile formats share, in logical coordinates,
 // on the device context's state, and writes them to the page surface.
-class GdiRenderer final {
+class GdiRenderer final
+{
 public:
     GdiRenderer(PdfDocument &document, const DeviceMetrics &metrics);
 
@@ -74,8 +75,8 @@ public:
     void gradientTriangle(const GradientVertex &a, const GradientVertex &b, const GradientVertex &c);
 
     void drawBitmap(const RectD &destination, DibImage &image);
-    void drawText(PointD reference, const std::u16string &text, const std::vector<double> &advances,
-                  uint32_t options, const std::optional<RectD> &rect);
+    void drawText(PointD reference, const std::u16string &text, const std::vector<double> &advances, uint32_t options,
+                  const std::optional<RectD> &rect);
 
     // Clipping.
     void intersectClipRect(const RectD &box);

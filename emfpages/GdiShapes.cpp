@@ -166,7 +166,7 @@ void GdiRenderer::roundRect(const RectD &box, double cornerWidth, double cornerH
 void GdiRenderer::ellipse(const RectD &box)
 {
     const RectD r = normalized(box);
-    const PointD centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    const PointD centre {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     const double rx = (r.right - r.left) / 2, ry = (r.bottom - r.top) / 2;
     if (rx <= 0 || ry <= 0)
         return;
@@ -180,7 +180,7 @@ void GdiRenderer::ellipse(const RectD &box)
 void GdiRenderer::arc(const RectD &box, PointD start, PointD end, ArcKind kind)
 {
     const RectD r = normalized(box);
-    const PointD centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    const PointD centre {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     const double rx = (r.right - r.left) / 2, ry = (r.bottom - r.top) / 2;
     if (rx <= 0 || ry <= 0)
         return;
@@ -196,7 +196,7 @@ void GdiRenderer::arc(const RectD &box, PointD start, PointD end, ArcKind kind)
         while (sweep <= 0)
             sweep += 2 * M_PI;
     }
-    const PointD first{centre.x + rx * std::cos(t0), centre.y - ry * std::sin(t0)};
+    const PointD first {centre.x + rx * std::cos(t0), centre.y - ry * std::sin(t0)};
     const std::vector<PointD> curves = ellipseArcBeziers(centre, rx, ry, t0, sweep);
     if (curves.empty())
         return;
@@ -237,8 +237,8 @@ void GdiRenderer::angleArc(PointD centre, double radius, double startDegrees, do
 
 void GdiRenderer::gradientRectangle(const GradientVertex &topLeft, const GradientVertex &bottomRight, bool vertical)
 {
-    const RectD box = normalized({topLeft.position.x, topLeft.position.y, bottomRight.position.x,
-                                  bottomRight.position.y});
+    const RectD box
+        = normalized({topLeft.position.x, topLeft.position.y, bottomRight.position.x, bottomRight.position.y});
     const double length = vertical ? box.bottom - box.top : box.right - box.left;
     if (length <= 0)
         return;
@@ -271,7 +271,8 @@ void GdiRenderer::gradientTriangle(const GradientVertex &a, const GradientVertex
     // Shown in the mean of its corners' colours.
     uint32_t color = 0;
     for (int shift : {0, 8, 16})
-        color |= ((((a.color >> shift) & 0xFF) + ((b.color >> shift) & 0xFF) + ((c.color >> shift) & 0xFF)) / 3) << shift;
+        color |= ((((a.color >> shift) & 0xFF) + ((b.color >> shift) & 0xFF) + ((c.color >> shift) & 0xFF)) / 3)
+            << shift;
     PathData path;
     path.moveTo(a.position), path.lineTo(b.position), path.lineTo(c.position), path.close();
     path.transform(toSurface());

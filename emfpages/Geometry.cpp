@@ -7,9 +7,8 @@ namespace emfpages {
 
 Affine Affine::then(const Affine &next) const
 {
-    return {a * next.a + b * next.c,          a * next.b + b * next.d,
-            c * next.a + d * next.c,          c * next.b + d * next.d,
-            e * next.a + f * next.c + next.e, e * next.b + f * next.d + next.f};
+    return {a * next.a + b * next.c, a * next.b + b * next.d,          c * next.a + d * next.c,
+            c * next.b + d * next.d, e * next.a + f * next.c + next.e, e * next.b + f * next.d + next.f};
 }
 
 double Affine::meanScale() const
@@ -19,12 +18,11 @@ double Affine::meanScale() const
 
 bool Affine::isFinite() const
 {
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d)
-        && std::isfinite(e) && std::isfinite(f);
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(e)
+        && std::isfinite(f);
 }
 
-std::vector<PointD> ellipseArcBeziers(PointD centre, double rx, double ry, double startAngle,
-                                      double sweep)
+std::vector<PointD> ellipseArcBeziers(PointD centre, double rx, double ry, double startAngle, double sweep)
 {
     std::vector<PointD> points;
     if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(rx) || !std::isfinite(ry)
@@ -33,8 +31,8 @@ std::vector<PointD> ellipseArcBeziers(PointD centre, double rx, double ry, doubl
     const int segments = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (M_PI / 2) - 1e-9)));
     const double step = sweep / segments;
     const double k = 4.0 / 3.0 * std::tan(step / 4);
-    auto at = [&](double t) { return PointD{centre.x + rx * std::cos(t), centre.y - ry * std::sin(t)}; };
-    auto tangent = [&](double t) { return PointD{-rx * std::sin(t), -ry * std::cos(t)}; };
+    auto at = [&](double t) { return PointD {centre.x + rx * std::cos(t), centre.y - ry * std::sin(t)}; };
+    auto tangent = [&](double t) { return PointD {-rx * std::sin(t), -ry * std::cos(t)}; };
     points.reserve(static_cast<size_t>(segments) * 3);
     for (int i = 0; i < segments; ++i) {
         const double t0 = startAngle + i * step;

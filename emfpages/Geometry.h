@@ -33,7 +33,6 @@ struct Affine {
 // Cubic Bézier control points (without the start point) approximating the elliptic arc
 // centre + (rx cos t, -ry sin t) for t from startAngle over sweep (radians, positive =
 // counter-clockwise on a y-down surface).
-std::vector<PointD> ellipseArcBeziers(PointD centre, double rx, double ry, double startAngle,
-                                      double sweep);
+std::vector<PointD> ellipseArcBeziers(PointD centre, double rx, double ry, double startAngle, double sweep);
 
 } // namespace emfpages

@@ -9,7 +9,8 @@ namespace emfpages {
 class PdfDocument;
 
 // One picture handed over for the current page: recognised by its first bytes and played.
-class MetafilePicture final {
+class MetafilePicture final
+{
 public:
     static void drawFile(PdfDocument &document, const std::string &fileName);
     static void drawMemory(PdfDocument &document, const uint8_t *data, size_t size);

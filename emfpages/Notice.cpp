@@ -19,7 +19,7 @@ Notice::Handler &installedHandler()
 // Folder of this library, where the bridge module is installed beside it.
 std::string ownFolder()
 {
-    Dl_info info{};
+    Dl_info info {};
     if (dladdr(reinterpret_cast<void *>(&ownFolder), &info) == 0 || info.dli_fname == nullptr)
         return {};
     std::string path = info.dli_fname;

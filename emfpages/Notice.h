@@ -8,7 +8,8 @@ namespace emfpages {
 // The library's one contact with a person: BeginDoc's "PDF erstellen". A Qt GUI process
 // gets a modal box through the bridge module, any other caller a line on standard error,
 // so that a headless caller never waits for a click nobody can give.
-class Notice final {
+class Notice final
+{
 public:
     using Handler = std::function<void(const std::string &text)>;
 

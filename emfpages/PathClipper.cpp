@@ -133,9 +133,9 @@ void appendFigure(PathData &out, PointD start, const std::vector<Edge> &edges, b
 
 // One side of the box as a half-plane: the distance inside it (negative outside).
 struct Side {
-    int axis;     // 0 x, 1 y
+    int axis; // 0 x, 1 y
     double limit;
-    double sign;  // +1: coordinate >= limit is inside; -1: <= limit
+    double sign; // +1: coordinate >= limit is inside; -1: <= limit
     double depth(PointD p) const { return sign * ((axis == 0 ? p.x : p.y) - limit); }
 };
 
@@ -147,7 +147,7 @@ PointD crossing(PointD a, PointD b, const Side &side)
         std::swap(a, b);
     const double da = side.depth(a), db = side.depth(b);
     const double t = da / (da - db);
-    PointD p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    PointD p {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     (side.axis == 0 ? p.x : p.y) = side.limit;
     return p;
 }
@@ -165,7 +165,7 @@ std::vector<Edge> clipRing(const std::vector<Edge> &ring, const Side &side)
         if (in0 != in1)
             out.push_back({false, {}, {}, crossing(previous, edge.end, side)});
         if (in1)
-            out.push_back(in0 ? edge : Edge{false, {}, {}, edge.end});
+            out.push_back(in0 ? edge : Edge {false, {}, {}, edge.end});
         previous = edge.end;
     }
     return out;

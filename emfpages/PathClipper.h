@@ -7,14 +7,17 @@ namespace emfpages {
 // Keeps page content within numbers every PDF reader takes. A path reaching far beyond the
 // page is cut at a box around it whose edges lie well outside the page, so the cut never shows;
 // a path with points that are not numbers, or lie beyond any sensible distance, is not drawn.
-class PathClipper final {
+class PathClipper final
+{
 public:
-    explicit PathClipper(const RectD &box) : m_box(box) {}
+    explicit PathClipper(const RectD &box)
+        : m_box(box)
+    { }
 
     struct Extent {
         RectD bounds;
-        bool empty = true;  // no points
-        bool sane = true;   // every point a number within kFarthest
+        bool empty = true; // no points
+        bool sane = true; // every point a number within kFarthest
     };
     // Beyond this (in points, some thirty million kilometres) nothing is cut, only dropped:
     // differences of such numbers are still exact enough to cut at the box.

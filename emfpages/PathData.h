@@ -8,7 +8,8 @@
 namespace emfpages {
 
 // A path on the page surface (points, y downwards from the surface's top-left corner).
-class PathData {
+class PathData
+{
 public:
     enum class Op : unsigned char { Move, Line, Curve, Close };
     struct Element {

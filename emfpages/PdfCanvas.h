@@ -22,7 +22,7 @@ struct Rgb {
 struct StrokeStyle {
     double width = 1;
     Rgb color;
-    int cap = 1;  // PDF: 0 butt, 1 round, 2 square
+    int cap = 1; // PDF: 0 butt, 1 round, 2 square
     int join = 1; // PDF: 0 miter, 1 round, 2 bevel
     double miterLimit = 10;
     std::vector<double> dash;
@@ -30,7 +30,8 @@ struct StrokeStyle {
 
 // Writes drawing operators into one PDF page's content. Coordinates are points on the page's
 // drawing surface with y downwards; the surface keeps the size it had when first drawn on.
-class PdfCanvas final {
+class PdfCanvas final
+{
 public:
     PdfCanvas(HPDF_Page page, double surfaceWidth, double surfaceHeight);
     PdfCanvas(const PdfCanvas &) = delete;

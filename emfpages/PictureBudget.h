@@ -8,7 +8,8 @@ namespace emfpages {
 // What one picture may make the library do. A picture is untrusted input: a few bytes can ask
 // for millions of path points, page operations or bitmap pixels. Every charge beyond a limit
 // ends the picture as a damaged one; the document and the next picture are not affected.
-class PictureBudget final {
+class PictureBudget final
+{
 public:
     // Dozens of times what real pages need (the dense test and benchmark pages: at most some
     // 4,000 points and 1,300 operations), yet small enough that no picture keeps the library busy

@@ -9,8 +9,7 @@ extern "C" __attribute__((visibility("default"))) int emfpages_show_modal_notice
     auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (application == nullptr || QThread::currentThread() != application->thread())
         return 1;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
-                    QString::fromUtf8(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QString::fromUtf8(text), QMessageBox::Ok);
     box.exec();
     return 0;
 }

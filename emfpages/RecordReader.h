@@ -10,12 +10,15 @@
 namespace emfpages {
 
 // Bounds-checked reads from one metafile record; the record may sit at any alignment.
-class RecordReader final {
+class RecordReader final
+{
 public:
-    RecordReader(const uint8_t *record, size_t size) : m_record(record), m_size(size) {}
+    RecordReader(const uint8_t *record, size_t size)
+        : m_record(record)
+        , m_size(size)
+    { }
 
-    template <typename T>
-    T at(size_t offset) const
+    template<typename T> T at(size_t offset) const
     {
         static_assert(std::is_trivially_copyable_v<T>);
         T value;

@@ -17,7 +17,10 @@ constexpr double kDefaultEmPoints = 9;
 // break; shifts within one string stay below it.
 constexpr double kStringTolerance = 0.1;
 
-double length(PointD v) { return std::hypot(v.x, v.y); }
+double length(PointD v)
+{
+    return std::hypot(v.x, v.y);
+}
 
 PointD along(PointD origin, PointD direction, double distance)
 {
@@ -43,8 +46,7 @@ std::vector<TextPainter::Character> TextPainter::encode(const std::u16string &te
     for (size_t i = 0; i < text.size(); ++i) {
         // Control characters keep their place (and advance) as blanks.
         const char16_t ch = text[i] < 0x20 ? u' ' : text[i];
-        const std::optional<double> advance =
-            i < advances.size() ? std::optional<double>(advances[i]) : std::nullopt;
+        const std::optional<double> advance = i < advances.size() ? std::optional<double>(advances[i]) : std::nullopt;
         if (!characters.empty()) {
             Character &previous = characters.back();
             if (const char16_t composed = FontLibrary::composed(previous.shown, ch)) {
@@ -79,14 +81,15 @@ TextPainter::Layout TextPainter::layOut(HPDF_Font font, const std::vector<Charac
         layout.emSize = 0;
     if (dc.font.width != 0 && layout.emSize > 0) {
         const double requested = std::fabs(dc.font.width) * scaleX;
-        layout.widthScale = std::clamp(requested / (FontLibrary::averageCharWidth(dc.font.face) * layout.emSize), 0.1, 10.0);
+        layout.widthScale
+            = std::clamp(requested / (FontLibrary::averageCharWidth(dc.font.face) * layout.emSize), 0.1, 10.0);
     }
     layout.ascent = fontAscent * layout.emSize;
     layout.descent = fontDescent * layout.emSize;
 
     PointD x = m.mapVector({1, 0});
     const double xLength = length(x);
-    x = xLength > 0 ? PointD{x.x / xLength, x.y / xLength} : PointD{1, 0};
+    x = xLength > 0 ? PointD {x.x / xLength, x.y / xLength} : PointD {1, 0};
     const double angle = dc.font.escapement / 10.0 * M_PI / 180;
     const double c = std::cos(angle), s = std::sin(angle);
     layout.baselineDirection = {x.x * c + x.y * s, -x.x * s + x.y * c};
@@ -199,7 +202,8 @@ void TextPainter::drawGlyphs(const std::vector<Character> &characters, PointD or
             const PointD at = along(origin, layout.baselineDirection, offset);
             const PointD d = layout.baselineDirection, u = layout.upDirection;
             HPDF_Font runFont = fonts.font(font.face, font.weight >= 600, font.italic, static_cast<unsigned>(encoding));
-            runs.push_back({runFont, std::string(), Affine{d.x * emAlong, d.y * emAlong, u.x * em, u.y * em, at.x, at.y}, {}});
+            runs.push_back(
+                {runFont, std::string(), Affine {d.x * emAlong, d.y * emAlong, u.x * em, u.y * em, at.x, at.y}, {}});
             pen = offset;
             runEncoding = encoding;
         } else if (emAlong > 0) {

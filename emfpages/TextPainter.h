@@ -13,19 +13,22 @@ namespace emfpages {
 
 // Sets a text record's characters on the surface: face, size, escapement, alignment,
 // per-character advances, opaque background and clipping rectangle.
-class TextPainter final {
+class TextPainter final
+{
 public:
-    explicit TextPainter(GdiRenderer &renderer) : m_renderer(renderer) {}
+    explicit TextPainter(GdiRenderer &renderer)
+        : m_renderer(renderer)
+    { }
 
-    void draw(PointD reference, const std::u16string &text, const std::vector<double> &advances,
-              uint32_t options, const std::optional<RectD> &rect);
+    void draw(PointD reference, const std::u16string &text, const std::vector<double> &advances, uint32_t options,
+              const std::optional<RectD> &rect);
 
 private:
     struct Layout {
         PointD baselineDirection; // unit vector on the surface
         PointD upDirection;
-        double emSize = 0;        // points
-        double widthScale = 1;    // a requested average character width narrows or widens glyphs
+        double emSize = 0; // points
+        double widthScale = 1; // a requested average character width narrows or widens glyphs
         double ascent = 0, descent = 0; // points, both positive
         std::vector<double> offsets; // start of each character along the baseline, points
         std::vector<double> glyphAdvances; // the font's own advance of each character, points

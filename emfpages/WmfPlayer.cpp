@@ -38,9 +38,11 @@ PointD pointFromWords(const RecordReader &r, size_t yIndex)
 } // namespace
 
 WmfPlayer::WmfPlayer(PdfDocument &document, const uint8_t *data, size_t size)
-    : m_document(document), m_data(data), m_size(size), m_renderer(document, screenMetrics())
-{
-}
+    : m_document(document)
+    , m_data(data)
+    , m_size(size)
+    , m_renderer(document, screenMetrics())
+{ }
 
 bool WmfPlayer::recognizes(const uint8_t *data, size_t size)
 {
@@ -67,8 +69,8 @@ void WmfPlayer::play()
 {
     const char *base = reinterpret_cast<const char *>(m_data);
     const char *limit = base + m_size;
-    U_WMRPLACEABLE placeable{};
-    U_WMRHEADER header{};
+    U_WMRPLACEABLE placeable {};
+    U_WMRHEADER header {};
     const int headerSize = wmfheader_get(base, limit, &placeable, &header);
     if (headerSize <= 0 || static_cast<size_t>(headerSize) > m_size)
         throw BadMetafileError("bad metafile header");
@@ -96,31 +98,40 @@ bool WmfPlayer::dispatchMapping(uint16_t function, const RecordReader &r)
     DeviceContext &dc = m_renderer.dc();
     auto scaled = [](double value, int16_t num, int16_t denom) { return denom == 0 ? value : value * num / denom; };
     switch (function) {
-    case 0x020B: dc.windowOrg = pointFromWords(r, 0); break;                        // SETWINDOWORG
-    case 0x020C:                                                                     // SETWINDOWEXT
+    case 0x020B:
+        dc.windowOrg = pointFromWords(r, 0);
+        break; // SETWINDOWORG
+    case 0x020C: // SETWINDOWEXT
         if (word(r, 0) != 0 && word(r, 1) != 0)
             dc.windowExt = pointFromWords(r, 0);
         break;
-    case 0x020D: dc.viewportOrg = pointFromWords(r, 0); break;                      // SETVIEWPORTORG
-    case 0x020E:                                                                     // SETVIEWPORTEXT
+    case 0x020D:
+        dc.viewportOrg = pointFromWords(r, 0);
+        break; // SETVIEWPORTORG
+    case 0x020E: // SETVIEWPORTEXT
         if (word(r, 0) != 0 && word(r, 1) != 0)
             dc.viewportExt = pointFromWords(r, 0);
         break;
-    case 0x020F: dc.windowOrg.x += word(r, 1), dc.windowOrg.y += word(r, 0); break;     // OFFSETWINDOWORG
-    case 0x0211: dc.viewportOrg.x += word(r, 1), dc.viewportOrg.y += word(r, 0); break; // OFFSETVIEWPORTORG
-    case 0x0410:                                                                     // SCALEWINDOWEXT
+    case 0x020F:
+        dc.windowOrg.x += word(r, 1), dc.windowOrg.y += word(r, 0);
+        break; // OFFSETWINDOWORG
+    case 0x0211:
+        dc.viewportOrg.x += word(r, 1), dc.viewportOrg.y += word(r, 0);
+        break; // OFFSETVIEWPORTORG
+    case 0x0410: // SCALEWINDOWEXT
         dc.windowExt = {scaled(dc.windowExt.x, word(r, 3), word(r, 2)), scaled(dc.windowExt.y, word(r, 1), word(r, 0))};
         break;
-    case 0x0412:                                                                     // SCALEVIEWPORTEXT
-        dc.viewportExt = {scaled(dc.viewportExt.x, word(r, 3), word(r, 2)),
-                          scaled(dc.viewportExt.y, word(r, 1), word(r, 0))};
+    case 0x0412: // SCALEVIEWPORTEXT
+        dc.viewportExt
+            = {scaled(dc.viewportExt.x, word(r, 3), word(r, 2)), scaled(dc.viewportExt.y, word(r, 1), word(r, 0))};
         break;
-    case 0x0103:                                                                     // SETMAPMODE
+    case 0x0103: // SETMAPMODE
         // The placeable header's mapping stays; only the scalable modes are followed.
         if (word(r, 0) == gdi::MapIsotropic || word(r, 0) == gdi::MapAnisotropic)
             dc.mapMode = word(r, 0);
         break;
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }
@@ -129,22 +140,44 @@ bool WmfPlayer::dispatchState(uint16_t function, const RecordReader &r)
 {
     DeviceContext &dc = m_renderer.dc();
     switch (function) {
-    case 0x0102: dc.backgroundMode = word(r, 0); break;                             // SETBKMODE
-    case 0x0106: dc.polyFillMode = word(r, 0); break;                               // SETPOLYFILLMODE
-    case 0x012E: dc.textAlign = static_cast<uint16_t>(word(r, 0)); break;           // SETTEXTALIGN
-    case 0x0201: dc.backgroundColor = r.at<uint32_t>(6) & 0xFFFFFF; break;          // SETBKCOLOR
-    case 0x0209: dc.textColor = r.at<uint32_t>(6) & 0xFFFFFF; break;                // SETTEXTCOLOR
-    case 0x001E: m_renderer.saveDC(); break;                                        // SAVEDC
-    case 0x0127: m_renderer.restoreDC(word(r, 0)); break;                           // RESTOREDC
-    case 0x0214: m_renderer.moveTo(pointFromWords(r, 0)); break;                    // MOVETO
-    case 0x0220: m_renderer.offsetClip(word(r, 1), word(r, 0)); break;              // OFFSETCLIPRGN
-    case 0x0415: case 0x0416: {                                                      // EXCLUDE/INTERSECTCLIPRECT
-        const RectD box{double(word(r, 3)), double(word(r, 2)), double(word(r, 1)), double(word(r, 0))};
+    case 0x0102:
+        dc.backgroundMode = word(r, 0);
+        break; // SETBKMODE
+    case 0x0106:
+        dc.polyFillMode = word(r, 0);
+        break; // SETPOLYFILLMODE
+    case 0x012E:
+        dc.textAlign = static_cast<uint16_t>(word(r, 0));
+        break; // SETTEXTALIGN
+    case 0x0201:
+        dc.backgroundColor = r.at<uint32_t>(6) & 0xFFFFFF;
+        break; // SETBKCOLOR
+    case 0x0209:
+        dc.textColor = r.at<uint32_t>(6) & 0xFFFFFF;
+        break; // SETTEXTCOLOR
+    case 0x001E:
+        m_renderer.saveDC();
+        break; // SAVEDC
+    case 0x0127:
+        m_renderer.restoreDC(word(r, 0));
+        break; // RESTOREDC
+    case 0x0214:
+        m_renderer.moveTo(pointFromWords(r, 0));
+        break; // MOVETO
+    case 0x0220:
+        m_renderer.offsetClip(word(r, 1), word(r, 0));
+        break; // OFFSETCLIPRGN
+    case 0x0415:
+    case 0x0416: { // EXCLUDE/INTERSECTCLIPRECT
+        const RectD box {double(word(r, 3)), double(word(r, 2)), double(word(r, 1)), double(word(r, 0))};
         function == 0x0415 ? m_renderer.excludeClipRect(box) : m_renderer.intersectClipRect(box);
         break;
     }
-    case 0x012C: m_renderer.setClipRegion({}, ClipCombine::Copy); break;            // SELECTCLIPREGION
-    default: return false;
+    case 0x012C:
+        m_renderer.setClipRegion({}, ClipCombine::Copy);
+        break; // SELECTCLIPREGION
+    default:
+        return false;
     }
     return true;
 }
@@ -152,25 +185,39 @@ bool WmfPlayer::dispatchState(uint16_t function, const RecordReader &r)
 bool WmfPlayer::dispatchObject(uint16_t function, const RecordReader &r)
 {
     switch (function) {
-    case 0x02FA: createPen(r); break;                                   // CREATEPENINDIRECT
-    case 0x02FC: createBrush(r); break;                                 // CREATEBRUSHINDIRECT
-    case 0x02FB: createFont(r); break;                                  // CREATEFONTINDIRECT
-    case 0x0142: {                                                      // DIBCREATEPATTERNBRUSH
+    case 0x02FA:
+        createPen(r);
+        break; // CREATEPENINDIRECT
+    case 0x02FC:
+        createBrush(r);
+        break; // CREATEBRUSHINDIRECT
+    case 0x02FB:
+        createFont(r);
+        break; // CREATEFONTINDIRECT
+    case 0x0142: { // DIBCREATEPATTERNBRUSH
         // Patterns are shown in their mean colour.
         const auto pattern = DibImage::decodePacked(r.span(10, 0), r.size() - 10, {false, false, &m_renderer.budget()});
-        addObject(Brush{gdi::BrushSolid, pattern ? pattern->meanColorRef() : 0x808080u, 0});
+        addObject(Brush {gdi::BrushSolid, pattern ? pattern->meanColorRef() : 0x808080u, 0});
         break;
     }
-    case 0x01F9: addObject(Brush{gdi::BrushSolid, 0x808080, 0}); break; // CREATEPATTERNBRUSH (device bitmap)
-    case 0x00F7: case 0x06FF: addObject(Placeholder{}); break;          // CREATEPALETTE, CREATEREGION
-    case 0x012D: selectObject(static_cast<uint16_t>(word(r, 0))); break; // SELECTOBJECT
-    case 0x01F0: {                                                      // DELETEOBJECT
+    case 0x01F9:
+        addObject(Brush {gdi::BrushSolid, 0x808080, 0});
+        break; // CREATEPATTERNBRUSH (device bitmap)
+    case 0x00F7:
+    case 0x06FF:
+        addObject(Placeholder {});
+        break; // CREATEPALETTE, CREATEREGION
+    case 0x012D:
+        selectObject(static_cast<uint16_t>(word(r, 0)));
+        break; // SELECTOBJECT
+    case 0x01F0: { // DELETEOBJECT
         const auto index = static_cast<uint16_t>(word(r, 0));
         if (index < m_objects.size())
             m_objects[index].reset();
         break;
     }
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }
@@ -215,8 +262,8 @@ void WmfPlayer::createPen(const RecordReader &r)
 
 void WmfPlayer::createBrush(const RecordReader &r)
 {
-    Brush brush{static_cast<uint16_t>(word(r, 0)), r.at<uint32_t>(8) & 0xFFFFFF,
-                r.has(12, 2) ? static_cast<uint16_t>(r.at<int16_t>(12)) : 0u};
+    Brush brush {static_cast<uint16_t>(word(r, 0)), r.at<uint32_t>(8) & 0xFFFFFF,
+                 r.has(12, 2) ? static_cast<uint16_t>(r.at<int16_t>(12)) : 0u};
     if (brush.style != gdi::BrushSolid && brush.style != gdi::BrushHatched && brush.style != gdi::BrushNull)
         brush.style = gdi::BrushSolid;
     addObject(brush);

@@ -15,7 +15,8 @@ class RecordReader;
 
 // Plays a Windows metafile with a placeable header: its bounding box at the page's top-left
 // corner, at the size the header's units per inch give it.
-class WmfPlayer final {
+class WmfPlayer final
+{
 public:
     WmfPlayer(PdfDocument &document, const uint8_t *data, size_t size);
     void play();

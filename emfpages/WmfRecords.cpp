@@ -41,32 +41,46 @@ std::vector<PointD> pointsAt(PictureBudget &budget, const RecordReader &r, size_
 bool WmfPlayer::dispatchShape(uint16_t function, const RecordReader &r)
 {
     switch (function) {
-    case 0x0213: m_renderer.lineTo({double(word(r, 1)), double(word(r, 0))}); break;      // LINETO
-    case 0x041B: m_renderer.rectangle(boxFromWords(r, 0)); break;                        // RECTANGLE
-    case 0x0418: m_renderer.ellipse(boxFromWords(r, 0)); break;                          // ELLIPSE
-    case 0x061C: m_renderer.roundRect(boxFromWords(r, 2), word(r, 1), word(r, 0)); break; // ROUNDRECT
-    case 0x0817: case 0x081A: case 0x0830: {                                              // ARC, PIE, CHORD
+    case 0x0213:
+        m_renderer.lineTo({double(word(r, 1)), double(word(r, 0))});
+        break; // LINETO
+    case 0x041B:
+        m_renderer.rectangle(boxFromWords(r, 0));
+        break; // RECTANGLE
+    case 0x0418:
+        m_renderer.ellipse(boxFromWords(r, 0));
+        break; // ELLIPSE
+    case 0x061C:
+        m_renderer.roundRect(boxFromWords(r, 2), word(r, 1), word(r, 0));
+        break; // ROUNDRECT
+    case 0x0817:
+    case 0x081A:
+    case 0x0830: { // ARC, PIE, CHORD
         const ArcKind kind = function == 0x0817 ? ArcKind::Arc : function == 0x081A ? ArcKind::Pie : ArcKind::Chord;
         m_renderer.arc(boxFromWords(r, 4), {double(word(r, 3)), double(word(r, 2))},
                        {double(word(r, 1)), double(word(r, 0))}, kind);
         break;
     }
-    case 0x0324: case 0x0325: {                                                           // POLYGON, POLYLINE
+    case 0x0324:
+    case 0x0325: { // POLYGON, POLYLINE
         const auto count = static_cast<uint16_t>(word(r, 0));
         const std::vector<PointD> points = pointsAt(m_renderer.budget(), r, 8, count);
         function == 0x0324 ? m_renderer.polyPolygon({points}) : m_renderer.polyline(points);
         break;
     }
-    case 0x0538: polyPolygon(r); break;                                                   // POLYPOLYGON
-    case 0x041F:                                                                          // SETPIXEL
+    case 0x0538:
+        polyPolygon(r);
+        break; // POLYPOLYGON
+    case 0x041F: // SETPIXEL
         m_renderer.setPixel({double(word(r, 3)), double(word(r, 2))}, r.at<uint32_t>(6) & 0xFFFFFF);
         break;
-    case 0x061D: {                                                                        // PATBLT
+    case 0x061D: { // PATBLT
         const double x = word(r, 5), y = word(r, 4);
         m_renderer.patternFill({x, y, x + word(r, 3), y + word(r, 2)}, r.at<uint32_t>(6));
         break;
     }
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }
@@ -88,10 +102,20 @@ void WmfPlayer::polyPolygon(const RecordReader &r)
 bool WmfPlayer::dispatchOutput(uint16_t function, const RecordReader &r)
 {
     switch (function) {
-    case 0x0521: textOut(r); break;     // TEXTOUT
-    case 0x0A32: extTextOut(r); break;  // EXTTEXTOUT
-    case 0x0F43: case 0x0B41: case 0x0940: case 0x0D33: bitmapRecord(function, r); break;
-    default: return false; // escapes, palettes, regions and the like
+    case 0x0521:
+        textOut(r);
+        break; // TEXTOUT
+    case 0x0A32:
+        extTextOut(r);
+        break; // EXTTEXTOUT
+    case 0x0F43:
+    case 0x0B41:
+    case 0x0940:
+    case 0x0D33:
+        bitmapRecord(function, r);
+        break;
+    default:
+        return false; // escapes, palettes, regions and the like
     }
     return true;
 }
@@ -101,7 +125,7 @@ void WmfPlayer::textOut(const RecordReader &r)
     const auto length = static_cast<uint16_t>(word(r, 0));
     const uint8_t *chars = r.span(8, length);
     const size_t after = 8 + ((static_cast<size_t>(length) + 1) & ~size_t(1));
-    const PointD reference{double(r.at<int16_t>(after + 2)), double(r.at<int16_t>(after))};
+    const PointD reference {double(r.at<int16_t>(after + 2)), double(r.at<int16_t>(after))};
     std::u16string text;
     for (size_t i = 0; i < length; ++i)
         text += FontLibrary::fromWinAnsi(chars[i]);
@@ -110,14 +134,14 @@ void WmfPlayer::textOut(const RecordReader &r)
 
 void WmfPlayer::extTextOut(const RecordReader &r)
 {
-    const PointD reference{double(word(r, 1)), double(word(r, 0))};
+    const PointD reference {double(word(r, 1)), double(word(r, 0))};
     const auto length = static_cast<uint16_t>(word(r, 2));
     const auto options = static_cast<uint16_t>(word(r, 3));
     size_t offset = 14;
     std::optional<RectD> rect;
     if (options & (EtoOpaque | EtoClipped)) {
-        rect = RectD{double(r.at<int16_t>(14)), double(r.at<int16_t>(16)), double(r.at<int16_t>(18)),
-                     double(r.at<int16_t>(20))};
+        rect = RectD {double(r.at<int16_t>(14)), double(r.at<int16_t>(16)), double(r.at<int16_t>(18)),
+                      double(r.at<int16_t>(20))};
         offset += 8;
     }
     const uint8_t *chars = r.span(offset, length);
@@ -150,8 +174,8 @@ void WmfPlayer::bitmapRecord(uint16_t function, const RecordReader &r)
     const size_t dibAt = 6 + 2 * wordsBeforeDib;
     const size_t usageWord = function == 0x0D33 ? 0 : 2;
     const bool paletteIndices = withUsage && word(r, usageWord) == DibPalColors;
-    auto image =
-        DibImage::decodePacked(r.span(dibAt, 0), r.size() - dibAt, {false, paletteIndices, &m_renderer.budget()});
+    auto image
+        = DibImage::decodePacked(r.span(dibAt, 0), r.size() - dibAt, {false, paletteIndices, &m_renderer.budget()});
     if (!image)
         return;
     const double destX = word(r, wordsBeforeDib - 1), destY = word(r, wordsBeforeDib - 2);

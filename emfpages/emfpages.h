@@ -24,10 +24,8 @@ int32_t EMFPAGES_CALL EndDoc(void);
 int32_t EMFPAGES_CALL NewPage(void);
 int32_t EMFPAGES_CALL PrintPageF(const char *FileName);
 int32_t EMFPAGES_CALL PrintPageM(const void *Data, int32_t Size);
-int32_t EMFPAGES_CALL SetParameters(int32_t IntParam1, int32_t IntParam2, double FloatParam1,
-                                    double FloatParam2);
-int32_t EMFPAGES_CALL SetPage(uint8_t PageSize, uint8_t Orientation, int32_t Width,
-                              int32_t Height);
+int32_t EMFPAGES_CALL SetParameters(int32_t IntParam1, int32_t IntParam2, double FloatParam1, double FloatParam2);
+int32_t EMFPAGES_CALL SetPage(uint8_t PageSize, uint8_t Orientation, int32_t Width, int32_t Height);
 
 #ifdef __cplusplus
 }

@@ -55,7 +55,7 @@ Raster rasterize(const std::string &pdf, int page, int dpi)
 
 struct Agreement {
     double meanAgreement = 0; // 1 - mean absolute channel difference over the page
-    double inkAgreement = 0;  // of the pixels either side draws on, those within 48 levels
+    double inkAgreement = 0; // of the pixels either side draws on, those within 48 levels
 };
 
 // Ours is cut to the peer's page: the peer sizes its page to the picture's frame, ours puts
@@ -150,8 +150,8 @@ void reportSimilarity(const std::string &work, const std::vector<std::string> &f
     Agreement total;
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string peerPdf = std::filesystem::path(files[i]).replace_extension(".pdf").string();
-        const Agreement alike =
-            compare(rasterize(work + "/ours.pdf", static_cast<int>(i) + 1, dpi), rasterize(peerPdf, 1, dpi));
+        const Agreement alike
+            = compare(rasterize(work + "/ours.pdf", static_cast<int>(i) + 1, dpi), rasterize(peerPdf, 1, dpi));
         std::printf("similarity %-26s mean %.4f  ink %.4f\n", std::filesystem::path(files[i]).filename().c_str(),
                     alike.meanAgreement, alike.inkAgreement);
         total.meanAgreement += alike.meanAgreement / files.size();

@@ -30,7 +30,7 @@ void makeDatabase(const QString &file, const QStringList &sizes)
     if (QFile::exists(file))
         return;
     QProcess generator;
-    generator.start(QStringLiteral(MAKE_DATA_PATH), QStringList{QStringLiteral("--out"), file} + sizes);
+    generator.start(QStringLiteral(MAKE_DATA_PATH), QStringList {QStringLiteral("--out"), file} + sizes);
     if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
         qFatal("make_data failed: %s", generator.readAllStandardError().constData());
 }
@@ -48,9 +48,9 @@ struct Cost {
 
 double cpuMsNow()
 {
-    timespec own{};
+    timespec own {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
-    rusage children{};
+    rusage children {};
     getrusage(RUSAGE_CHILDREN, &children);
     const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
     return double(own.tv_sec) * 1e3 + double(own.tv_nsec) / 1e6 + ms(children.ru_utime) + ms(children.ru_stime);
@@ -96,7 +96,10 @@ void compare(const QString &title, const QString &file, const QString &sql, cons
     CloseMainConnection();
     const auto line = [](const QString &what, double program, double shellMs) {
         return QStringLiteral("  %1: program %2 ms, sqlite3 shell %3 ms, ratio %4 (target <= 1.15)")
-            .arg(what).arg(program, 0, 'f', 1).arg(shellMs, 0, 'f', 1).arg(program / shellMs, 0, 'f', 3);
+            .arg(what)
+            .arg(program, 0, 'f', 1)
+            .arg(shellMs, 0, 'f', 1)
+            .arg(program / shellMs, 0, 'f', 3);
     };
     out << title << Qt::endl
         << line(QStringLiteral("wall"), median(programWall), median(shellWall)) << Qt::endl
@@ -111,20 +114,23 @@ int main(int argc, char **argv)
     ScriptedPlatform platform;
     setPlatform(&platform);
     FormatSettings::Install();
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
+    const QString folder
+        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
     QDir().mkpath(folder);
 
     const QString million = folder + QStringLiteral("/million.db");
-    makeDatabase(million, {QStringLiteral("--projects"), QStringLiteral("500"), QStringLiteral("--tasks"),
-                           QStringLiteral("20"), QStringLiteral("--entries"), QStringLiteral("100")});
+    makeDatabase(million,
+                 {QStringLiteral("--projects"), QStringLiteral("500"), QStringLiteral("--tasks"), QStringLiteral("20"),
+                  QStringLiteral("--entries"), QStringLiteral("100")});
     int rows = 0;
     compare(QStringLiteral("Evaluation of all projects, 1,000,000 time entries"), million, EvaluationSQL({}),
             [&] { rows = int(RunEvaluation({}, 0).size()); });
     out << QStringLiteral("  %1 rows").arg(rows) << Qt::endl;
 
     const QString single = folder + QStringLiteral("/fifty-thousand.db");
-    makeDatabase(single, {QStringLiteral("--projects"), QStringLiteral("1"), QStringLiteral("--tasks"),
-                          QStringLiteral("500"), QStringLiteral("--entries"), QStringLiteral("100")});
+    makeDatabase(single,
+                 {QStringLiteral("--projects"), QStringLiteral("1"), QStringLiteral("--tasks"), QStringLiteral("500"),
+                  QStringLiteral("--entries"), QStringLiteral("100")});
     QString zeit, lohn, betrag;
     QString wageSql = ProjectWageSQL();
     wageSql.replace(QStringLiteral(":ProjektID"), QStringLiteral("'PR000001'"));

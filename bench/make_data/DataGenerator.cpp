@@ -13,16 +13,16 @@ namespace {
 
 constexpr int DaysInThreeYears = 3 * 365;
 
-const std::array<const char *, 8> firstNames = {"Anna", "Bernd", "Clara", "Dieter",
-                                                "Elke", "Frank", "Gisela", "Hans"};
-const std::array<const char *, 8> lastNames = {"Müller", "Schmidt", "Schneider", "Fischer",
-                                               "Weber", "Meyer", "Wagner", "Becker"};
-const std::array<const char *, 6> towns = {"Berlin", "Hamburg", "München", "Köln",
-                                           "Frankfurt am Main", "Musterstadt"};
-const std::array<const char *, 6> activities = {
-    "Besprechung mit dem Auftraggeber", "Entwurf überarbeitet",
-    "Fehlersuche; Protokoll \"Version 2\" geprüft", "Dokumentation geschrieben",
-    "Telefonat\r\nRückfragen notiert", "Tests durchgeführt"};
+const std::array<const char *, 8> firstNames = {"Anna", "Bernd", "Clara", "Dieter", "Elke", "Frank", "Gisela", "Hans"};
+const std::array<const char *, 8> lastNames
+    = {"Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker"};
+const std::array<const char *, 6> towns = {"Berlin", "Hamburg", "München", "Köln", "Frankfurt am Main", "Musterstadt"};
+const std::array<const char *, 6> activities = {"Besprechung mit dem Auftraggeber",
+                                                "Entwurf überarbeitet",
+                                                "Fehlersuche; Protokoll \"Version 2\" geprüft",
+                                                "Dokumentation geschrieben",
+                                                "Telefonat\r\nRückfragen notiert",
+                                                "Tests durchgeführt"};
 
 std::string twoDigits(int value)
 {
@@ -50,10 +50,11 @@ struct Statement {
 
 } // namespace
 
-DataGenerator::DataGenerator(const GeneratorOptions &options) : opt(options), random(options.seed)
+DataGenerator::DataGenerator(const GeneratorOptions &options)
+    : opt(options)
+    , random(options.seed)
 {
-    if (sqlite3_open_v2(opt.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_open_v2(opt.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
         db = nullptr;
@@ -124,17 +125,17 @@ int DataGenerator::pick(int low, int high)
 
 std::string DataGenerator::dayText(int daysBeforeLast)
 {
-    const std::chrono::year_month_day day{opt.lastDay - std::chrono::days(daysBeforeLast)};
+    const std::chrono::year_month_day day {opt.lastDay - std::chrono::days(daysBeforeLast)};
     return std::to_string(int(day.year())) + '-' + twoDigits(int(unsigned(day.month()))) + '-'
-           + twoDigits(int(unsigned(day.day())));
+        + twoDigits(int(unsigned(day.day())));
 }
 
 void DataGenerator::writePersons()
 {
-    Statement s{prepare("INSERT INTO Personen (Person_ID, PositionNr, Art, Firma, Anrede, Titel, Vorname,"
-                        " Nachname, Strasse, Plz, Ort, Zusatz, Land, Telefon1, Telefon2, Mail, Internet,"
-                        " Bemerkung) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14,"
-                        " ?15, ?16, ?17, ?18)")};
+    Statement s {prepare("INSERT INTO Personen (Person_ID, PositionNr, Art, Firma, Anrede, Titel, Vorname,"
+                         " Nachname, Strasse, Plz, Ort, Zusatz, Land, Telefon1, Telefon2, Mail, Internet,"
+                         " Bemerkung) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14,"
+                         " ?15, ?16, ?17, ?18)")};
     for (int i = 1; i <= opt.persons; ++i) {
         const std::string n = std::to_string(i);
         sqlite3_bind_int(s.handle, 2, i);
@@ -161,8 +162,8 @@ void DataGenerator::writePersons()
 
 void DataGenerator::writeAreas()
 {
-    Statement s{prepare("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung, Beschreibung)"
-                        " VALUES (?1, ?2, ?3, ?4)")};
+    Statement s {prepare("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung, Beschreibung)"
+                         " VALUES (?1, ?2, ?3, ?4)")};
     for (int i = 1; i <= opt.areas; ++i) {
         bind(s.handle, 1, key("BR", i));
         sqlite3_bind_int(s.handle, 2, i);
@@ -183,15 +184,15 @@ std::string DataGenerator::personKey(int kind)
 
 void DataGenerator::writeProjects()
 {
-    Statement project{prepare("INSERT INTO Projekte (Projekt_ID, Bereich_ID, Auftraggeber_ID,"
-                              " Auftragnehmer_ID, PositionNr, Nummer, Farbe, Bezeichnung, Stundenlohn,"
-                              " Beschreibung) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")};
-    Statement document{prepare("INSERT INTO Dokumente (Dokument_ID, Projekt_ID, Bezeichnung, Datei)"
-                               " VALUES (?1, ?2, ?3, ?4)")};
-    Statement task{prepare("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung,"
-                           " Beschreibung, Termin, Fertig) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")};
-    Statement entry{prepare("INSERT INTO Erfassungen (Erfassung_ID, Aufgabe_ID, VonDatum, VonZeit,"
-                            " BisDatum, BisZeit, Pause, Taetigkeiten) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")};
+    Statement project {prepare("INSERT INTO Projekte (Projekt_ID, Bereich_ID, Auftraggeber_ID,"
+                               " Auftragnehmer_ID, PositionNr, Nummer, Farbe, Bezeichnung, Stundenlohn,"
+                               " Beschreibung) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")};
+    Statement document {prepare("INSERT INTO Dokumente (Dokument_ID, Projekt_ID, Bezeichnung, Datei)"
+                                " VALUES (?1, ?2, ?3, ?4)")};
+    Statement task {prepare("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung,"
+                            " Beschreibung, Termin, Fertig) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")};
+    Statement entry {prepare("INSERT INTO Erfassungen (Erfassung_ID, Aufgabe_ID, VonDatum, VonZeit,"
+                             " BisDatum, BisZeit, Pause, Taetigkeiten) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")};
     for (int p = 1; p <= opt.projects; ++p) {
         const std::string n = std::to_string(p);
         writeProject(project.handle, p);

@@ -35,7 +35,7 @@ bool readDay(const char *text, std::chrono::sys_days &day)
     unsigned m = 0, d = 0;
     if (std::sscanf(text, "%d-%u-%u", &y, &m, &d) != 3)
         return false;
-    const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+    const std::chrono::year_month_day date {std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
     if (!date.ok())
         return false;
     day = std::chrono::sys_days(date);

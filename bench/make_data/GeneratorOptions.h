@@ -13,7 +13,7 @@ struct GeneratorOptions {
     int areas = 6;
     unsigned seed = 1;
     bool replace = false;
-    std::chrono::sys_days lastDay{}; // entries fall into the three years up to this day
+    std::chrono::sys_days lastDay {}; // entries fall into the three years up to this day
 };
 
 // Parses the command line; prints usage and returns false on a mistake.

@@ -25,11 +25,9 @@ int main(int argc, char **argv)
         const auto started = std::chrono::steady_clock::now();
         DataGenerator generator(options);
         generator.run();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("make_data: %lld rows in %.3f s (%.0f rows/s) -> %s\n", generator.rowsWritten(),
-                    seconds, generator.rowsWritten() / (seconds > 0 ? seconds : 1e-9),
-                    options.file.c_str());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::printf("make_data: %lld rows in %.3f s (%.0f rows/s) -> %s\n", generator.rowsWritten(), seconds,
+                    generator.rowsWritten() / (seconds > 0 ? seconds : 1e-9), options.file.c_str());
     } catch (const std::exception &e) {
         std::fprintf(stderr, "make_data: %s\n", e.what());
         return 1;

@@ -36,8 +36,8 @@ TableReport makeReport(int rowCount)
 {
     TableReport report;
     report.title = QStringLiteral("Zeiterfassung Projekt Müller");
-    report.headerLines = QStringList{QStringLiteral("Aufgabe: Entwurf der Startseite"),
-                                     QStringLiteral("Fällig: 31.03.2024")};
+    report.headerLines
+        = QStringList {QStringLiteral("Aufgabe: Entwurf der Startseite"), QStringLiteral("Fällig: 31.03.2024")};
     report.columns = {{QString(), 40, Qt::AlignRight},
                       {QStringLiteral("Start"), 130, Qt::AlignLeft},
                       {QStringLiteral("Ende"), 130, Qt::AlignLeft},
@@ -45,11 +45,13 @@ TableReport makeReport(int rowCount)
                       {QStringLiteral("Zeit"), 100, Qt::AlignRight},
                       {QStringLiteral("Tätigkeiten"), 400, Qt::AlignLeft}};
     for (int index = 0; index < rowCount; ++index) {
-        const QString day = QStringLiteral("%1.%2.2024").arg(index % 28 + 1, 2, 10, QLatin1Char('0'))
+        const QString day = QStringLiteral("%1.%2.2024")
+                                .arg(index % 28 + 1, 2, 10, QLatin1Char('0'))
                                 .arg(index / 28 % 12 + 1, 2, 10, QLatin1Char('0'));
-        report.rows.append({day + QStringLiteral(" 08:00"), day + QStringLiteral(" 16:15"),
-                            QStringLiteral("00:30"), QStringLiteral("07 h 45 min"),
-                            QStringLiteral("Besprechung mit dem Kunden, Änderungen Nr. %1 eingearbeitet").arg(index + 1)});
+        report.rows.append(
+            {day + QStringLiteral(" 08:00"), day + QStringLiteral(" 16:15"), QStringLiteral("00:30"),
+             QStringLiteral("07 h 45 min"),
+             QStringLiteral("Besprechung mit dem Kunden, Änderungen Nr. %1 eingearbeitet").arg(index + 1)});
     }
     return report;
 }
@@ -109,7 +111,7 @@ QString writeCsv(int rowCount, const QString &folder)
     const QString file = folder + QStringLiteral("/rows-%1.csv").arg(rowCount);
     QFile out(file);
     if (out.open(QIODevice::WriteOnly))
-        out.write(BuildCsvFile(QStringList{report.title} + *report.headerLines, table));
+        out.write(BuildCsvFile(QStringList {report.title} + *report.headerLines, table));
     return file;
 }
 
@@ -118,8 +120,9 @@ bool convertWithOffice(const QString &office, const QString &csv, const QString 
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(office, {"-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(), "--headless",
-                           "--infilter=CSV:59,34,1,1", "--convert-to", "pdf", "--outdir", folder, csv});
+    process.start(office,
+                  {"-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(), "--headless",
+                   "--infilter=CSV:59,34,1,1", "--convert-to", "pdf", "--outdir", folder, csv});
     process.waitForFinished(600000);
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
@@ -150,7 +153,7 @@ long memoryKilobytes(const QByteArray &aField)
 }
 
 struct JobMemory {
-    long peak = 0;      // whole job
+    long peak = 0; // whole job
     long pageModel = 0; // what the built pages hold resident
 };
 
@@ -158,7 +161,7 @@ struct JobMemory {
 JobMemory memoryOfJob(const QString &self, int rowCount, const QString &folder)
 {
     QProcess process;
-    QStringList arguments{"--one", QString::number(rowCount), folder};
+    QStringList arguments {"--one", QString::number(rowCount), folder};
     if (pdfWriter == PdfWriterChoice::GeneralPainter)
         arguments << QStringLiteral("--painter");
     process.start(self, arguments);
@@ -218,7 +221,8 @@ int main(int argc, char **argv)
     std::printf("peak resident memory of the whole job: 1,000 rows %ld KiB, 10,000 rows %ld KiB (ratio %.2f)\n",
                 smallJob.peak, largeJob.peak, double(largeJob.peak) / double(std::max(1L, smallJob.peak)));
     std::printf("page model of 10,000 rows %ld KiB; 10,000 rows take %.2f of 2 x 1,000 rows + page model\n",
-                largeJob.pageModel, double(largeJob.peak) / double(std::max(1L, 2 * smallJob.peak + largeJob.pageModel)));
+                largeJob.pageModel,
+                double(largeJob.peak) / double(std::max(1L, 2 * smallJob.peak + largeJob.pageModel)));
 
     const QString office = QStandardPaths::findExecutable("soffice");
     if (args.contains("--no-office") || office.isEmpty()) {
@@ -233,7 +237,8 @@ int main(int argc, char **argv)
     for (const int rows : {1, 1000, 10000, 50000}) {
         const QString csv = writeCsv(rows, folder.path());
         bool ok = true;
-        const double ms = bestMs(officeRuns, [&] { ok = convertWithOffice(office, csv, folder.path(), profile) && ok; });
+        const double ms
+            = bestMs(officeRuns, [&] { ok = convertWithOffice(office, csv, folder.path(), profile) && ok; });
         if (!ok) {
             std::printf("office conversion of %d rows failed\n", rows);
             return 1;
@@ -243,8 +248,8 @@ int main(int argc, char **argv)
     }
     const double oursSmall = small.buildMs + small.pdfMs;
     const double oursLarge = large.buildMs + large.pdfMs;
-    std::printf("ratio Tempulin / office, whole job:   1,000 rows %.3f   10,000 rows %.3f\n",
-                oursSmall / officeMs[1], oursLarge / officeMs[2]);
+    std::printf("ratio Tempulin / office, whole job:   1,000 rows %.3f   10,000 rows %.3f\n", oursSmall / officeMs[1],
+                oursLarge / officeMs[2]);
     // The office suite's start-up (the 1-row run) hides its per-row cost; compare that too.
     // Its start-up also varies by a second or so between runs, which over
     // 9,000 rows can halve or double the figure; over 49,000 rows it settles.
@@ -255,7 +260,7 @@ int main(int argc, char **argv)
     const double oursHuge = huge.buildMs + huge.pdfMs;
     const double officeWide = (officeMs[3] - officeMs[1]) / 49.0;
     const double oursWide = (oursHuge - oursSmall) / 49.0;
-    std::printf("per 1,000 further rows from 1,000 to 50,000: Tempulin %.1f ms, office %.1f ms, ratio %.3f\n",
-                oursWide, officeWide, oursWide / officeWide);
+    std::printf("per 1,000 further rows from 1,000 to 50,000: Tempulin %.1f ms, office %.1f ms, ratio %.3f\n", oursWide,
+                officeWide, oursWide / officeWide);
     return 0;
 }

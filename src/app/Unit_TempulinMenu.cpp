@@ -23,8 +23,8 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 namespace {
@@ -33,12 +33,12 @@ namespace {
 // has one keeps the entries' text aligned.
 QList<QImage> TileMenuImages()
 {
-    const QStringList names = {
-        QStringLiteral("chronometer"), QStringLiteral("system-users"), QStringLiteral("tag"),
-        QStringLiteral("view-list-tree"), QStringLiteral("office-chart-pie"), QStringLiteral("configure"),
-        QStringLiteral("server-database"), QStringLiteral("folder"), QStringLiteral("document-save"),
-        QStringLiteral("help-contents"), QStringLiteral("help-about"), QStringLiteral("security-high"),
-        QStringLiteral("application-exit")};
+    const QStringList names
+        = {QStringLiteral("chronometer"),     QStringLiteral("system-users"),     QStringLiteral("tag"),
+           QStringLiteral("view-list-tree"),  QStringLiteral("office-chart-pie"), QStringLiteral("configure"),
+           QStringLiteral("server-database"), QStringLiteral("folder"),           QStringLiteral("document-save"),
+           QStringLiteral("help-contents"),   QStringLiteral("help-about"),       QStringLiteral("security-high"),
+           QStringLiteral("application-exit")};
     QList<QImage> images;
     for (const QString &name : names) {
         const QIcon icon = ProgramSymbols::icon(name);
@@ -51,11 +51,21 @@ QList<QImage> TileMenuImages()
 
 QStringList TForm_Tempulin::TileMenuLines()
 {
-    return {QStringLiteral("Tempulin"), QStringLiteral("Beteiligte Personen"), QStringLiteral("Bereiche festlegen"),
-            QStringLiteral("Projekte und Aufgaben"), QStringLiteral("Auswertungen"), QStringLiteral("-"),
-            QStringLiteral("Einstellungen"), QStringLiteral("Datenbank"), QStringLiteral("Datenverzeichnis"),
-            QStringLiteral("Datensicherung"), QStringLiteral("-"), QStringLiteral("Anleitung"),
-            QStringLiteral("Informationen"), QStringLiteral("Datenschutz"), QStringLiteral("-"),
+    return {QStringLiteral("Tempulin"),
+            QStringLiteral("Beteiligte Personen"),
+            QStringLiteral("Bereiche festlegen"),
+            QStringLiteral("Projekte und Aufgaben"),
+            QStringLiteral("Auswertungen"),
+            QStringLiteral("-"),
+            QStringLiteral("Einstellungen"),
+            QStringLiteral("Datenbank"),
+            QStringLiteral("Datenverzeichnis"),
+            QStringLiteral("Datensicherung"),
+            QStringLiteral("-"),
+            QStringLiteral("Anleitung"),
+            QStringLiteral("Informationen"),
+            QStringLiteral("Datenschutz"),
+            QStringLiteral("-"),
             QStringLiteral("Beenden")};
 }
 

@@ -23,7 +23,9 @@ const QLocale &germanLocale()
 class Scanner
 {
 public:
-    explicit Scanner(const QString &text) : s(text) {}
+    explicit Scanner(const QString &text)
+        : s(text)
+    { }
 
     void skipBlanks()
     {
@@ -215,13 +217,13 @@ std::optional<TWallClock> ParseWallClock(const QString &aText)
     Scanner in(aText);
     if (const std::optional<QDate> date = scanDate(in, DateOrder::DayMonthYear, QLatin1Char('.'))) {
         if (in.atEnd())
-            return TWallClock{*date, QTime(0, 0)};
+            return TWallClock {*date, QTime(0, 0)};
         const std::optional<QTime> time = scanTime(in);
         if (time && in.atEnd())
-            return TWallClock{*date, *time};
+            return TWallClock {*date, *time};
     }
     if (const std::optional<QTime> time = ParseTime(aText))
-        return TWallClock{QDate(1899, 12, 30), *time};
+        return TWallClock {QDate(1899, 12, 30), *time};
     return std::nullopt;
 }
 
@@ -248,8 +250,7 @@ QString FormatFloat(double aValue, int aWidth, int aDecimals)
         return QString(QLatin1String(""));
     aDecimals = qBound(0, aDecimals, 18);
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(aValue),
-                                      std::chars_format::fixed);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(aValue), std::chars_format::fixed);
     if (result.ec != std::errc())
         return QString(QLatin1String(""));
     const std::string rounded = roundDecimalText(std::string(buffer, result.ptr), aDecimals);

@@ -18,10 +18,10 @@ namespace FormatSettings {
 void Install();
 
 // --- shown forms ------------------------------------------------------------
-QString ShortDate(const QDate &aDate);         // 05.03.2024
-QString LongDate(const QDate &aDate);          // Dienstag, 5. März 2024
-QString ShortTime(const QTime &aTime);         // 08:05
-QString LongTime(const QTime &aTime);          // 08:05:09
+QString ShortDate(const QDate &aDate); // 05.03.2024
+QString LongDate(const QDate &aDate); // Dienstag, 5. März 2024
+QString ShortTime(const QTime &aTime); // 08:05
+QString LongTime(const QTime &aTime); // 08:05:09
 QString ShortDateTime(const QDateTime &aDateTime); // 05.03.2024 08:05
 
 // Lenient reading of typed and stored dates: blanks around the parts, one- or

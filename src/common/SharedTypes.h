@@ -10,8 +10,17 @@ enum TTrackingState { tsRunning = 0, tsPaused = 1, tsStopped = 2 };
 
 // The fixed evaluation periods.
 enum TFixedPeriodMode {
-    fpmNone = 0, fpmToday, fpmYesterday, fpmCurrentWeek, fpmLastWeek, fpmCurrentMonth,
-    fpmLastMonth, fpmCurrentQuartal, fpmLastQuartal, fpmCurrentYear, fpmLastYear
+    fpmNone = 0,
+    fpmToday,
+    fpmYesterday,
+    fpmCurrentWeek,
+    fpmLastWeek,
+    fpmCurrentMonth,
+    fpmLastMonth,
+    fpmCurrentQuartal,
+    fpmLastQuartal,
+    fpmCurrentYear,
+    fpmLastYear
 };
 
 // The evaluation frame's view, kept for the run.

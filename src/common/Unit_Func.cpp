@@ -73,8 +73,7 @@ QString FormatNumberText(const QString &aText, int aWidth, int aDecimals)
     return FormatSettings::FormatFloat(*value, aWidth, aDecimals);
 }
 
-QString CalcNumberTexts(const QString &aTextA, const QString &aTextB, int aOperation, int aWidth,
-                        int aDecimals)
+QString CalcNumberTexts(const QString &aTextA, const QString &aTextB, int aOperation, int aWidth, int aDecimals)
 {
     const std::optional<double> a = parseNumberText(aTextA);
     const std::optional<double> b = parseNumberText(aTextB);
@@ -82,10 +81,18 @@ QString CalcNumberTexts(const QString &aTextA, const QString &aTextB, int aOpera
         return QString(QLatin1String(""));
     double result = 0;
     switch (aOperation) {
-    case coMultiply: result = *a * *b; break;
-    case coSubtract: result = *a - *b; break;
-    case coDivide: result = *a / *b; break;
-    default: result = *a + *b; break;
+    case coMultiply:
+        result = *a * *b;
+        break;
+    case coSubtract:
+        result = *a - *b;
+        break;
+    case coDivide:
+        result = *a / *b;
+        break;
+    default:
+        result = *a + *b;
+        break;
     }
     // FormatFloat gives "" for the infinity of a division by zero.
     return FormatSettings::FormatFloat(result, aWidth, aDecimals);
@@ -95,7 +102,7 @@ QString GetMapsURL(const QString &aOrt, const QString &aStrasse)
 {
     const QString query = aOrt + QLatin1Char(',') + aStrasse;
     return QStringLiteral("https://maps.google.com/?q=")
-           + QString::fromLatin1(QUrl::toPercentEncoding(query, QByteArrayLiteral(",")));
+        + QString::fromLatin1(QUrl::toPercentEncoding(query, QByteArrayLiteral(",")));
 }
 
 QString FormatByteSize(qint64 aBytes)

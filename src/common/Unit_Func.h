@@ -26,8 +26,7 @@ QString FormatNumberText(const QString &aText, int aWidth, int aDecimals);
 enum TCalcOperation { coAdd = 0, coMultiply = 1, coSubtract = 2, coDivide = 3 };
 // A op B formatted like FormatNumberText; "" when a text is unreadable or the
 // result is not a finite number (a division by zero).
-QString CalcNumberTexts(const QString &aTextA, const QString &aTextB, int aOperation, int aWidth,
-                        int aDecimals);
+QString CalcNumberTexts(const QString &aTextA, const QString &aTextB, int aOperation, int aWidth, int aDecimals);
 
 // Web map search for an address: https, the whole query value percent-encoded
 // with "," kept readable.

@@ -29,8 +29,7 @@ class TAccessibleToolBar final : public QAccessibleWidget
 public:
     explicit TAccessibleToolBar(QWidget *aBar)
         : QAccessibleWidget(aBar, QAccessible::ToolBar)
-    {
-    }
+    { }
 };
 
 bool installed = false;

@@ -29,8 +29,7 @@ QStringList withPress(const QWidget *aWidget, QStringList aNames, const QString 
 
 TAccessibleQuadButton::TAccessibleQuadButton(TVistaQuadButton *aButton)
     : QAccessibleWidget(aButton, QAccessible::Button)
-{
-}
+{ }
 
 TVistaQuadButton *TAccessibleQuadButton::Button() const
 {
@@ -42,9 +41,12 @@ QString TAccessibleQuadButton::text(QAccessible::Text aText) const
 {
     const QString caption = SpokenText(Button()->Caption());
     switch (aText) {
-    case QAccessible::Name: return GivenOr(widget(), aText, caption.isEmpty() ? Button()->toolTip() : caption);
-    case QAccessible::Description: return GivenOr(widget(), aText, caption.isEmpty() ? QString() : Button()->toolTip());
-    default: return QAccessibleWidget::text(aText);
+    case QAccessible::Name:
+        return GivenOr(widget(), aText, caption.isEmpty() ? Button()->toolTip() : caption);
+    case QAccessible::Description:
+        return GivenOr(widget(), aText, caption.isEmpty() ? QString() : Button()->toolTip());
+    default:
+        return QAccessibleWidget::text(aText);
     }
 }
 
@@ -73,8 +75,7 @@ void TAccessibleQuadButton::doAction(const QString &aAction)
 
 TAccessibleQuadCheckBox::TAccessibleQuadCheckBox(TVistaQuadCheckBox *aBox)
     : QAccessibleWidget(aBox, QAccessible::CheckBox)
-{
-}
+{ }
 
 TVistaQuadCheckBox *TAccessibleQuadCheckBox::Box() const
 {
@@ -105,7 +106,7 @@ QStringList TAccessibleQuadCheckBox::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
     if (widget()->isEnabled())
-        names = QStringList{pressAction(), toggleAction()} + names;
+        names = QStringList {pressAction(), toggleAction()} + names;
     return names;
 }
 
@@ -121,8 +122,7 @@ void TAccessibleQuadCheckBox::doAction(const QString &aAction)
 
 TAccessibleLinkLabel::TAccessibleLinkLabel(TBRVLinkLabel *aLabel)
     : QAccessibleWidget(aLabel, QAccessible::Link)
-{
-}
+{ }
 
 TBRVLinkLabel *TAccessibleLinkLabel::Label() const
 {
@@ -132,9 +132,12 @@ TBRVLinkLabel *TAccessibleLinkLabel::Label() const
 QString TAccessibleLinkLabel::text(QAccessible::Text aText) const
 {
     switch (aText) {
-    case QAccessible::Name: return GivenOr(widget(), aText, SpokenText(Label()->text()));
-    case QAccessible::Description: return GivenOr(widget(), aText, Label()->Target());
-    default: return QAccessibleWidget::text(aText);
+    case QAccessible::Name:
+        return GivenOr(widget(), aText, SpokenText(Label()->text()));
+    case QAccessible::Description:
+        return GivenOr(widget(), aText, Label()->Target());
+    default:
+        return QAccessibleWidget::text(aText);
     }
 }
 
@@ -163,8 +166,7 @@ void TAccessibleLinkLabel::doAction(const QString &aAction)
 
 TAccessibleGradPanel::TAccessibleGradPanel(TVistaGradPanel *aPanel)
     : QAccessibleWidget(aPanel, QAccessible::StaticText)
-{
-}
+{ }
 
 TVistaGradPanel *TAccessibleGradPanel::Panel() const
 {
@@ -174,10 +176,12 @@ TVistaGradPanel *TAccessibleGradPanel::Panel() const
 QString TAccessibleGradPanel::text(QAccessible::Text aText) const
 {
     switch (aText) {
-    case QAccessible::Name: return GivenOr(widget(), aText, Panel()->Caption().trimmed());
+    case QAccessible::Name:
+        return GivenOr(widget(), aText, Panel()->Caption().trimmed());
     case QAccessible::Description:
         return GivenOr(widget(), aText, Panel()->BuildDateText(QDateTime::currentDateTime()).trimmed());
-    default: return QAccessibleWidget::text(aText);
+    default:
+        return QAccessibleWidget::text(aText);
     }
 }
 
@@ -201,8 +205,7 @@ void TAccessibleGradPanel::doAction(const QString &aAction)
 
 TAccessibleSnapLine::TAccessibleSnapLine(TBRVSnapLine *aLine)
     : QAccessibleWidget(aLine, QAccessible::Button)
-{
-}
+{ }
 
 // The hint says what the next click does ("Thumbnails einblenden").
 QString TAccessibleSnapLine::text(QAccessible::Text aText) const

@@ -20,8 +20,7 @@ const QString CloseMenuName = QStringLiteral("Menü schließen");
 
 TAccessibleTileMenu::TAccessibleTileMenu(TBRVTileMenu *aMenu)
     : QAccessibleWidget(aMenu, QAccessible::PopupMenu)
-{
-}
+{ }
 
 QString TAccessibleTileMenu::text(QAccessible::Text aText) const
 {
@@ -32,8 +31,7 @@ QString TAccessibleTileMenu::text(QAccessible::Text aText) const
 
 TAccessibleTileMenuItem::TAccessibleTileMenuItem(TTileMenuItem *aItem)
     : QAccessibleWidget(aItem, QAccessible::MenuItem)
-{
-}
+{ }
 
 TTileMenuItem *TAccessibleTileMenuItem::Item() const
 {
@@ -82,8 +80,7 @@ void TAccessibleTileMenuItem::doAction(const QString &aAction)
 
 TAccessibleTileMenuButton::TAccessibleTileMenuButton(TTileMenuButton *aButton)
     : QAccessibleWidget(aButton, QAccessible::Button)
-{
-}
+{ }
 
 QString TAccessibleTileMenuButton::text(QAccessible::Text aText) const
 {
@@ -121,8 +118,7 @@ void TAccessibleTileMenuButton::doAction(const QString &aAction)
 
 TAccessibleToolButton::TAccessibleToolButton(TBRVToolButton *aButton)
     : QAccessibleWidget(aButton, QAccessible::Button)
-{
-}
+{ }
 
 TBRVToolButton *TAccessibleToolButton::Button() const
 {

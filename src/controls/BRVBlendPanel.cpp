@@ -59,9 +59,8 @@ void TBRVBlendPanel::Fade(bool aIn)
         show();
         raise();
     }
-    BRVLocalLoop::runTimed(FBlendTime, [&](double aProgress) {
-        effect->setOpacity(aIn ? aProgress : 1.0 - aProgress);
-    });
+    BRVLocalLoop::runTimed(FBlendTime,
+                           [&](double aProgress) { effect->setOpacity(aIn ? aProgress : 1.0 - aProgress); });
     if (!aIn)
         hide();
     setGraphicsEffect(nullptr);

@@ -40,8 +40,7 @@ TDsgColorSet::TDsgColorSet(QObject *parent, int aFirst, const TColor (*aTable)[5
     , FFirst(aFirst)
     , FTable(aTable)
     , FColors(size_t(aRows), 0)
-{
-}
+{ }
 
 void TDsgColorSet::setAt(int aIndex, TColor aValue)
 {
@@ -60,13 +59,11 @@ void TDsgColorSet::setStyle(TDSGStyle aStyle)
 
 TListColors::TListColors(QObject *parent)
     : TDsgColorSet(parent, 0, ListBoxTable, 10)
-{
-}
+{ }
 
 TListViewColors::TListViewColors(QObject *parent)
     : TDsgColorSet(parent, 4, ListViewTable, 14)
-{
-}
+{ }
 
 void PaintDsgRowBackground(QPainter &aPainter, const QRect &aRect, const TDsgColorSet &aColors, int aRow,
                            bool aSelected, bool aFocused, bool aDrawMods)

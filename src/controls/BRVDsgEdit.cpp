@@ -18,8 +18,8 @@ void TBRVDsgEdit::setAlignment(TDsgAlign aValue)
 {
     FAlignment = aValue;
     const Qt::Alignment horizontal = aValue == daCenter ? Qt::AlignHCenter
-                                     : aValue == daRight ? Qt::AlignRight
-                                                         : Qt::AlignLeft;
+        : aValue == daRight                             ? Qt::AlignRight
+                                                        : Qt::AlignLeft;
     QLineEdit::setAlignment(horizontal | Qt::AlignVCenter);
 }
 

@@ -14,8 +14,7 @@ public:
     explicit ListBoxRowDelegate(TBRVDsgListBox *aList)
         : QStyledItemDelegate(aList)
         , FList(aList)
-    {
-    }
+    { }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -95,8 +94,8 @@ void TBRVDsgListBox::PaintRow(QPainter &aPainter, const QRect &aRect, int aRow, 
     aPainter.setFont(rowFont);
     aPainter.setPen(palette().color(QPalette::Text));
     const Qt::Alignment horizontal = FAlignment == daCenter ? Qt::AlignHCenter
-                                     : FAlignment == daRight ? Qt::AlignRight
-                                                             : Qt::AlignLeft;
+        : FAlignment == daRight                             ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
     const QRect textRect(QPoint(aRect.left() + 2, aRect.top() + 1), QPoint(aRect.right() - 2, aRect.bottom()));
     aPainter.drawText(textRect, int(horizontal) | Qt::AlignTop | Qt::TextSingleLine, aText);
     if (ShowLines) {

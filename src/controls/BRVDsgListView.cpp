@@ -25,8 +25,7 @@ public:
     explicit ListViewCellDelegate(TBRVDsgListView *aList)
         : QStyledItemDelegate(aList)
         , FList(aList)
-    {
-    }
+    { }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {

@@ -15,8 +15,7 @@ void TBRVDsgListView::PaintRowBackground(QPainter &aPainter, const QRect &aRect,
     PaintDsgRowBackground(aPainter, aRect, *FListViewColors, aRow, aSelected, hasFocus(), DrawMods);
 }
 
-void TBRVDsgListView::PaintCell(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex,
-                                bool aSelected) const
+void TBRVDsgListView::PaintCell(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const
 {
     aPainter.save();
     const bool firstColumn = header()->visualIndex(aIndex.column()) == 0;

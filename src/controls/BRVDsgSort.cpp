@@ -38,8 +38,7 @@ std::optional<QTime> readTime(const QString &aText)
     return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
 }
 
-template <typename T>
-int order(T aLeft, T aRight)
+template<typename T> int order(T aLeft, T aRight)
 {
     return aLeft < aRight ? -1 : (aRight < aLeft ? 1 : 0);
 }
@@ -77,7 +76,7 @@ const QCollator &readerCollator()
 {
     // ICU's German order is the same under any process locale, C.UTF-8 included.
     static const QCollator collator = [] {
-        QCollator german{QLocale(QLocale::German, QLocale::Germany)};
+        QCollator german {QLocale(QLocale::German, QLocale::Germany)};
         german.setCaseSensitivity(Qt::CaseInsensitive);
         return german;
     }();

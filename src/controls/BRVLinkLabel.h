@@ -30,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // Runs after OnClick; the web and mail labels open their address here.
-    virtual void AfterClick() {}
+    virtual void AfterClick() { }
 
 private:
     bool FOver = false;

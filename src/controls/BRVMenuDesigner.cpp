@@ -39,13 +39,13 @@ constexpr TColor SchemeTable[28][7] = {
 TColor *field(TMenuColors &aColors, int aRow)
 {
     TColor *fields[28] = {
-        &aColors.GutterColor, &aColors.LineColor, &aColors.ItemBackColor, &aColors.ItemFontColor,
-        &aColors.ItemHintColor, &aColors.ItemFontDisabled, &aColors.ItemHoverColor1, &aColors.ItemHoverColor2,
-        &aColors.ItemHoverColor3, &aColors.ItemHoverColor4, &aColors.ItemHoverFrame, &aColors.ItemDownColor1,
-        &aColors.ItemDownColor2, &aColors.ItemDownColor3, &aColors.ItemDownColor4, &aColors.ItemDownFrame,
-        &aColors.MenuBackColor, &aColors.MenuFontColor, &aColors.MenuHoverFontColor, &aColors.MenuFrameColor,
-        &aColors.MenuHoverColor1, &aColors.MenuHoverColor2, &aColors.MenuHoverFrame, &aColors.ToolBarBackColor,
-        &aColors.ToolBarFrame, &aColors.CheckedFrame, &aColors.CheckedColor, &aColors.CheckedArrow,
+        &aColors.GutterColor,     &aColors.LineColor,        &aColors.ItemBackColor,      &aColors.ItemFontColor,
+        &aColors.ItemHintColor,   &aColors.ItemFontDisabled, &aColors.ItemHoverColor1,    &aColors.ItemHoverColor2,
+        &aColors.ItemHoverColor3, &aColors.ItemHoverColor4,  &aColors.ItemHoverFrame,     &aColors.ItemDownColor1,
+        &aColors.ItemDownColor2,  &aColors.ItemDownColor3,   &aColors.ItemDownColor4,     &aColors.ItemDownFrame,
+        &aColors.MenuBackColor,   &aColors.MenuFontColor,    &aColors.MenuHoverFontColor, &aColors.MenuFrameColor,
+        &aColors.MenuHoverColor1, &aColors.MenuHoverColor2,  &aColors.MenuHoverFrame,     &aColors.ToolBarBackColor,
+        &aColors.ToolBarFrame,    &aColors.CheckedFrame,     &aColors.CheckedColor,       &aColors.CheckedArrow,
     };
     return fields[aRow];
 }
@@ -109,8 +109,8 @@ void TBRVMenuDesigner::NotifyChange()
     for (const auto &token : FSubscribers)
         tokens.push_back(token.get());
     for (TEventChange *token : tokens) {
-        const bool stillRegistered = std::any_of(FSubscribers.begin(), FSubscribers.end(),
-                                                 [&](const auto &t) { return t.get() == token; });
+        const bool stillRegistered
+            = std::any_of(FSubscribers.begin(), FSubscribers.end(), [&](const auto &t) { return t.get() == token; });
         if (stillRegistered && token->OnChange)
             token->OnChange(this);
     }

@@ -2,8 +2,7 @@
 
 TMenuDesignerLink::TMenuDesignerLink(CopyColors aCopy)
     : FCopy(std::move(aCopy))
-{
-}
+{ }
 
 TMenuDesignerLink::~TMenuDesignerLink()
 {

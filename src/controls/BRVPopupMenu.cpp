@@ -142,7 +142,8 @@ void TBRVPopupMenu::DrawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOp
 {
     const QRect r = aOption.rect;
     aPainter.save();
-    aPainter.fillRect(QRect(QPoint(r.left(), r.top()), QPoint(GutterRight - 1, r.bottom())), toQColor(FColors.GutterColor));
+    aPainter.fillRect(QRect(QPoint(r.left(), r.top()), QPoint(GutterRight - 1, r.bottom())),
+                      toQColor(FColors.GutterColor));
     aPainter.fillRect(QRect(QPoint(GutterRight, r.top()), r.bottomRight()), toQColor(FColors.ItemBackColor));
     aPainter.setPen(toQColor(FColors.LineColor));
     aPainter.drawLine(GutterRight, r.top(), GutterRight, r.bottom());
@@ -175,8 +176,8 @@ void TBRVPopupMenu::DrawHighlight(QPainter &aPainter, const QRect &aRect) const
     aPainter.restore();
     aPainter.setPen(toQColor(FColors.ItemHoverFrame));
     aPainter.setBrush(Qt::NoBrush);
-    aPainter.drawRoundedRect(QRectF(aRect.left() + 0.5, aRect.top() + 0.5, aRect.width() - 1, aRect.height() - 2),
-                             1.5, 1.5);
+    aPainter.drawRoundedRect(QRectF(aRect.left() + 0.5, aRect.top() + 0.5, aRect.width() - 1, aRect.height() - 2), 1.5,
+                             1.5);
 }
 
 void TBRVPopupMenu::DrawTexts(QPainter &aPainter, const QRect &aRect, const QAction *aAction, bool aEnabled) const
@@ -197,7 +198,8 @@ void TBRVPopupMenu::DrawTexts(QPainter &aPainter, const QRect &aRect, const QAct
         return;
     aPainter.setFont(styled(FFont, false));
     aPainter.setPen(toQColor(aEnabled ? FColors.ItemHintColor : FColors.ItemFontDisabled));
-    const QRect hintRect(QPoint(aRect.left() + TextIndent, middle), QPoint(aRect.right() - TextRightMargin, aRect.bottom()));
+    const QRect hintRect(QPoint(aRect.left() + TextIndent, middle),
+                         QPoint(aRect.right() - TextRightMargin, aRect.bottom()));
     aPainter.drawText(hintRect, Qt::AlignLeft | Qt::AlignTop, aAction->statusTip());
 }
 

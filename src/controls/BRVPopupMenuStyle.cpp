@@ -10,8 +10,7 @@ using BRVGraphics::toQColor;
 
 TBRVPopupMenuStyle::TBRVPopupMenuStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-{
-}
+{ }
 
 void TBRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                      const QWidget *widget) const
@@ -74,10 +73,14 @@ int TBRVPopupMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *opti
 {
     if (qobject_cast<const TBRVPopupMenu *>(widget)) {
         switch (metric) {
-        case PM_MenuPanelWidth: return 1;
-        case PM_MenuHMargin: return 0;
-        case PM_MenuVMargin: return 2;
-        default: break;
+        case PM_MenuPanelWidth:
+            return 1;
+        case PM_MenuHMargin:
+            return 0;
+        case PM_MenuVMargin:
+            return 2;
+        default:
+            break;
         }
     }
     return QProxyStyle::pixelMetric(metric, option, widget);

@@ -82,10 +82,18 @@ void TBRVSnapLine::Dock()
         return;
     const QSize area = container->size();
     switch (FAlignSnap) {
-    case alTop: setGeometry(0, 0, area.width(), height()); break;
-    case alBottom: setGeometry(0, area.height() - height(), area.width(), height()); break;
-    case alRight: setGeometry(area.width() - width(), 0, width(), area.height()); break;
-    default: setGeometry(0, 0, width(), area.height()); break;
+    case alTop:
+        setGeometry(0, 0, area.width(), height());
+        break;
+    case alBottom:
+        setGeometry(0, area.height() - height(), area.width(), height());
+        break;
+    case alRight:
+        setGeometry(area.width() - width(), 0, width(), area.height());
+        break;
+    default:
+        setGeometry(0, 0, width(), area.height());
+        break;
     }
 }
 
@@ -133,10 +141,14 @@ void TBRVSnapLine::DoClick()
 QRect TBRVSnapLine::Band() const
 {
     switch (FAlignSnap) {
-    case alTop: return {0, 0, width(), FSnapSize};
-    case alBottom: return {0, height() - FSnapSize, width(), FSnapSize};
-    case alRight: return {width() - FSnapSize, 0, FSnapSize, height()};
-    default: return {0, 0, FSnapSize, height()};
+    case alTop:
+        return {0, 0, width(), FSnapSize};
+    case alBottom:
+        return {0, height() - FSnapSize, width(), FSnapSize};
+    case alRight:
+        return {width() - FSnapSize, 0, FSnapSize, height()};
+    default:
+        return {0, 0, FSnapSize, height()};
     }
 }
 
@@ -174,17 +186,33 @@ void TBRVSnapLine::PaintTriangle(QPainter &aPainter, const QRect &aBand)
     // Expanded, the triangle points the way the container folds; collapsed, back.
     TAlign pointing = alNone;
     switch (FAlignSnap) {
-    case alTop: pointing = IsSnapped ? alTop : alBottom; break;
-    case alBottom: pointing = IsSnapped ? alBottom : alTop; break;
-    case alRight: pointing = IsSnapped ? alRight : alLeft; break;
-    default: pointing = IsSnapped ? alLeft : alRight; break;
+    case alTop:
+        pointing = IsSnapped ? alTop : alBottom;
+        break;
+    case alBottom:
+        pointing = IsSnapped ? alBottom : alTop;
+        break;
+    case alRight:
+        pointing = IsSnapped ? alRight : alLeft;
+        break;
+    default:
+        pointing = IsSnapped ? alLeft : alRight;
+        break;
     }
     QPolygon triangle;
     switch (pointing) {
-    case alTop: triangle << QPoint(cx - 4, cy + 2) << QPoint(cx, cy - 2) << QPoint(cx + 4, cy + 2); break;
-    case alBottom: triangle << QPoint(cx - 4, cy - 2) << QPoint(cx + 4, cy - 2) << QPoint(cx, cy + 2); break;
-    case alLeft: triangle << QPoint(cx + 2, cy - 4) << QPoint(cx - 2, cy) << QPoint(cx + 2, cy + 4); break;
-    default: triangle << QPoint(cx - 2, cy - 4) << QPoint(cx + 2, cy) << QPoint(cx - 2, cy + 4); break;
+    case alTop:
+        triangle << QPoint(cx - 4, cy + 2) << QPoint(cx, cy - 2) << QPoint(cx + 4, cy + 2);
+        break;
+    case alBottom:
+        triangle << QPoint(cx - 4, cy - 2) << QPoint(cx + 4, cy - 2) << QPoint(cx, cy + 2);
+        break;
+    case alLeft:
+        triangle << QPoint(cx + 2, cy - 4) << QPoint(cx - 2, cy) << QPoint(cx + 2, cy + 4);
+        break;
+    default:
+        triangle << QPoint(cx - 2, cy - 4) << QPoint(cx + 2, cy) << QPoint(cx - 2, cy + 4);
+        break;
     }
     aPainter.setPen(Qt::NoPen);
     aPainter.setBrush(toQColor(hot ? FSnapColors->ArrowHoverColor() : FSnapColors->ArrowColor()));
@@ -196,10 +224,18 @@ void TBRVSnapLine::PaintCaption(QPainter &aPainter, const QRect &aBand)
 {
     QRect area = rect();
     switch (FAlignSnap) {
-    case alTop: area.setTop(aBand.bottom() + 1); break;
-    case alBottom: area.setBottom(aBand.top() - 1); break;
-    case alRight: area.setRight(aBand.left() - 1); break;
-    default: area.setLeft(aBand.right() + 1); break;
+    case alTop:
+        area.setTop(aBand.bottom() + 1);
+        break;
+    case alBottom:
+        area.setBottom(aBand.top() - 1);
+        break;
+    case alRight:
+        area.setRight(aBand.left() - 1);
+        break;
+    default:
+        area.setLeft(aBand.right() + 1);
+        break;
     }
     aPainter.fillRect(area, toQColor(FSnapColors->CaptionBackColor()));
     aPainter.setFont(font());

@@ -15,8 +15,7 @@ constexpr TColor StyleTable[5][9] = {
 
 TSnapLineColors::TSnapLineColors(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void TSnapLineColors::setStyle(TSnapLineStyle aStyle)
 {

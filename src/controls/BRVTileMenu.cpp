@@ -231,10 +231,18 @@ void TBRVTileMenu::setFollowParentHeight(bool aValue)
 void TBRVTileMenu::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Down: FocusNextEntry(1, false); return;
-    case Qt::Key_Up: FocusNextEntry(-1, false); return;
-    case Qt::Key_Home: FocusNextEntry(1, true); return;
-    case Qt::Key_End: FocusNextEntry(-1, true); return;
+    case Qt::Key_Down:
+        FocusNextEntry(1, false);
+        return;
+    case Qt::Key_Up:
+        FocusNextEntry(-1, false);
+        return;
+    case Qt::Key_Home:
+        FocusNextEntry(1, true);
+        return;
+    case Qt::Key_End:
+        FocusNextEntry(-1, true);
+        return;
     case Qt::Key_Escape:
         // The window may have closed the menu on the same key already.
         if (isVisible()) {
@@ -242,7 +250,8 @@ void TBRVTileMenu::keyPressEvent(QKeyEvent *event)
             return;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     QWidget::keyPressEvent(event);
 }

@@ -16,8 +16,7 @@ constexpr TColor Palettes[3][9] = {
 
 TTileMenuColors::TTileMenuColors(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void TTileMenuColors::setStyle(TTileMenuStyle aStyle)
 {

@@ -177,8 +177,7 @@ void TBRVToolBar::ArrangeButtons()
     for (TBRVToolButton *button : std::as_const(FButtons)) {
         if (button->isHidden())
             continue;
-        const int w = button->IsSeparator() ? SeparatorWidth
-                                            : (button->AutoSize() ? AutoWidth(*button) : FButtonWidth);
+        const int w = button->IsSeparator() ? SeparatorWidth : (button->AutoSize() ? AutoWidth(*button) : FButtonWidth);
         button->setGeometry(x, 0, w, FButtonHeight);
         x += w;
     }
@@ -250,11 +249,11 @@ void TBRVToolBar::DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButt
     const bool hot = (aButton.Hot() || aButton.hasFocus()) && aButton.isEnabled() && !pressed;
     const TMenuColors &k = FColors;
     const TColor rest = k.ToolBarBackColor;
-    const std::array<TColor, 5> c = hot ? std::array<TColor, 5>{k.ItemHoverColor1, k.ItemHoverColor2, k.ItemHoverColor3,
-                                                                k.ItemHoverColor4, k.ItemHoverFrame}
-        : pressed ? std::array<TColor, 5>{k.ItemDownColor1, k.ItemDownColor2, k.ItemDownColor3, k.ItemDownColor4,
-                                          k.ItemDownFrame}
-                  : std::array<TColor, 5>{rest, rest, rest, rest, rest};
+    const std::array<TColor, 5> c = hot ? std::array<TColor, 5> {k.ItemHoverColor1, k.ItemHoverColor2,
+                                                                 k.ItemHoverColor3, k.ItemHoverColor4, k.ItemHoverFrame}
+        : pressed ? std::array<TColor, 5> {k.ItemDownColor1, k.ItemDownColor2, k.ItemDownColor3, k.ItemDownColor4,
+                                           k.ItemDownFrame}
+                  : std::array<TColor, 5> {rest, rest, rest, rest, rest};
     const int w = aPicture.width();
     const int h = aPicture.height();
     BRVGraphics::fillVertical(aPainter, QRect(0, 0, w, h / 2), toQColor(c[0]), toQColor(c[1]));

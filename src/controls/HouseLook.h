@@ -15,7 +15,10 @@ class TVistaGradPanel;
 namespace HouseLook {
 
 // The same colour as the own controls store it (0x00BBGGRR).
-inline TColor tcolor(QRgb aRgb) { return BRVGraphics::fromQColor(QColor::fromRgb(aRgb)); }
+inline TColor tcolor(QRgb aRgb)
+{
+    return BRVGraphics::fromQColor(QColor::fromRgb(aRgb));
+}
 // "#RRGGBB" for the few style sheets.
 QString css(QRgb aRgb);
 

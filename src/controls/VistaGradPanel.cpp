@@ -230,17 +230,24 @@ void TVistaGradPanel::applyAutoSize()
     resize(w, h);
 }
 
-void TVistaGradPanel::paintGradient(QPainter &aPainter, const QRect &aRect, const QColor &aStart,
-                                    const QColor &aEnd)
+void TVistaGradPanel::paintGradient(QPainter &aPainter, const QRect &aRect, const QColor &aStart, const QColor &aEnd)
 {
     // The gradient spans the whole panel; only the clip rectangle is filled.
     aPainter.save();
     aPainter.setClipRect(aRect);
     switch (FGradOrientation) {
-    case goLeftToRigth: BRVGraphics::fillHorizontal(aPainter, rect(), aStart, aEnd); break;
-    case goRightToLeft: BRVGraphics::fillHorizontal(aPainter, rect(), aEnd, aStart); break;
-    case goTopToBottom: BRVGraphics::fillVertical(aPainter, rect(), aStart, aEnd); break;
-    case goBottomToTop: BRVGraphics::fillVertical(aPainter, rect(), aEnd, aStart); break;
+    case goLeftToRigth:
+        BRVGraphics::fillHorizontal(aPainter, rect(), aStart, aEnd);
+        break;
+    case goRightToLeft:
+        BRVGraphics::fillHorizontal(aPainter, rect(), aEnd, aStart);
+        break;
+    case goTopToBottom:
+        BRVGraphics::fillVertical(aPainter, rect(), aStart, aEnd);
+        break;
+    case goBottomToTop:
+        BRVGraphics::fillVertical(aPainter, rect(), aEnd, aStart);
+        break;
     }
     aPainter.restore();
 }

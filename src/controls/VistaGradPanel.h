@@ -9,8 +9,18 @@
 class QTimer;
 
 enum TGradStyle {
-    gsBLUE, gsYELLOW, gsGREEN, gsRED, gsGRAY, gsSILVER, gsSAPHIR, gsDARKBLUE, gsORANGE,
-    gsDARKGREEN, gsDARKGRAY, gsDEFAULT
+    gsBLUE,
+    gsYELLOW,
+    gsGREEN,
+    gsRED,
+    gsGRAY,
+    gsSILVER,
+    gsSAPHIR,
+    gsDARKBLUE,
+    gsORANGE,
+    gsDARKGREEN,
+    gsDARKGRAY,
+    gsDEFAULT
 };
 enum TGradOrientation { goLeftToRigth, goRightToLeft, goTopToBottom, goBottomToTop };
 enum TOrientation { oLeft, oCenter, oRight };

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-
 using BRVGraphics::toQColor;
 
 namespace {
@@ -31,18 +30,26 @@ TVistaQuadCheckBox::TBoxColors TVistaQuadCheckBox::BoxColors(TStyle aStyle, bool
     if (!aEnabled) {
         switch (aStyle) {
         case sBLUE:
-        case sGRAY: return {0xC1C1C1, 0xD9D9D9, 0x818181};
+        case sGRAY:
+            return {0xC1C1C1, 0xD9D9D9, 0x818181};
         case sFLATBLUE:
-        case sFLATGRAY: return {0xC2C2C2, 0xC2C2C2, 0xC2C2C2};
-        case sWin10: return {0xCCCCCC, 0xCCCCCC, 0xBFBFBF};
+        case sFLATGRAY:
+            return {0xC2C2C2, 0xC2C2C2, 0xC2C2C2};
+        case sWin10:
+            return {0xCCCCCC, 0xCCCCCC, 0xBFBFBF};
         }
     }
     switch (aStyle) {
-    case sBLUE: return {0xF6DBC3, 0xFCEEDE, 0xD99D6F};
-    case sGRAY: return {0xCECAC5, 0xEEECEC, 0x707070};
-    case sFLATBLUE: return aMouseInside ? TBoxColors{0xD48A2A, 0xD48A2A, 0xD48A2A} : TBoxColors{0xA76316, 0xA76316, 0xA76316};
-    case sFLATGRAY: return aMouseInside ? TBoxColors{0xE6E6E6, 0xE6E6E6, 0xE6E6E6} : TBoxColors{0xC2C2C2, 0xC2C2C2, 0xC2C2C2};
-    case sWin10: return aMouseInside ? TBoxColors{0xFBF1E5, 0xFBF1E5, 0xD77800} : TBoxColors{0xE1E1E1, 0xE1E1E1, 0xADADAD};
+    case sBLUE:
+        return {0xF6DBC3, 0xFCEEDE, 0xD99D6F};
+    case sGRAY:
+        return {0xCECAC5, 0xEEECEC, 0x707070};
+    case sFLATBLUE:
+        return aMouseInside ? TBoxColors {0xD48A2A, 0xD48A2A, 0xD48A2A} : TBoxColors {0xA76316, 0xA76316, 0xA76316};
+    case sFLATGRAY:
+        return aMouseInside ? TBoxColors {0xE6E6E6, 0xE6E6E6, 0xE6E6E6} : TBoxColors {0xC2C2C2, 0xC2C2C2, 0xC2C2C2};
+    case sWin10:
+        return aMouseInside ? TBoxColors {0xFBF1E5, 0xFBF1E5, 0xD77800} : TBoxColors {0xE1E1E1, 0xE1E1E1, 0xADADAD};
     }
     return {};
 }
@@ -211,7 +218,8 @@ void TVistaQuadCheckBox::PaintCaption(QPainter &aPainter)
     else if (HighLight)
         colour = FMouseInside ? palette().color(QPalette::WindowText) : toQColor(0x7C5E4B);
     const QFontMetrics metrics(font());
-    const QRect textRect(18, height() / 2 - metrics.height() / 2, metrics.horizontalAdvance(FCaption), metrics.height());
+    const QRect textRect(18, height() / 2 - metrics.height() / 2, metrics.horizontalAdvance(FCaption),
+                         metrics.height());
     aPainter.fillRect(textRect, Color());
     aPainter.setFont(font());
     aPainter.setPen(colour);

@@ -98,8 +98,7 @@ void EnsureOpen(QSqlDatabase &aConnection)
 {
     if (aConnection.isOpen())
         return;
-    if (aConnection.isValid() && aConnection.connectionName() == connectionName()
-        && !databaseFile.isEmpty()) {
+    if (aConnection.isValid() && aConnection.connectionName() == connectionName() && !databaseFile.isEmpty()) {
         connectExisting(aConnection);
         return;
     }
@@ -109,8 +108,7 @@ void EnsureOpen(QSqlDatabase &aConnection)
 void MainConnectionBeforeConnect(QSqlDatabase &aConnection)
 {
     aConnection.setDatabaseName(databaseFile);
-    aConnection.setConnectOptions(
-        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(MainConnectionNames::BusyTimeoutMs));
+    aConnection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(MainConnectionNames::BusyTimeoutMs));
 }
 
 void MainConnectionAfterConnect(QSqlDatabase &aConnection)

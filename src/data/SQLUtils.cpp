@@ -17,12 +17,10 @@ int integerOrDefault(TQuery &query, const QString &column, int fallback)
 
 } // namespace
 
-QString GetNextID(QSqlDatabase aConnection, const QString &aPrefix, const QString &aTable,
-                  const QString &aKeyColumn)
+QString GetNextID(QSqlDatabase aConnection, const QString &aPrefix, const QString &aTable, const QString &aKeyColumn)
 {
-    const QString sql = QStringLiteral("SELECT MAX(CAST(LTRIM(") + aKeyColumn + QLatin1Char(',')
-                        + QLatin1Char('"') + aPrefix + QLatin1Char('"')
-                        + QStringLiteral(") AS INTEGER)) + 1 ID FROM ") + aTable;
+    const QString sql = QStringLiteral("SELECT MAX(CAST(LTRIM(") + aKeyColumn + QLatin1Char(',') + QLatin1Char('"')
+        + aPrefix + QLatin1Char('"') + QStringLiteral(") AS INTEGER)) + 1 ID FROM ") + aTable;
     TQuery query(aConnection, sql);
     query.Exec();
     QString number = QStringLiteral("1");
@@ -36,8 +34,7 @@ QString GetNextID(QSqlDatabase aConnection, const QString &aPrefix, const QStrin
 
 int GetNextPositionNr(const QString &aTable)
 {
-    TQuery query(QStringLiteral("SELECT CAST(MAX(PositionNr) AS INTEGER) + 1 AS PositionNeu FROM ")
-                 + aTable);
+    TQuery query(QStringLiteral("SELECT CAST(MAX(PositionNr) AS INTEGER) + 1 AS PositionNeu FROM ") + aTable);
     query.Exec();
     return integerOrDefault(query, QStringLiteral("PositionNeu"), 1);
 }

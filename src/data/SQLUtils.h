@@ -8,8 +8,7 @@
 
 // The next key of a table: prefix + (largest number in use + 1), at least six
 // digits ("ZE000011"). The prefix letters are stripped from the left as a set.
-QString GetNextID(QSqlDatabase aConnection, const QString &aPrefix, const QString &aTable,
-                  const QString &aKeyColumn);
+QString GetNextID(QSqlDatabase aConnection, const QString &aPrefix, const QString &aTable, const QString &aKeyColumn);
 
 // The table's largest PositionNr + 1, on the main connection; 1 for an empty table.
 int GetNextPositionNr(const QString &aTable);

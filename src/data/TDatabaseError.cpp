@@ -14,10 +14,10 @@ QString messageOf(const QSqlError &error)
 } // namespace
 
 TDatabaseError::TDatabaseError(const QString &aMessage)
-    : std::runtime_error(aMessage.toStdString()), FMessage(aMessage)
-{
-}
+    : std::runtime_error(aMessage.toStdString())
+    , FMessage(aMessage)
+{ }
 
-TDatabaseError::TDatabaseError(const QSqlError &aError) : TDatabaseError(messageOf(aError))
-{
-}
+TDatabaseError::TDatabaseError(const QSqlError &aError)
+    : TDatabaseError(messageOf(aError))
+{ }

@@ -5,7 +5,8 @@
 
 #include <QSqlError>
 
-TTransaction::TTransaction(QSqlDatabase aConnection) : FConnection(aConnection)
+TTransaction::TTransaction(QSqlDatabase aConnection)
+    : FConnection(aConnection)
 {
     EnsureOpen(FConnection);
     if (!FConnection.transaction())
@@ -13,9 +14,9 @@ TTransaction::TTransaction(QSqlDatabase aConnection) : FConnection(aConnection)
     FOpen = true;
 }
 
-TTransaction::TTransaction() : TTransaction(MainConnection())
-{
-}
+TTransaction::TTransaction()
+    : TTransaction(MainConnection())
+{ }
 
 TTransaction::~TTransaction()
 {

@@ -46,7 +46,8 @@ void writeFile(const QString &fileName, const QByteArray &bytes)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw CsvExportError(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                                 .arg(fileName, file.errorString()).toStdString());
+                                 .arg(fileName, file.errorString())
+                                 .toStdString());
 }
 
 } // namespace
@@ -61,7 +62,7 @@ QByteArray BuildCsvFile(const QStringList &aHeaderLines, const CsvTable &aTable)
         const QStringList &texts = aTable.rows.at(row);
         if (texts.size() < textsPerRow)
             throw CsvExportError(QStringLiteral("Zeile %1 hat zu wenige Spalten.").arg(row + 1).toStdString());
-        QStringList fields{QString::number(row + 1)};
+        QStringList fields {QString::number(row + 1)};
         fields += texts.mid(0, textsPerRow);
         appendRecord(out, fields);
     }
@@ -74,8 +75,8 @@ void ExportCSV(const QString &aFileName, const QStringList *aHeaderLines, const 
         return;
     TBusyCursor busy;
     writeFile(aFileName, BuildCsvFile(*aHeaderLines, *aTable));
-    const QString question =
-        QStringLiteral("Die Daten wurden als CSV-Datei gespeichert. Soll die Datei jetzt geöffnet werden?");
+    const QString question
+        = QStringLiteral("Die Daten wurden als CSV-Datei gespeichert. Soll die Datei jetzt geöffnet werden?");
     if (platform().messageDlg(question, mtInformation, mbYes | mbNo) == mrYes)
         platform().openFile(aFileName);
 }

@@ -10,7 +10,6 @@
 
 #include <QStringList>
 
-
 namespace {
 
 const QStringList AggregateLines = {
@@ -32,8 +31,8 @@ const QStringList JoinLines = {
 std::optional<TNetTime> netTimeOf(const TQuery &aQuery, int aRoundTime)
 {
     int values[4] = {};
-    const QString columns[4] = {QStringLiteral("Stunden"), QStringLiteral("Minuten"),
-                                QStringLiteral("PauseStunden"), QStringLiteral("PauseMinuten")};
+    const QString columns[4] = {QStringLiteral("Stunden"), QStringLiteral("Minuten"), QStringLiteral("PauseStunden"),
+                                QStringLiteral("PauseMinuten")};
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
         values[i] = aQuery.AsText(columns[i]).trimmed().toInt(&ok);
@@ -62,14 +61,13 @@ QStringList TimeSumColumns()
 
 QString ProjectWageSQL()
 {
-    QStringList lines{QStringLiteral("SELECT"), QStringLiteral("Stundenlohn,")};
+    QStringList lines {QStringLiteral("SELECT"), QStringLiteral("Stundenlohn,")};
     lines << AggregateLines << JoinLines << QStringLiteral("WHERE (p.Projekt_ID = :ProjektID)")
           << QStringLiteral("GROUP BY p.Projekt_ID");
     return lines.join(QLatin1Char('\n'));
 }
 
-bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &aStundenlohn,
-                     QString &aArbeitslohn)
+bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &aStundenlohn, QString &aArbeitslohn)
 {
     aArbeitszeit.clear();
     aStundenlohn.clear();
@@ -96,8 +94,8 @@ bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &
 
 QString EvaluationSQL(const TEvaluationScope &aScope)
 {
-    QStringList lines{QStringLiteral("SELECT"), QStringLiteral("p.Bezeichnung AS Projekt,"),
-                      QStringLiteral("a.Bezeichnung AS Aufgabe,"), QStringLiteral("p.Farbe,")};
+    QStringList lines {QStringLiteral("SELECT"), QStringLiteral("p.Bezeichnung AS Projekt,"),
+                       QStringLiteral("a.Bezeichnung AS Aufgabe,"), QStringLiteral("p.Farbe,")};
     lines << AggregateLines << JoinLines;
     QStringList conditions;
     if (!aScope.ProjektID.isEmpty())

@@ -14,8 +14,7 @@
 // "465,00" (money without the currency symbol). False when the project has no
 // summable time; the texts are then empty. The rate and wage are empty when
 // the rate text is not a number.
-bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &aStundenlohn,
-                     QString &aArbeitslohn);
+bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &aStundenlohn, QString &aArbeitslohn);
 
 // The SQL of CalcProjectWage, with the parameter :ProjektID.
 QString ProjectWageSQL();

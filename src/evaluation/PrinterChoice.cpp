@@ -31,22 +31,20 @@ QString StatusPrinterName(int aPrinterIndex, const QStringList &aPrinterNames)
 
 QString StatusPrinterLabel(int aPrinterIndex, const QStringList &aPrinterNames)
 {
-    return QStringLiteral(" Drucker: ") + StatusPrinterName(aPrinterIndex, aPrinterNames)
-           + QLatin1Char(' ');
+    return QStringLiteral(" Drucker: ") + StatusPrinterName(aPrinterIndex, aPrinterNames) + QLatin1Char(' ');
 }
 
 QString NoPrinterText(NoPrinterForm aForm)
 {
-    const QString paragraphBreak = aForm == NoPrinterForm::Dialog ? QStringLiteral("\r\n\r\n")
-                                                                  : QStringLiteral("\n\n");
+    const QString paragraphBreak = aForm == NoPrinterForm::Dialog ? QStringLiteral("\r\n\r\n") : QStringLiteral("\n\n");
     return QStringLiteral("Es wurde kein Drucker gefunden! Ohne Drucker können Probleme während "
                           "der Programmausführung auftreten.")
-           + paragraphBreak
-           + QStringLiteral("Bitte öffnen Sie die Druckereinstellungen Ihrer Arbeitsumgebung oder die "
-                            "CUPS-Webseite \"http://localhost:631\" und legen Sie ein Gerät als "
-                            "Standarddrucker fest. Sind keine Geräte vorhanden, können Sie einen "
-                            "kostenlosen PDF-Drucker wie z.B. \"CUPS-PDF\" (Paket "
-                            "\"printer-driver-cups-pdf\") installieren und das Problem beheben.");
+        + paragraphBreak
+        + QStringLiteral("Bitte öffnen Sie die Druckereinstellungen Ihrer Arbeitsumgebung oder die "
+                         "CUPS-Webseite \"http://localhost:631\" und legen Sie ein Gerät als "
+                         "Standarddrucker fest. Sind keine Geräte vorhanden, können Sie einen "
+                         "kostenlosen PDF-Drucker wie z.B. \"CUPS-PDF\" (Paket "
+                         "\"printer-driver-cups-pdf\") installieren und das Problem beheben.");
 }
 
 void ShowNoPrinterMessage(NoPrinterForm aForm)

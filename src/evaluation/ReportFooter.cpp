@@ -6,7 +6,7 @@
 
 void DrawPageFooter(ReportPage &aPage, int aPageNumber)
 {
-    constexpr PageFont footerFont{10, false};
+    constexpr PageFont footerFont {10, false};
     const int lineY = aPage.height() - ReportStyle::Margin;
     aPage.addLine(QPoint(ReportStyle::Margin, lineY), QPoint(aPage.width() - ReportStyle::Margin, lineY),
                   ReportStyle::Pen);

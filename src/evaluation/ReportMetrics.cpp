@@ -98,8 +98,8 @@ int ascent(PageFont pageFont)
 
 int wrappedHeight(PageFont pageFont, const QString &text, int width)
 {
-    const QRectF bounds = metrics(pageFont).boundingRect(QRectF(0, 0, width, 1e7),
-                                                         Qt::TextWordWrap | Qt::AlignLeft, text);
+    const QRectF bounds
+        = metrics(pageFont).boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap | Qt::AlignLeft, text);
     return int(std::ceil(bounds.height()));
 }
 

@@ -35,7 +35,7 @@ ReportNumberShapes::ReportNumberShapes(PageFont aFont)
     const QList<QPointF> positions = shaped.glyphs.positions();
     if (glyphs.size() != digits.size() || positions.size() != digits.size())
         return;
-    std::array<bool, 10> seen{};
+    std::array<bool, 10> seen {};
     for (qsizetype index = 0; index < digits.size(); ++index) {
         const int digit = digits[index].unicode() - u'0';
         if (positions[index].y() != positions.front().y())

@@ -25,7 +25,7 @@ public:
 private:
     bool FUsable = false;
     QRawFont FFont;
-    std::array<quint32, 10> FGlyphs{};
-    std::array<qreal, 10> FAdvances{};
+    std::array<quint32, 10> FGlyphs {};
+    std::array<qreal, 10> FAdvances {};
     QPointF FStart;
 };

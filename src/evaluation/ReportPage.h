@@ -32,12 +32,12 @@ struct PageFill {
 };
 
 struct PageText {
-    QRect box;        // the text is placed in this box by its flags
+    QRect box; // the text is placed in this box by its flags
     QString text;
     PageFont font;
-    int flags = 0;    // Qt::AlignmentFlag and Qt::TextWordWrap
+    int flags = 0; // Qt::AlignmentFlag and Qt::TextWordWrap
     bool clip = false; // nothing of the text is drawn outside the box
-    int width = -1;   // advance of a single-line text when the layout measured it
+    int width = -1; // advance of a single-line text when the layout measured it
     QGlyphRun glyphs; // the single line shaped by the layout, from the start of its baseline
 };
 
@@ -48,7 +48,9 @@ using PageItem = std::variant<PageLine, PageFill, PageText>;
 class ReportPage final
 {
 public:
-    explicit ReportPage(QSize paper) : FPaper(paper) {}
+    explicit ReportPage(QSize paper)
+        : FPaper(paper)
+    { }
 
     QSize paper() const { return FPaper; }
     int width() const { return FPaper.width(); }
@@ -81,6 +83,6 @@ struct ReportDocument {
 
 // Paper sizes in hundredths of a millimetre.
 namespace Paper {
-constexpr QSize A4Portrait{21000, 29700};
-constexpr QSize A4Landscape{29700, 21000};
+constexpr QSize A4Portrait {21000, 29700};
+constexpr QSize A4Landscape {29700, 21000};
 } // namespace Paper

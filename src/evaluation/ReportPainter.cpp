@@ -11,7 +11,7 @@ namespace {
 
 struct ItemPainter {
     QPainter &painter;
-    PageFont currentFont{0, false};
+    PageFont currentFont {0, false};
 
     void operator()(const PageFill &fill) const { painter.fillRect(fill.rect, fill.colour); }
 
@@ -81,7 +81,7 @@ void drawPage(QPainter &painter, const ReportPage &page, const QRectF &target)
     painter.scale(target.width() / page.width(), target.height() / page.height());
     // Text that runs past the bottom edge is cut there, also on screen.
     painter.setClipRect(QRect(QPoint(0, 0), page.paper()), Qt::IntersectClip);
-    ItemPainter itemPainter{painter};
+    ItemPainter itemPainter {painter};
     for (const PageItem &item : page.items())
         std::visit(itemPainter, item);
     painter.restore();

@@ -23,7 +23,9 @@ constexpr quint16 XAdvanceDevice = 0x0040;
 class TableReader final
 {
 public:
-    explicit TableReader(QByteArray aData) : FData(std::move(aData)) {}
+    explicit TableReader(QByteArray aData)
+        : FData(std::move(aData))
+    { }
 
     bool ok() const { return FOk; }
 
@@ -208,8 +210,8 @@ bool keptPerFont(const QRawFont &aFont, bool (*aCheck)(const QRawFont &))
 {
     static QMutex guard;
     static QHash<QString, bool> known;
-    const QString key = QString::number(quintptr(aCheck)) + u'/' + aFont.familyName() + u'/' + aFont.styleName()
-        + u'/' + QString::number(aFont.weight()) + u'/' + QString::number(int(aFont.style()));
+    const QString key = QString::number(quintptr(aCheck)) + u'/' + aFont.familyName() + u'/' + aFont.styleName() + u'/'
+        + QString::number(aFont.weight()) + u'/' + QString::number(int(aFont.style()));
     const QMutexLocker lock(&guard);
     if (const auto found = known.constFind(key); found != known.cend())
         return found.value();

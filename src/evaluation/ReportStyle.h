@@ -4,10 +4,10 @@
 
 // Colours and fixed measures shared by the report layouts (hundredths of a mm).
 namespace ReportStyle {
-inline const QColor Pen{0x4A, 0x4B, 0x4D};
-inline const QColor Text{Qt::black};
-inline const QColor Band{0xDA, 0xDA, 0xDB};
-inline const QColor Paper{Qt::white};
+inline const QColor Pen {0x4A, 0x4B, 0x4D};
+inline const QColor Text {Qt::black};
+inline const QColor Band {0xDA, 0xDA, 0xDB};
+inline const QColor Paper {Qt::white};
 constexpr int Margin = 1000;
 constexpr int TitleTop = 1500;
 // Where the body starts on every page after the first.

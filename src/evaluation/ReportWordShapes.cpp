@@ -72,7 +72,9 @@ bool madeOfWords(const QString &aText)
 
 } // namespace
 
-ReportWordShapes::ReportWordShapes(PageFont aFont) : FFont(aFont), FDigits(aFont)
+ReportWordShapes::ReportWordShapes(PageFont aFont)
+    : FFont(aFont)
+    , FDigits(aFont)
 {
     const ShapedLine spaced = ReportMetrics::shapeLine(aFont, QStringLiteral("a a"));
     if (spaced.glyphs.glyphIndexes().size() != 3)

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr PageFont TitleFont{16, false};
-constexpr PageFont BodyFont{10, false};
-constexpr PageFont BandFont{10, true};
+constexpr PageFont TitleFont {16, false};
+constexpr PageFont BodyFont {10, false};
+constexpr PageFont BandFont {10, true};
 constexpr int CellInset = 128;
 constexpr int TableTopWithoutHeader = 3000;
 constexpr int HeaderLinesTop = 3200;
@@ -23,8 +23,7 @@ int cellWidth(const ReportColumn &column)
 
 QRect cellBox(int x, int y, const ReportColumn &column, int rowHeight)
 {
-    return QRect(QPoint(x + CellInset, y),
-                 QPoint(x + cellWidth(column) - CellInset - 1, y + rowHeight - 1));
+    return QRect(QPoint(x + CellInset, y), QPoint(x + cellWidth(column) - CellInset - 1, y + rowHeight - 1));
 }
 
 // Where a single line of that width ends when placed in the box.
@@ -40,14 +39,13 @@ int alignedRightEnd(const QRect &box, int width, Qt::Alignment alignment)
 } // namespace
 
 TableReportBuilder::TableReportBuilder(const TableReport &aReport, QSize aPaper)
-    : FReport(aReport),
-      FPaper(aPaper),
-      FRight(aPaper.width() - ReportStyle::Margin),
-      FLineHeight(ReportMetrics::textHeight(BodyFont)),
-      FRowHeight(FLineHeight + 28),
-      FCellWords(BodyFont)
-{
-}
+    : FReport(aReport)
+    , FPaper(aPaper)
+    , FRight(aPaper.width() - ReportStyle::Margin)
+    , FLineHeight(ReportMetrics::textHeight(BodyFont))
+    , FRowHeight(FLineHeight + 28)
+    , FCellWords(BodyFont)
+{ }
 
 ReportDocument TableReportBuilder::BuildTableReport()
 {
@@ -57,7 +55,8 @@ ReportDocument TableReportBuilder::BuildTableReport()
     do {
         ReportPage &page = document.pages.emplace_back(FPaper);
         // A band and one text per column for each row that fits, and a few more steps.
-        const int rowsPerPage = (FPaper.height() - ReportStyle::FullBelow - ReportStyle::TopOnLaterPages) / FRowHeight + 2;
+        const int rowsPerPage
+            = (FPaper.height() - ReportStyle::FullBelow - ReportStyle::TopOnLaterPages) / FRowHeight + 2;
         page.reserve(std::size_t(rowsPerPage) * std::size_t(FReport.columns.size() + 1) + 16);
         DrawPageFooter(page, int(document.pages.size()));
         DrawTablePage(page, document.pages.size() == 1);
@@ -90,8 +89,8 @@ int TableReportBuilder::drawTitleBlock(ReportPage &aPage) const
         return TableTopWithoutHeader;
     int y = HeaderLinesTop;
     for (const QString &line : *FReport.headerLines) {
-        aPage.addSingleLineText(QRect(QPoint(ReportStyle::Margin, y), QPoint(FRight - 1, y + FLineHeight - 1)),
-                                line, BodyFont, Qt::AlignLeft, ReportMetrics::textWidth(BodyFont, line));
+        aPage.addSingleLineText(QRect(QPoint(ReportStyle::Margin, y), QPoint(FRight - 1, y + FLineHeight - 1)), line,
+                                BodyFont, Qt::AlignLeft, ReportMetrics::textWidth(BodyFont, line));
         y += FLineHeight;
     }
     return HeaderLinesTop + int(FReport.headerLines->size() + 1) * FLineHeight;
@@ -101,8 +100,7 @@ int TableReportBuilder::drawTitleBlock(ReportPage &aPage) const
 int TableReportBuilder::drawHeaderBand(ReportPage &aPage, int aY) const
 {
     const int left = ReportStyle::Margin;
-    aPage.addFill(QRect(QPoint(left, aY - 10), QPoint(FRight - 1, aY + FRowHeight + 10 - 1)),
-                  ReportStyle::Band);
+    aPage.addFill(QRect(QPoint(left, aY - 10), QPoint(FRight - 1, aY + FRowHeight + 10 - 1)), ReportStyle::Band);
     aPage.addLine(QPoint(left, aY - 10), QPoint(FRight, aY - 10), ReportStyle::Pen);
     int x = left;
     for (qsizetype columnIndex = 0; columnIndex < FReport.columns.size(); ++columnIndex) {
@@ -129,7 +127,8 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
         x += cellWidth(column);
         QString text = columnIndex == 0 ? QString::number(aIndex + 1) : texts.value(columnIndex - 1);
         Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
-        const std::optional<ShapedLine> number = columnIndex == 0 ? FCellWords.numbers().shape(aIndex + 1) : std::nullopt;
+        const std::optional<ShapedLine> number
+            = columnIndex == 0 ? FCellWords.numbers().shape(aIndex + 1) : std::nullopt;
         ShapedLine shaped = number ? *number : cellShape(text);
         int width = shaped.width;
         // A cell that reaches past the right edge holds its text as a
@@ -198,7 +197,6 @@ ShapedLine TableReportBuilder::cellShape(const QString &aText) const
 
 ReportDocument BuildTableReport(const TableReport &aReport, QSize aPortraitPaper)
 {
-    const QSize paper = aReport.orientation == QPageLayout::Landscape ? aPortraitPaper.transposed()
-                                                                     : aPortraitPaper;
+    const QSize paper = aReport.orientation == QPageLayout::Landscape ? aPortraitPaper.transposed() : aPortraitPaper;
     return TableReportBuilder(aReport, paper).BuildTableReport();
 }

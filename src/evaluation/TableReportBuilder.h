@@ -29,9 +29,9 @@ private:
 
     const TableReport &FReport;
     QSize FPaper;
-    int FRight;      // right edge of the text area
+    int FRight; // right edge of the text area
     int FLineHeight; // h: height of a line of 10-point text
-    int FRowHeight;  // r
+    int FRowHeight; // r
     int FLastIndex = 0; // first row not yet drawn
     // Cells repeat a lot (dates, pauses, durations); shaping each text once
     // saves most of the cost of laying out and drawing a long table.

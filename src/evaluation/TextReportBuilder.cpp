@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr PageFont TitleFont{18, false};
-constexpr PageFont BodyFont{12, false};
+constexpr PageFont TitleFont {18, false};
+constexpr PageFont BodyFont {12, false};
 constexpr int BodyLeft = 2000;
 constexpr int BodyTop = 4000;
 const QString RuleLine = QStringLiteral("-");
@@ -15,9 +15,9 @@ const QString RuleLine = QStringLiteral("-");
 void drawTitle(ReportPage &page, const QString &title)
 {
     const int width = ReportMetrics::textWidth(TitleFont, title);
-    page.addSingleLineText(QRect(page.width() / 2 - width / 2, ReportStyle::TitleTop, width,
-                                 ReportMetrics::textHeight(TitleFont)),
-                           title, TitleFont, Qt::AlignLeft, width);
+    page.addSingleLineText(
+        QRect(page.width() / 2 - width / 2, ReportStyle::TitleTop, width, ReportMetrics::textHeight(TitleFont)), title,
+        TitleFont, Qt::AlignLeft, width);
 }
 
 // Lays the lines out in a box B that moves down the page; a line whose slot
@@ -26,12 +26,12 @@ class TextPages final
 {
 public:
     TextPages(ReportDocument &document, QSize paper)
-        : FDocument(document),
-          FPaper(paper),
-          FLineHeight(ReportMetrics::textHeight(BodyFont)),
-          FRight(paper.width() - ReportStyle::Margin),
-          FFullAt(paper.height() - ReportStyle::FullBelow),
-          FBox(QPoint(BodyLeft, BodyTop), QPoint(FRight - 1, BodyTop + FLineHeight - 1))
+        : FDocument(document)
+        , FPaper(paper)
+        , FLineHeight(ReportMetrics::textHeight(BodyFont))
+        , FRight(paper.width() - ReportStyle::Margin)
+        , FFullAt(paper.height() - ReportStyle::FullBelow)
+        , FBox(QPoint(BodyLeft, BodyTop), QPoint(FRight - 1, BodyTop + FLineHeight - 1))
     {
         drawTitle(FDocument.pages.emplace_back(FPaper), FDocument.title);
     }

@@ -17,9 +17,9 @@ class QUrl;
 // Options of the open and save file dialogs.
 struct FileDialogRequest {
     QString caption;
-    QString folder;       // starting folder, may be empty
-    QString fileName;     // proposed name, may be empty
-    QString filter;       // Qt filter text, e.g. "PDF-Dateien (*.pdf)"
+    QString folder; // starting folder, may be empty
+    QString fileName; // proposed name, may be empty
+    QString filter; // Qt filter text, e.g. "PDF-Dateien (*.pdf)"
     QString defaultSuffix; // added when the user types a name without extension
     QString selectedFilter; // the entry of filter shown first, e.g. "Alle Dateien (*)"; empty: the first one
 };
@@ -47,9 +47,9 @@ public:
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
 
     // --- shell ------------------------------------------------------------
-    virtual bool openFile(const QString &path) = 0;      // with the program registered for it
+    virtual bool openFile(const QString &path) = 0; // with the program registered for it
     virtual bool exploreFolder(const QString &path) = 0; // in the file manager
-    virtual bool openUrl(const QUrl &url) = 0;           // web or mail link
+    virtual bool openUrl(const QUrl &url) = 0; // web or mail link
 
     // --- special folders (with a trailing separator; empty when unknown) ---
     virtual QString appDataFolder() = 0;

@@ -4,10 +4,10 @@
 
 ScriptedPlatform::ScriptedPlatform() = default;
 
-void ScriptedPlatform::record(const QString &kind, const QString &text, const QString &caption,
-                              int type, unsigned buttons)
+void ScriptedPlatform::record(const QString &kind, const QString &text, const QString &caption, int type,
+                              unsigned buttons)
 {
-    calls.append(RecordedCall{kind, text, caption, type, buttons});
+    calls.append(RecordedCall {kind, text, caption, type, buttons});
 }
 
 QList<RecordedCall> ScriptedPlatform::messages() const
@@ -32,7 +32,7 @@ QStringList ScriptedPlatform::messageTexts() const
 RecordedCall ScriptedPlatform::lastMessage() const
 {
     const QList<RecordedCall> shown = messages();
-    return shown.isEmpty() ? RecordedCall{} : shown.last();
+    return shown.isEmpty() ? RecordedCall {} : shown.last();
 }
 
 int ScriptedPlatform::count(const QString &kind) const

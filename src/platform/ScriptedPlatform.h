@@ -12,10 +12,10 @@
 
 // One call a test's code made on the platform.
 struct RecordedCall {
-    QString kind;    // the method name: "messageDlg", "showMessage", "openUrl", ...
-    QString text;    // message text, path, address or dialog caption
+    QString kind; // the method name: "messageDlg", "showMessage", "openUrl", ...
+    QString text; // message text, path, address or dialog caption
     QString caption; // the caption a real window would carry
-    int type = -1;   // TMsgDlgType, box flags or help topic
+    int type = -1; // TMsgDlgType, box flags or help topic
     unsigned buttons = 0;
 };
 
@@ -85,8 +85,8 @@ public:
     int execDialog(QDialog &dialog) override;
 
 private:
-    void record(const QString &kind, const QString &text, const QString &caption = {},
-                int type = -1, unsigned buttons = 0);
+    void record(const QString &kind, const QString &text, const QString &caption = {}, int type = -1,
+                unsigned buttons = 0);
     QString nextFileAnswer(const QString &kind, const FileDialogRequest &request);
 
     QQueue<int> messageAnswers;

@@ -23,9 +23,8 @@ std::optional<TProjektDetails> LoadProjektDetails(const QString &aProjektID)
     if (!query.Next())
         return std::nullopt;
     const auto text = [&query](const char *aColumn) { return query.AsText(QLatin1String(aColumn)); };
-    return TProjektDetails {text("Bezeichnung"), text("Bereich_ID"), text("Auftraggeber_ID"),
-                            text("Auftragnehmer_ID"), text("Nummer"), text("Farbe"),
-                            text("Stundenlohn"), text("Beschreibung"), text("FirmaAG"),
-                            text("NameAG"), text("FirmaAN"), text("NameAN"),
+    return TProjektDetails {text("Bezeichnung"), text("Bereich_ID"), text("Auftraggeber_ID"), text("Auftragnehmer_ID"),
+                            text("Nummer"),      text("Farbe"),      text("Stundenlohn"),     text("Beschreibung"),
+                            text("FirmaAG"),     text("NameAG"),     text("FirmaAN"),         text("NameAN"),
                             text("Bereich")};
 }

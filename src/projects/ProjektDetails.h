@@ -12,7 +12,7 @@ struct TProjektDetails {
     QString AuftraggeberID;
     QString AuftragnehmerID;
     QString Nummer;
-    QString Farbe;       // colour text; ProjektFarbe() reads it
+    QString Farbe; // colour text; ProjektFarbe() reads it
     QString Stundenlohn; // as typed
     QString Beschreibung;
     QString FirmaAG;

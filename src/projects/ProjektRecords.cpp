@@ -77,9 +77,9 @@ QList<TBereichChoice> LoadBereichChoices()
     query.Exec();
     QList<TBereichChoice> choices;
     while (query.Next()) {
-        choices.append({{query.AsText(QStringLiteral("Bereich_ID")),
-                         PositionFromText(query.AsText(QStringLiteral("PositionNr")))},
-                        query.AsText(QStringLiteral("Bezeichnung"))});
+        choices.append(
+            {{query.AsText(QStringLiteral("Bereich_ID")), PositionFromText(query.AsText(QStringLiteral("PositionNr")))},
+             query.AsText(QStringLiteral("Bezeichnung"))});
     }
     return choices;
 }

@@ -45,7 +45,7 @@ QString TNetTime::DisplayText() const
 
 TNetTime NetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, int aRoundTime)
 {
-    TNetTime net{aHours - aPauseHours, aMinutes};
+    TNetTime net {aHours - aPauseHours, aMinutes};
     // The pause minutes go one at a time, borrowing an hour when the minutes run out.
     for (int i = 0; i < aPauseMinutes; ++i) {
         if (net.Minutes <= 0) {
@@ -61,12 +61,10 @@ TNetTime NetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, i
 
 qint64 WallClockSeconds(const QDateTime &aDateTime)
 {
-    return aDateTime.date().toJulianDay() * SecondsPerDay
-           + aDateTime.time().msecsSinceStartOfDay() / 1000;
+    return aDateTime.date().toJulianDay() * SecondsPerDay + aDateTime.time().msecsSinceStartOfDay() / 1000;
 }
 
-QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause,
-                      int aRoundTime)
+QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause, int aRoundTime)
 {
     // Read off the wall clock without a time zone: lists of thousands of
     // entries call this, and placing a date-time in local time asks the
@@ -76,12 +74,11 @@ QString EntryDuration(const QString &aStart, const QString &aEnd, const QString 
     const std::optional<QTime> pause = FormatSettings::ParseTime(aPause);
     if (!start || !end || !pause)
         return QStringLiteral("00:00");
-    const qint64 seconds = wallClockSeconds(*end) - wallClockSeconds(*start)
-                           - pause->msecsSinceStartOfDay() / 1000;
+    const qint64 seconds = wallClockSeconds(*end) - wallClockSeconds(*start) - pause->msecsSinceStartOfDay() / 1000;
     if (seconds < 0) {
         const qint64 shortfall = -seconds;
         return QLatin1Char('-') + twoDigits(int(shortfall / 3600)) + QLatin1Char(':')
-               + twoDigits(int(shortfall % 3600 / 60));
+            + twoDigits(int(shortfall % 3600 / 60));
     }
     // All hours, as the tracker's clock shows them: a tracking forgotten over
     // night must not read as a short entry while the sums count its full length.
@@ -91,9 +88,8 @@ QString EntryDuration(const QString &aStart, const QString &aEnd, const QString 
     if (hours > 99)
         return QString::number(hours) + QLatin1Char(':') + twoDigits(minutes);
     // Lists of thousands of entries come through here: no format parser per entry.
-    const QChar text[] = {QLatin1Char(char('0' + hours / 10)), QLatin1Char(char('0' + hours % 10)),
-                          QLatin1Char(':'), QLatin1Char(char('0' + minutes / 10)),
-                          QLatin1Char(char('0' + minutes % 10))};
+    const QChar text[] = {QLatin1Char(char('0' + hours / 10)), QLatin1Char(char('0' + hours % 10)), QLatin1Char(':'),
+                          QLatin1Char(char('0' + minutes / 10)), QLatin1Char(char('0' + minutes % 10))};
     return QString(text, 5);
 }
 

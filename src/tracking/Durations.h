@@ -27,8 +27,7 @@ TNetTime NetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, i
 // the pause as "hh:mm"; the result "hh:mm" holds all hours (25 hours read "25:00").
 // "00:00" when a text cannot be read. A pause longer than the entry gives the
 // shortfall with a minus sign, unrounded ("-00:20"), so the faulty entry shows.
-QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause,
-                      int aRoundTime);
+QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause, int aRoundTime);
 
 // The tracker's clock: current - start - pause as "HH:mm:ss" with all hours
 // (25 hours read 25:00:00). Wall-clock arithmetic: a change to or from

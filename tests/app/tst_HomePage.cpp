@@ -70,8 +70,9 @@ private Q_SLOTS:
     void openTasksNewestFirstInTheirProjectColour()
     {
         TestDatabase db;
-        db.exec(QStringLiteral("INSERT INTO Projekte (Projekt_ID, Bezeichnung, Farbe) VALUES "
-                               "('PR000001', 'Rot', 'clRed'), ('PR000002', 'Ohne', ''), ('PR000003', 'Kaputt', '$zz')"));
+        db.exec(
+            QStringLiteral("INSERT INTO Projekte (Projekt_ID, Bezeichnung, Farbe) VALUES "
+                           "('PR000001', 'Rot', 'clRed'), ('PR000002', 'Ohne', ''), ('PR000003', 'Kaputt', '$zz')"));
         db.exec(QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung, Fertig) VALUES "
                                "('AG000001', 'PR000001', 1, 'Eins', NULL), ('AG000002', 'PR000002', 2, 'Zwei', NULL),"
                                "('AG000003', 'PR000003', 3, 'Drei', NULL), ('AG000004', 'PR000009', 4, 'Waise', NULL),"

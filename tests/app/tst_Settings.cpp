@@ -34,17 +34,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("currency");
         QTest::addColumn<int>("roundTime");
         QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("cp1252 euro, rounding 2") << QByteArray("[SETTINGS]\r\nCurrency=\x80\r\nRoundTime=2\r\n")
-                                                 << "€" << 2 << QPoint(460, 190);
+        QTest::newRow("cp1252 euro, rounding 2")
+            << QByteArray("[SETTINGS]\r\nCurrency=\x80\r\nRoundTime=2\r\n") << "€" << 2 << QPoint(460, 190);
         QTest::newRow("blank currency") << QByteArray("[SETTINGS]\nCurrency=   \nRoundTime=1\n") << "€" << 1
                                         << QPoint(460, 190);
         QTest::newRow("rounding 3") << QByteArray("[SETTINGS]\nCurrency=CHF\nRoundTime=3\n") << "CHF" << 0
                                     << QPoint(460, 190);
         QTest::newRow("rounding -1") << QByteArray("[SETTINGS]\nRoundTime=-1\n") << "€" << 0 << QPoint(460, 190);
-        QTest::newRow("off-screen left/top") << QByteArray("[WINDOW]\nLeft=-300\nTop=-1\n") << "€" << 0
-                                             << QPoint(0, 0);
-        QTest::newRow("garbage lines") << QByteArray("\x01\x02 garbage\n[WINDOW\nLeft=abc\n=5\n[SETTINGS]x\n")
-                                       << "€" << 0 << QPoint(460, 190);
+        QTest::newRow("off-screen left/top") << QByteArray("[WINDOW]\nLeft=-300\nTop=-1\n") << "€" << 0 << QPoint(0, 0);
+        QTest::newRow("garbage lines") << QByteArray("\x01\x02 garbage\n[WINDOW\nLeft=abc\n=5\n[SETTINGS]x\n") << "€"
+                                       << 0 << QPoint(460, 190);
     }
     void valuesAndTheirRules()
     {
@@ -129,7 +128,7 @@ private Q_SLOTS:
         CurrencySymbol = QStringLiteral("€");
         RoundTime = 2;
         PrinterIndex = 0;
-        WriteSettings(TWindowPlacement{false, 11, 12, 1013, 714});
+        WriteSettings(TWindowPlacement {false, 11, 12, 1013, 714});
 
         ResetProgramState();
         IniFilePath = f.iniPath();
@@ -153,8 +152,8 @@ private Q_SLOTS:
         AppFixture f;
         f.writeIni({});
         IniFilePath = f.iniPath();
-        WriteSettings(TWindowPlacement{false, 30, 40, 1100, 750});
-        WriteSettings(TWindowPlacement{true, 0, 0, 1920, 1080});
+        WriteSettings(TWindowPlacement {false, 30, 40, 1100, 750});
+        WriteSettings(TWindowPlacement {true, 0, 0, 1920, 1080});
         const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QVERIFY(p.Maximized);
         QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(30, 40, 1100, 750));

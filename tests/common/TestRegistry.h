@@ -20,8 +20,7 @@ struct Registrar {
 
 } // namespace TestRegistry
 
-#define TEMPULIN_TEST(Class)                                                      \
-    namespace {                                                                   \
-    const TestRegistry::Registrar registrar_##Class{                              \
-        [] { return std::unique_ptr<QObject>(new Class); }};                      \
+#define TEMPULIN_TEST(Class)                                                                                           \
+    namespace {                                                                                                        \
+    const TestRegistry::Registrar registrar_##Class {[] { return std::unique_ptr<QObject>(new Class); }};              \
     }

@@ -27,7 +27,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.ini"));
-        writeAll(path, QByteArray("[SETTINGS]\r\nCurrency=\x80\r\n[BACKUP]\r\nPath=C:\\B\xfc" "ro\\\r\n"));
+        writeAll(path,
+                 QByteArray("[SETTINGS]\r\nCurrency=\x80\r\n[BACKUP]\r\nPath=C:\\B\xfc"
+                            "ro\\\r\n"));
         IniFile ini(path);
         QCOMPARE(ini.ReadString(QStringLiteral("settings"), QStringLiteral("CURRENCY"), {}), QStringLiteral("€"));
         QCOMPARE(ini.ReadString(QStringLiteral("BACKUP"), QStringLiteral("Path"), {}), QStringLiteral("C:\\Büro\\"));
@@ -80,7 +82,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.ini"));
-        writeAll(path, "; comment\r\n[WINDOW]\r\nleft=5\r\nTop=6\r\n\r\n[SPLITTER]\r\nProjekte=321\r\ngarbage line\r\n");
+        writeAll(path,
+                 "; comment\r\n[WINDOW]\r\nleft=5\r\nTop=6\r\n\r\n[SPLITTER]\r\nProjekte=321\r\ngarbage line\r\n");
         IniFile ini(path);
         QVERIFY(ini.WriteInteger(QStringLiteral("Window"), QStringLiteral("Left"), 10));
         QVERIFY(ini.WriteInteger(QStringLiteral("WINDOW"), QStringLiteral("Width"), 1000));
@@ -107,8 +110,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.ini"));
         writeAll(path, "[B]\nPath=\"C:\\Daten \"\n");
-        QCOMPARE(IniFile(path).ReadString(QStringLiteral("B"), QStringLiteral("Path"), {}), QStringLiteral("C:\\Daten "));
-        QCOMPARE(IniFile(dir.filePath(QStringLiteral("none.ini"))).ReadString(QStringLiteral("B"), QStringLiteral("Path"), QStringLiteral("x")),
+        QCOMPARE(IniFile(path).ReadString(QStringLiteral("B"), QStringLiteral("Path"), {}),
+                 QStringLiteral("C:\\Daten "));
+        QCOMPARE(IniFile(dir.filePath(QStringLiteral("none.ini")))
+                     .ReadString(QStringLiteral("B"), QStringLiteral("Path"), QStringLiteral("x")),
                  QStringLiteral("x"));
     }
 };

@@ -45,18 +45,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("b"); // empty: FormatNumberText of a alone
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("full stop with blanks") << " 45.5 " << "" << -1 << "45,50";
-        QTest::newRow("comma") << "45,5" << "" << -1 << "45,50";
-        QTest::newRow("letters") << "abc" << "" << -1 << "";
-        QTest::newRow("group and decimal") << "1.234,50" << "" << -1 << "";
-        QTest::newRow("labour cost") << "7,75" << "45,50" << int(coMultiply) << "352,63";
-        QTest::newRow("labour cost with full stops") << "7.75" << "45.50" << int(coMultiply) << "352,63";
-        QTest::newRow("add") << "1,25" << "2" << int(coAdd) << "3,25";
-        QTest::newRow("subtract") << "1" << "2,5" << int(coSubtract) << "-1,50";
-        QTest::newRow("divide") << "10" << "4" << int(coDivide) << "2,50";
-        QTest::newRow("unknown operation adds") << "1" << "2" << 9 << "3,00";
-        QTest::newRow("divide by zero") << "1" << "0" << int(coDivide) << "";
-        QTest::newRow("one unreadable") << "1" << "x" << int(coAdd) << "";
+        QTest::newRow("full stop with blanks") << " 45.5 "
+                                               << "" << -1 << "45,50";
+        QTest::newRow("comma") << "45,5"
+                               << "" << -1 << "45,50";
+        QTest::newRow("letters") << "abc"
+                                 << "" << -1 << "";
+        QTest::newRow("group and decimal") << "1.234,50"
+                                           << "" << -1 << "";
+        QTest::newRow("labour cost") << "7,75"
+                                     << "45,50" << int(coMultiply) << "352,63";
+        QTest::newRow("labour cost with full stops") << "7.75"
+                                                     << "45.50" << int(coMultiply) << "352,63";
+        QTest::newRow("add") << "1,25"
+                             << "2" << int(coAdd) << "3,25";
+        QTest::newRow("subtract") << "1"
+                                  << "2,5" << int(coSubtract) << "-1,50";
+        QTest::newRow("divide") << "10"
+                                << "4" << int(coDivide) << "2,50";
+        QTest::newRow("unknown operation adds") << "1"
+                                                << "2" << 9 << "3,00";
+        QTest::newRow("divide by zero") << "1"
+                                        << "0" << int(coDivide) << "";
+        QTest::newRow("one unreadable") << "1"
+                                        << "x" << int(coAdd) << "";
     }
     void numberTexts()
     {

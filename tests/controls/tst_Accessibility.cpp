@@ -75,9 +75,9 @@ private Q_SLOTS:
         QCOMPARE(close->object(), f.menu->CloseButton());
         QCOMPARE(close->role(), QAccessible::Button);
         QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Menü schließen"));
-        const QList<QAccessible::Role> roles{QAccessible::MenuItem, QAccessible::MenuItem, QAccessible::Separator,
-                                             QAccessible::MenuItem};
-        const QStringList names{"Tempulin", "Beteiligte Personen", "", "Beenden"};
+        const QList<QAccessible::Role> roles {QAccessible::MenuItem, QAccessible::MenuItem, QAccessible::Separator,
+                                              QAccessible::MenuItem};
+        const QStringList names {"Tempulin", "Beteiligte Personen", "", "Beenden"};
         for (int line = 0; line < 4; ++line) {
             QAccessibleInterface *entry = menu->child(line + 1);
             QCOMPARE(entry->object(), f.menu->Item(line));
@@ -325,8 +325,8 @@ private Q_SLOTS:
         list->setIndexDraw(true);
         list->AddColumn(QStringLiteral("Nr."), 40, Qt::AlignRight);
         list->AddColumn(QStringLiteral("Name"), 150);
-        list->addTopLevelItem(new QTreeWidgetItem(QStringList{"PN000001", "Berger"}));
-        list->addTopLevelItem(new QTreeWidgetItem(QStringList{"PN000002", "Kramer"}));
+        list->addTopLevelItem(new QTreeWidgetItem(QStringList {"PN000001", "Berger"}));
+        list->addTopLevelItem(new QTreeWidgetItem(QStringList {"PN000002", "Kramer"}));
         list->resize(300, 150);
         window.show();
         list->setCurrentItem(list->topLevelItem(1));
@@ -336,7 +336,7 @@ private Q_SLOTS:
         QCOMPARE(table->columnCount(), 2);
         QCOMPARE(table->columnDescription(1), QStringLiteral("Name"));
         QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("Kramer"));
-        QCOMPARE(table->selectedRows(), QList<int>{1});
+        QCOMPARE(table->selectedRows(), QList<int> {1});
         QVERIFY(table->cellAt(1, 1)->state().selected);
         QVERIFY(!table->cellAt(0, 1)->state().selected);
     }

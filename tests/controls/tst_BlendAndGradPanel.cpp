@@ -4,8 +4,8 @@
 #include "controls/BRVBlendPanel.h"
 #include "controls/VistaGradPanel.h"
 
-#include <QSignalSpy>
 #include <QGraphicsOpacityEffect>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>

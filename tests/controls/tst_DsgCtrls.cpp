@@ -34,8 +34,10 @@ TColor SetColour(const TDsgColorSet &aSet, const QString &aName)
 TColor ViewColour(const TListViewColors &aSet, const QString &aName)
 {
     const std::pair<const char *, TColor> header[] = {
-        {"HeaderColor1", aSet.HeaderColor1()}, {"HeaderColor2", aSet.HeaderColor2()},
-        {"HeaderColor3", aSet.HeaderColor3()}, {"HeaderColor4", aSet.HeaderColor4()},
+        {"HeaderColor1", aSet.HeaderColor1()},
+        {"HeaderColor2", aSet.HeaderColor2()},
+        {"HeaderColor3", aSet.HeaderColor3()},
+        {"HeaderColor4", aSet.HeaderColor4()},
     };
     for (const auto &[name, colour] : header)
         if (aName == QLatin1String(name))
@@ -67,9 +69,9 @@ class TestDsgCtrls : public QObject
             list->AddColumn(QStringLiteral("Nr."), 40, Qt::AlignRight);
             list->AddColumn(QStringLiteral("Name"), 150);
             list->AddColumn(QString(), 100);
-            list->addTopLevelItem(new QTreeWidgetItem(QStringList{"x", "Berger", "Bremen"}));
-            list->addTopLevelItem(new QTreeWidgetItem(QStringList{"y", "Kramer", "Hamburg"}));
-            list->addTopLevelItem(new QTreeWidgetItem(QStringList{"z", "Lindqvist", "Kiel"}));
+            list->addTopLevelItem(new QTreeWidgetItem(QStringList {"x", "Berger", "Bremen"}));
+            list->addTopLevelItem(new QTreeWidgetItem(QStringList {"y", "Kramer", "Hamburg"}));
+            list->addTopLevelItem(new QTreeWidgetItem(QStringList {"z", "Lindqvist", "Kiel"}));
             list->resize(300, 150);
             window.resize(320, 170);
             window.show();
@@ -84,30 +86,54 @@ private Q_SLOTS:
         QTest::addColumn<bool>("listView");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<Styles>("expected");
-        QTest::newRow("view HeaderColor1") << true << QStringLiteral("HeaderColor1") << Styles{0xECEBE8u, 0xF8EEE7u, 0xECD3BDu, 0xF0F0F0u, 0xF1F1F1u};
-        QTest::newRow("view HeaderColor2") << true << QStringLiteral("HeaderColor2") << Styles{0xE2DFDAu, 0xF1DECFu, 0xECD3BDu, 0xF0F0F0u, 0xF1F1F1u};
-        QTest::newRow("view HeaderColor3") << true << QStringLiteral("HeaderColor3") << Styles{0xDCD7D2u, 0xF1DECFu, 0xECD2BDu, 0xF0F0F0u, 0xF1F1F1u};
-        QTest::newRow("view HeaderColor4") << true << QStringLiteral("HeaderColor4") << Styles{0xD4CDC6u, 0xF8EEE7u, 0xECD3BDu, 0xF0F0F0u, 0xF1F1F1u};
-        QTest::newRow("view BarColor1") << true << QStringLiteral("BarColor1") << Styles{0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
-        QTest::newRow("view BarColor2") << true << QStringLiteral("BarColor2") << Styles{0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
-        QTest::newRow("view BarSelected1") << true << QStringLiteral("BarSelected1") << Styles{0xF0E8DFu, 0xF0E8DFu, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
-        QTest::newRow("view BarSelected2") << true << QStringLiteral("BarSelected2") << Styles{0xE4D6C5u, 0xE4D6C5u, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
-        QTest::newRow("view BarFocused1") << true << QStringLiteral("BarFocused1") << Styles{0xF4E3CFu, 0xF4E3CFu, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
-        QTest::newRow("view BarFocused2") << true << QStringLiteral("BarFocused2") << Styles{0xECD1AFu, 0xECD1AFu, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
-        QTest::newRow("view LineColor") << true << QStringLiteral("LineColor") << Styles{0x918B7Bu, 0x918B7Bu, 0x918B7Bu, 0xD4D4D4u, 0xD4D4D4u};
-        QTest::newRow("view LineFocused") << true << QStringLiteral("LineFocused") << Styles{0x605B4Fu, 0x605B4Fu, 0x605B4Fu, 0xB0AEADu, 0xB0AEADu};
-        QTest::newRow("view ModsColor1") << true << QStringLiteral("ModsColor1") << Styles{0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
-        QTest::newRow("view ModsColor2") << true << QStringLiteral("ModsColor2") << Styles{0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
-        QTest::newRow("box BarColor1") << false << QStringLiteral("BarColor1") << Styles{0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
-        QTest::newRow("box BarColor2") << false << QStringLiteral("BarColor2") << Styles{0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
-        QTest::newRow("box BarSelected1") << false << QStringLiteral("BarSelected1") << Styles{0xF0E8DFu, 0xEBEBEBu, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
-        QTest::newRow("box BarSelected2") << false << QStringLiteral("BarSelected2") << Styles{0xE4D6C5u, 0xDDDDDDu, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
-        QTest::newRow("box BarFocused1") << false << QStringLiteral("BarFocused1") << Styles{0xF4E3CFu, 0xFDE8D5u, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
-        QTest::newRow("box BarFocused2") << false << QStringLiteral("BarFocused2") << Styles{0xECD1AFu, 0xFCD8BAu, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
-        QTest::newRow("box LineColor") << false << QStringLiteral("LineColor") << Styles{0x918B7Bu, 0x918B7Bu, 0x918B7Bu, 0xD4D4D4u, 0xD4D4D4u};
-        QTest::newRow("box LineFocused") << false << QStringLiteral("LineFocused") << Styles{0x605B4Fu, 0xCEA27Eu, 0xCEA27Eu, 0xB0AEADu, 0xB0AEADu};
-        QTest::newRow("box ModsColor1") << false << QStringLiteral("ModsColor1") << Styles{0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
-        QTest::newRow("box ModsColor2") << false << QStringLiteral("ModsColor2") << Styles{0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
+        QTest::newRow("view HeaderColor1")
+            << true << QStringLiteral("HeaderColor1") << Styles {0xECEBE8u, 0xF8EEE7u, 0xECD3BDu, 0xF0F0F0u, 0xF1F1F1u};
+        QTest::newRow("view HeaderColor2")
+            << true << QStringLiteral("HeaderColor2") << Styles {0xE2DFDAu, 0xF1DECFu, 0xECD3BDu, 0xF0F0F0u, 0xF1F1F1u};
+        QTest::newRow("view HeaderColor3")
+            << true << QStringLiteral("HeaderColor3") << Styles {0xDCD7D2u, 0xF1DECFu, 0xECD2BDu, 0xF0F0F0u, 0xF1F1F1u};
+        QTest::newRow("view HeaderColor4")
+            << true << QStringLiteral("HeaderColor4") << Styles {0xD4CDC6u, 0xF8EEE7u, 0xECD3BDu, 0xF0F0F0u, 0xF1F1F1u};
+        QTest::newRow("view BarColor1") << true << QStringLiteral("BarColor1")
+                                        << Styles {0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
+        QTest::newRow("view BarColor2") << true << QStringLiteral("BarColor2")
+                                        << Styles {0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
+        QTest::newRow("view BarSelected1")
+            << true << QStringLiteral("BarSelected1") << Styles {0xF0E8DFu, 0xF0E8DFu, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
+        QTest::newRow("view BarSelected2")
+            << true << QStringLiteral("BarSelected2") << Styles {0xE4D6C5u, 0xE4D6C5u, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
+        QTest::newRow("view BarFocused1")
+            << true << QStringLiteral("BarFocused1") << Styles {0xF4E3CFu, 0xF4E3CFu, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
+        QTest::newRow("view BarFocused2")
+            << true << QStringLiteral("BarFocused2") << Styles {0xECD1AFu, 0xECD1AFu, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
+        QTest::newRow("view LineColor") << true << QStringLiteral("LineColor")
+                                        << Styles {0x918B7Bu, 0x918B7Bu, 0x918B7Bu, 0xD4D4D4u, 0xD4D4D4u};
+        QTest::newRow("view LineFocused")
+            << true << QStringLiteral("LineFocused") << Styles {0x605B4Fu, 0x605B4Fu, 0x605B4Fu, 0xB0AEADu, 0xB0AEADu};
+        QTest::newRow("view ModsColor1") << true << QStringLiteral("ModsColor1")
+                                         << Styles {0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
+        QTest::newRow("view ModsColor2") << true << QStringLiteral("ModsColor2")
+                                         << Styles {0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
+        QTest::newRow("box BarColor1") << false << QStringLiteral("BarColor1")
+                                       << Styles {0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
+        QTest::newRow("box BarColor2") << false << QStringLiteral("BarColor2")
+                                       << Styles {0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu, 0xFFFFFFu};
+        QTest::newRow("box BarSelected1") << false << QStringLiteral("BarSelected1")
+                                          << Styles {0xF0E8DFu, 0xEBEBEBu, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
+        QTest::newRow("box BarSelected2") << false << QStringLiteral("BarSelected2")
+                                          << Styles {0xE4D6C5u, 0xDDDDDDu, 0xEADACCu, 0xE1E1E1u, 0xDADADAu};
+        QTest::newRow("box BarFocused1") << false << QStringLiteral("BarFocused1")
+                                         << Styles {0xF4E3CFu, 0xFDE8D5u, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
+        QTest::newRow("box BarFocused2") << false << QStringLiteral("BarFocused2")
+                                         << Styles {0xECD1AFu, 0xFCD8BAu, 0xFFCB9Bu, 0xF7E6CCu, 0xF7E6CDu};
+        QTest::newRow("box LineColor") << false << QStringLiteral("LineColor")
+                                       << Styles {0x918B7Bu, 0x918B7Bu, 0x918B7Bu, 0xD4D4D4u, 0xD4D4D4u};
+        QTest::newRow("box LineFocused") << false << QStringLiteral("LineFocused")
+                                         << Styles {0x605B4Fu, 0xCEA27Eu, 0xCEA27Eu, 0xB0AEADu, 0xB0AEADu};
+        QTest::newRow("box ModsColor1") << false << QStringLiteral("ModsColor1")
+                                        << Styles {0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
+        QTest::newRow("box ModsColor2") << false << QStringLiteral("ModsColor2")
+                                        << Styles {0xF0F0F0u, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu, 0xFCF5ECu};
     }
     void styleTables()
     {
@@ -134,22 +160,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("style");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("sorted");
-        QTest::newRow("alphanumeric") << int(sAlphaNum) << QStringList{"b", "a", "c"} << QStringList{"a", "b", "c"};
-        QTest::newRow("numeric") << int(sNumeric) << QStringList{"10", "9", "100"} << QStringList{"9", "10", "100"};
-        QTest::newRow("numeric with text") << int(sNumeric) << QStringList{"5", "x", "-3"} << QStringList{"-3", "x", "5"};
-        QTest::newRow("dates") << int(sDateTime) << QStringList{"01.02.2024", "15.01.2024", "31.12.2023 23:59"}
-                               << QStringList{"31.12.2023 23:59", "15.01.2024", "01.02.2024"};
-        QTest::newRow("times of day") << int(sDateTime) << QStringList{"10:30", "09:15:00", "10:05"}
-                                      << QStringList{"09:15:00", "10:05", "10:30"};
+        QTest::newRow("alphanumeric") << int(sAlphaNum) << QStringList {"b", "a", "c"} << QStringList {"a", "b", "c"};
+        QTest::newRow("numeric") << int(sNumeric) << QStringList {"10", "9", "100"} << QStringList {"9", "10", "100"};
+        QTest::newRow("numeric with text")
+            << int(sNumeric) << QStringList {"5", "x", "-3"} << QStringList {"-3", "x", "5"};
+        QTest::newRow("dates") << int(sDateTime) << QStringList {"01.02.2024", "15.01.2024", "31.12.2023 23:59"}
+                               << QStringList {"31.12.2023 23:59", "15.01.2024", "01.02.2024"};
+        QTest::newRow("times of day") << int(sDateTime) << QStringList {"10:30", "09:15:00", "10:05"}
+                                      << QStringList {"09:15:00", "10:05", "10:30"};
         // Under the tests' C.UTF-8 a byte order would put "B" before "a" and
         // "Zahn" before "Äpfel".
-        QTest::newRow("letters before case") << int(sAlphaNum) << QStringList{"b", "B", "a", "A"}
-                                             << QStringList{"a", "A", "b", "B"};
-        QTest::newRow("umlauts beside their letter") << int(sAlphaNum) << QStringList{"Zahn", "Äpfel", "Birne", "Apfel"}
-                                                     << QStringList{"Apfel", "Äpfel", "Birne", "Zahn"};
+        QTest::newRow("letters before case")
+            << int(sAlphaNum) << QStringList {"b", "B", "a", "A"} << QStringList {"a", "A", "b", "B"};
+        QTest::newRow("umlauts beside their letter")
+            << int(sAlphaNum) << QStringList {"Zahn", "Äpfel", "Birne", "Apfel"}
+            << QStringList {"Apfel", "Äpfel", "Birne", "Zahn"};
         // Two-digit years as the program places them: within fifty years back.
-        QTest::newRow("two-digit years") << int(sDateTime) << QStringList{"01.01.60", "01.01.99", "01.01.2030"}
-                                         << QStringList{"01.01.99", "01.01.2030", "01.01.60"};
+        QTest::newRow("two-digit years") << int(sDateTime) << QStringList {"01.01.60", "01.01.99", "01.01.2030"}
+                                         << QStringList {"01.01.99", "01.01.2030", "01.01.60"};
     }
     void columnSort()
     {
@@ -160,7 +188,7 @@ private Q_SLOTS:
         list.AddColumn(QStringLiteral("Nr."), 40);
         list.AddColumn(QStringLiteral("Wert"), 80);
         for (const QString &text : texts)
-            list.addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("-"), text}));
+            list.addTopLevelItem(new QTreeWidgetItem(QStringList {QStringLiteral("-"), text}));
         list.SortStyle = TSortStyle(style);
         list.setColumnSort(1);
         QCOMPARE(captions(list, 1), sorted);
@@ -173,15 +201,15 @@ private Q_SLOTS:
         TBRVDsgListView list;
         list.AddColumn(QStringLiteral("Name"), 80);
         for (const char *name : {"Cäsar", "Anton", "Berta"})
-            list.addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromUtf8(name)}));
+            list.addTopLevelItem(new QTreeWidgetItem(QStringList {QString::fromUtf8(name)}));
         QTreeWidgetItem *berta = list.topLevelItem(2);
         list.setCurrentItem(berta);
         QSignalSpy selection(&list, &QTreeWidget::itemSelectionChanged);
         QSignalSpy current(&list, &QTreeWidget::currentItemChanged);
         list.setColumnSort(0);
-        QCOMPARE(captions(list, 0), (QStringList{"Anton", "Berta", "Cäsar"}));
+        QCOMPARE(captions(list, 0), (QStringList {"Anton", "Berta", "Cäsar"}));
         QCOMPARE(list.currentItem(), berta);
-        QCOMPARE(list.selectedItems(), QList<QTreeWidgetItem *>{berta});
+        QCOMPARE(list.selectedItems(), QList<QTreeWidgetItem *> {berta});
         QCOMPARE(selection.count(), 0);
         QCOMPARE(current.count(), 0);
     }
@@ -217,7 +245,7 @@ private Q_SLOTS:
         f.list->setIndexDraw(true);
         QCOMPARE(f.list->RowHintText(row), QStringLiteral("Name: Kramer\nHamburg"));
         QCOMPARE(f.list->RowHintText(nullptr), QString());
-        auto *shortRow = new QTreeWidgetItem(QStringList{"w", "Ostermann"});
+        auto *shortRow = new QTreeWidgetItem(QStringList {"w", "Ostermann"});
         f.list->addTopLevelItem(shortRow);
         QCOMPARE(f.list->RowHintText(shortRow), QStringLiteral("Name: Ostermann"));
     }

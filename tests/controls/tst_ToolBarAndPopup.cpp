@@ -189,7 +189,8 @@ private Q_SLOTS:
 
         QAction *withKey = menu.addAction(QStringLiteral("Aktuelle Woche"));
         withKey->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
-        const int keyWidth = boldMetrics.boundingRect(QRect(), 0, withKey->shortcut().toString(QKeySequence::NativeText)).width();
+        const int keyWidth
+            = boldMetrics.boundingRect(QRect(), 0, withKey->shortcut().toString(QKeySequence::NativeText)).width();
         QCOMPARE(menu.MeasureItem(withKey).width(), captionWidth + keyWidth + 8 + TextRoom);
         QCOMPARE(TBRVPopupMenu::MeasureSeparator(), QSize(10, 4));
     }

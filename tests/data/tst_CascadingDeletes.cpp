@@ -36,8 +36,7 @@ public:
     {
         QSqlQuery query(QSqlDatabase::database(name(), false));
         const bool ok = query.exec(sql);
-        while (query.next()) {
-        }
+        while (query.next()) { }
         return ok;
     }
 
@@ -56,14 +55,16 @@ class TestCascadingDeletes : public QObject
     // them, plus a document; PR000002 with task AG000004 and two entries.
     void fillTwoProjects()
     {
-        db->exec(QStringLiteral("INSERT INTO Projekte (Projekt_ID, PositionNr) VALUES ('PR000001', 1), ('PR000002', 2)"));
+        db->exec(
+            QStringLiteral("INSERT INTO Projekte (Projekt_ID, PositionNr) VALUES ('PR000001', 1), ('PR000002', 2)"));
         db->exec(QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr) VALUES "
                                 "('AG000001', 'PR000001', 1), ('AG000002', 'PR000001', 2), "
                                 "('AG000003', 'PR000001', 3), ('AG000004', 'PR000002', 4)"));
         for (int i = 1; i <= 12; ++i) {
             const QString task = i > 10 ? QStringLiteral("AG000004") : QStringLiteral("AG00000%1").arg(i % 3 + 1);
             db->exec(QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID, Aufgabe_ID) VALUES ('ZE%1', '%2')")
-                         .arg(i, 6, 10, QLatin1Char('0')).arg(task));
+                         .arg(i, 6, 10, QLatin1Char('0'))
+                         .arg(task));
         }
         db->exec(QStringLiteral("INSERT INTO Dokumente (Dokument_ID, Projekt_ID) VALUES ('DM000001', 'PR000001')"));
     }
@@ -71,10 +72,11 @@ class TestCascadingDeletes : public QObject
     QString snapshot()
     {
         QString all;
-        for (const char *sql : {"SELECT group_concat(Projekt_ID) FROM (SELECT Projekt_ID FROM Projekte ORDER BY 1)",
-                                "SELECT group_concat(Aufgabe_ID) FROM (SELECT Aufgabe_ID FROM Aufgaben ORDER BY 1)",
-                                "SELECT group_concat(Erfassung_ID) FROM (SELECT Erfassung_ID FROM Erfassungen ORDER BY 1)",
-                                "SELECT group_concat(Dokument_ID) FROM Dokumente"})
+        for (const char *sql :
+             {"SELECT group_concat(Projekt_ID) FROM (SELECT Projekt_ID FROM Projekte ORDER BY 1)",
+              "SELECT group_concat(Aufgabe_ID) FROM (SELECT Aufgabe_ID FROM Aufgaben ORDER BY 1)",
+              "SELECT group_concat(Erfassung_ID) FROM (SELECT Erfassung_ID FROM Erfassungen ORDER BY 1)",
+              "SELECT group_concat(Dokument_ID) FROM Dokumente"})
             all += db->value(QString::fromLatin1(sql)) + QLatin1Char('|');
         return all;
     }
@@ -104,8 +106,9 @@ private Q_SLOTS:
     void deleteTaskLeavesItsProjectAndSiblings()
     {
         QVERIFY(DeleteTask(QStringLiteral("AG000002")));
-        QCOMPARE(snapshot(), QStringLiteral("PR000001,PR000002|AG000001,AG000003,AG000004|"
-                                            "ZE000002,ZE000003,ZE000005,ZE000006,ZE000008,ZE000009,ZE000011,ZE000012|DM000001|"));
+        QCOMPARE(snapshot(),
+                 QStringLiteral("PR000001,PR000002|AG000001,AG000003,AG000004|"
+                                "ZE000002,ZE000003,ZE000005,ZE000006,ZE000008,ZE000009,ZE000011,ZE000012|DM000001|"));
     }
 
     void emptyKeyDoesNothing()

@@ -69,16 +69,20 @@ private Q_SLOTS:
         TQuery query(QStringLiteral("SELECT * FROM Erfassungen"));
         query.Exec();
         while (query.Next()) {
-            const QString von = query.AsText(QStringLiteral("VonDatum")), bis = query.AsText(QStringLiteral("BisDatum"));
+            const QString von = query.AsText(QStringLiteral("VonDatum")),
+                          bis = query.AsText(QStringLiteral("BisDatum"));
             for (const QString &d : {von, bis})
-                QVERIFY2(date.match(d).hasMatch() && d >= QStringLiteral("2023-12-16") && d <= QStringLiteral("2026-12-15"), qPrintable(d));
+                QVERIFY2(date.match(d).hasMatch() && d >= QStringLiteral("2023-12-16")
+                             && d <= QStringLiteral("2026-12-15"),
+                         qPrintable(d));
             for (const char *column : {"VonZeit", "BisZeit", "Pause"})
                 QVERIFY(time.match(query.AsText(QString::fromLatin1(column))).hasMatch());
             const QString duration = EntryDuration(
                 DateTextToDisplay(von) + QLatin1Char(' ') + TimeTextToDisplay(query.AsText(QStringLiteral("VonZeit"))),
                 DateTextToDisplay(bis) + QLatin1Char(' ') + TimeTextToDisplay(query.AsText(QStringLiteral("BisZeit"))),
                 TimeTextToDisplay(query.AsText(QStringLiteral("Pause"))), 0);
-            QVERIFY2(duration != QStringLiteral("00:00") && !duration.startsWith(QLatin1Char('-')), qPrintable(duration));
+            QVERIFY2(duration != QStringLiteral("00:00") && !duration.startsWith(QLatin1Char('-')),
+                     qPrintable(duration));
             overMidnight += bis > von;
             withPause += query.AsText(QStringLiteral("Pause")) != QStringLiteral("00:00:00");
         }

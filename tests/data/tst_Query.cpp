@@ -25,7 +25,8 @@ class TestQuery : public QObject
             .Bind(QStringLiteral("Bezeichnung"), value)
             .Bind(QStringLiteral(":Beschreibung"), value)
             .Exec();
-        TQuery query(QStringLiteral("SELECT Projekt_ID, Bezeichnung, Beschreibung FROM Projekte WHERE Projekt_ID = :ID"));
+        TQuery query(
+            QStringLiteral("SELECT Projekt_ID, Bezeichnung, Beschreibung FROM Projekte WHERE Projekt_ID = :ID"));
         query.Bind(QStringLiteral("ID"), value).Exec();
         if (!query.Next())
             return QStringLiteral("<no row>");
@@ -56,7 +57,8 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QCOMPARE(storeAndReadBack(value), value);
         QCOMPARE(db->count(QStringLiteral("Projekte")), 1);
-        QCOMPARE(db->value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")), QStringLiteral("6"));
+        QCOMPARE(db->value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")),
+                 QStringLiteral("6"));
     }
 
     void nullReadsAsEmptyAndANullStringIsStoredAsEmpty()
@@ -97,8 +99,7 @@ private Q_SLOTS:
             TTransaction transaction;
             TQuery(insert).Bind(QStringLiteral("ID"), QStringLiteral("BR000001")).Exec();
             throw std::runtime_error("abgebrochen");
-        } catch (const std::runtime_error &) {
-        }
+        } catch (const std::runtime_error &) { }
         QCOMPARE(db->count(QStringLiteral("Bereiche")), 0);
         {
             TTransaction transaction;

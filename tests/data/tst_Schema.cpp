@@ -26,9 +26,8 @@ QString schemaOf(TestDatabase &db, const QString &table)
     return db.value(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name='%1'").arg(table));
 }
 
-const QStringList tables = {QStringLiteral("Personen"), QStringLiteral("Bereiche"),
-                            QStringLiteral("Projekte"), QStringLiteral("Dokumente"),
-                            QStringLiteral("Aufgaben"), QStringLiteral("Erfassungen")};
+const QStringList tables = {QStringLiteral("Personen"),  QStringLiteral("Bereiche"), QStringLiteral("Projekte"),
+                            QStringLiteral("Dokumente"), QStringLiteral("Aufgaben"), QStringLiteral("Erfassungen")};
 
 } // namespace
 
@@ -46,18 +45,35 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("withBlanks");
         QTest::addColumn<QStringList>("tabbedColumns");
-        QTest::newRow("Personen") << 0 << "CREATE TABLE IF NOT EXISTS Personen (Person_ID TEXT PRIMARY KEY,PositionNr INTEGER,Art TINYINT,Firma TEXT,Anrede TEXT,Titel TEXT,Vorname TEXT,Nachname TEXT,Strasse TEXT,Plz TEXT,Ort TEXT,Zusatz TEXT,Land TEXT,Telefon1 TEXT,Telefon2 TEXT,Mail TEXT,Internet TEXT,Bemerkung TEXT)"
-                                  << QStringList{"Telefon1", "Mail", "Internet"};
-        QTest::newRow("Bereiche") << 1 << "CREATE TABLE IF NOT EXISTS Bereiche (Bereich_ID TEXT PRIMARY KEY,PositionNr INTEGER,Bezeichnung TEXT,Beschreibung TEXT)"
-                                  << QStringList{};
-        QTest::newRow("Projekte") << 2 << "CREATE TABLE IF NOT EXISTS Projekte (Projekt_ID TEXT PRIMARY KEY,Bereich_ID TEXT,Auftraggeber_ID TEXT,Auftragnehmer_ID TEXT,PositionNr INTEGER,Nummer TEXT,Farbe TEXT,Bezeichnung TEXT,Stundenlohn TEXT,Beschreibung TEXT)"
-                                  << QStringList{"Bereich_ID", "Nummer", "Beschreibung"};
-        QTest::newRow("Dokumente") << 3 << "CREATE TABLE IF NOT EXISTS Dokumente (Dokument_ID TEXT PRIMARY KEY,Projekt_ID TEXT,Bezeichnung TEXT,Datei TEXT)"
-                                   << QStringList{"Projekt_ID"};
-        QTest::newRow("Aufgaben") << 4 << "CREATE TABLE IF NOT EXISTS Aufgaben (Aufgabe_ID TEXT PRIMARY KEY,Projekt_ID TEXT,PositionNr INTEGER,Bezeichnung TEXT,Beschreibung TEXT,Termin TEXT,Fertig TEXT)"
-                                  << QStringList{"Projekt_ID"};
-        QTest::newRow("Erfassungen") << 5 << "CREATE TABLE IF NOT EXISTS Erfassungen (Erfassung_ID TEXT PRIMARY KEY,Aufgabe_ID TEXT,VonDatum TEXT,VonZeit TEXT,BisDatum TEXT,BisZeit TEXT,Pause TEXT,Taetigkeiten TEXT)"
-                                     << QStringList{"Aufgabe_ID"};
+        QTest::newRow("Personen")
+            << 0
+            << "CREATE TABLE IF NOT EXISTS Personen (Person_ID TEXT PRIMARY KEY,PositionNr INTEGER,Art TINYINT,Firma "
+               "TEXT,Anrede TEXT,Titel TEXT,Vorname TEXT,Nachname TEXT,Strasse TEXT,Plz TEXT,Ort TEXT,Zusatz TEXT,Land "
+               "TEXT,Telefon1 TEXT,Telefon2 TEXT,Mail TEXT,Internet TEXT,Bemerkung TEXT)"
+            << QStringList {"Telefon1", "Mail", "Internet"};
+        QTest::newRow("Bereiche") << 1
+                                  << "CREATE TABLE IF NOT EXISTS Bereiche (Bereich_ID TEXT PRIMARY KEY,PositionNr "
+                                     "INTEGER,Bezeichnung TEXT,Beschreibung TEXT)"
+                                  << QStringList {};
+        QTest::newRow("Projekte") << 2
+                                  << "CREATE TABLE IF NOT EXISTS Projekte (Projekt_ID TEXT PRIMARY KEY,Bereich_ID "
+                                     "TEXT,Auftraggeber_ID TEXT,Auftragnehmer_ID TEXT,PositionNr INTEGER,Nummer "
+                                     "TEXT,Farbe TEXT,Bezeichnung TEXT,Stundenlohn TEXT,Beschreibung TEXT)"
+                                  << QStringList {"Bereich_ID", "Nummer", "Beschreibung"};
+        QTest::newRow("Dokumente") << 3
+                                   << "CREATE TABLE IF NOT EXISTS Dokumente (Dokument_ID TEXT PRIMARY KEY,Projekt_ID "
+                                      "TEXT,Bezeichnung TEXT,Datei TEXT)"
+                                   << QStringList {"Projekt_ID"};
+        QTest::newRow("Aufgaben")
+            << 4
+            << "CREATE TABLE IF NOT EXISTS Aufgaben (Aufgabe_ID TEXT PRIMARY KEY,Projekt_ID TEXT,PositionNr "
+               "INTEGER,Bezeichnung TEXT,Beschreibung TEXT,Termin TEXT,Fertig TEXT)"
+            << QStringList {"Projekt_ID"};
+        QTest::newRow("Erfassungen")
+            << 5
+            << "CREATE TABLE IF NOT EXISTS Erfassungen (Erfassung_ID TEXT PRIMARY KEY,Aufgabe_ID TEXT,VonDatum "
+               "TEXT,VonZeit TEXT,BisDatum TEXT,BisZeit TEXT,Pause TEXT,Taetigkeiten TEXT)"
+            << QStringList {"Aufgabe_ID"};
     }
     void statementsAreTheQuotedOnesWithTheirTabs()
     {
@@ -95,7 +111,8 @@ private Q_SLOTS:
         QCOMPARE(db->count(QStringLiteral("Projekte")), 1);
         QCOMPARE(db->count(QStringLiteral("Erfassungen")), 1);
         QCOMPARE(schemaOf(*db, QStringLiteral("Projekte")), projekteSchema);
-        QCOMPARE(db->value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")), QStringLiteral("6"));
+        QCOMPARE(db->value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='table'")),
+                 QStringLiteral("6"));
     }
 
     void aFileThatIsNoDatabaseFailsWithSQLitesMessageAndStaysUntouched()
@@ -120,7 +137,8 @@ private Q_SLOTS:
     void aFolderThatDoesNotExistFails()
     {
         RemoveMainConnection();
-        QVERIFY_THROWS_EXCEPTION(TDatabaseError, OpenMainConnection(db->folder() + QStringLiteral("/fehlt/Tempulin.db")));
+        QVERIFY_THROWS_EXCEPTION(TDatabaseError,
+                                 OpenMainConnection(db->folder() + QStringLiteral("/fehlt/Tempulin.db")));
         QVERIFY(!MainConnection().isOpen());
     }
 

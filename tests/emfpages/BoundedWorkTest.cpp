@@ -34,7 +34,7 @@ bool showsMarker(const PdfProbe::Image &page)
 
 long peakResidentMegabytes()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
 }

@@ -1,6 +1,6 @@
 // The "PDF erstellen" notice through the library's platform layer.
-#include "DocumentSession.h"
 #include "Notice.h"
+#include "DocumentSession.h"
 #include "TempFolder.h"
 #include "TestHarness.h"
 

@@ -18,7 +18,7 @@ std::vector<uint8_t> richPicture()
     EmfBuilder emf(100, 100);
     emf.select(emf.solidBrush(0xCC0000)).select(emf.pen(U_PS_DASH, 0, 0x000000));
     emf.rectangle(100, 100, 400, 300).ellipse(200, 200, 600, 500);
-    emf.add(U_EMRINTERSECTCLIPRECT_set(U_RECTL{0, 0, 800, 800}));
+    emf.add(U_EMRINTERSECTCLIPRECT_set(U_RECTL {0, 0, 800, 800}));
     emf.select(emf.font("Arial", -40)).text(100, 600, "Müller €", {30, 30, 30, 30, 30, 30, 30, 30});
     emf.quadrantBitmap(500, 100, 200, 200, 8);
     emf.select(emf.hatchBrush(0x0000CC, U_HS_DIAGCROSS)).rectangle(600, 600, 900, 900);
@@ -65,8 +65,8 @@ TEST_CASE(everyTruncationFails)
 {
     TempFolder folder;
     const std::string pdf = folder.file("truncated.pdf");
-    const std::vector<std::vector<uint8_t>> pictures{richPicture(),
-                                                    fixtures::readFile(fixtures::dataFile("report-libreoffice.wmf"))};
+    const std::vector<std::vector<uint8_t>> pictures {richPicture(),
+                                                      fixtures::readFile(fixtures::dataFile("report-libreoffice.wmf"))};
     CHECK_EQ(BeginDoc(pdf.c_str()), 0);
     for (const auto &picture : pictures) {
         const size_t step = picture.size() > 8000 ? 13 : 1;
@@ -88,9 +88,9 @@ TEST_CASE(corruptedBytesNeverCrash)
 {
     TempFolder folder;
     const std::string pdf = folder.file("corrupted.pdf");
-    const std::vector<std::vector<uint8_t>> pictures{richPicture(),
-                                                    fixtures::readFile(fixtures::dataFile("report-libreoffice.emf")),
-                                                    fixtures::readFile(fixtures::dataFile("report-libreoffice.wmf"))};
+    const std::vector<std::vector<uint8_t>> pictures {richPicture(),
+                                                      fixtures::readFile(fixtures::dataFile("report-libreoffice.emf")),
+                                                      fixtures::readFile(fixtures::dataFile("report-libreoffice.wmf"))};
     uint32_t state = 20261215;
     CHECK_EQ(BeginDoc(pdf.c_str()), 0);
     for (int round = 0; round < 1500; ++round) {

@@ -59,8 +59,8 @@ std::vector<uint8_t> emfWord(const std::string &utf8, const std::vector<uint32_t
 {
     EmfBuilder emf(210, 297);
     emf.add(U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC));
-    emf.add(U_EMRSETWINDOWEXTEX_set(U_SIZEL{10, 10}));
-    emf.add(U_EMRSETVIEWPORTEXTEX_set(U_SIZEL{1, 1}));
+    emf.add(U_EMRSETWINDOWEXTEX_set(U_SIZEL {10, 10}));
+    emf.add(U_EMRSETVIEWPORTEXTEX_set(U_SIZEL {1, 1}));
     emf.transparentText().select(emf.font("Arial", -476)).text(2000, 2000, utf8, advances, options);
     return emf.finish();
 }
@@ -148,7 +148,11 @@ TEST_CASE(ligatureInAdvancePairsAndInWindowsMetafiles)
 
     const auto wmfWord = [](const std::vector<int16_t> &advances) {
         WmfBuilder wmf(210, 297);
-        wmf.select(wmf.font("Arial", -48)).text(200, 200, "\xD6" "ffnen", advances);
+        wmf.select(wmf.font("Arial", -48))
+            .text(200, 200,
+                  "\xD6"
+                  "ffnen",
+                  advances);
         return wmf.finish();
     };
     checkLikeReference("Windows metafile", "Öffnen", wmfWord({37, 27, 0, 27, 26, 23}), wmfWord({}));
@@ -170,8 +174,8 @@ TEST_CASE(advancesAwayFromTheFontStillPlaceEachCharacter)
 TEST_CASE(officeSuitePageWritesEachLineAsOneString)
 {
     std::string raw;
-    const std::vector<Page> pages =
-        renderPages({fixtures::readFile(fixtures::dataFile("report-libreoffice.emf"))}, &raw);
+    const std::vector<Page> pages
+        = renderPages({fixtures::readFile(fixtures::dataFile("report-libreoffice.emf"))}, &raw);
     CHECK(pages[0].text.find("Projektbericht Müller") != std::string::npos);
     CHECK(pages[0].text.find("Stundensatz 45,50 € – Größe") != std::string::npos);
     CHECK_EQ(textStrings(raw), size_t(3));

@@ -25,7 +25,7 @@ std::unique_ptr<QTreeWidget> timeEntryList(int rowCount)
     for (int column = 0; column < columns.size(); ++column)
         list->setColumnWidth(column, columns[column].width);
     for (const QStringList &row : ReportFixtures::timeEntryRows(rowCount))
-        list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString()} + row));
+        list->addTopLevelItem(new QTreeWidgetItem(QStringList {QString()} + row));
     return list;
 }
 
@@ -38,7 +38,7 @@ PreviewEnvironment::PreviewEnvironment()
 {
     ResetProgramState();
     IniFilePath = folder.filePath(QStringLiteral("Tempulin.ini"));
-    scripted.printers = QStringList{"Büro", "Etage 2", "Empfang"};
+    scripted.printers = QStringList {"Büro", "Etage 2", "Empfang"};
     scripted.documents = folder.path() + QLatin1Char('/');
     PrinterIndex = 1;
     setPlatform(&scripted);

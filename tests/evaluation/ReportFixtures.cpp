@@ -24,8 +24,8 @@ QList<QStringList> timeEntryRows(int count)
     rows.reserve(count);
     for (int index = 0; index < count; ++index) {
         const QString day = QStringLiteral("%1.03.2024").arg(index % 28 + 1, 2, 10, QLatin1Char('0'));
-        rows.append({day + QStringLiteral(" 08:00"), day + QStringLiteral(" 16:15"),
-                     QStringLiteral("00:30"), QStringLiteral("07 h 45 min"),
+        rows.append({day + QStringLiteral(" 08:00"), day + QStringLiteral(" 16:15"), QStringLiteral("00:30"),
+                     QStringLiteral("07 h 45 min"),
                      QStringLiteral("Besprechung mit dem Kunden, Änderungen Nr. %1 eingearbeitet").arg(index + 1)});
     }
     return rows;
@@ -74,9 +74,8 @@ std::vector<PageLine> lines(const ReportPage &page)
 PageText textNamed(const ReportPage &page, const QString &text)
 {
     const auto found = textsWhere(page, [&](const PageText &t) { return t.text == text; });
-    return found.empty() ? PageText{} : found.front();
+    return found.empty() ? PageText {} : found.front();
 }
-
 
 QString runTool(const QString &program, const QStringList &arguments)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QStringList Captions{"", "Start", "Ende", "Pause", "Zeit", "Tätigkeiten"};
+const QStringList Captions {"", "Start", "Ende", "Pause", "Zeit", "Tätigkeiten"};
 
 CsvTable timeEntries()
 {
@@ -44,17 +44,18 @@ private Q_SLOTS:
 
     void fileIsWindows1252WithQuotedFieldsAndCrLf()
     {
-        const QStringList header{"Tempulinen", "Entwurf „Startseite“", "Fällig: 31.03.2024", "Erledigt: nein"};
-        const QByteArray expected =
-            "\"Tempulinen\"\r\n"
-            "\"\"\r\n"
-            "\"Entwurf \x84Startseite\x93\"\r\n"
-            "\"F\xE4llig: 31.03.2024\"\r\n"
-            "\"Erledigt: nein\"\r\n"
-            "\"\"\r\n"
-            "\"\";\"Start\";\"Ende\";\"Pause\";\"Zeit\";\"T\xE4tigkeiten\"\r\n"
-            "\"1\";\"01.03.2024 08:00\";\"01.03.2024 16:15\";\"00:30\";\"07 h 45 min\";\"Gr\xF6\xDF" "e; Preis 12 \x80\"\r\n"
-            "\"2\";\"02.03.2024 09:00\";\"02.03.2024 10:00\";\"00:00\";\"01 h 00 min\";\"Sagte \"\"ja\"\" ?\"\r\n";
+        const QStringList header {"Tempulinen", "Entwurf „Startseite“", "Fällig: 31.03.2024", "Erledigt: nein"};
+        const QByteArray expected
+            = "\"Tempulinen\"\r\n"
+              "\"\"\r\n"
+              "\"Entwurf \x84Startseite\x93\"\r\n"
+              "\"F\xE4llig: 31.03.2024\"\r\n"
+              "\"Erledigt: nein\"\r\n"
+              "\"\"\r\n"
+              "\"\";\"Start\";\"Ende\";\"Pause\";\"Zeit\";\"T\xE4tigkeiten\"\r\n"
+              "\"1\";\"01.03.2024 08:00\";\"01.03.2024 16:15\";\"00:30\";\"07 h 45 min\";\"Gr\xF6\xDF"
+              "e; Preis 12 \x80\"\r\n"
+              "\"2\";\"02.03.2024 09:00\";\"02.03.2024 10:00\";\"00:00\";\"01 h 00 min\";\"Sagte \"\"ja\"\" ?\"\r\n";
         QCOMPARE(BuildCsvFile(header, timeEntries()), expected);
     }
 
@@ -63,7 +64,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("header");
         QTest::addColumn<QByteArray>("expected");
         const QByteArray captions = "\"\";\"Start\";\"Ende\";\"Pause\";\"Zeit\";\"T\xE4tigkeiten\"\r\n";
-        QTest::newRow("heading only") << QStringList{"Tempulinen"}
+        QTest::newRow("heading only") << QStringList {"Tempulinen"}
                                       << QByteArray("\"Tempulinen\"\r\n\"\"\r\n\"\"\r\n") + captions;
         QTest::newRow("no header lines") << QStringList() << QByteArray("\"\"\r\n") + captions;
     }
@@ -71,12 +72,12 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, header);
         QFETCH(QByteArray, expected);
-        QCOMPARE(BuildCsvFile(header, CsvTable{Captions, {}}), expected);
+        QCOMPARE(BuildCsvFile(header, CsvTable {Captions, {}}), expected);
     }
 
     void rowWithTooFewTextsIsAnError()
     {
-        QVERIFY_THROWS_EXCEPTION(CsvExportError, BuildCsvFile({"x"}, CsvTable{Captions, {{"nur", "drei", "Texte"}}}));
+        QVERIFY_THROWS_EXCEPTION(CsvExportError, BuildCsvFile({"x"}, CsvTable {Captions, {{"nur", "drei", "Texte"}}}));
     }
 
     void exportWritesThenOffersToOpen_data()
@@ -96,12 +97,13 @@ private Q_SLOTS:
         old.write(QByteArray(5000, 'x'));
         old.close();
         scripted.answerNextMessage(answer);
-        const QStringList header{"Tempulinen"};
+        const QStringList header {"Tempulinen"};
         const CsvTable table = timeEntries();
         ExportCSV(file, &header, &table);
         QCOMPARE(readAll(file), BuildCsvFile(header, table));
         const RecordedCall question = scripted.lastMessage();
-        QCOMPARE(question.text, QStringLiteral("Die Daten wurden als CSV-Datei gespeichert. Soll die Datei jetzt geöffnet werden?"));
+        QCOMPARE(question.text,
+                 QStringLiteral("Die Daten wurden als CSV-Datei gespeichert. Soll die Datei jetzt geöffnet werden?"));
         QCOMPARE(question.type, int(mtInformation));
         QCOMPARE(question.buttons, unsigned(mbYes | mbNo));
         QCOMPARE(scripted.count("openFile"), opened);
@@ -109,7 +111,7 @@ private Q_SLOTS:
 
     void absentInputWritesNothing()
     {
-        const QStringList header{"Tempulinen"};
+        const QStringList header {"Tempulinen"};
         const CsvTable table = timeEntries();
         ExportCSV(path("a.csv"), nullptr, &table);
         ExportCSV(path("b.csv"), &header, nullptr);
@@ -120,7 +122,7 @@ private Q_SLOTS:
 
     void unwritableFileAsksNothing()
     {
-        const QStringList header{"Tempulinen"};
+        const QStringList header {"Tempulinen"};
         const CsvTable table = timeEntries();
         QVERIFY_THROWS_EXCEPTION(CsvExportError, ExportCSV(path("fehlt/x.csv"), &header, &table));
         QVERIFY(scripted.messages().isEmpty());
@@ -130,9 +132,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no extension") << "daten" << "daten.csv";
-        QTest::newRow("upper case") << "daten.CSV" << "daten.CSV";
-        QTest::newRow("other extension") << "daten.txt" << "daten.txt.csv";
+        QTest::newRow("no extension") << "daten"
+                                      << "daten.csv";
+        QTest::newRow("upper case") << "daten.CSV"
+                                    << "daten.CSV";
+        QTest::newRow("other extension") << "daten.txt"
+                                         << "daten.txt.csv";
     }
     void fileChoice()
     {
@@ -161,8 +166,9 @@ private Q_SLOTS:
         scripted.answerNextMessage(answer);
         QCOMPARE(ChooseCsvExportFile().has_value(), chosen);
         const RecordedCall question = scripted.lastMessage();
-        QCOMPARE(question.text, QStringLiteral("Es existiert bereits eine Datei unter diesem Namen! "
-                                               "Soll diese Datei überschrieben werden?"));
+        QCOMPARE(question.text,
+                 QStringLiteral("Es existiert bereits eine Datei unter diesem Namen! "
+                                "Soll diese Datei überschrieben werden?"));
         QCOMPARE(question.type, int(mtWarning));
         QCOMPARE(question.buttons, unsigned(mbYes | mbNo));
     }

@@ -33,15 +33,12 @@ private Q_SLOTS:
         FScripted = &FEnvironment->scripted;
         FFolder = &FEnvironment->folder;
     }
-    void cleanup()
-    {
-        FEnvironment.reset();
-    }
+    void cleanup() { FEnvironment.reset(); }
 
     void tableReportInTheWindow()
     {
         const auto list = timeEntryList(80);
-        const QStringList lines{"Projekt: Müller", "Aufgabe: Umbau"};
+        const QStringList lines {"Projekt: Müller", "Aufgabe: Umbau"};
         TDLG_Preview dialog(nullptr, list.get(), Title, &lines, QPageLayout::Landscape);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Druckvorschau"));
         QCOMPARE(dialog.minimumSize(), QSize(500, 500));
@@ -65,23 +62,24 @@ private Q_SLOTS:
         QStringList hints;
         for (const TBRVToolButton *each : dialog.findChild<TBRVToolBar *>("ToolBar_Seite")->Buttons())
             hints << (each->IsSeparator() ? QStringLiteral("|") : each->toolTip());
-        QCOMPARE(hints.join(','), QStringLiteral("An Fensterbreite anpassen,An Fensterhöhe anpassen,"
-                                                 "An Fenstergröße anpassen,Keine Anpassung,|,Verkleinern,"
-                                                 "Vergrößern,|,Drucken,|,Als PDF-Datei speichern,|,Hilfe,|,"
-                                                 "Druckvorschau schließen"));
+        QCOMPARE(hints.join(','),
+                 QStringLiteral("An Fensterbreite anpassen,An Fensterhöhe anpassen,"
+                                "An Fenstergröße anpassen,Keine Anpassung,|,Verkleinern,"
+                                "Vergrößern,|,Drucken,|,Als PDF-Datei speichern,|,Hilfe,|,"
+                                "Druckvorschau schließen"));
     }
 
     void zoomButtons_data()
     {
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QString>("pressed");
-        QTest::newRow("starts whole page") << QStringList{} << "TB_PageWhole";
-        QTest::newRow("page width") << QStringList{"TB_PageWidth"} << "TB_PageWidth";
-        QTest::newRow("page height") << QStringList{"TB_PageHeight"} << "TB_PageHeight";
-        QTest::newRow("100 %") << QStringList{"TB_PageWidth", "TB_ZoomOrg"} << "TB_ZoomOrg";
-        QTest::newRow("the chosen one again") << QStringList{"TB_PageWhole", "TB_PageWhole"} << "TB_PageWhole";
-        QTest::newRow("a step releases all") << QStringList{"TB_PageHeight", "TB_ZoomIn"} << "";
-        QTest::newRow("fit after a step") << QStringList{"TB_ZoomOut", "TB_PageWidth"} << "TB_PageWidth";
+        QTest::newRow("starts whole page") << QStringList {} << "TB_PageWhole";
+        QTest::newRow("page width") << QStringList {"TB_PageWidth"} << "TB_PageWidth";
+        QTest::newRow("page height") << QStringList {"TB_PageHeight"} << "TB_PageHeight";
+        QTest::newRow("100 %") << QStringList {"TB_PageWidth", "TB_ZoomOrg"} << "TB_ZoomOrg";
+        QTest::newRow("the chosen one again") << QStringList {"TB_PageWhole", "TB_PageWhole"} << "TB_PageWhole";
+        QTest::newRow("a step releases all") << QStringList {"TB_PageHeight", "TB_ZoomIn"} << "";
+        QTest::newRow("fit after a step") << QStringList {"TB_ZoomOut", "TB_PageWidth"} << "TB_PageWidth";
     }
     void zoomButtons()
     {
@@ -120,11 +118,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("messages");
-        const QStringList three{"Büro", "Etage 2", "Empfang"};
-        QTest::newRow("remembered third") << three << 2 << " Drucker: Empfang " << "";
-        QTest::newRow("out of range") << three << 5 << " Drucker: [Unbekannt] " << "";
-        QTest::newRow("none chosen") << three << -1 << " Drucker: [Unbekannt] " << "";
-        QTest::newRow("no printer") << QStringList() << -1 << " Drucker: [Unbekannt] " << "messageBox";
+        const QStringList three {"Büro", "Etage 2", "Empfang"};
+        QTest::newRow("remembered third") << three << 2 << " Drucker: Empfang "
+                                          << "";
+        QTest::newRow("out of range") << three << 5 << " Drucker: [Unbekannt] "
+                                      << "";
+        QTest::newRow("none chosen") << three << -1 << " Drucker: [Unbekannt] "
+                                     << "";
+        QTest::newRow("no printer") << QStringList() << -1 << " Drucker: [Unbekannt] "
+                                    << "messageBox";
     }
     void printerInTheStatusBar()
     {

@@ -39,7 +39,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-
 } // namespace
 
 // What the preview hands on: PDF files, print jobs and its window placement.
@@ -58,18 +57,18 @@ private Q_SLOTS:
         FScripted = &FEnvironment->scripted;
         FFolder = &FEnvironment->folder;
     }
-    void cleanup()
-    {
-        FEnvironment.reset();
-    }
+    void cleanup() { FEnvironment.reset(); }
 
     void saveAsPdf_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("without extension") << "bericht" << "bericht.pdf";
-        QTest::newRow("extension in mixed case") << "Bericht.PdF" << "Bericht.PdF";
-        QTest::newRow("other extension") << "bericht.txt" << "bericht.txt.pdf";
+        QTest::newRow("without extension") << "bericht"
+                                           << "bericht.pdf";
+        QTest::newRow("extension in mixed case") << "Bericht.PdF"
+                                                 << "Bericht.PdF";
+        QTest::newRow("other extension") << "bericht.txt"
+                                         << "bericht.txt.pdf";
     }
     void saveAsPdf()
     {
@@ -120,8 +119,9 @@ private Q_SLOTS:
 
     void placementInItsOwnSection()
     {
-        writeFile(IniFilePath, "[WINDOW]\r\nMaximized=0\r\nLeft=11\r\n[PREVIEW]\r\nLeft=-20\r\nTop=30\r\n"
-                               "Width=700\r\nHeight=550\r\n[PRINTER]\r\nIndex=1\r\n");
+        writeFile(IniFilePath,
+                  "[WINDOW]\r\nMaximized=0\r\nLeft=11\r\n[PREVIEW]\r\nLeft=-20\r\nTop=30\r\n"
+                  "Width=700\r\nHeight=550\r\n[PRINTER]\r\nIndex=1\r\n");
         {
             const auto list = timeEntryList(5);
             TDLG_Preview dialog(nullptr, list.get(), Title, nullptr, QPageLayout::Landscape);
@@ -204,7 +204,8 @@ private Q_SLOTS:
         std::optional<std::pair<bool, bool>> enabledWhilePrinting;
         QTimer::singleShot(0, this, [&] {
             QTimer::singleShot(0, this, [&] {
-                enabledWhilePrinting = {button(dialog, "TB_Print")->isEnabled(), button(dialog, "TB_Close")->isEnabled()};
+                enabledWhilePrinting
+                    = {button(dialog, "TB_Print")->isEnabled(), button(dialog, "TB_Close")->isEnabled()};
             });
         });
         QTest::mouseClick(button(dialog, "TB_Print"), Qt::LeftButton);

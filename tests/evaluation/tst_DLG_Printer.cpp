@@ -11,7 +11,7 @@
 
 namespace {
 
-const QStringList ThreePrinters{"Büro", "Etage 2", "Empfang"};
+const QStringList ThreePrinters {"Büro", "Etage 2", "Empfang"};
 
 // The dialog's parts as the user meets them.
 struct PrinterForm {
@@ -20,8 +20,7 @@ struct PrinterForm {
         , setup(dialog.findChild<TVistaQuadButton *>("Button_Setup"))
         , print(dialog.findChild<TVistaQuadButton *>("Button_Print"))
         , cancel(dialog.findChild<TVistaQuadButton *>("Button_Cancel"))
-    {
-    }
+    { }
     QComboBox *list;
     TVistaQuadButton *setup;
     TVistaQuadButton *print;

@@ -23,26 +23,37 @@ public:
     {
         TQuery(QStringLiteral("INSERT INTO Projekte (Projekt_ID, Bereich_ID, Bezeichnung, Stundenlohn, Farbe) "
                               "VALUES (:id, :area, :name, :rate, :colour)"))
-            .Bind(QStringLiteral("id"), id).Bind(QStringLiteral("area"), area)
-            .Bind(QStringLiteral("name"), name).Bind(QStringLiteral("rate"), rate)
-            .Bind(QStringLiteral("colour"), colour).Exec();
+            .Bind(QStringLiteral("id"), id)
+            .Bind(QStringLiteral("area"), area)
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("rate"), rate)
+            .Bind(QStringLiteral("colour"), colour)
+            .Exec();
     }
     void task(const QString &id, const QString &project, const QString &name)
     {
         TQuery(QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, Bezeichnung) VALUES (:id, :p, :n)"))
-            .Bind(QStringLiteral("id"), id).Bind(QStringLiteral("p"), project).Bind(QStringLiteral("n"), name).Exec();
+            .Bind(QStringLiteral("id"), id)
+            .Bind(QStringLiteral("p"), project)
+            .Bind(QStringLiteral("n"), name)
+            .Exec();
     }
     // "2024-03-01 08:00:00" style moments; an empty end leaves the entry open.
-    void entry(const QString &task, const QString &from, const QString &to, const QString &pause = QStringLiteral("00:00:00"))
+    void entry(const QString &task, const QString &from, const QString &to,
+               const QString &pause = QStringLiteral("00:00:00"))
     {
         const QStringList f = from.split(QLatin1Char(' '));
-        const QStringList t = to.isEmpty() ? QStringList{QString(), QString()} : to.split(QLatin1Char(' '));
+        const QStringList t = to.isEmpty() ? QStringList {QString(), QString()} : to.split(QLatin1Char(' '));
         TQuery(QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID, Aufgabe_ID, VonDatum, VonZeit, BisDatum, "
                               "BisZeit, Pause) VALUES (:id, :t, :vd, :vz, :bd, :bz, :p)"))
             .Bind(QStringLiteral("id"), QStringLiteral("ZE%1").arg(++FEntries, 6, 10, QLatin1Char('0')))
-            .Bind(QStringLiteral("t"), task).Bind(QStringLiteral("vd"), f.at(0)).Bind(QStringLiteral("vz"), f.at(1))
-            .Bind(QStringLiteral("bd"), t.at(0)).Bind(QStringLiteral("bz"), t.at(1))
-            .Bind(QStringLiteral("p"), pause).Exec();
+            .Bind(QStringLiteral("t"), task)
+            .Bind(QStringLiteral("vd"), f.at(0))
+            .Bind(QStringLiteral("vz"), f.at(1))
+            .Bind(QStringLiteral("bd"), t.at(0))
+            .Bind(QStringLiteral("bz"), t.at(1))
+            .Bind(QStringLiteral("p"), pause)
+            .Exec();
     }
 
 private:
@@ -64,32 +75,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rate");
         QTest::addColumn<int>("roundTime");
         QTest::addColumn<QStringList>("texts"); // Arbeitszeit, Stundenlohn, Arbeitslohn
-        QTest::newRow("8:15 minus 30 min pause") << Entries{{"2024-03-01 08:00:00", "2024-03-01 16:15:00", "00:30:00"}}
-                                                 << "60" << 0 << QStringList{"07 h 45 min", "60,00", "465,00"};
-        QTest::newRow("over midnight") << Entries{{"2024-03-01 22:00:00", "2024-03-02 01:30:00"}} << "60" << 0
-                                       << QStringList{"03 h 30 min", "60,00", "210,00"};
-        QTest::newRow("two 40-minute entries") << Entries{{"2024-03-01 08:00:00", "2024-03-01 08:40:00"},
-                                                          {"2024-03-02 09:10:00", "2024-03-02 09:50:00"}}
-                                               << "60" << 0 << QStringList{"01 h 20 min", "60,00", "80,00"};
-        QTest::newRow("half-way money 7.75 x 45,50") << Entries{{"2024-03-01 08:00:00", "2024-03-01 15:45:00"}}
-                                                     << "45,50" << 0 << QStringList{"07 h 45 min", "45,50", "352,63"};
-        QTest::newRow("round 1: 7:10 to 7:30") << Entries{{"2024-03-01 08:00:00", "2024-03-01 15:10:00"}} << "10"
-                                               << 1 << QStringList{"07 h 30 min", "10,00", "75,00"};
-        QTest::newRow("round 1: 7:40 to 8:00") << Entries{{"2024-03-01 08:00:00", "2024-03-01 15:40:00"}} << "10"
-                                               << 1 << QStringList{"08 h 00 min", "10,00", "80,00"};
-        QTest::newRow("round 2: 7:01 to 8:00") << Entries{{"2024-03-01 08:00:00", "2024-03-01 15:01:00"}} << "10"
-                                               << 2 << QStringList{"08 h 00 min", "10,00", "80,00"};
-        QTest::newRow("pause longer than work") << Entries{{"2024-03-01 08:00:00", "2024-03-01 08:10:00", "00:30:00"}}
-                                                << "60" << 0 << QStringList{"-01 h 40 min", "60,00", "-20,00"};
-        QTest::newRow("rate with a full stop") << Entries{{"2024-03-01 08:00:00", "2024-03-01 10:00:00"}} << " 60.5 "
-                                               << 0 << QStringList{"02 h 00 min", "60,50", "121,00"};
-        QTest::newRow("rate with a thousands dot") << Entries{{"2024-03-01 08:00:00", "2024-03-01 10:00:00"}}
-                                                   << "1.200,50" << 0 << QStringList{"02 h 00 min", "", ""};
-        QTest::newRow("rate of letters") << Entries{{"2024-03-01 08:00:00", "2024-03-01 10:00:00"}} << "viel" << 0
-                                         << QStringList{"02 h 00 min", "", ""};
-        QTest::newRow("open entry not counted") << Entries{{"2024-03-01 08:00:00", "2024-03-01 10:00:00"},
-                                                           {"2024-03-02 08:00:00", ""}}
-                                                << "60" << 0 << QStringList{"02 h 00 min", "60,00", "120,00"};
+        QTest::newRow("8:15 minus 30 min pause") << Entries {{"2024-03-01 08:00:00", "2024-03-01 16:15:00", "00:30:00"}}
+                                                 << "60" << 0 << QStringList {"07 h 45 min", "60,00", "465,00"};
+        QTest::newRow("over midnight") << Entries {{"2024-03-01 22:00:00", "2024-03-02 01:30:00"}} << "60" << 0
+                                       << QStringList {"03 h 30 min", "60,00", "210,00"};
+        QTest::newRow("two 40-minute entries")
+            << Entries {{"2024-03-01 08:00:00", "2024-03-01 08:40:00"}, {"2024-03-02 09:10:00", "2024-03-02 09:50:00"}}
+            << "60" << 0 << QStringList {"01 h 20 min", "60,00", "80,00"};
+        QTest::newRow("half-way money 7.75 x 45,50") << Entries {{"2024-03-01 08:00:00", "2024-03-01 15:45:00"}}
+                                                     << "45,50" << 0 << QStringList {"07 h 45 min", "45,50", "352,63"};
+        QTest::newRow("round 1: 7:10 to 7:30") << Entries {{"2024-03-01 08:00:00", "2024-03-01 15:10:00"}} << "10" << 1
+                                               << QStringList {"07 h 30 min", "10,00", "75,00"};
+        QTest::newRow("round 1: 7:40 to 8:00") << Entries {{"2024-03-01 08:00:00", "2024-03-01 15:40:00"}} << "10" << 1
+                                               << QStringList {"08 h 00 min", "10,00", "80,00"};
+        QTest::newRow("round 2: 7:01 to 8:00") << Entries {{"2024-03-01 08:00:00", "2024-03-01 15:01:00"}} << "10" << 2
+                                               << QStringList {"08 h 00 min", "10,00", "80,00"};
+        QTest::newRow("pause longer than work") << Entries {{"2024-03-01 08:00:00", "2024-03-01 08:10:00", "00:30:00"}}
+                                                << "60" << 0 << QStringList {"-01 h 40 min", "60,00", "-20,00"};
+        QTest::newRow("rate with a full stop") << Entries {{"2024-03-01 08:00:00", "2024-03-01 10:00:00"}} << " 60.5 "
+                                               << 0 << QStringList {"02 h 00 min", "60,50", "121,00"};
+        QTest::newRow("rate with a thousands dot") << Entries {{"2024-03-01 08:00:00", "2024-03-01 10:00:00"}}
+                                                   << "1.200,50" << 0 << QStringList {"02 h 00 min", "", ""};
+        QTest::newRow("rate of letters") << Entries {{"2024-03-01 08:00:00", "2024-03-01 10:00:00"}} << "viel" << 0
+                                         << QStringList {"02 h 00 min", "", ""};
+        QTest::newRow("open entry not counted")
+            << Entries {{"2024-03-01 08:00:00", "2024-03-01 10:00:00"}, {"2024-03-02 08:00:00", ""}} << "60" << 0
+            << QStringList {"02 h 00 min", "60,00", "120,00"};
     }
     void projectWage()
     {
@@ -105,7 +116,7 @@ private Q_SLOTS:
             db.entry(QStringLiteral("AG000001"), e.at(0), e.at(1), e.value(2, QStringLiteral("00:00:00")));
         QString zeit, lohn, betrag;
         QVERIFY(CalcProjectWage(QStringLiteral("PR000001"), zeit, lohn, betrag));
-        QCOMPARE((QStringList{zeit, lohn, betrag}), texts);
+        QCOMPARE((QStringList {zeit, lohn, betrag}), texts);
     }
 
     void projectWithoutSummableTime()
@@ -132,10 +143,14 @@ private Q_SLOTS:
         db.task(QStringLiteral("AG000002"), QStringLiteral("PR000001"), QStringLiteral("B"));
         db.task(QStringLiteral("AG000003"), QStringLiteral("PR000002"), QStringLiteral("C"));
         db.task(QStringLiteral("AG000004"), QStringLiteral("PR000003"), QStringLiteral("D"));
-        db.entry(QStringLiteral("AG000001"), QStringLiteral("2023-12-31 23:00:00"), QStringLiteral("2024-01-01 01:00:00"));
-        db.entry(QStringLiteral("AG000002"), QStringLiteral("2024-01-01 08:00:00"), QStringLiteral("2024-01-01 09:30:00"));
-        db.entry(QStringLiteral("AG000003"), QStringLiteral("2024-02-01 08:00:00"), QStringLiteral("2024-02-01 08:00:00"));
-        db.entry(QStringLiteral("AG000004"), QStringLiteral("2024-02-01 08:00:00"), QStringLiteral("2024-02-01 08:45:00"));
+        db.entry(QStringLiteral("AG000001"), QStringLiteral("2023-12-31 23:00:00"),
+                 QStringLiteral("2024-01-01 01:00:00"));
+        db.entry(QStringLiteral("AG000002"), QStringLiteral("2024-01-01 08:00:00"),
+                 QStringLiteral("2024-01-01 09:30:00"));
+        db.entry(QStringLiteral("AG000003"), QStringLiteral("2024-02-01 08:00:00"),
+                 QStringLiteral("2024-02-01 08:00:00"));
+        db.entry(QStringLiteral("AG000004"), QStringLiteral("2024-02-01 08:00:00"),
+                 QStringLiteral("2024-02-01 08:45:00"));
 
         const QList<TEvaluationRow> all = RunEvaluation({}, 0);
         QCOMPARE(all.size(), 3);
@@ -184,15 +199,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QDate>("von");
         QTest::addColumn<QDate>("bis");
-        QTest::newRow("current quarter in May") << QDate(2024, 5, 15) << int(fpmCurrentQuartal) << QDate(2024, 4, 1) << QDate(2024, 6, 30);
-        QTest::newRow("last quarter in January") << QDate(2024, 1, 15) << int(fpmLastQuartal) << QDate(2023, 10, 1) << QDate(2023, 12, 31);
-        QTest::newRow("last month on 31 March") << QDate(2024, 3, 31) << int(fpmLastMonth) << QDate(2024, 2, 1) << QDate(2024, 2, 29);
-        QTest::newRow("current week on a Sunday") << QDate(2024, 3, 10) << int(fpmCurrentWeek) << QDate(2024, 3, 4) << QDate(2024, 3, 10);
-        QTest::newRow("last week on a Monday") << QDate(2024, 3, 11) << int(fpmLastWeek) << QDate(2024, 3, 4) << QDate(2024, 3, 10);
-        QTest::newRow("current month") << QDate(2023, 2, 10) << int(fpmCurrentMonth) << QDate(2023, 2, 1) << QDate(2023, 2, 28);
-        QTest::newRow("yesterday over new year") << QDate(2024, 1, 1) << int(fpmYesterday) << QDate(2023, 12, 31) << QDate(2023, 12, 31);
+        QTest::newRow("current quarter in May")
+            << QDate(2024, 5, 15) << int(fpmCurrentQuartal) << QDate(2024, 4, 1) << QDate(2024, 6, 30);
+        QTest::newRow("last quarter in January")
+            << QDate(2024, 1, 15) << int(fpmLastQuartal) << QDate(2023, 10, 1) << QDate(2023, 12, 31);
+        QTest::newRow("last month on 31 March")
+            << QDate(2024, 3, 31) << int(fpmLastMonth) << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+        QTest::newRow("current week on a Sunday")
+            << QDate(2024, 3, 10) << int(fpmCurrentWeek) << QDate(2024, 3, 4) << QDate(2024, 3, 10);
+        QTest::newRow("last week on a Monday")
+            << QDate(2024, 3, 11) << int(fpmLastWeek) << QDate(2024, 3, 4) << QDate(2024, 3, 10);
+        QTest::newRow("current month") << QDate(2023, 2, 10) << int(fpmCurrentMonth) << QDate(2023, 2, 1)
+                                       << QDate(2023, 2, 28);
+        QTest::newRow("yesterday over new year")
+            << QDate(2024, 1, 1) << int(fpmYesterday) << QDate(2023, 12, 31) << QDate(2023, 12, 31);
         QTest::newRow("today") << QDate(2024, 7, 4) << int(fpmToday) << QDate(2024, 7, 4) << QDate(2024, 7, 4);
-        QTest::newRow("current year") << QDate(2024, 7, 4) << int(fpmCurrentYear) << QDate(2024, 1, 1) << QDate(2024, 12, 31);
+        QTest::newRow("current year") << QDate(2024, 7, 4) << int(fpmCurrentYear) << QDate(2024, 1, 1)
+                                      << QDate(2024, 12, 31);
         QTest::newRow("last year") << QDate(2024, 7, 4) << int(fpmLastYear) << QDate(2023, 1, 1) << QDate(2023, 12, 31);
     }
     void fixedPeriods()
@@ -217,7 +240,8 @@ private Q_SLOTS:
         // is only 23 real hours after the 29th began.
         QTest::newRow("night after spring change") << QDateTime(QDate(2026, 3, 30), QTime(0, 30)) << QDate(2026, 3, 29);
         QTest::newRow("on the spring change day") << QDateTime(QDate(2026, 3, 29), QTime(3, 30)) << QDate(2026, 3, 28);
-        QTest::newRow("night after autumn change") << QDateTime(QDate(2026, 10, 26), QTime(0, 30)) << QDate(2026, 10, 25);
+        QTest::newRow("night after autumn change")
+            << QDateTime(QDate(2026, 10, 26), QTime(0, 30)) << QDate(2026, 10, 25);
     }
     void yesterdayIsThePreviousCalendarDayAcrossTheClockChange()
     {

@@ -220,8 +220,8 @@ private Q_SLOTS:
         QProcess info;
         info.start("pdfinfo", {FDb->folder() + "/chart.pdf"});
         QVERIFY(info.waitForFinished(30000));
-        const QRegularExpressionMatch size =
-            QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(QString::fromUtf8(info.readAll()));
+        const QRegularExpressionMatch size
+            = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(QString::fromUtf8(info.readAll()));
         QVERIFY(size.hasMatch());
         QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
 

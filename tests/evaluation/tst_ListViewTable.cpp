@@ -17,8 +17,8 @@ private Q_SLOTS:
         list.setColumnWidth(0, 40);
         list.setColumnWidth(1, 130);
         list.setColumnWidth(2, 100);
-        new QTreeWidgetItem(&list, QStringList{"7", "01.03.2024 08:00", "07 h 45 min"});
-        new QTreeWidgetItem(&list, QStringList{"3", "02.03.2024 09:00"});
+        new QTreeWidgetItem(&list, QStringList {"7", "01.03.2024 08:00", "07 h 45 min"});
+        new QTreeWidgetItem(&list, QStringList {"3", "02.03.2024 09:00"});
 
         const QList<ReportColumn> columns = ListViewTable::columns(list);
         QCOMPARE(columns.size(), 3);
@@ -28,8 +28,8 @@ private Q_SLOTS:
         QCOMPARE(columns[2].alignment, Qt::AlignRight);
         // The first column's texts are not taken: reports and CSV number the rows themselves.
         const QList<QStringList> rows = ListViewTable::rows(list);
-        QCOMPARE(rows, (QList<QStringList>{{"01.03.2024 08:00", "07 h 45 min"}, {"02.03.2024 09:00", ""}}));
-        QCOMPARE(ListViewTable::csvTable(list).captions, (QStringList{"Nr.", "Start", "Zeit"}));
+        QCOMPARE(rows, (QList<QStringList> {{"01.03.2024 08:00", "07 h 45 min"}, {"02.03.2024 09:00", ""}}));
+        QCOMPARE(ListViewTable::csvTable(list).captions, (QStringList {"Nr.", "Start", "Zeit"}));
     }
 };
 

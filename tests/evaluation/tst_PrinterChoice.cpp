@@ -32,7 +32,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(int, preselected);
         QFETCH(QString, status);
-        QStringList names{"Drucker A", "Drucker B", "Drucker C"};
+        QStringList names {"Drucker A", "Drucker B", "Drucker C"};
         for (int i = 3; i < count; ++i)
             names << QStringLiteral("Drucker %1").arg(i);
         names = names.mid(0, count);
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("messages");
-        const QStringList three{"Büro", "Etage 2", "PDF"};
+        const QStringList three {"Büro", "Etage 2", "PDF"};
         QTest::newRow("no printer") << QStringList() << -1 << " Drucker: [Unbekannt] " << -1 << "messageBox,messageDlg";
         QTest::newRow("remembered third") << three << 2 << " Drucker: PDF " << 2 << "";
         QTest::newRow("out of range") << three << 5 << " Drucker: [Unbekannt] " << 0 << "";

@@ -31,8 +31,8 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("poppler-utils (pdfinfo, pdftotext) are not installed");
         TableReport report = timeEntryReport(3000);
-        report.headerLines = QStringList{QStringLiteral("Aufgabe: Entwurf der Startseite"),
-                                         QStringLiteral("Fällig: 31.03.2024")};
+        report.headerLines
+            = QStringList {QStringLiteral("Aufgabe: Entwurf der Startseite"), QStringLiteral("Fällig: 31.03.2024")};
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("bericht.pdf"));
         SaveReportPdf(BuildTableReport(report, Paper::A4Portrait), pdf);

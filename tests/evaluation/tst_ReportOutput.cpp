@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,7 +51,7 @@ public:
     Q_DISABLE_COPY_MOVE(FileSizeLimit)
 
 private:
-    rlimit FOld{};
+    rlimit FOld {};
     void (*FOldHandler)(int) = nullptr;
 };
 
@@ -80,7 +80,7 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
             QSKIP("poppler-utils (pdfinfo, pdftotext, pdffonts) are not installed");
         TableReport report = timeEntryReport(80);
-        report.headerLines = QStringList{QStringLiteral("Fällig: 31.03.2024")};
+        report.headerLines = QStringList {QStringLiteral("Fällig: 31.03.2024")};
         const ReportDocument document = BuildTableReport(report, Paper::A4Portrait);
         QCOMPARE(document.pages.size(), std::size_t(3));
         const QString file = path("bericht.pdf");
@@ -103,7 +103,7 @@ private Q_SLOTS:
     {
         const ReportDocument document = BuildTableReport(timeEntryReport(1), Paper::A4Portrait);
         QVERIFY_THROWS_EXCEPTION(ReportOutputError, SaveReportPdf(document, path("fehlt/bericht.pdf")));
-        QVERIFY_THROWS_EXCEPTION(ReportOutputError, SaveReportPdf(ReportDocument{"leer", {}}, path("leer.pdf")));
+        QVERIFY_THROWS_EXCEPTION(ReportOutputError, SaveReportPdf(ReportDocument {"leer", {}}, path("leer.pdf")));
         QVERIFY(!QFileInfo::exists(path("leer.pdf")));
     }
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
     {
         ReportPage page(Paper::A4Portrait);
         const QString text = QString(QStringLiteral("Zeile des Berichts, die zu weit nach unten läuft. ")).repeated(60);
-        page.addText(QRect(2000, 27000, 17000, 8000), text, PageFont{12, false},
+        page.addText(QRect(2000, 27000, 17000, 8000), text, PageFont {12, false},
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, false);
         QImage canvas(300, 500, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(QColor(0xF0, 0xF0, 0xF0));
@@ -179,17 +179,21 @@ private Q_SLOTS:
                 SaveReportPdf(BuildTableReport(timeEntryReport(rows), Paper::A4Portrait), file, writer));
         }
         QCOMPARE(fileBytes(file), old);
-        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"bericht.pdf"});
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList {"bericht.pdf"});
     }
 
     void pdfFileChoice_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no extension") << "bericht" << "bericht.pdf";
-        QTest::newRow("lower case") << "bericht.pdf" << "bericht.pdf";
-        QTest::newRow("mixed case") << "bericht.PdF" << "bericht.PdF";
-        QTest::newRow("other extension") << "bericht.txt" << "bericht.txt.pdf";
+        QTest::newRow("no extension") << "bericht"
+                                      << "bericht.pdf";
+        QTest::newRow("lower case") << "bericht.pdf"
+                                    << "bericht.pdf";
+        QTest::newRow("mixed case") << "bericht.PdF"
+                                    << "bericht.PdF";
+        QTest::newRow("other extension") << "bericht.txt"
+                                         << "bericht.txt.pdf";
     }
     void pdfFileChoice()
     {
@@ -225,10 +229,7 @@ private Q_SLOTS:
         QCOMPARE(question.buttons, unsigned(mbYes | mbNo));
     }
 
-    void cancelledPdfDialogChoosesNothing()
-    {
-        QVERIFY(!ChooseReportPdfFile("x").has_value());
-    }
+    void cancelledPdfDialogChoosesNothing() { QVERIFY(!ChooseReportPdfFile("x").has_value()); }
 };
 
 TEMPULIN_TEST(TestReportOutput)

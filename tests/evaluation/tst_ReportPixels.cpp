@@ -15,7 +15,7 @@ constexpr int PaperHeight = 21000;
 constexpr int Right = PaperWidth - 1000;
 constexpr int TableTop = 3000;
 constexpr int Inset = 128;
-constexpr PageFont Body{10, false};
+constexpr PageFont Body {10, false};
 
 // Column edges from the layout rules: 1000 + widths × 28.
 constexpr int Widths[] = {40, 130, 200, 100, 600};
@@ -26,11 +26,23 @@ int columnLeft(int column)
         x += Widths[i] * 28;
     return x;
 }
-int cellRight(int column) { return columnLeft(column + 1) - Inset; }
-int cellLeft(int column) { return columnLeft(column) + Inset; }
+int cellRight(int column)
+{
+    return columnLeft(column + 1) - Inset;
+}
+int cellLeft(int column)
+{
+    return columnLeft(column) + Inset;
+}
 
-int rowHeight() { return ReportMetrics::textHeight(Body) + 28; }
-int firstRowTop() { return TableTop + rowHeight() + 10 + 28; }
+int rowHeight()
+{
+    return ReportMetrics::textHeight(Body) + 28;
+}
+int firstRowTop()
+{
+    return TableTop + rowHeight() + 10 + 28;
+}
 
 const QString LongNote = QString(QStringLiteral("Abstimmung der Entwürfe mit dem Auftraggeber, ")).repeated(4);
 
@@ -43,13 +55,18 @@ TableReport probeReport()
                       {QStringLiteral("Tätigkeiten"), Widths[2], Qt::AlignLeft},
                       {QStringLiteral("Betrag"), Widths[3], Qt::AlignRight},
                       {QStringLiteral("Notiz"), Widths[4], Qt::AlignLeft}};
-    report.rows = {{QStringLiteral("01.03.2024"), QString(40, QLatin1Char('W')), QStringLiteral("1.234,50 €"), LongNote},
-                   {QString(40, QLatin1Char('W')), QString(60, QLatin1Char('M')), QString(40, QLatin1Char('8')), QStringLiteral("kurz")}};
+    report.rows
+        = {{QStringLiteral("01.03.2024"), QString(40, QLatin1Char('W')), QStringLiteral("1.234,50 €"), LongNote},
+           {QString(40, QLatin1Char('W')), QString(60, QLatin1Char('M')), QString(40, QLatin1Char('8')),
+            QStringLiteral("kurz")}};
     report.orientation = QPageLayout::Landscape;
     return report;
 }
 
-bool isInk(QColor colour) { return colour.lightness() < 128; }
+bool isInk(QColor colour)
+{
+    return colour.lightness() < 128;
+}
 
 // Which pixel columns carry ink anywhere inside the row band (its edges left out).
 std::vector<bool> inkColumns(const QImage &image, int rowTop)
@@ -89,7 +106,10 @@ class TestReportPixels : public QObject
 
     QImage FImage;
 
-    QColor at(int xUnits, int yUnits) const { return FImage.pixelColor(xUnits / UnitsPerPixel, yUnits / UnitsPerPixel); }
+    QColor at(int xUnits, int yUnits) const
+    {
+        return FImage.pixelColor(xUnits / UnitsPerPixel, yUnits / UnitsPerPixel);
+    }
 
 private Q_SLOTS:
     void initTestCase()

@@ -22,14 +22,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("pressed");
         // Paper 800 x 1100 at 100 % in a room of 400 x 1100.
-        QTest::newRow("starts whole page") << QList<int>{} << 50 << 3;
-        QTest::newRow("page width") << QList<int>{1} << 50 << 1;
-        QTest::newRow("page height") << QList<int>{2} << 100 << 2;
-        QTest::newRow("100 %") << QList<int>{4} << 100 << 4;
-        QTest::newRow("minus a step from the fit") << QList<int>{3, 5} << 40 << 0;
-        QTest::newRow("plus two steps") << QList<int>{4, 6, 6} << 120 << 0;
-        QTest::newRow("not below 10 %") << QList<int>{3, 5, 5, 5, 5, 5} << 10 << 0;
-        QTest::newRow("unknown mode is whole page") << QList<int>{4, 99} << 50 << 3;
+        QTest::newRow("starts whole page") << QList<int> {} << 50 << 3;
+        QTest::newRow("page width") << QList<int> {1} << 50 << 1;
+        QTest::newRow("page height") << QList<int> {2} << 100 << 2;
+        QTest::newRow("100 %") << QList<int> {4} << 100 << 4;
+        QTest::newRow("minus a step from the fit") << QList<int> {3, 5} << 40 << 0;
+        QTest::newRow("plus two steps") << QList<int> {4, 6, 6} << 120 << 0;
+        QTest::newRow("not below 10 %") << QList<int> {3, 5, 5, 5, 5, 5} << 10 << 0;
+        QTest::newRow("unknown mode is whole page") << QList<int> {4, 99} << 50 << 3;
     }
     void zoomModes()
     {

@@ -6,12 +6,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ReportFixtures;
@@ -28,7 +28,8 @@ int greyRuns(const QImage &image, bool alongWidth)
     int runs = 0;
     int run = 0;
     for (int at = 0; at < length; ++at) {
-        const QColor c = alongWidth ? image.pixelColor(at, image.height() / 2) : image.pixelColor(image.width() / 2, at);
+        const QColor c
+            = alongWidth ? image.pixelColor(at, image.height() / 2) : image.pixelColor(image.width() / 2, at);
         const bool grey = qAbs(c.red() - 0xDA) < 12 && qAbs(c.blue() - 0xDB) < 12;
         run = grey ? run + 1 : 0;
         if (run == 2)

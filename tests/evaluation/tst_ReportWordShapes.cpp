@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr PageFont Body{10, false};
-constexpr PageFont Bold{10, true};
+constexpr PageFont Body {10, false};
+constexpr PageFont Bold {10, true};
 
 // Exactly the same glyphs at exactly the same places: QPointF's own comparison forgives small differences.
 QString difference(const ShapedLine &aComposed, const ShapedLine &aShaped)
@@ -57,12 +57,11 @@ private slots:
     // against the space, numbers among them, are the lines shaping gives.
     void linesFromWordsAreShapedLines()
     {
-        const QStringList words{QStringLiteral("T"),      QStringLiteral("Ty"),   QStringLiteral("V."),
-                                QStringLiteral("12"),     QStringLiteral("7"),    QStringLiteral("1970"),
-                                QStringLiteral("Änderung"), QStringLiteral("(T)"), QStringLiteral("–"),
-                                QStringLiteral("„Tür“"),  QStringLiteral("10T"),  QStringLiteral("1,5"),
-                                QStringLiteral("AV"),     QStringLiteral("fi"),   QStringLiteral("Y'"),
-                                QStringLiteral("Nr.")};
+        const QStringList words {
+            QStringLiteral("T"),  QStringLiteral("Ty"),    QStringLiteral("V."),       QStringLiteral("12"),
+            QStringLiteral("7"),  QStringLiteral("1970"),  QStringLiteral("Änderung"), QStringLiteral("(T)"),
+            QStringLiteral("–"),  QStringLiteral("„Tür“"), QStringLiteral("10T"),      QStringLiteral("1,5"),
+            QStringLiteral("AV"), QStringLiteral("fi"),    QStringLiteral("Y'"),       QStringLiteral("Nr.")};
         for (const PageFont font : {Body, Bold}) {
             ReportWordShapes shapes(font);
             int composedLines = 0;

@@ -10,12 +10,18 @@ using namespace ReportFixtures;
 
 namespace {
 
-constexpr PageFont Body{10, false};
+constexpr PageFont Body {10, false};
 constexpr int RowNumberLeft = 1000 + 128;
 const QColor Grey(0xDA, 0xDA, 0xDB);
 
-int lineHeight() { return ReportMetrics::textHeight(Body); }
-int rowHeight() { return lineHeight() + 28; }
+int lineHeight()
+{
+    return ReportMetrics::textHeight(Body);
+}
+int rowHeight()
+{
+    return lineHeight() + 28;
+}
 
 ReportDocument landscapeA4(const TableReport &report)
 {
@@ -49,8 +55,7 @@ private Q_SLOTS:
         QTest::newRow("no header lines") << std::optional<QStringList>() << 3000;
         QTest::newRow("empty list") << std::optional<QStringList>(QStringList()) << 3200 + h;
         const QString tooLong = "Beschreibung: " + QString("Layout, Farben und Texte der Startseite. ").repeated(12);
-        QTest::newRow("three lines") << std::optional<QStringList>({"Aufgabe: Entwurf", "", tooLong})
-                                     << 3200 + 4 * h;
+        QTest::newRow("three lines") << std::optional<QStringList>({"Aufgabe: Entwurf", "", tooLong}) << 3200 + 4 * h;
     }
     void tableStartsBelowTheHeaderLines()
     {
@@ -84,7 +89,7 @@ private Q_SLOTS:
 
         const PageText title = textNamed(page, "Zeiterfassung Projekt Müller");
         QCOMPARE(title.box.top(), 1500);
-        QCOMPARE(title.font, (PageFont{16, false}));
+        QCOMPARE(title.font, (PageFont {16, false}));
         QCOMPARE(title.box.left(), 29700 / 2 - ReportMetrics::textWidth(title.font, title.text) / 2);
 
         const PageText footer = textNamed(page, "Seite 1");
@@ -157,7 +162,8 @@ private Q_SLOTS:
         QVERIFY(mid.box.left() + ReportMetrics::textWidth(Body, middle) > mid.box.right());
 
         const int cellLeft = 1000 + 40 * 28 + 200 * 28 + 128;
-        const auto shortened = textsWhere(page, [&](const PageText &t) { return t.box.left() == cellLeft && !t.font.bold; });
+        const auto shortened
+            = textsWhere(page, [&](const PageText &t) { return t.box.left() == cellLeft && !t.font.bold; });
         QCOMPARE(shortened.size(), std::size_t(1));
         const QString text = shortened.front().text;
         QVERIFY(text.endsWith("..."));
@@ -182,7 +188,8 @@ private Q_SLOTS:
         QFETCH(int, middleWidth);
         QFETCH(QString, expected);
         TableReport report = timeEntryReport(0);
-        report.columns = {{QString(), 40, Qt::AlignRight}, {QStringLiteral("A"), middleWidth, Qt::AlignLeft},
+        report.columns = {{QString(), 40, Qt::AlignRight},
+                          {QStringLiteral("A"), middleWidth, Qt::AlignLeft},
                           {QStringLiteral("B"), 300, Qt::AlignLeft}};
         report.rows = {{QStringLiteral("a"), QStringLiteral("WWWW")}};
         const ReportPage page = landscapeA4(report).pages.at(0);
@@ -221,9 +228,9 @@ private Q_SLOTS:
         const PageText &drawn = cell.front();
         QCOMPARE(drawn.text.endsWith("..."), shortened);
         const int width = ReportMetrics::textWidth(Body, drawn.text);
-        const int left = (drawn.flags & Qt::AlignRight)     ? drawn.box.right() + 1 - width
-                         : (drawn.flags & Qt::AlignHCenter) ? drawn.box.left() + (drawn.box.width() - width) / 2
-                                                            : drawn.box.left();
+        const int left = (drawn.flags & Qt::AlignRight) ? drawn.box.right() + 1 - width
+            : (drawn.flags & Qt::AlignHCenter)          ? drawn.box.left() + (drawn.box.width() - width) / 2
+                                                        : drawn.box.left();
         QVERIFY2(left + width <= 29700 - 1000, qPrintable(QString::number(left + width)));
     }
 
@@ -242,7 +249,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(bool, bold);
-        const PageFont font{10, bold};
+        const PageFont font {10, bold};
         const ShapedLine shaped = ReportMetrics::shapeLine(font, text);
         QCOMPARE(shaped.width, ReportMetrics::textWidth(font, text));
         QCOMPARE(shaped.glyphs.glyphIndexes().size() > 0, !text.isEmpty());

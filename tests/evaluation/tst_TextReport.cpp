@@ -10,8 +10,11 @@
 using namespace ReportFixtures;
 
 namespace {
-constexpr PageFont Body{12, false};
-int lineHeight() { return ReportMetrics::textHeight(Body); }
+constexpr PageFont Body {12, false};
+int lineHeight()
+{
+    return ReportMetrics::textHeight(Body);
+}
 } // namespace
 
 class TestTextReport : public QObject
@@ -25,7 +28,7 @@ private Q_SLOTS:
         const ReportPage &page = document.pages.front();
         QCOMPARE(page.paper(), QSize(21000, 29700));
         const PageText title = textNamed(page, "Projektbericht");
-        QCOMPARE(title.font, (PageFont{18, false}));
+        QCOMPARE(title.font, (PageFont {18, false}));
         QCOMPARE(title.box.top(), 1500);
         QCOMPARE(title.box.left(), 21000 / 2 - ReportMetrics::textWidth(title.font, title.text) / 2);
         const PageText first = textNamed(page, "Zeile");
@@ -36,8 +39,8 @@ private Q_SLOTS:
 
     void ruleSitsInTheMiddleOfTheNextSlot()
     {
-        const ReportDocument document =
-            BuildTextReport({"Bericht", {"Aufgaben", "-", "", "Entwurf"}}, Paper::A4Portrait);
+        const ReportDocument document
+            = BuildTextReport({"Bericht", {"Aufgaben", "-", "", "Entwurf"}}, Paper::A4Portrait);
         const ReportPage &page = document.pages.front();
         const int h = lineHeight();
         const PageText heading = textNamed(page, "Aufgaben");
@@ -62,11 +65,11 @@ private Q_SLOTS:
     // A project report with many tasks ends with its wage line on a later page.
     void longReportContinuesOnFurtherPages()
     {
-        QStringList markup{QStringLiteral("Aufgaben"), QStringLiteral("-"), QString()};
+        QStringList markup {QStringLiteral("Aufgaben"), QStringLiteral("-"), QString()};
         for (int i = 0; i < 60; ++i)
             markup << QStringLiteral("Aufgabe %1: Entwurf und Abstimmung").arg(i + 1);
         markup << QString() << QStringLiteral("-")
-              << QStringLiteral("Arbeitszeit 120 h 30 min    Stundenlohn 45,50 €    Arbeitslohn 5.482,75 €");
+               << QStringLiteral("Arbeitszeit 120 h 30 min    Stundenlohn 45,50 €    Arbeitslohn 5.482,75 €");
         const ReportDocument document = BuildTextReport({"Projektbericht", markup}, Paper::A4Portrait);
         QVERIFY(document.pages.size() >= 2);
 

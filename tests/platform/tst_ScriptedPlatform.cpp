@@ -30,7 +30,7 @@ private Q_SLOTS:
         setPlatform(&p);
         ShowMessageBox(QStringLiteral("kein Drucker"), MB::ICONINFORMATION);
         setPlatform(nullptr);
-        QCOMPARE(p.messageTexts(), QStringList{QStringLiteral("kein Drucker")});
+        QCOMPARE(p.messageTexts(), QStringList {QStringLiteral("kein Drucker")});
         QVERIFY_THROWS_EXCEPTION(std::logic_error, platform());
     }
 };

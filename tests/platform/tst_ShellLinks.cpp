@@ -11,12 +11,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("url"); // empty: refused
-        QTest::newRow("bare host") << "www.example.de" << "http://www.example.de";
-        QTest::newRow("https kept") << " https://example.de/a?b=1 " << "https://example.de/a?b=1";
-        QTest::newRow("file scheme refused") << "file:///etc/passwd" << "";
-        QTest::newRow("javascript refused") << "javascript:alert(1)" << "";
-        QTest::newRow("local path refused") << "/usr/bin/xterm" << "";
-        QTest::newRow("empty") << "   " << "";
+        QTest::newRow("bare host") << "www.example.de"
+                                   << "http://www.example.de";
+        QTest::newRow("https kept") << " https://example.de/a?b=1 "
+                                    << "https://example.de/a?b=1";
+        QTest::newRow("file scheme refused") << "file:///etc/passwd"
+                                             << "";
+        QTest::newRow("javascript refused") << "javascript:alert(1)"
+                                            << "";
+        QTest::newRow("local path refused") << "/usr/bin/xterm"
+                                            << "";
+        QTest::newRow("empty") << "   "
+                               << "";
     }
     void webAddresses()
     {

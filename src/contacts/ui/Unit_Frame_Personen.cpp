@@ -134,8 +134,9 @@ void TFrame_Personen::BuildList()
     ListView_Personen->setColumnSort(-1);
     // The last column takes the remaining width.
     ListView_Personen->header()->setStretchLastSection(true);
-    ListInputFilter::install(ListView_Personen, [this](int aKey) { return ListView_PersonenKeyDown(aKey); },
-                             [this] { ListView_PersonenDblClick(); });
+    ListInputFilter::install(
+        ListView_Personen, [this](int aKey) { return ListView_PersonenKeyDown(aKey); },
+        [this] { ListView_PersonenDblClick(); });
 }
 
 void TFrame_Personen::ClearPersonen()

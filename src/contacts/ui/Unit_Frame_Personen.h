@@ -33,7 +33,6 @@ public:
     bool DeletePerson(const QString &aPersonID);
 
 protected:
-
 private Q_SLOTS:
     void TB_Personen_MenuClick();
     void TB_Person_NewClick();

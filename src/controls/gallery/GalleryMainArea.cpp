@@ -128,9 +128,9 @@ void GalleryMainArea::BuildTileMenu()
     MainTileMenu->setPushTime(100);
     MainTileMenu->setShowMenuLine(false);
     MainTileMenu->setMenuStyle(tmsLight);
-    const char *icons[] = {"chronometer", "system-users", "folder", "view-list-details", "office-chart-pie",
-                           "configure", "server-database", "folder-open", "document-save", "help-contents",
-                           "help-about", "security-high", "application-exit"};
+    const char *icons[] = {"chronometer", "system-users",    "folder",          "view-list-details", "office-chart-pie",
+                           "configure",   "server-database", "folder-open",     "document-save",     "help-contents",
+                           "help-about",  "security-high",   "application-exit"};
     QList<QImage> images;
     for (const char *name : icons)
         images.append(BRVGraphics::themeImage(QString::fromLatin1(name), 24));

@@ -239,16 +239,20 @@ void GalleryWindow::BuildPopupMenu()
     PopupMenu_Period->setMenuDesigner(MainArea->BRVMenuDesigner1);
     PopupMenu_Period->setSystemFont(false);
     PopupMenu_Period->setFont(QFont(QStringLiteral("Segoe UI"), 10));
-    const QStringList periods = {
-        QStringLiteral("Heute"), QStringLiteral("Gestern"), QStringLiteral("Aktuelle Woche"),
-        QStringLiteral("Letzte Woche"), QStringLiteral("Aktueller Monat"), QStringLiteral("Letzter Monat"),
-        QStringLiteral("Aktuelles Quartal"), QStringLiteral("Letztes Quartal"), QStringLiteral("Aktuelles Jahr"),
-        QStringLiteral("Letztes Jahr")};
+    const QStringList periods = {QStringLiteral("Heute"),
+                                 QStringLiteral("Gestern"),
+                                 QStringLiteral("Aktuelle Woche"),
+                                 QStringLiteral("Letzte Woche"),
+                                 QStringLiteral("Aktueller Monat"),
+                                 QStringLiteral("Letzter Monat"),
+                                 QStringLiteral("Aktuelles Quartal"),
+                                 QStringLiteral("Letztes Quartal"),
+                                 QStringLiteral("Aktuelles Jahr"),
+                                 QStringLiteral("Letztes Jahr")};
     for (const QString &period : periods)
         PopupMenu_Period->addAction(period);
-    connect(LinkLabel_Period, &TBRVLinkLabel::OnClick, this, [this] {
-        PopupMenu_Period->popup(LinkLabel_Period->mapToGlobal(QPoint(0, LinkLabel_Period->height())));
-    });
+    connect(LinkLabel_Period, &TBRVLinkLabel::OnClick, this,
+            [this] { PopupMenu_Period->popup(LinkLabel_Period->mapToGlobal(QPoint(0, LinkLabel_Period->height()))); });
 }
 
 void GalleryWindow::ShowStates()

@@ -13,10 +13,10 @@ QList<ReportColumn> columns(const QTreeView &aView)
         return result;
     for (int column = 0; column < model->columnCount(); ++column) {
         const QVariant alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
-        const Qt::Alignment horizontal =
-            alignment.isValid() ? Qt::Alignment(alignment.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
-        result.append({model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
-                       aView.columnWidth(column), horizontal ? horizontal : Qt::AlignLeft});
+        const Qt::Alignment horizontal
+            = alignment.isValid() ? Qt::Alignment(alignment.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
+        result.append({model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), aView.columnWidth(column),
+                       horizontal ? horizontal : Qt::AlignLeft});
     }
     return result;
 }

@@ -15,7 +15,8 @@ constexpr int ScrollMargin = 10;
 
 } // namespace
 
-ReportPreviewView::ReportPreviewView(QWidget *parent) : QAbstractScrollArea(parent)
+ReportPreviewView::ReportPreviewView(QWidget *parent)
+    : QAbstractScrollArea(parent)
 {
     setObjectName(QStringLiteral("PrintPreview"));
     setFrameShape(QFrame::NoFrame);
@@ -86,14 +87,15 @@ QRect ReportPreviewView::paperRect() const
     const int contentWidth = paper.width() + 2 * ScrollMargin + ShadowWidth;
     // Narrower than the window: centred; wider: scrolled.
     const int left = contentWidth < viewport()->width() ? (viewport()->width() - paper.width() - ShadowWidth) / 2
-                                                       : ScrollMargin - horizontalScrollBar()->value();
+                                                        : ScrollMargin - horizontalScrollBar()->value();
     return QRect(QPoint(left, ScrollMargin - verticalScrollBar()->value()), paper);
 }
 
 void ReportPreviewView::updateScrollBars()
 {
     const QSize paper = paperPixels();
-    const QSize content(paper.width() + 2 * ScrollMargin + ShadowWidth, paper.height() + 2 * ScrollMargin + ShadowWidth);
+    const QSize content(paper.width() + 2 * ScrollMargin + ShadowWidth,
+                        paper.height() + 2 * ScrollMargin + ShadowWidth);
     horizontalScrollBar()->setRange(0, qMax(0, content.width() - viewport()->width()));
     verticalScrollBar()->setRange(0, qMax(0, content.height() - viewport()->height()));
     horizontalScrollBar()->setPageStep(viewport()->width());

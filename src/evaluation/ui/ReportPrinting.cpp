@@ -17,7 +17,9 @@ class PrinterStateGuard final
 {
 public:
     PrinterStateGuard(QPrinter &printer, QPageLayout::Orientation orientation)
-        : FPrinter(printer), FOrientation(printer.pageLayout().orientation()), FFullPage(printer.fullPage())
+        : FPrinter(printer)
+        , FOrientation(printer.pageLayout().orientation())
+        , FFullPage(printer.fullPage())
     {
         FPrinter.setPageOrientation(orientation);
         FPrinter.setFullPage(true);
@@ -63,8 +65,8 @@ void PrintDocument(QPrinter &aPrinter, const ReportDocument &aDocument, const Pa
     aPrinter.setDocName(aDocument.title);
     QPainter painter;
     if (!painter.begin(&aPrinter))
-        throw ReportOutputError(QStringLiteral("Der Drucker \"%1\" kann nicht benutzt werden.")
-                                    .arg(aPrinter.printerName()).toStdString());
+        throw ReportOutputError(
+            QStringLiteral("Der Drucker \"%1\" kann nicht benutzt werden.").arg(aPrinter.printerName()).toStdString());
     for (std::size_t index = 0; index < aDocument.pages.size(); ++index) {
         if (index > 0 && !aPrinter.newPage())
             throw ReportOutputError("Der Druckauftrag wurde abgebrochen.");

@@ -77,7 +77,8 @@ private:
 
 } // namespace
 
-ReportThumbnails::ReportThumbnails(QWidget *parent) : QListView(parent)
+ReportThumbnails::ReportThumbnails(QWidget *parent)
+    : QListView(parent)
 {
     setObjectName(QStringLiteral("ThumbnailPreview"));
     setModel(new ThumbnailModel(this));
@@ -93,11 +94,10 @@ ReportThumbnails::ReportThumbnails(QWidget *parent) : QListView(parent)
     setStyleSheet(QStringLiteral("QListView { background: %1; }"
                                  "QListView::item:selected { background: %2; color: white; }")
                       .arg(HouseLook::css(HouseLook::WindowBack), HouseLook::css(HouseLook::ThumbSelection)));
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid())
-                    emit pageChosen(current.row());
-            });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid())
+            emit pageChosen(current.row());
+    });
 }
 
 void ReportThumbnails::setDocument(std::shared_ptr<const ReportDocument> aDocument)

@@ -12,13 +12,13 @@
 #include "evaluation/PrinterChoice.h"
 #include "evaluation/TableReportBuilder.h"
 #include "evaluation/TextReportBuilder.h"
+#include "evaluation/pdf/ReportPdf.h"
 #include "evaluation/ui/ListViewTable.h"
 #include "evaluation/ui/ProgramPrinter.h"
 #include "evaluation/ui/ReportPreviewView.h"
 #include "evaluation/ui/ReportPrinting.h"
 #include "evaluation/ui/ReportThumbnails.h"
 #include "evaluation/ui/Unit_DLG_Printer.h"
-#include "evaluation/pdf/ReportPdf.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 
@@ -33,8 +33,8 @@ const QString PlacementSection = QStringLiteral("PREVIEW");
 constexpr QSize DefaultSize(800, 600);
 constexpr int HelpTopic = htPreview;
 
-TableReport tableReportOf(const QTreeView &aListView, const QString &aTitle,
-                          const std::optional<QStringList> &aLines, QPageLayout::Orientation aOrientation)
+TableReport tableReportOf(const QTreeView &aListView, const QString &aTitle, const std::optional<QStringList> &aLines,
+                          QPageLayout::Orientation aOrientation)
 {
     TableReport report;
     report.title = aTitle;
@@ -110,7 +110,7 @@ void TDLG_Preview::BuildPages()
         document->title = FTitle;
         SelectProgramPrinter(PrinterIndex);
         if (FPrintMode == 1)
-            *document = BuildTextReport(TextReport{FTitle, FLines.value_or(QStringList())}, ProgramPaper());
+            *document = BuildTextReport(TextReport {FTitle, FLines.value_or(QStringList())}, ProgramPaper());
         else if (FListView)
             *document = BuildTableReport(tableReportOf(*FListView, FTitle, FLines, FOrientation), ProgramPaper());
         FDocument = std::move(document);
@@ -174,11 +174,10 @@ void TDLG_Preview::TB_PrintClick()
         TBusyCursor busy;
         SelectProgramPrinter(PrinterIndex);
         if (FPrintMode == 1)
-            ReportPrinting::PrintTextReport(ProgramPrinter(), TextReport{FTitle, FLines.value_or(QStringList())},
+            ReportPrinting::PrintTextReport(ProgramPrinter(), TextReport {FTitle, FLines.value_or(QStringList())},
                                             keepResponsive);
         else if (FListView)
-            ReportPrinting::PrintTableReport(ProgramPrinter(),
-                                             tableReportOf(*FListView, FTitle, FLines, FOrientation),
+            ReportPrinting::PrintTableReport(ProgramPrinter(), tableReportOf(*FListView, FTitle, FLines, FOrientation),
                                              keepResponsive);
     });
     PrintPreviewEndDoc();

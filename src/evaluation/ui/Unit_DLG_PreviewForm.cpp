@@ -17,12 +17,11 @@
 
 namespace {
 
-
 // Symbols of the tool bar, in the order of the buttons' image indexes. The two
 // zoom steps show what they do: "Verkleinern" zooms out.
-const char *const ToolBarIcons[] = {"zoom-fit-width", "zoom-fit-height", "zoom-fit-best", "zoom-original",
-                                    "zoom-out",       "zoom-in",         "document-print", "document-save",
-                                    "help-contents",  "window-close"};
+const char *const ToolBarIcons[]
+    = {"zoom-fit-width", "zoom-fit-height", "zoom-fit-best", "zoom-original", "zoom-out",
+       "zoom-in",        "document-print",  "document-save", "help-contents", "window-close"};
 
 } // namespace
 

@@ -24,8 +24,9 @@ TVistaQuadButton *makeButton(QWidget *parent, const QString &name, const QString
 } // namespace
 
 TDLG_Printer::TDLG_Printer(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("DLG_Printer"));
     setWindowTitle(QStringLiteral("Drucken"));
@@ -54,12 +55,11 @@ void TDLG_Printer::BuildForm()
     ComboBox_Printer->setMaxVisibleItems(12);
     ComboBox_Printer->setGeometry(16, 39, 313, 23);
 
-    Button_Setup = makeButton(this, QStringLiteral("Button_Setup"), QStringLiteral("Einstellungen"),
-                              QRect(16, 97, 114, 24));
-    Button_Print = makeButton(this, QStringLiteral("Button_Print"), QStringLiteral("Drucken"),
-                              QRect(136, 97, 90, 24));
-    Button_Cancel = makeButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
-                               QRect(232, 97, 97, 24));
+    Button_Setup
+        = makeButton(this, QStringLiteral("Button_Setup"), QStringLiteral("Einstellungen"), QRect(16, 97, 114, 24));
+    Button_Print = makeButton(this, QStringLiteral("Button_Print"), QStringLiteral("Drucken"), QRect(136, 97, 90, 24));
+    Button_Cancel
+        = makeButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(232, 97, 97, 24));
     Button_Cancel->setCancel(true);
 }
 

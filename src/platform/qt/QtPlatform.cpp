@@ -73,8 +73,7 @@ int runBox(QMessageBox &box, const QList<std::pair<TMsgDlgBtn, int>> &buttons, i
 {
     QHash<QAbstractButton *, int> results;
     for (const auto &[button, result] : buttons) {
-        const auto role = (button == mbYes || button == mbOK) ? QMessageBox::AcceptRole
-                                                              : QMessageBox::RejectRole;
+        const auto role = (button == mbYes || button == mbOK) ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
         QPushButton *pushButton = box.addButton(MessageTexts::buttonText(button), role);
         results.insert(pushButton, result);
         if (results.size() == 1)
@@ -91,8 +90,7 @@ QtPlatform::~QtPlatform() = default;
 
 int QtPlatform::messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
-    QMessageBox box(iconOf(type), MessageTexts::dialogCaption(type), text, QMessageBox::NoButton,
-                    dialogParent());
+    QMessageBox box(iconOf(type), MessageTexts::dialogCaption(type), text, QMessageBox::NoButton, dialogParent());
     QList<std::pair<TMsgDlgBtn, int>> list;
     if (buttons & mbYes)
         list.append({mbYes, mrYes});
@@ -110,15 +108,14 @@ int QtPlatform::messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons
 
 void QtPlatform::showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text,
-                    QMessageBox::NoButton, dialogParent());
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::NoButton,
+                    dialogParent());
     runBox(box, {{mbOK, mrOk}}, mrOk);
 }
 
 int QtPlatform::messageBox(const QString &text, int flags)
 {
-    QMessageBox box(iconOfFlags(flags), MessageTexts::boxCaption(flags), text, QMessageBox::NoButton,
-                    dialogParent());
+    QMessageBox box(iconOfFlags(flags), MessageTexts::boxCaption(flags), text, QMessageBox::NoButton, dialogParent());
     switch (flags & MB::ButtonMask) {
     case MB::YESNO:
         return runBox(box, {{mbYes, ID::YES}, {mbNo, ID::NO}}, ID::NO);
@@ -180,8 +177,8 @@ bool QtPlatform::exploreFolder(const QString &path)
 bool QtPlatform::openUrl(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")
-                           && scheme != QLatin1String("mailto")))
+    if (!url.isValid()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")))
         return false;
     return QDesktopServices::openUrl(url);
 }

@@ -119,8 +119,9 @@ void TDLG_Bereiche::BuildList()
     ListView_Bereiche->setColumnSort(-1);
     // The last column takes the remaining width.
     ListView_Bereiche->header()->setStretchLastSection(true);
-    ListInputFilter::install(ListView_Bereiche, [this](int aKey) { return ListView_BereicheKeyDown(aKey); },
-                             [this] { ListView_BereicheDblClick(); });
+    ListInputFilter::install(
+        ListView_Bereiche, [this](int aKey) { return ListView_BereicheKeyDown(aKey); },
+        [this] { ListView_BereicheDblClick(); });
 }
 
 void TDLG_Bereiche::FormCreate()

@@ -29,7 +29,6 @@ public:
     bool DeleteBereich(const QString &aBereichID);
 
 protected:
-
 private Q_SLOTS:
     void TB_Bereich_NewClick();
     void TB_Bereich_EditClick();

@@ -117,8 +117,9 @@ QWidget *TFrame_Aufgabe_Details::BuildErfassungen()
     ListView_Erfassungen->AddColumn(QStringLiteral("Tätigkeiten"), 300);
     ListView_Erfassungen->setColumnSort(-1);
     ListView_Erfassungen->header()->setStretchLastSection(true);
-    ListInputFilter::install(ListView_Erfassungen, [this](int aKey) { return ListView_ErfassungenKeyDown(aKey); },
-                             [this] { ListView_ErfassungenDblClick(); });
+    ListInputFilter::install(
+        ListView_Erfassungen, [this](int aKey) { return ListView_ErfassungenKeyDown(aKey); },
+        [this] { ListView_ErfassungenDblClick(); });
     column->addWidget(ListView_Erfassungen, 1);
 
     BuildToolBar();

@@ -41,7 +41,6 @@ public:
     QStringList PrintLines() const;
 
 protected:
-
 private Q_SLOTS:
     void TB_Erfassung_NewClick();
     void TB_Erfassung_EditClick();

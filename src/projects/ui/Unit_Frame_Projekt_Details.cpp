@@ -126,8 +126,9 @@ QWidget *TFrame_Projekt_Details::BuildDokumente()
     ListView_Dokumente->header()->setStretchLastSection(false);
     ListView_Dokumente->header()->setSectionResizeMode(TDokumentListDelegate::DateiColumn, QHeaderView::Stretch);
     ListView_Dokumente->setItemDelegate(new TDokumentListDelegate(ListView_Dokumente));
-    ListInputFilter::install(ListView_Dokumente, [this](int aKey) { return ListView_DokumenteKeyDown(aKey); },
-                             [this] { ListView_DokumenteDblClick(); });
+    ListInputFilter::install(
+        ListView_Dokumente, [this](int aKey) { return ListView_DokumenteKeyDown(aKey); },
+        [this] { ListView_DokumenteDblClick(); });
     column->addWidget(ListView_Dokumente, 1);
 
     BuildToolBar();

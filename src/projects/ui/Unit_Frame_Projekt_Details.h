@@ -37,7 +37,6 @@ public:
     void OpenDokument();
 
 protected:
-
 private Q_SLOTS:
     void TB_Dokument_NewClick();
     void TB_Dokument_EditClick();

@@ -76,7 +76,8 @@ TTimeEntry TDLG_Erfassung::CurrentEntry() const
 void TDLG_Erfassung::Button_SaveClick()
 {
     const TTimeEntry entry = CurrentEntry();
-    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry), [this, &entry] { return SaveEntry(entry); });
+    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry),
+                                [this, &entry] { return SaveEntry(entry); });
 }
 
 // A new entry takes its key only once the row exists: after a failed insert the

@@ -31,8 +31,15 @@ inline std::vector<uint8_t> playable(const uint8_t *data, size_t size)
         put(word), checksum ^= word;
     put(checksum);
     const size_t words = (18 + size + 1) / 2;
-    const uint16_t header[9] = {1, 9, 0x0300, static_cast<uint16_t>(words), static_cast<uint16_t>(words >> 16), 64,
-                                static_cast<uint16_t>(words), static_cast<uint16_t>(words >> 16), 0};
+    const uint16_t header[9] = {1,
+                                9,
+                                0x0300,
+                                static_cast<uint16_t>(words),
+                                static_cast<uint16_t>(words >> 16),
+                                64,
+                                static_cast<uint16_t>(words),
+                                static_cast<uint16_t>(words >> 16),
+                                0};
     for (uint16_t word : header)
         put(word);
     out.insert(out.end(), data, data + size);

@@ -28,7 +28,7 @@ int main(int argc, char **argv)
         emf.select(emf.solidBrush(0xCC0000)).select(emf.pen(U_PS_DASHDOT, 0, 0x000000));
         emf.rectangle(100, 100, 400, 300).ellipse(200, 200, 600, 500);
         emf.add(U_EMRSAVEDC_set());
-        emf.add(U_EMRINTERSECTCLIPRECT_set(U_RECTL{0, 0, 800, 800}));
+        emf.add(U_EMRINTERSECTCLIPRECT_set(U_RECTL {0, 0, 800, 800}));
         emf.add(U_EMRSETWORLDTRANSFORM_set(xform_set(0.5f, 0.2f, -0.2f, 0.5f, 100, 50)));
         emf.select(emf.font("Arial", -40, 700, true, 450)).text(100, 600, "Müller €", {30, 30, 30, 30, 30, 30, 30, 30});
         emf.add(U_EMRRESTOREDC_set(-1));
@@ -41,7 +41,7 @@ int main(int argc, char **argv)
         emf.quadrantBitmapBlueTransparent(10, 300, 200, 200).polyText(300, 300, "Łódź €");
         U_TRIVERTEX corners[2] = {{0, 0, 0xFF00, 0, 0, 0}, {500, 100, 0, 0, 0xFF00, 0}};
         const uint32_t rectangle[2] = {0, 1};
-        emf.add(U_EMRGRADIENTFILL_set(U_RECTL{0, 0, 500, 100}, 2, 1, U_GRADIENT_FILL_RECT_V, corners, rectangle));
+        emf.add(U_EMRGRADIENTFILL_set(U_RECTL {0, 0, 500, 100}, 2, 1, U_GRADIENT_FILL_RECT_V, corners, rectangle));
         write(folder, "bitmaps-text-gradient.emf", emf.finish());
     }
     for (int bits : {1, 4, 8, 24, 32}) {

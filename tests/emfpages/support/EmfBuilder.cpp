@@ -43,7 +43,8 @@ std::vector<char> quadrantPixels(int size, int bitCount)
                 line[bit / 8] |= static_cast<uint8_t>(index << (8 - bitCount - bit % 8));
             } else {
                 const int bytes = bitCount / 8;
-                line[x * bytes] = c & 0xFF, line[x * bytes + 1] = (c >> 8) & 0xFF, line[x * bytes + 2] = (c >> 16) & 0xFF;
+                line[x * bytes] = c & 0xFF, line[x * bytes + 1] = (c >> 8) & 0xFF,
+                         line[x * bytes + 2] = (c >> 16) & 0xFF;
             }
         }
     }
@@ -52,7 +53,9 @@ std::vector<char> quadrantPixels(int size, int bitCount)
 
 } // namespace
 
-EmfBuilder::EmfBuilder(int widthMm, int heightMm) : m_widthMm(widthMm), m_heightMm(heightMm)
+EmfBuilder::EmfBuilder(int widthMm, int heightMm)
+    : m_widthMm(widthMm)
+    , m_heightMm(heightMm)
 {
     char pattern[] = "/tmp/emfbuilder-XXXXXX";
     const int fd = mkstemp(pattern);
@@ -62,10 +65,10 @@ EmfBuilder::EmfBuilder(int widthMm, int heightMm) : m_widthMm(widthMm), m_height
     m_path = pattern;
     if (emf_start(m_path.c_str(), 4096, 4096, &m_track) != 0 || emf_htable_create(64, 64, &m_handles) != 0)
         throw std::runtime_error("libUEMF could not start a metafile");
-    U_SIZEL device{widthMm * 10, heightMm * 10};
-    U_SIZEL millimetres{widthMm, heightMm};
-    add(U_EMRHEADER_set(rect(0, 0, widthMm * 10, heightMm * 10), rect(0, 0, widthMm * 100, heightMm * 100), nullptr,
-                        0, nullptr, device, millimetres, 0));
+    U_SIZEL device {widthMm * 10, heightMm * 10};
+    U_SIZEL millimetres {widthMm, heightMm};
+    add(U_EMRHEADER_set(rect(0, 0, widthMm * 10, heightMm * 10), rect(0, 0, widthMm * 100, heightMm * 100), nullptr, 0,
+                        nullptr, device, millimetres, 0));
 }
 
 EmfBuilder::~EmfBuilder()
@@ -102,7 +105,7 @@ uint32_t EmfBuilder::hatchBrush(uint32_t rgb, uint32_t hatch)
 uint32_t EmfBuilder::pen(uint32_t style, int width, uint32_t rgb)
 {
     uint32_t handle = 0;
-    U_POINT widthPoint{width, 0};
+    U_POINT widthPoint {width, 0};
     add(createpen_set(&handle, m_handles, logpen_set(style, widthPoint, colour(rgb))));
     return handle;
 }
@@ -156,10 +159,11 @@ EmfBuilder &EmfBuilder::text(int x, int y, const std::string &utf8, const std::v
     uint16_t *wide = U_Utf8ToUtf16le(utf8.c_str(), 0, &length);
     std::vector<uint32_t> dx = advances;
     dx.resize(length * (options & U_ETO_PDY ? 2 : 1), advances.empty() ? 0 : advances.back());
-    U_POINTL reference{x, y};
-    char *emrText = emrtext_set(reference, static_cast<U_NUM_STR>(length), 2, wide, options, rect(0, 0, -1, -1),
-                                dx.data());
-    char *record = U_EMREXTTEXTOUTW_set(rect(0, 0, -1, -1), U_GM_COMPATIBLE, 1, 1, reinterpret_cast<PU_EMRTEXT>(emrText));
+    U_POINTL reference {x, y};
+    char *emrText
+        = emrtext_set(reference, static_cast<U_NUM_STR>(length), 2, wide, options, rect(0, 0, -1, -1), dx.data());
+    char *record
+        = U_EMREXTTEXTOUTW_set(rect(0, 0, -1, -1), U_GM_COMPATIBLE, 1, 1, reinterpret_cast<PU_EMRTEXT>(emrText));
     if (advances.empty()) {
         // No spacing array: the characters keep the font's own advances.
         const uint32_t noOffset = 0;
@@ -176,9 +180,10 @@ EmfBuilder &EmfBuilder::polyText(int x, int y, const std::string &utf8)
     size_t length = 0;
     uint16_t *wide = U_Utf8ToUtf16le(utf8.c_str(), 0, &length);
     std::vector<uint32_t> dx(length, 0);
-    char *emrText = emrtext_set(U_POINTL{x, y}, static_cast<U_NUM_STR>(length), 2, wide, U_ETO_NONE,
+    char *emrText = emrtext_set(U_POINTL {x, y}, static_cast<U_NUM_STR>(length), 2, wide, U_ETO_NONE,
                                 rect(0, 0, -1, -1), dx.data());
-    char *single = U_EMREXTTEXTOUTW_set(rect(0, 0, -1, -1), U_GM_COMPATIBLE, 1, 1, reinterpret_cast<PU_EMRTEXT>(emrText));
+    char *single
+        = U_EMREXTTEXTOUTW_set(rect(0, 0, -1, -1), U_GM_COMPATIBLE, 1, 1, reinterpret_cast<PU_EMRTEXT>(emrText));
     std::free(emrText);
     std::free(wide);
     uint32_t size;
@@ -214,8 +219,8 @@ EmfBuilder &EmfBuilder::quadrantBitmap(int x, int y, int width, int height, int 
                                                      static_cast<uint32_t>(bits.size()), 3780, 3780,
                                                      static_cast<U_NUM_RGBQUAD>(paletteSize), 0);
     PU_BITMAPINFO info = bitmapinfo_set(header, paletteSize ? palette : nullptr);
-    add(U_EMRSTRETCHDIBITS_set(rect(x, y, x + width, y + height), U_POINTL{x, y}, U_POINTL{width, height},
-                               U_POINTL{0, 0}, U_POINTL{size, size}, U_DIB_RGB_COLORS, U_SRCCOPY, info,
+    add(U_EMRSTRETCHDIBITS_set(rect(x, y, x + width, y + height), U_POINTL {x, y}, U_POINTL {width, height},
+                               U_POINTL {0, 0}, U_POINTL {size, size}, U_DIB_RGB_COLORS, U_SRCCOPY, info,
                                static_cast<uint32_t>(bits.size()), bits.data()));
     std::free(info);
     return *this;
@@ -235,11 +240,11 @@ EmfBuilder &EmfBuilder::runLengthQuadrantBitmap(int x, int y, int width, int hei
     const uint32_t colours[4] = {Red, Blue, Green, Yellow};
     for (int i = 0; i < 4; ++i)
         palette[i] = rgbquad_set((colours[i] >> 16) & 0xFF, (colours[i] >> 8) & 0xFF, colours[i] & 0xFF, 0);
-    U_BITMAPINFOHEADER header = bitmapinfoheader_set(size, size, 1, 8, U_BI_RLE8, static_cast<uint32_t>(runs.size()),
-                                                     3780, 3780, 4, 0);
+    U_BITMAPINFOHEADER header
+        = bitmapinfoheader_set(size, size, 1, 8, U_BI_RLE8, static_cast<uint32_t>(runs.size()), 3780, 3780, 4, 0);
     PU_BITMAPINFO info = bitmapinfo_set(header, palette);
-    add(U_EMRSTRETCHDIBITS_set(rect(x, y, x + width, y + height), U_POINTL{x, y}, U_POINTL{width, height},
-                               U_POINTL{0, 0}, U_POINTL{size, size}, U_DIB_RGB_COLORS, U_SRCCOPY, info,
+    add(U_EMRSTRETCHDIBITS_set(rect(x, y, x + width, y + height), U_POINTL {x, y}, U_POINTL {width, height},
+                               U_POINTL {0, 0}, U_POINTL {size, size}, U_DIB_RGB_COLORS, U_SRCCOPY, info,
                                static_cast<uint32_t>(runs.size()), runs.data()));
     std::free(info);
     return *this;
@@ -249,12 +254,12 @@ EmfBuilder &EmfBuilder::quadrantBitmapBlueTransparent(int x, int y, int width, i
 {
     const int size = 8;
     std::vector<char> bits = quadrantPixels(size, 24);
-    U_BITMAPINFOHEADER header = bitmapinfoheader_set(size, size, 1, 24, U_BI_RGB, static_cast<uint32_t>(bits.size()),
-                                                     3780, 3780, 0, 0);
+    U_BITMAPINFOHEADER header
+        = bitmapinfoheader_set(size, size, 1, 24, U_BI_RGB, static_cast<uint32_t>(bits.size()), 3780, 3780, 0, 0);
     PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
     const uint32_t blueColorRef = 0x00FF0000;
-    add(U_EMRTRANSPARENTBLT_set(rect(x, y, x + width, y + height), U_POINTL{x, y}, U_POINTL{width, height},
-                                U_POINTL{0, 0}, U_POINTL{size, size}, xform_set(1, 0, 0, 1, 0, 0), colour(0),
+    add(U_EMRTRANSPARENTBLT_set(rect(x, y, x + width, y + height), U_POINTL {x, y}, U_POINTL {width, height},
+                                U_POINTL {0, 0}, U_POINTL {size, size}, xform_set(1, 0, 0, 1, 0, 0), colour(0),
                                 U_DIB_RGB_COLORS, blueColorRef, info, static_cast<uint32_t>(bits.size()), bits.data()));
     std::free(info);
     return *this;
@@ -269,13 +274,13 @@ EmfBuilder &EmfBuilder::halfTransparentBitmap(int x, int y, int width, int heigh
             char *pixel = bits.data() + (row * size + column) * 4;
             pixel[2] = static_cast<char>(0xFF), pixel[3] = static_cast<char>(0xFF); // premultiplied red, opaque
         }
-    U_BITMAPINFOHEADER header = bitmapinfoheader_set(size, size, 1, 32, U_BI_RGB, static_cast<uint32_t>(bits.size()),
-                                                     3780, 3780, 0, 0);
+    U_BITMAPINFOHEADER header
+        = bitmapinfoheader_set(size, size, 1, 32, U_BI_RGB, static_cast<uint32_t>(bits.size()), 3780, 3780, 0, 0);
     PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
-    U_BLEND blend{0, 0, 0xFF, U_AC_SRC_ALPHA};
-    add(U_EMRALPHABLEND_set(rect(x, y, x + width, y + height), U_POINTL{x, y}, U_POINTL{width, height},
-                            U_POINTL{0, 0}, U_POINTL{size, size}, xform_set(1, 0, 0, 1, 0, 0), colour(0), U_DIB_RGB_COLORS,
-                            blend, info, static_cast<uint32_t>(bits.size()), bits.data()));
+    U_BLEND blend {0, 0, 0xFF, U_AC_SRC_ALPHA};
+    add(U_EMRALPHABLEND_set(rect(x, y, x + width, y + height), U_POINTL {x, y}, U_POINTL {width, height},
+                            U_POINTL {0, 0}, U_POINTL {size, size}, xform_set(1, 0, 0, 1, 0, 0), colour(0),
+                            U_DIB_RGB_COLORS, blend, info, static_cast<uint32_t>(bits.size()), bits.data()));
     std::free(info);
     return *this;
 }

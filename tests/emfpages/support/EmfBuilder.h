@@ -8,7 +8,8 @@
 
 // Writes enhanced metafile fixtures with libUEMF. Coordinates are device units of a
 // reference device with 10 pixels per millimetre; colours are 0xRRGGBB.
-class EmfBuilder final {
+class EmfBuilder final
+{
 public:
     EmfBuilder(int widthMm, int heightMm);
     ~EmfBuilder();

@@ -13,7 +13,7 @@ namespace {
 
 U_RECTL pageRect()
 {
-    return U_RECTL{0, 0, 2100, 2970};
+    return U_RECTL {0, 0, 2100, 2970};
 }
 
 } // namespace
@@ -48,7 +48,7 @@ std::vector<uint8_t> polygon(uint32_t count)
         const int side = static_cast<int>(along / 500), step = static_cast<int>(along) % 500;
         const int x = side == 0 ? 100 + step : side == 1 ? 600 : side == 2 ? 600 - step : 100;
         const int y = side == 0 ? 100 : side == 1 ? 100 + step : side == 2 ? 600 : 600 - step;
-        points[i] = U_POINT16{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+        points[i] = U_POINT16 {static_cast<int16_t>(x), static_cast<int16_t>(y)};
     }
     EmfBuilder emf(210, 297);
     emf.select(emf.solidBrush(0x00CC00));
@@ -72,13 +72,13 @@ std::vector<uint8_t> claimingBitmap(int32_t width, int32_t height, uint32_t comp
     }
     const uint16_t bitCount = compression == U_BI_RLE8 ? 8 : (compression == U_BI_PNG ? 0 : 24);
     U_RGBQUAD palette[2] = {rgbquad_set(0, 0, 0, 0), rgbquad_set(0xFF, 0, 0, 0)};
-    const U_BITMAPINFOHEADER header = bitmapinfoheader_set(headerWidth, headerHeight, 1, bitCount, compression,
-                                                           static_cast<uint32_t>(bits.size()), 3780, 3780,
-                                                           compression == U_BI_RLE8 ? 2 : 0, 0);
+    const U_BITMAPINFOHEADER header
+        = bitmapinfoheader_set(headerWidth, headerHeight, 1, bitCount, compression, static_cast<uint32_t>(bits.size()),
+                               3780, 3780, compression == U_BI_RLE8 ? 2 : 0, 0);
     PU_BITMAPINFO info = bitmapinfo_set(header, compression == U_BI_RLE8 ? palette : nullptr);
     EmfBuilder emf(210, 297);
-    emf.add(U_EMRSTRETCHDIBITS_set(pageRect(), U_POINTL{1200, 100}, U_POINTL{600, 500}, U_POINTL{0, 0},
-                                   U_POINTL{headerWidth, headerHeight}, U_DIB_RGB_COLORS, U_SRCCOPY, info,
+    emf.add(U_EMRSTRETCHDIBITS_set(pageRect(), U_POINTL {1200, 100}, U_POINTL {600, 500}, U_POINTL {0, 0},
+                                   U_POINTL {headerWidth, headerHeight}, U_DIB_RGB_COLORS, U_SRCCOPY, info,
                                    static_cast<uint32_t>(bits.size()), bits.data()));
     std::free(info);
     emf.select(emf.solidBrush(0x00CC00)).rectangle(100, 100, 600, 600);
@@ -88,7 +88,7 @@ std::vector<uint8_t> claimingBitmap(int32_t width, int32_t height, uint32_t comp
 std::vector<uint8_t> pngBitmap(bool damaged)
 {
     const uint8_t pixels[12] = {0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0xFF, 0};
-    png_image png{};
+    png_image png {};
     png.version = PNG_IMAGE_VERSION;
     png.width = png.height = 2;
     png.format = PNG_FORMAT_RGB;
@@ -98,12 +98,12 @@ std::vector<uint8_t> pngBitmap(bool damaged)
     png_image_write_to_memory(&png, stream.data(), &size, 0, pixels, 0, nullptr);
     if (damaged)
         stream[24] ^= 1; // bit depth, inside the header's checksum
-    const U_BITMAPINFOHEADER header = bitmapinfoheader_set(2, 2, 1, 0, U_BI_PNG, static_cast<uint32_t>(stream.size()),
-                                                           3780, 3780, 0, 0);
+    const U_BITMAPINFOHEADER header
+        = bitmapinfoheader_set(2, 2, 1, 0, U_BI_PNG, static_cast<uint32_t>(stream.size()), 3780, 3780, 0, 0);
     PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
     EmfBuilder emf(210, 297);
-    emf.add(U_EMRSTRETCHDIBITS_set(pageRect(), U_POINTL{100, 100}, U_POINTL{500, 500}, U_POINTL{0, 0},
-                                   U_POINTL{2, 2}, U_DIB_RGB_COLORS, U_SRCCOPY, info,
+    emf.add(U_EMRSTRETCHDIBITS_set(pageRect(), U_POINTL {100, 100}, U_POINTL {500, 500}, U_POINTL {0, 0},
+                                   U_POINTL {2, 2}, U_DIB_RGB_COLORS, U_SRCCOPY, info,
                                    static_cast<uint32_t>(stream.size()), stream.data()));
     std::free(info);
     return emf.finish();
@@ -142,9 +142,9 @@ std::vector<uint8_t> windingArcs(int count)
 {
     EmfBuilder emf(210, 297);
     emf.add(U_EMRBEGINPATH_set());
-    emf.add(U_EMRMOVETOEX_set(U_POINTL{1000, 1500}));
+    emf.add(U_EMRMOVETOEX_set(U_POINTL {1000, 1500}));
     for (int i = 0; i < count; ++i)
-        emf.add(U_EMRANGLEARC_set(U_POINTL{1000, 1500}, 500, 0, 36000));
+        emf.add(U_EMRANGLEARC_set(U_POINTL {1000, 1500}, 500, 0, 36000));
     emf.add(U_EMRENDPATH_set());
     emf.add(U_EMRSTROKEPATH_set(pageRect()));
     return emf.finish();

@@ -61,8 +61,8 @@ std::string PdfProbe::rawBytes() const
 PdfProbe::Image PdfProbe::render(int page, int dpi) const
 {
     Image image;
-    const std::string output = runCommand("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page)
-                                          + " -l " + std::to_string(page) + " " + quoted(m_path) + " 2>/dev/null");
+    const std::string output = runCommand("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l "
+                                          + std::to_string(page) + " " + quoted(m_path) + " 2>/dev/null");
     int maxValue = 0, consumed = 0;
     if (std::sscanf(output.c_str(), "P6 %d %d %d%n", &image.width, &image.height, &maxValue, &consumed) != 3)
         return image;

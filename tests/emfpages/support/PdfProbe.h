@@ -5,9 +5,12 @@
 #include <vector>
 
 // Reads a PDF back through poppler-utils, as a person checking the output would.
-class PdfProbe final {
+class PdfProbe final
+{
 public:
-    explicit PdfProbe(std::string pdfPath) : m_path(std::move(pdfPath)) {}
+    explicit PdfProbe(std::string pdfPath)
+        : m_path(std::move(pdfPath))
+    { }
 
     struct PageSize {
         double width = 0, height = 0;

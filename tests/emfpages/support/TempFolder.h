@@ -6,7 +6,8 @@
 #include <string>
 
 // A fresh folder under /tmp, removed with everything in it when the test is done.
-class TempFolder final {
+class TempFolder final
+{
 public:
     TempFolder()
     {

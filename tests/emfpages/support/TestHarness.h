@@ -21,7 +21,7 @@ struct Registrar {
     Registrar(const char *name, std::function<void()> body) { registry().push_back({name, std::move(body)}); }
 };
 
-template <typename A, typename B>
+template<typename A, typename B>
 void checkEqual(const A &actual, const B &expected, const char *expression, const char *file, int line)
 {
     if (actual == expected)
@@ -33,19 +33,19 @@ void checkEqual(const A &actual, const B &expected, const char *expression, cons
 
 } // namespace testing
 
-#define TEST_CASE(name)                                                                                            \
-    static void name();                                                                                            \
-    static testing::Registrar registrar_##name(#name, name);                                                       \
+#define TEST_CASE(name)                                                                                                \
+    static void name();                                                                                                \
+    static testing::Registrar registrar_##name(#name, name);                                                           \
     static void name()
 
-#define CHECK(condition)                                                                                           \
-    do {                                                                                                           \
-        if (!(condition))                                                                                          \
-            testing::reportFailure(__FILE__, __LINE__, "CHECK(" #condition ") failed");                            \
+#define CHECK(condition)                                                                                               \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            testing::reportFailure(__FILE__, __LINE__, "CHECK(" #condition ") failed");                                \
     } while (false)
 
 #define CHECK_EQ(actual, expected) testing::checkEqual((actual), (expected), #actual, __FILE__, __LINE__)
 
 // Identifies the row of a data table in failure messages.
-#define CHECK_EQ_ROW(row, actual, expected)                                                                        \
+#define CHECK_EQ_ROW(row, actual, expected)                                                                            \
     testing::checkEqual((actual), (expected), (std::string(row) + ": " #actual).c_str(), __FILE__, __LINE__)

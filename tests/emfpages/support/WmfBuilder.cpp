@@ -18,7 +18,7 @@ U_COLORREF colour(uint32_t rgb)
 
 U_POINT16 point(int x, int y)
 {
-    return U_POINT16{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    return U_POINT16 {static_cast<int16_t>(x), static_cast<int16_t>(y)};
 }
 
 } // namespace
@@ -70,7 +70,8 @@ uint32_t WmfBuilder::solidBrush(uint32_t rgb)
 uint32_t WmfBuilder::font(const std::string &face, int height)
 {
     U_FONT *font = U_FONT_set(static_cast<int16_t>(height), 0, 0, 0, 400, 0, 0, 0, U_ANSI_CHARSET, U_OUT_DEFAULT_PRECIS,
-                              U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY, U_DEFAULT_PITCH | U_FF_DONTCARE, const_cast<char *>(face.c_str()));
+                              U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY, U_DEFAULT_PITCH | U_FF_DONTCARE,
+                              const_cast<char *>(face.c_str()));
     uint32_t handle = 0;
     add(wcreatefontindirect_set(&handle, m_handles, font));
     std::free(font);
@@ -93,7 +94,7 @@ WmfBuilder &WmfBuilder::text(int x, int y, const std::string &windows1252, const
     if (!dx.empty())
         dx.resize(windows1252.size(), dx.back());
     return add(U_WMREXTTEXTOUT_set(point(x, y), static_cast<int16_t>(windows1252.size()), 0, windows1252.c_str(),
-                                   dx.empty() ? nullptr : dx.data(), U_RECT16{0, 0, 0, 0}));
+                                   dx.empty() ? nullptr : dx.data(), U_RECT16 {0, 0, 0, 0}));
 }
 
 WmfBuilder &WmfBuilder::quadrantBitmap(int x, int y, int width, int height, bool stretchBlt)
@@ -109,8 +110,8 @@ WmfBuilder &WmfBuilder::quadrantBitmap(int x, int y, int width, int height, bool
             pixel[0] = static_cast<char>(c & 0xFF), pixel[1] = static_cast<char>((c >> 8) & 0xFF);
             pixel[2] = static_cast<char>((c >> 16) & 0xFF);
         }
-    U_BITMAPINFOHEADER header = bitmapinfoheader_set(size, size, 1, 24, U_BI_RGB, static_cast<uint32_t>(bits.size()),
-                                                     3780, 3780, 0, 0);
+    U_BITMAPINFOHEADER header
+        = bitmapinfoheader_set(size, size, 1, 24, U_BI_RGB, static_cast<uint32_t>(bits.size()), 3780, 3780, 0, 0);
     PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
     if (stretchBlt)
         add(U_WMRDIBSTRETCHBLT_set(point(x, y), point(width, height), point(0, 0), point(size, size), U_SRCCOPY, info,

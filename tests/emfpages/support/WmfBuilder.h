@@ -8,7 +8,8 @@
 
 // Writes placeable Windows metafile fixtures with libUEMF, in tenths of a millimetre
 // (254 units per inch); colours are 0xRRGGBB.
-class WmfBuilder final {
+class WmfBuilder final
+{
 public:
     WmfBuilder(int widthMm, int heightMm);
     ~WmfBuilder();
