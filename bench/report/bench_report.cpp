@@ -10,8 +10,8 @@
 //   bench_report --one ROWS FOLDER            (one job; prints its peak memory)
 
 #include "evaluation/CsvExport.h"
-#include "evaluation/ReportPainter.h"
 #include "evaluation/TableReportBuilder.h"
+#include "evaluation/page/ReportPainter.h"
 #include "evaluation/pdf/ReportPdf.h"
 
 #include <QDir>

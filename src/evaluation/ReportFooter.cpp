@@ -1,8 +1,8 @@
 #include "evaluation/ReportFooter.h"
 
-#include "evaluation/ReportMetrics.h"
-#include "evaluation/ReportPage.h"
-#include "evaluation/ReportStyle.h"
+#include "evaluation/page/ReportMetrics.h"
+#include "evaluation/page/ReportPage.h"
+#include "evaluation/page/ReportStyle.h"
 
 void DrawPageFooter(ReportPage &aPage, int aPageNumber)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "evaluation/ReportData.h"
-#include "evaluation/ReportMetrics.h"
-#include "evaluation/ReportPage.h"
-#include "evaluation/ReportWordShapes.h"
+#include "evaluation/page/ReportMetrics.h"
+#include "evaluation/page/ReportPage.h"
+#include "evaluation/page/ReportWordShapes.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
 #include "evaluation/TextReportBuilder.h"
 
 #include "evaluation/ReportFooter.h"
-#include "evaluation/ReportMetrics.h"
-#include "evaluation/ReportStyle.h"
+#include "evaluation/page/ReportMetrics.h"
+#include "evaluation/page/ReportStyle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "evaluation/ReportData.h"
-#include "evaluation/ReportPage.h"
+#include "evaluation/page/ReportPage.h"
 
 // The text report on portrait pages: title and marked-up lines. What does not
 // fit above the foot of a page goes on further pages, which then carry the

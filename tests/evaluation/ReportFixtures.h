@@ -1,7 +1,7 @@
 #pragma once
 
 #include "evaluation/ReportData.h"
-#include "evaluation/ReportPage.h"
+#include "evaluation/page/ReportPage.h"
 
 #include <functional>
 

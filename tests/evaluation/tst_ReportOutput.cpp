@@ -1,8 +1,8 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
-#include "evaluation/ReportPainter.h"
 #include "evaluation/TableReportBuilder.h"
 #include "evaluation/TextReportBuilder.h"
+#include "evaluation/page/ReportPainter.h"
 #include "evaluation/pdf/ReportPdf.h"
 #include "platform/ScriptedPlatform.h"
 

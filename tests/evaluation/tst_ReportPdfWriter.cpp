@@ -1,8 +1,8 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
-#include "evaluation/FontTableData.h"
-#include "evaluation/ReportMetrics.h"
 #include "evaluation/TableReportBuilder.h"
+#include "evaluation/page/FontTableData.h"
+#include "evaluation/page/ReportMetrics.h"
 #include "evaluation/pdf/ReportPdf.h"
 #include "evaluation/pdf/ReportPdfFont.h"
 

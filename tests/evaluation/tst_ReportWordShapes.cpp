@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
-#include "evaluation/ReportMetrics.h"
-#include "evaluation/ReportSpaceRules.h"
-#include "evaluation/ReportWordShapes.h"
+#include "evaluation/page/ReportMetrics.h"
+#include "evaluation/page/ReportSpaceRules.h"
+#include "evaluation/page/ReportWordShapes.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
-#include "evaluation/ReportMetrics.h"
-#include "evaluation/ReportNumberShapes.h"
 #include "evaluation/TableReportBuilder.h"
+#include "evaluation/page/ReportMetrics.h"
+#include "evaluation/page/ReportNumberShapes.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "ReportFixtures.h"
 #include "TestRegistry.h"
-#include "evaluation/ReportMetrics.h"
 #include "evaluation/TextReportBuilder.h"
+#include "evaluation/page/ReportMetrics.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "evaluation/pdf/ReportPdf.h"
 
-#include "evaluation/ReportPage.h"
-#include "evaluation/ReportPainter.h"
+#include "evaluation/page/ReportPage.h"
+#include "evaluation/page/ReportPainter.h"
 #include "evaluation/pdf/ReportPdfWriter.h"
 #include "platform/Platform.h"
 

@@ -1,6 +1,6 @@
 #include "evaluation/pdf/ReportPdfFont.h"
 
-#include "evaluation/FontTableData.h"
+#include "evaluation/page/FontTableData.h"
 
 #include <hb-subset.h>
 #include <hb.h>

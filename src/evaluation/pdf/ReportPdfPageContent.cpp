@@ -1,7 +1,7 @@
 #include "evaluation/pdf/ReportPdfPageContent.h"
 
-#include "evaluation/ReportPage.h"
-#include "evaluation/ReportStyle.h"
+#include "evaluation/page/ReportPage.h"
+#include "evaluation/page/ReportStyle.h"
 #include "evaluation/pdf/ReportPdfTexts.h"
 
 #include <QPageLayout>

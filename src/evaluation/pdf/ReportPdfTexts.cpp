@@ -1,6 +1,6 @@
 #include "evaluation/pdf/ReportPdfTexts.h"
 
-#include "evaluation/ReportMetrics.h"
+#include "evaluation/page/ReportMetrics.h"
 
 bool ReportPdfTexts::add(const PageText &aText)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/ReportPage.h"
+#include "evaluation/page/ReportPage.h"
 #include "evaluation/pdf/ReportPdfFont.h"
 
 #include <QGlyphRun>

@@ -1,6 +1,6 @@
 #include "evaluation/pdf/ReportPdfWriter.h"
 
-#include "evaluation/ReportPage.h"
+#include "evaluation/page/ReportPage.h"
 #include "evaluation/pdf/ReportPdfFont.h"
 #include "evaluation/pdf/ReportPdfPageContent.h"
 #include "evaluation/pdf/ReportPdfStream.h"

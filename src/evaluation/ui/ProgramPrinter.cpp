@@ -1,7 +1,7 @@
 #include "evaluation/ui/ProgramPrinter.h"
 
 #include "evaluation/PrinterChoice.h"
-#include "evaluation/ReportPage.h"
+#include "evaluation/page/ReportPage.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>

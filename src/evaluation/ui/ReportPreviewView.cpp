@@ -1,7 +1,7 @@
 #include "evaluation/ui/ReportPreviewView.h"
 
-#include "evaluation/ReportPage.h"
-#include "evaluation/ReportPainter.h"
+#include "evaluation/page/ReportPage.h"
+#include "evaluation/page/ReportPainter.h"
 
 #include <QPainter>
 #include <QScrollBar>

@@ -1,10 +1,10 @@
 #include "evaluation/ui/ReportPrinting.h"
 
 #include "evaluation/PrinterChoice.h"
-#include "evaluation/ReportPage.h"
-#include "evaluation/ReportPainter.h"
 #include "evaluation/TableReportBuilder.h"
 #include "evaluation/TextReportBuilder.h"
+#include "evaluation/page/ReportPage.h"
+#include "evaluation/page/ReportPainter.h"
 #include "evaluation/pdf/ReportPdf.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "evaluation/ui/ReportThumbnails.h"
 
 #include "controls/HouseLook.h"
-#include "evaluation/ReportPage.h"
-#include "evaluation/ReportPainter.h"
+#include "evaluation/page/ReportPage.h"
+#include "evaluation/page/ReportPainter.h"
 
 #include <QAbstractListModel>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/ReportPage.h"
+#include "evaluation/page/ReportPage.h"
 
 #include <QFont>
 #include <QGlyphRun>

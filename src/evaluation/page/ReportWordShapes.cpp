@@ -1,6 +1,6 @@
-#include "evaluation/ReportWordShapes.h"
+#include "evaluation/page/ReportWordShapes.h"
 
-#include "evaluation/ReportSpaceRules.h"
+#include "evaluation/page/ReportSpaceRules.h"
 
 #include <cmath>
 

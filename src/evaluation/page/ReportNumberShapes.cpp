@@ -1,4 +1,4 @@
-#include "evaluation/ReportNumberShapes.h"
+#include "evaluation/page/ReportNumberShapes.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "evaluation/ReportMetrics.h"
-#include "evaluation/ReportNumberShapes.h"
+#include "evaluation/page/ReportMetrics.h"
+#include "evaluation/page/ReportNumberShapes.h"
 
 #include <QHash>
 #include <QRawFont>

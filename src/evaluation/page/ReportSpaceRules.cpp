@@ -1,6 +1,6 @@
-#include "evaluation/ReportSpaceRules.h"
+#include "evaluation/page/ReportSpaceRules.h"
 
-#include "evaluation/FontTableData.h"
+#include "evaluation/page/FontTableData.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,8 +1,8 @@
-#include "evaluation/ReportPainter.h"
+#include "evaluation/page/ReportPainter.h"
 
-#include "evaluation/ReportMetrics.h"
-#include "evaluation/ReportPage.h"
-#include "evaluation/ReportStyle.h"
+#include "evaluation/page/ReportMetrics.h"
+#include "evaluation/page/ReportPage.h"
+#include "evaluation/page/ReportStyle.h"
 
 #include <QGlyphRun>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/ReportMetrics.h"
+#include "evaluation/page/ReportMetrics.h"
 
 #include <QRawFont>
 

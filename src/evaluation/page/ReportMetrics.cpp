@@ -1,4 +1,4 @@
-#include "evaluation/ReportMetrics.h"
+#include "evaluation/page/ReportMetrics.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "evaluation/ReportPage.h"
+#include "evaluation/page/ReportPage.h"
 
-#include "evaluation/ReportMetrics.h"
+#include "evaluation/page/ReportMetrics.h"
 
 void ReportPage::addLine(QPoint from, QPoint to, const QColor &colour)
 {
