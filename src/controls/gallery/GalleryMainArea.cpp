@@ -1,4 +1,4 @@
-#include "GalleryMainArea.h"
+#include "controls/gallery/GalleryMainArea.h"
 
 #include "controls/BRVBlendPanel.h"
 #include "controls/BRVDsgCtrls.h"

@@ -1,6 +1,6 @@
-#include "GalleryWindow.h"
+#include "controls/gallery/GalleryWindow.h"
 
-#include "GalleryMainArea.h"
+#include "controls/gallery/GalleryMainArea.h"
 
 #include "controls/BRVDsgCtrls.h"
 #include "controls/BRVGraphics.h"

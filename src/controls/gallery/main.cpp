@@ -1,5 +1,5 @@
-#include "GalleryMainArea.h"
-#include "GalleryWindow.h"
+#include "controls/gallery/GalleryMainArea.h"
+#include "controls/gallery/GalleryWindow.h"
 
 #include "controls/BRVPopupMenu.h"
 #include "controls/BRVTileMenu.h"
