@@ -21,6 +21,7 @@
 #include "evaluation/ui/chart/PieChartView.h"
 #include "platform/Platform.h"
 #include "projects/ProjektRecords.h"
+#include "projects/ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -58,19 +59,12 @@ void TFrame_Auswertung::LadeBereiche()
 void TFrame_Auswertung::SelectBereich(const QString &aBereichID)
 {
     const QSignalBlocker block(ComboBox_Bereich);
-    for (int i = 1; i < ComboBox_Bereich->count(); ++i) {
-        if (ComboBox_Bereich->itemData(i).value<TBereichData>().BereichID == aBereichID && !aBereichID.isEmpty()) {
-            ComboBox_Bereich->setCurrentIndex(i);
-            return;
-        }
-    }
-    ComboBox_Bereich->setCurrentIndex(0);
+    ProjectChoices::selectChoice(ComboBox_Bereich, aBereichID);
 }
 
 QString TFrame_Auswertung::GetSelectedBereichID() const
 {
-    const int index = ComboBox_Bereich->currentIndex();
-    return index <= 0 ? QString() : ComboBox_Bereich->itemData(index).value<TBereichData>().BereichID;
+    return ProjectChoices::selectedChoice(ComboBox_Bereich);
 }
 
 void TFrame_Auswertung::ClearProjekte()

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "projects/ProjektRecords.h"
 #include "projects/ProjektTree.h"
+#include "projects/ui/ProjectChoices.h"
 #include "projects/ui/Unit_Frame_Aufgabe_Details.h"
 #include "projects/ui/Unit_Frame_Projekt_Details.h"
 
@@ -142,19 +143,12 @@ void TFrame_Projekte::LadeBereiche()
 void TFrame_Projekte::SelectBereich(const QString &aBereichID)
 {
     const QSignalBlocker block(ComboBox_Bereich);
-    for (int i = 1; i < ComboBox_Bereich->count(); ++i) {
-        if (ComboBox_Bereich->itemData(i).value<TBereichData>().BereichID == aBereichID) {
-            ComboBox_Bereich->setCurrentIndex(i);
-            return;
-        }
-    }
-    ComboBox_Bereich->setCurrentIndex(0);
+    ProjectChoices::selectChoice(ComboBox_Bereich, aBereichID);
 }
 
 QString TFrame_Projekte::GetSelectedBereichID() const
 {
-    const int index = ComboBox_Bereich->currentIndex();
-    return index <= 0 ? QString() : ComboBox_Bereich->itemData(index).value<TBereichData>().BereichID;
+    return ProjectChoices::selectedChoice(ComboBox_Bereich);
 }
 
 void TFrame_Projekte::reloadBereiche()
