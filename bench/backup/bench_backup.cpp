@@ -81,12 +81,12 @@ int main(int argc, char **argv)
 
     const double cpForth = plainCopy(file, dir.filePath(QStringLiteral("copy.db")));
     bool ok = false;
-    const double backupSeconds = secondsOf([&] { return BackupDatabase(DataFolder, backup) == TBackupStep::bsOk; }, ok);
+    const double backupSeconds = secondsOf([&] { return BackupDatabase(DataFolder, backup) == BackupStep::bsOk; }, ok);
     if (!ok)
         return 2;
     const double cpBack = plainCopy(backup + QStringLiteral("/Tempulin.db"), dir.filePath(QStringLiteral("copy2.db")));
     const double restoreSeconds
-        = secondsOf([&] { return RestoreDatabase(DataFolder, backup) == TBackupStep::bsOk; }, ok);
+        = secondsOf([&] { return RestoreDatabase(DataFolder, backup) == BackupStep::bsOk; }, ok);
     if (!ok)
         return 3;
     OpenMainConnection(file);

@@ -61,7 +61,7 @@ double cpuTimed(const std::function<void()> &work)
 
 void paintBenchmark()
 {
-    TPieChart chart;
+    PieChart chart;
     chart.Title = QStringLiteral("Alle Projekte");
     chart.SubTitle = QStringLiteral("Zeitraum 01.01.2026 - 31.12.2026");
     for (int i = 0; i < 500; ++i)
@@ -107,7 +107,7 @@ void runShell(const QString &file, const QString &sql)
 
 QString shellSql(const QDateTime &aVon, const QDateTime &aBis)
 {
-    TEvaluationScope scope;
+    EvaluationScope scope;
     scope.Von = aVon.date();
     scope.Bis = aBis.date();
     QString sql = EvaluationSQL(scope);

@@ -180,7 +180,7 @@ void homePage(const QString &aHome)
     ScriptedPlatform platform;
     setPlatform(&platform);
     OpenMainConnection(aHome + QStringLiteral("/docs/Tempulin/Tempulin.db"));
-    THomePageContent content;
+    HomePageContent content;
     const double query = medianMs(20, [&] { content = LadeHomePage(); });
     QImage page(900, 600, QImage::Format_RGB32);
     page.setDotsPerMeterX(3780);

@@ -67,32 +67,32 @@ bool renameOver(const QString &aFrom, const QString &aTo)
 
 } // namespace
 
-QString BackupStepMessage(TBackupStep aStep)
+QString BackupStepMessage(BackupStep aStep)
 {
     switch (aStep) {
-    case TBackupStep::bsOk:
+    case BackupStep::bsOk:
         return {};
-    case TBackupStep::bsSameFolder:
+    case BackupStep::bsSameFolder:
         return QStringLiteral("Backup- und Datenverzeichnis dürfen nicht identisch sein!");
-    case TBackupStep::bsDataFolderMissing:
+    case BackupStep::bsDataFolderMissing:
         return QStringLiteral("Datenverzeichnis wurde nicht gefunden!");
-    case TBackupStep::bsDatabaseMissing:
+    case BackupStep::bsDatabaseMissing:
         return QStringLiteral("Datenbankdatei wurde nicht gefunden!");
-    case TBackupStep::bsBackupFolderMissing:
+    case BackupStep::bsBackupFolderMissing:
         return withCauses(QStringLiteral("Verzeichnis für die Datensicherung konnte nicht angelegt werden!"));
-    case TBackupStep::bsCopyFailed:
+    case BackupStep::bsCopyFailed:
         return withCauses(QStringLiteral("Fehler beim Kopieren der Sicherungsdaten!"));
-    case TBackupStep::bsReplaceFailed:
+    case BackupStep::bsReplaceFailed:
         return withCauses(QStringLiteral("Fehler beim Entfernen alter Sicherungsdaten!"));
-    case TBackupStep::bsNoBackup:
+    case BackupStep::bsNoBackup:
         return QStringLiteral("Es wurden keine gesicherten Daten gefunden!");
-    case TBackupStep::bsBackupInvalid:
+    case BackupStep::bsBackupInvalid:
         return QStringLiteral("Die gesicherten Daten sind beschädigt oder keine Tempulin-Datenbank!");
-    case TBackupStep::bsRestoreCopyFailed:
+    case BackupStep::bsRestoreCopyFailed:
         return withCauses(QStringLiteral("Fehler beim Wiederherstellen der Daten!"));
-    case TBackupStep::bsCloseFailed:
+    case BackupStep::bsCloseFailed:
         return QStringLiteral("Datenbankverbindung konnte nicht beendet werden!");
-    case TBackupStep::bsRestoreReplaceFailed:
+    case BackupStep::bsRestoreReplaceFailed:
         return withCauses(QStringLiteral("Fehler beim Entfernen der aktuellen Daten!"));
     }
     return {};
@@ -108,7 +108,7 @@ bool IsSameFolder(const QString &aFolderA, const QString &aFolderB)
 bool IsSoundDatabase(const QString &aFile, bool aNeedTables)
 {
     try {
-        TReadOnlyDatabase db(aFile);
+        ReadOnlyDatabase db(aFile);
         if (!db.QuickCheckOk())
             return false;
         return !aNeedTables || db.HasProgramTables();
@@ -117,74 +117,74 @@ bool IsSoundDatabase(const QString &aFile, bool aNeedTables)
     }
 }
 
-TBackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFolder)
+BackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFolder)
 {
     if (IsSameFolder(aDataFolder, aBackupFolder))
-        return TBackupStep::bsSameFolder;
+        return BackupStep::bsSameFolder;
     if (!QFileInfo(aDataFolder).isDir())
-        return TBackupStep::bsDataFolderMissing;
+        return BackupStep::bsDataFolderMissing;
     const QString source = databaseIn(aDataFolder);
     if (!QFileInfo(source).isFile())
-        return TBackupStep::bsDatabaseMissing;
+        return BackupStep::bsDatabaseMissing;
     if (!makeLastLevel(aBackupFolder))
-        return TBackupStep::bsBackupFolderMissing;
+        return BackupStep::bsBackupFolderMissing;
     // A symbolic link may only now have shown both to be one folder, and the
     // new copy must never be renamed over the live file itself.
     if (IsSameFolder(aDataFolder, aBackupFolder) || isSameFile(source, databaseIn(aBackupFolder)))
-        return TBackupStep::bsSameFolder;
+        return BackupStep::bsSameFolder;
 
     const std::unique_ptr<QTemporaryFile> copy = reserveBeside(aBackupFolder);
     if (!copy)
-        return TBackupStep::bsCopyFailed;
+        return BackupStep::bsCopyFailed;
     try {
-        TReadOnlyDatabase(source).CopyInto(copy->fileName());
+        ReadOnlyDatabase(source).CopyInto(copy->fileName());
     } catch (...) {
-        return TBackupStep::bsCopyFailed;
+        return BackupStep::bsCopyFailed;
     }
     if (!SyncFile(copy->fileName()) || !IsSoundDatabase(copy->fileName(), true)
         || !TakeOverAccess(source, copy->fileName(), false))
-        return TBackupStep::bsCopyFailed;
+        return BackupStep::bsCopyFailed;
     if (!renameOver(copy->fileName(), databaseIn(aBackupFolder)))
-        return TBackupStep::bsReplaceFailed;
+        return BackupStep::bsReplaceFailed;
     copy->setAutoRemove(false);
     SyncFolder(aBackupFolder);
-    return TBackupStep::bsOk;
+    return BackupStep::bsOk;
 }
 
-TBackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFolder)
+BackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFolder)
 {
     if (IsSameFolder(aDataFolder, aBackupFolder))
-        return TBackupStep::bsSameFolder;
+        return BackupStep::bsSameFolder;
     const QString backup = databaseIn(aBackupFolder);
     if (!QFileInfo(backup).isFile())
-        return TBackupStep::bsNoBackup;
+        return BackupStep::bsNoBackup;
     const QString target = databaseIn(aDataFolder);
     if (isSameFile(backup, target))
-        return TBackupStep::bsSameFolder;
+        return BackupStep::bsSameFolder;
     if (!IsSoundDatabase(backup, true))
-        return TBackupStep::bsBackupInvalid;
+        return BackupStep::bsBackupInvalid;
     if (!QFileInfo(aDataFolder).isDir())
-        return TBackupStep::bsDataFolderMissing;
+        return BackupStep::bsDataFolderMissing;
 
     const std::unique_ptr<QTemporaryFile> copy = reserveBeside(aDataFolder);
     if (!copy || !CopyFileDurably(backup, copy->fileName()) || !IsSoundDatabase(copy->fileName(), true)
         || !TakeOverAccess(target, copy->fileName(), true))
-        return TBackupStep::bsRestoreCopyFailed;
+        return BackupStep::bsRestoreCopyFailed;
 
     CloseMainConnection();
     if (MainConnection().isOpen())
-        return TBackupStep::bsCloseFailed;
+        return BackupStep::bsCloseFailed;
 
     // The connection was open and closed cleanly, so a journal still lying
     // beside the file is stale; SQLite would play it into the restored file.
     const QString journal = target + QStringLiteral("-journal");
-    TBackupStep result = TBackupStep::bsOk;
+    BackupStep result = BackupStep::bsOk;
     if (QFileInfo::exists(journal) && !QFile::remove(journal))
-        result = TBackupStep::bsRestoreReplaceFailed;
+        result = BackupStep::bsRestoreReplaceFailed;
     else if (!renameOver(copy->fileName(), target))
-        result = TBackupStep::bsRestoreReplaceFailed;
+        result = BackupStep::bsRestoreReplaceFailed;
 
-    if (result != TBackupStep::bsOk) {
+    if (result != BackupStep::bsOk) {
         try {
             OpenExistingMainConnection();
         } catch (...) {
@@ -195,5 +195,5 @@ TBackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFo
     }
     copy->setAutoRemove(false);
     SyncFolder(aDataFolder);
-    return TBackupStep::bsOk;
+    return BackupStep::bsOk;
 }

@@ -8,7 +8,7 @@
 // temporary name beside its target and renamed over it as the last step.
 
 // The steps that can stop a backup or a restore; each has its own message.
-enum class TBackupStep {
+enum class BackupStep {
     bsOk,
     bsSameFolder, // backup and data folder, or the two database files, are one
     bsDataFolderMissing, // the data folder does not exist
@@ -24,7 +24,7 @@ enum class TBackupStep {
 };
 
 // The message the user sees for a failed step; empty for bsOk.
-QString BackupStepMessage(TBackupStep aStep);
+QString BackupStepMessage(BackupStep aStep);
 
 // True when both texts name one folder: equal once cleaned, or one folder of
 // the file system under two names (symbolic links, "/a/./b", trailing
@@ -36,14 +36,14 @@ bool IsSameFolder(const QString &aFolderA, const QString &aFolderB);
 // level of aBackupFolder is created: a missing parent is most likely a drive
 // that is not mounted, and the copy must not land on the disk below it. The
 // live connection stays open.
-TBackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFolder);
+BackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFolder);
 
 // Replaces aDataFolder's "Tempulin.db" by the checked copy from aBackupFolder;
 // the new file keeps the permission bits, and where permitted the group, of
 // the one it replaces. The main connection is closed for the exchange; on
 // failure the current file is left as it was and the connection is opened on
 // it again.
-TBackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFolder);
+BackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFolder);
 
 // "ok" from SQLite's quick check, and, with aNeedTables, the program's six
 // tables present. Opens the file read-only and never creates it.

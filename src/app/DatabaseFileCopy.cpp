@@ -50,7 +50,7 @@ mode_t newDatabaseMode()
 
 } // namespace
 
-TReadOnlyDatabase::TReadOnlyDatabase(const QString &aFile)
+ReadOnlyDatabase::ReadOnlyDatabase(const QString &aFile)
     : FName(QStringLiteral("ReadOnly%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FName);
@@ -64,7 +64,7 @@ TReadOnlyDatabase::TReadOnlyDatabase(const QString &aFile)
     }
 }
 
-TReadOnlyDatabase::~TReadOnlyDatabase()
+ReadOnlyDatabase::~ReadOnlyDatabase()
 {
     {
         QSqlDatabase db = QSqlDatabase::database(FName, false);
@@ -73,7 +73,7 @@ TReadOnlyDatabase::~TReadOnlyDatabase()
     QSqlDatabase::removeDatabase(FName);
 }
 
-bool TReadOnlyDatabase::QuickCheckOk()
+bool ReadOnlyDatabase::QuickCheckOk()
 {
     QSqlQuery query(QSqlDatabase::database(FName, false));
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
@@ -81,7 +81,7 @@ bool TReadOnlyDatabase::QuickCheckOk()
     return query.value(0).toString() == QLatin1String("ok") && !query.next();
 }
 
-bool TReadOnlyDatabase::HasProgramTables()
+bool ReadOnlyDatabase::HasProgramTables()
 {
     QSqlQuery query(QSqlDatabase::database(FName, false));
     if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = :name")))
@@ -94,7 +94,7 @@ bool TReadOnlyDatabase::HasProgramTables()
     return true;
 }
 
-void TReadOnlyDatabase::CopyInto(const QString &aTarget)
+void ReadOnlyDatabase::CopyInto(const QString &aTarget)
 {
     QSqlQuery query(QSqlDatabase::database(FName, false));
     if (!query.prepare(QStringLiteral("VACUUM INTO :target")))

@@ -8,13 +8,13 @@
 // A private connection to one database file, opened read-only: it never
 // creates the file and never changes it. Throws TDatabaseError when the file
 // cannot be opened.
-class TReadOnlyDatabase final
+class ReadOnlyDatabase final
 {
 public:
-    explicit TReadOnlyDatabase(const QString &aFile);
-    ~TReadOnlyDatabase();
-    TReadOnlyDatabase(const TReadOnlyDatabase &) = delete;
-    TReadOnlyDatabase &operator=(const TReadOnlyDatabase &) = delete;
+    explicit ReadOnlyDatabase(const QString &aFile);
+    ~ReadOnlyDatabase();
+    ReadOnlyDatabase(const ReadOnlyDatabase &) = delete;
+    ReadOnlyDatabase &operator=(const ReadOnlyDatabase &) = delete;
 
     // SQLite's quick check answers "ok".
     bool QuickCheckOk();

@@ -5,7 +5,7 @@
 #include "projects/ui/Unit_Frame_Projekte.h"
 #include "tracking/ui/Unit_Frame_Tracking.h"
 
-TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner)
+FrameBase *CreateProgramFrame(FrameClass aFrameClass, QWidget *owner)
 {
     switch (aFrameClass) {
     case fcTracking:

@@ -93,8 +93,8 @@ void TDLG_Backup::SetControlsEnabled(bool aEnabled)
 bool TDLG_Backup::DoBackup()
 {
     TBusyCursor busy;
-    const TBackupStep step = BackupDatabase(DataFolder, BackupPath);
-    if (step == TBackupStep::bsOk)
+    const BackupStep step = BackupDatabase(DataFolder, BackupPath);
+    if (step == BackupStep::bsOk)
         return true;
     platform().messageDlg(BackupStepMessage(step), mtError, mbOK);
     return false;
@@ -103,8 +103,8 @@ bool TDLG_Backup::DoBackup()
 bool TDLG_Backup::DoRestore()
 {
     TBusyCursor busy;
-    const TBackupStep step = RestoreDatabase(DataFolder, BackupPath);
-    if (step == TBackupStep::bsOk)
+    const BackupStep step = RestoreDatabase(DataFolder, BackupPath);
+    if (step == BackupStep::bsOk)
         return true;
     platform().messageDlg(BackupStepMessage(step), mtError, mbOK);
     return false;

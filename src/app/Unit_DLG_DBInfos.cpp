@@ -66,7 +66,7 @@ void TDLG_DBInfos::LoadDBInfo()
     Label_Projekte->setText(QStringLiteral("Projekte: "));
     Label_Aufgaben->setText(QStringLiteral("Aufgaben: "));
     Label_Erfassungen->setText(QStringLiteral("Erfassungen: "));
-    const TDBCounts counts = LoadDBCounts();
+    const DBCounts counts = LoadDBCounts();
     Label_Personen->setText(Label_Personen->text() + counts.Personen);
     Label_Bereiche->setText(Label_Bereiche->text() + counts.Bereiche);
     Label_Projekte->setText(Label_Projekte->text() + counts.Projekte);

@@ -20,7 +20,7 @@ TDLG_Settings::TDLG_Settings(QWidget *parent)
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_CancelClick);
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_HelpClick);
-    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
+    new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
     FormCreate();
 }
 

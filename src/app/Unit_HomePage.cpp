@@ -58,15 +58,15 @@ QColor projectColour(const QString &aColourText)
 {
     if (aColourText.trimmed().isEmpty())
         return TextColour;
-    const std::optional<TColor> colour = TextToColor(aColourText);
+    const std::optional<ColorValue> colour = TextToColor(aColourText);
     return colour ? ToQColor(*colour) : TextColour;
 }
 
 } // namespace
 
-THomePageContent LadeHomePage()
+HomePageContent LadeHomePage()
 {
-    THomePageContent content;
+    HomePageContent content;
     {
         TQuery query(sLatestEntries);
         query.Exec();
@@ -82,7 +82,7 @@ THomePageContent LadeHomePage()
     return content;
 }
 
-int HomePageHeight(const THomePageContent &aContent, qreal aDotsPerInch)
+int HomePageHeight(const HomePageContent &aContent, qreal aDotsPerInch)
 {
     const int l = lineHeight(aDotsPerInch);
     const int entries = aContent.Erfassungen.isEmpty() ? 2 : int(aContent.Erfassungen.size()) + 1;
@@ -90,7 +90,7 @@ int HomePageHeight(const THomePageContent &aContent, qreal aDotsPerInch)
     return Margin + (2 + entries + 2 + tasks) * l + Margin;
 }
 
-void PaintHomePage(QImage &aImage, const THomePageContent &aContent)
+void PaintHomePage(QImage &aImage, const HomePageContent &aContent)
 {
     aImage.fill(HouseLook::color(HouseLook::WindowBack));
     QPainter painter(&aImage);
@@ -125,7 +125,7 @@ void PaintHomePage(QImage &aImage, const THomePageContent &aContent)
 
     draw(x, y, QStringLiteral("Nicht abgeschlossene Aufgaben"), heading, HeadingColour);
     y += 2 * l;
-    for (const THomePageTask &task : aContent.Aufgaben) {
+    for (const HomePageTask &task : aContent.Aufgaben) {
         const int width = draw(x, y, task.Projektname, text, task.Farbe);
         draw(x + width, y, QStringLiteral(" : ") + task.Bezeichnung, text, TextColour);
         y += l;

@@ -53,15 +53,15 @@ QString SettingsNotWritableText(const QString &aIniFilePath)
         + QStringLiteral("\"\r\n\r\nÄnderungen an den Einstellungen gehen beim Beenden verloren.");
 }
 
-TWindowPlacement ReadProgramSettings(const QSize &screen)
+WindowPlacement ReadProgramSettings(const QSize &screen)
 {
     const int printers = int(platform().printerNames().size());
-    const TWindowPlacement placement = ReadSettings(screen, printers);
+    const WindowPlacement placement = ReadSettings(screen, printers);
     PrinterChoice::NoticeNoPrinter(printers);
     return placement;
 }
 
-bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement)
+bool SettleFoldersAndSettings(const QSize &screen, WindowPlacement &placement)
 {
     ProgramFolder = platform().programFolder();
     HelpFilePath = HelpFolder() + QStringLiteral("/index.html");

@@ -22,12 +22,12 @@ QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const 
 
 // Reads the settings file (ReadSettings) and then shows the no-printer message
 // when the system has no printer and it was not shown before.
-TWindowPlacement ReadProgramSettings(const QSize &screen);
+WindowPlacement ReadProgramSettings(const QSize &screen);
 
 // Sets ProgramFolder, HelpFilePath, SettingsFolder, ProgramDataFolder and
 // IniFilePath, creating the folders; reads the settings file into placement.
 // A settings file that cannot be written is reported and the start goes on.
-bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement);
+bool SettleFoldersAndSettings(const QSize &screen, WindowPlacement &placement);
 
 // Sets DataFolder and DatabaseFile, creating the folder, and opens (or creates)
 // the database as the program's one connection.

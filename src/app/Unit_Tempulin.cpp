@@ -27,7 +27,7 @@
 
 namespace {
 
-QString TopBarTextOf(TFrameClass aFrameClass)
+QString TopBarTextOf(FrameClass aFrameClass)
 {
     switch (aFrameClass) {
     case fcTracking:
@@ -44,13 +44,13 @@ QString TopBarTextOf(TFrameClass aFrameClass)
 
 } // namespace
 
-TForm_Tempulin::TForm_Tempulin(QWidget *parent, TFrameFactory aFrameFactory)
+TForm_Tempulin::TForm_Tempulin(QWidget *parent, FrameFactory aFrameFactory)
     : QMainWindow(parent)
     , FFrameFactory(std::move(aFrameFactory))
 {
     setObjectName(QStringLiteral("Form_Tempulin"));
     BuildComponents();
-    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) {
+    new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) {
         FormKeyDown(aKey, aModifiers);
         return false; // the focused control receives the key as well
     });
@@ -152,10 +152,10 @@ void TForm_Tempulin::FormActivate()
         TDLG_Tracking::SaveStoppedPeriod(this);
 }
 
-void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
+void TForm_Tempulin::ShowFrame(FrameClass aFrameClass)
 {
     if (!FActiveFrame || FActiveFrameClass != aFrameClass) {
-        TFrameBase *frame = nullptr;
+        FrameBase *frame = nullptr;
         try {
             frame = FFrameFactory ? FFrameFactory(aFrameClass, Panel_Frame) : nullptr;
         } catch (...) {
@@ -184,7 +184,7 @@ void TForm_Tempulin::FreeActiveFrame()
 {
     if (!FActiveFrame)
         return;
-    TFrameBase *frame = FActiveFrame;
+    FrameBase *frame = FActiveFrame;
     FActiveFrame = nullptr;
     delete frame;
 }

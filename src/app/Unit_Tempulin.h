@@ -25,7 +25,7 @@ class TForm_Tempulin final : public QMainWindow
     Q_DISABLE_COPY_MOVE(TForm_Tempulin)
 
 public:
-    explicit TForm_Tempulin(QWidget *parent = nullptr, TFrameFactory aFrameFactory = CreateProgramFrame);
+    explicit TForm_Tempulin(QWidget *parent = nullptr, FrameFactory aFrameFactory = CreateProgramFrame);
     ~TForm_Tempulin() override;
 
     // The start-up steps; false when the program must end (the user was told why).
@@ -33,7 +33,7 @@ public:
     // Shows the window as the settings file placed it.
     void ShowAsPlaced();
 
-    void ShowFrame(TFrameClass aFrameClass);
+    void ShowFrame(FrameClass aFrameClass);
     void FreeActiveFrame();
     void DispatchFrameKey(TFrameKeyTyp aKeyTyp);
     void ShowHelpContext(int aTopic);
@@ -42,7 +42,7 @@ public:
     // shutdown steps still write the settings.
     void EndProgramAfterDialog();
 
-    TFrameBase *ActiveFrame() const { return FActiveFrame; }
+    FrameBase *ActiveFrame() const { return FActiveFrame; }
     QString TopBarText() const;
     TBRVTileMenu *TileMenu() const { return BRVTileMenu1; }
 
@@ -86,15 +86,15 @@ private:
     void SetTopBarText(const QString &aText);
     bool TrackingFrameActive() const;
 
-    TFrameFactory FFrameFactory;
-    QPointer<TFrameBase> FActiveFrame;
+    FrameFactory FFrameFactory;
+    QPointer<FrameBase> FActiveFrame;
     // What FActiveFrame was built as; meaningless while there is none.
-    TFrameClass FActiveFrameClass = fcTracking;
+    FrameClass FActiveFrameClass = fcTracking;
     bool FFirstStart = false;
     bool FSettingsRead = false;
     bool FDestroyed = false;
     bool FEndWithoutQuestion = false;
-    TWindowPlacement FPlacement;
+    WindowPlacement FPlacement;
 
     TVistaGradPanel *VGradPanel_Home = nullptr;
     QWidget *Panel_Frame = nullptr;

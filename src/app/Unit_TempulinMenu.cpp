@@ -160,7 +160,7 @@ void TForm_Tempulin::BRVTileMenu1HideMenu()
 void TForm_Tempulin::BlendPanel_MenuBlendIn()
 {
     RunGuarded([this] {
-        const THomePageContent content = LadeHomePage();
+        const HomePageContent content = LadeHomePage();
         const QScreen *screen = Image_BlendInfo->screen();
         const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
         const qreal ratio = Image_BlendInfo->devicePixelRatioF();
@@ -198,7 +198,7 @@ void TForm_Tempulin::BlendPanel_MenuResize()
 
 void TForm_Tempulin::BRVTileMenu1ItemClick(int Index)
 {
-    switch (static_cast<TTileMenuEntry>(Index)) {
+    switch (static_cast<TileMenuEntry>(Index)) {
     case tmeTempulin:
         ShowFrame(fcTracking);
         break;

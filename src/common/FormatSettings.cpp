@@ -212,24 +212,24 @@ std::optional<QTime> ParseTime(const QString &aText)
     return time;
 }
 
-std::optional<TWallClock> ParseWallClock(const QString &aText)
+std::optional<WallClock> ParseWallClock(const QString &aText)
 {
     Scanner in(aText);
     if (const std::optional<QDate> date = scanDate(in, DateOrder::DayMonthYear, QLatin1Char('.'))) {
         if (in.atEnd())
-            return TWallClock {*date, QTime(0, 0)};
+            return WallClock {*date, QTime(0, 0)};
         const std::optional<QTime> time = scanTime(in);
         if (time && in.atEnd())
-            return TWallClock {*date, *time};
+            return WallClock {*date, *time};
     }
     if (const std::optional<QTime> time = ParseTime(aText))
-        return TWallClock {QDate(1899, 12, 30), *time};
+        return WallClock {QDate(1899, 12, 30), *time};
     return std::nullopt;
 }
 
 std::optional<QDateTime> ParseDateTime(const QString &aText)
 {
-    if (const std::optional<TWallClock> read = ParseWallClock(aText))
+    if (const std::optional<WallClock> read = ParseWallClock(aText))
         return QDateTime(read->Date, read->Time);
     return std::nullopt;
 }

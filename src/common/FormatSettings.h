@@ -35,11 +35,11 @@ std::optional<QTime> ParseTime(const QString &aText);
 std::optional<QDateTime> ParseDateTime(const QString &aText);
 // The same reading as a date and a time of the wall clock. No time zone is
 // consulted, which makes it the cheap form for arithmetic on many texts.
-struct TWallClock {
+struct WallClock {
     QDate Date;
     QTime Time;
 };
-std::optional<TWallClock> ParseWallClock(const QString &aText);
+std::optional<WallClock> ParseWallClock(const QString &aText);
 // Year, month and day separated by "-", read with the same leniency.
 std::optional<QDate> ParseIsoDate(const QString &aText);
 

@@ -18,10 +18,10 @@ const QString sPrinter = QStringLiteral("PRINTER");
 const QSize mainWindowSize(1000, 700);
 } // namespace
 
-TWindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section, const QSize &screen,
+WindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section, const QSize &screen,
                                      const QSize &defaultSize)
 {
-    TWindowPlacement p;
+    WindowPlacement p;
     p.Maximized = ini.ReadBool(section, QStringLiteral("Maximized"), false);
     p.Left = ini.ReadInteger(section, QStringLiteral("Left"), screen.width() / 2 - defaultSize.width() / 2);
     p.Top = ini.ReadInteger(section, QStringLiteral("Top"), screen.height() / 2 - defaultSize.height() / 2);
@@ -32,7 +32,7 @@ TWindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section,
     return p;
 }
 
-void WriteWindowPlacement(IniFile &ini, const QString &section, const TWindowPlacement &placement)
+void WriteWindowPlacement(IniFile &ini, const QString &section, const WindowPlacement &placement)
 {
     if (placement.Maximized) {
         ini.WriteBool(section, QStringLiteral("Maximized"), true);
@@ -45,10 +45,10 @@ void WriteWindowPlacement(IniFile &ini, const QString &section, const TWindowPla
     ini.WriteInteger(section, QStringLiteral("Height"), placement.Height);
 }
 
-TWindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
+WindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
 {
     const IniFile ini(IniFilePath);
-    const TWindowPlacement placement = ReadWindowPlacement(ini, sWindow, screen, mainWindowSize);
+    const WindowPlacement placement = ReadWindowPlacement(ini, sWindow, screen, mainWindowSize);
 
     ShowWelcome = ini.ReadBool(sProgram, QStringLiteral("Start"), true);
     LastTrackingTaskID = ini.ReadString(sTracking, QStringLiteral("ID"), QString());
@@ -69,7 +69,7 @@ TWindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
     return placement;
 }
 
-void WriteSettings(const TWindowPlacement &placement)
+void WriteSettings(const WindowPlacement &placement)
 {
     IniFile ini(IniFilePath);
     WriteWindowPlacement(ini, sWindow, placement);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Where a window stands, as the settings file keeps it.
-struct TWindowPlacement {
+struct WindowPlacement {
     bool Maximized = false;
     int Left = 0;
     int Top = 0;

@@ -2,7 +2,7 @@
 
 #include "contacts/PersonTexts.h"
 #include "data/TQuery.h"
-#include "data/TRowReader.h"
+#include "data/RowReader.h"
 #include "data/TTransaction.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 const QString sTable = QStringLiteral("Personen");
 const QString sKeyColumn = QStringLiteral("Person_ID");
 
-void bindPerson(TQuery &query, const TPersonRecord &person)
+void bindPerson(TQuery &query, const PersonRecord &person)
 {
     query.Bind(QStringLiteral("Art"), person.Art)
         .Bind(QStringLiteral("Firma"), person.Firma)
@@ -39,14 +39,14 @@ int positionOf(const QString &text)
 
 } // namespace
 
-std::optional<TPersonRecord> LoadPersonRecord(const QString &aPersonID)
+std::optional<PersonRecord> LoadPersonRecord(const QString &aPersonID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Personen WHERE Person_ID = :PersonID"));
     query.Bind(QStringLiteral("PersonID"), aPersonID).Exec();
     if (!query.Next())
         return std::nullopt;
     const auto text = [&query](const char *column) { return query.AsText(QLatin1String(column)); };
-    TPersonRecord person;
+    PersonRecord person;
     person.Art = PersonArtIndex(text("Art"));
     person.Firma = text("Firma");
     person.Anrede = text("Anrede");
@@ -66,7 +66,7 @@ std::optional<TPersonRecord> LoadPersonRecord(const QString &aPersonID)
     return person;
 }
 
-TSaveResult SavePersonRecord(const QString &aPersonID, const TPersonRecord &aPerson)
+SaveResult SavePersonRecord(const QString &aPersonID, const PersonRecord &aPerson)
 {
     if (aPersonID.isEmpty()) {
         return InsertNewRecord(
@@ -110,19 +110,19 @@ bool DeletePersonRecord(const QString &aPersonID)
     return true;
 }
 
-QList<TPersonRow> LoadPersonRows()
+QList<PersonRow> LoadPersonRows()
 {
     // Ten thousand persons: stepped off the statement, converting only the
     // columns the list shows, each value once.
-    TRowReader reader(QStringLiteral("SELECT * FROM Personen ORDER BY PositionNr"));
+    RowReader reader(QStringLiteral("SELECT * FROM Personen ORDER BY PositionNr"));
     const int id = reader.Column(QStringLiteral("Person_ID")), position = reader.Column(QStringLiteral("PositionNr")),
               art = reader.Column(QStringLiteral("Art")), firma = reader.Column(QStringLiteral("Firma")),
               vorname = reader.Column(QStringLiteral("Vorname")), nachname = reader.Column(QStringLiteral("Nachname")),
               strasse = reader.Column(QStringLiteral("Strasse")), plz = reader.Column(QStringLiteral("Plz")),
               ort = reader.Column(QStringLiteral("Ort"));
-    QList<TPersonRow> rows;
+    QList<PersonRow> rows;
     while (reader.Next()) {
-        TPersonRow row;
+        PersonRow row;
         row.Data.PersonID = reader.Text(id);
         row.Data.PositionNr = positionOf(reader.Text(position));
         row.Art = PersonArtText(reader.Text(art));

@@ -24,10 +24,10 @@ namespace BRVAccessible {
 namespace {
 
 // The bar itself has nothing to say beyond being a tool bar; its buttons speak.
-class TAccessibleToolBar final : public QAccessibleWidget
+class AccessibleToolBar final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleToolBar(QWidget *aBar)
+    explicit AccessibleToolBar(QWidget *aBar)
         : QAccessibleWidget(aBar, QAccessible::ToolBar)
     { }
 };
@@ -50,31 +50,31 @@ void Install()
 QAccessibleInterface *Factory(const QString &, QObject *aObject)
 {
     if (aObject && aObject == qApp)
-        return new TAccessibleApplication;
+        return new AccessibleApplication;
     if (!aObject || !aObject->isWidgetType())
         return nullptr;
     if (auto *popup = qobject_cast<TBRVPopupMenu *>(aObject))
-        return new TAccessiblePopupMenu(popup);
+        return new AccessiblePopupMenu(popup);
     if (auto *menu = qobject_cast<TBRVTileMenu *>(aObject))
-        return new TAccessibleTileMenu(menu);
+        return new AccessibleTileMenu(menu);
     if (auto *item = qobject_cast<TTileMenuItem *>(aObject))
-        return new TAccessibleTileMenuItem(item);
+        return new AccessibleTileMenuItem(item);
     if (auto *close = qobject_cast<TTileMenuButton *>(aObject))
-        return new TAccessibleTileMenuButton(close);
+        return new AccessibleTileMenuButton(close);
     if (auto *bar = qobject_cast<TBRVToolBar *>(aObject))
-        return new TAccessibleToolBar(bar);
-    if (auto *tool = qobject_cast<TBRVToolButton *>(aObject))
-        return new TAccessibleToolButton(tool);
+        return new AccessibleToolBar(bar);
+    if (auto *tool = qobject_cast<BRVToolButton *>(aObject))
+        return new AccessibleToolButton(tool);
     if (auto *button = qobject_cast<TVistaQuadButton *>(aObject))
-        return new TAccessibleQuadButton(button);
+        return new AccessibleQuadButton(button);
     if (auto *box = qobject_cast<TVistaQuadCheckBox *>(aObject))
-        return new TAccessibleQuadCheckBox(box);
+        return new AccessibleQuadCheckBox(box);
     if (auto *link = qobject_cast<TBRVLinkLabel *>(aObject))
-        return new TAccessibleLinkLabel(link);
+        return new AccessibleLinkLabel(link);
     if (auto *panel = qobject_cast<TVistaGradPanel *>(aObject))
-        return new TAccessibleGradPanel(panel);
+        return new AccessibleGradPanel(panel);
     if (auto *line = qobject_cast<TBRVSnapLine *>(aObject))
-        return new TAccessibleSnapLine(line);
+        return new AccessibleSnapLine(line);
     return nullptr;
 }
 

@@ -27,17 +27,17 @@ QStringList withPress(const QWidget *aWidget, QStringList aNames, const QString 
 
 // --- quad button ----------------------------------------------------------------
 
-TAccessibleQuadButton::TAccessibleQuadButton(TVistaQuadButton *aButton)
+AccessibleQuadButton::AccessibleQuadButton(TVistaQuadButton *aButton)
     : QAccessibleWidget(aButton, QAccessible::Button)
 { }
 
-TVistaQuadButton *TAccessibleQuadButton::Button() const
+TVistaQuadButton *AccessibleQuadButton::Button() const
 {
     return static_cast<TVistaQuadButton *>(widget());
 }
 
 // A picture button without caption is named by its hint.
-QString TAccessibleQuadButton::text(QAccessible::Text aText) const
+QString AccessibleQuadButton::text(QAccessible::Text aText) const
 {
     const QString caption = SpokenText(Button()->Caption());
     switch (aText) {
@@ -50,7 +50,7 @@ QString TAccessibleQuadButton::text(QAccessible::Text aText) const
     }
 }
 
-QAccessible::State TAccessibleQuadButton::state() const
+QAccessible::State AccessibleQuadButton::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = Button()->Downed();
@@ -58,12 +58,12 @@ QAccessible::State TAccessibleQuadButton::state() const
     return state;
 }
 
-QStringList TAccessibleQuadButton::actionNames() const
+QStringList AccessibleQuadButton::actionNames() const
 {
     return withPress(widget(), QAccessibleWidget::actionNames(), pressAction());
 }
 
-void TAccessibleQuadButton::doAction(const QString &aAction)
+void AccessibleQuadButton::doAction(const QString &aAction)
 {
     if (aAction == pressAction())
         PressLater(Button(), [button = Button()] { button->Click(); });
@@ -73,28 +73,28 @@ void TAccessibleQuadButton::doAction(const QString &aAction)
 
 // --- quad check box ---------------------------------------------------------------
 
-TAccessibleQuadCheckBox::TAccessibleQuadCheckBox(TVistaQuadCheckBox *aBox)
+AccessibleQuadCheckBox::AccessibleQuadCheckBox(TVistaQuadCheckBox *aBox)
     : QAccessibleWidget(aBox, QAccessible::CheckBox)
 { }
 
-TVistaQuadCheckBox *TAccessibleQuadCheckBox::Box() const
+TVistaQuadCheckBox *AccessibleQuadCheckBox::Box() const
 {
     return static_cast<TVistaQuadCheckBox *>(widget());
 }
 
-QAccessible::Role TAccessibleQuadCheckBox::role() const
+QAccessible::Role AccessibleQuadCheckBox::role() const
 {
     return Box()->RadioCheck ? QAccessible::RadioButton : QAccessible::CheckBox;
 }
 
-QString TAccessibleQuadCheckBox::text(QAccessible::Text aText) const
+QString AccessibleQuadCheckBox::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
         return GivenOr(widget(), aText, SpokenText(Box()->Caption()));
     return QAccessibleWidget::text(aText);
 }
 
-QAccessible::State TAccessibleQuadCheckBox::state() const
+QAccessible::State AccessibleQuadCheckBox::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.checkable = true;
@@ -102,7 +102,7 @@ QAccessible::State TAccessibleQuadCheckBox::state() const
     return state;
 }
 
-QStringList TAccessibleQuadCheckBox::actionNames() const
+QStringList AccessibleQuadCheckBox::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
     if (widget()->isEnabled())
@@ -110,7 +110,7 @@ QStringList TAccessibleQuadCheckBox::actionNames() const
     return names;
 }
 
-void TAccessibleQuadCheckBox::doAction(const QString &aAction)
+void AccessibleQuadCheckBox::doAction(const QString &aAction)
 {
     if (aAction == pressAction() || aAction == toggleAction())
         PressLater(Box(), [box = Box()] { box->Click(); });
@@ -120,16 +120,16 @@ void TAccessibleQuadCheckBox::doAction(const QString &aAction)
 
 // --- link labels --------------------------------------------------------------------
 
-TAccessibleLinkLabel::TAccessibleLinkLabel(TBRVLinkLabel *aLabel)
+AccessibleLinkLabel::AccessibleLinkLabel(TBRVLinkLabel *aLabel)
     : QAccessibleWidget(aLabel, QAccessible::Link)
 { }
 
-TBRVLinkLabel *TAccessibleLinkLabel::Label() const
+TBRVLinkLabel *AccessibleLinkLabel::Label() const
 {
     return static_cast<TBRVLinkLabel *>(widget());
 }
 
-QString TAccessibleLinkLabel::text(QAccessible::Text aText) const
+QString AccessibleLinkLabel::text(QAccessible::Text aText) const
 {
     switch (aText) {
     case QAccessible::Name:
@@ -141,7 +141,7 @@ QString TAccessibleLinkLabel::text(QAccessible::Text aText) const
     }
 }
 
-QAccessible::State TAccessibleLinkLabel::state() const
+QAccessible::State AccessibleLinkLabel::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.linked = true;
@@ -149,12 +149,12 @@ QAccessible::State TAccessibleLinkLabel::state() const
     return state;
 }
 
-QStringList TAccessibleLinkLabel::actionNames() const
+QStringList AccessibleLinkLabel::actionNames() const
 {
     return withPress(widget(), QAccessibleWidget::actionNames(), pressAction());
 }
 
-void TAccessibleLinkLabel::doAction(const QString &aAction)
+void AccessibleLinkLabel::doAction(const QString &aAction)
 {
     if (aAction == pressAction() && widget()->isEnabled())
         PressLater(Label(), [label = Label()] { label->Click(); });
@@ -164,16 +164,16 @@ void TAccessibleLinkLabel::doAction(const QString &aAction)
 
 // --- gradient panel -----------------------------------------------------------------
 
-TAccessibleGradPanel::TAccessibleGradPanel(TVistaGradPanel *aPanel)
+AccessibleGradPanel::AccessibleGradPanel(TVistaGradPanel *aPanel)
     : QAccessibleWidget(aPanel, QAccessible::StaticText)
 { }
 
-TVistaGradPanel *TAccessibleGradPanel::Panel() const
+TVistaGradPanel *AccessibleGradPanel::Panel() const
 {
     return static_cast<TVistaGradPanel *>(widget());
 }
 
-QString TAccessibleGradPanel::text(QAccessible::Text aText) const
+QString AccessibleGradPanel::text(QAccessible::Text aText) const
 {
     switch (aText) {
     case QAccessible::Name:
@@ -185,7 +185,7 @@ QString TAccessibleGradPanel::text(QAccessible::Text aText) const
     }
 }
 
-QStringList TAccessibleGradPanel::actionNames() const
+QStringList AccessibleGradPanel::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
     if (Panel()->HasClickHandler() && Panel()->isVisible())
@@ -193,7 +193,7 @@ QStringList TAccessibleGradPanel::actionNames() const
     return names;
 }
 
-void TAccessibleGradPanel::doAction(const QString &aAction)
+void AccessibleGradPanel::doAction(const QString &aAction)
 {
     if (aAction == pressAction() && Panel()->HasClickHandler())
         PressLater(Panel(), [panel = Panel()] { panel->Click(); });
@@ -203,12 +203,12 @@ void TAccessibleGradPanel::doAction(const QString &aAction)
 
 // --- snap line ------------------------------------------------------------------------
 
-TAccessibleSnapLine::TAccessibleSnapLine(TBRVSnapLine *aLine)
+AccessibleSnapLine::AccessibleSnapLine(TBRVSnapLine *aLine)
     : QAccessibleWidget(aLine, QAccessible::Button)
 { }
 
 // The hint says what the next click does ("Thumbnails einblenden").
-QString TAccessibleSnapLine::text(QAccessible::Text aText) const
+QString AccessibleSnapLine::text(QAccessible::Text aText) const
 {
     auto *line = static_cast<TBRVSnapLine *>(widget());
     if (aText == QAccessible::Name)
@@ -218,12 +218,12 @@ QString TAccessibleSnapLine::text(QAccessible::Text aText) const
     return QAccessibleWidget::text(aText);
 }
 
-QStringList TAccessibleSnapLine::actionNames() const
+QStringList AccessibleSnapLine::actionNames() const
 {
     return withPress(widget(), QAccessibleWidget::actionNames(), pressAction());
 }
 
-void TAccessibleSnapLine::doAction(const QString &aAction)
+void AccessibleSnapLine::doAction(const QString &aAction)
 {
     auto *line = static_cast<TBRVSnapLine *>(widget());
     if (aAction == pressAction() && line->isEnabled())

@@ -9,7 +9,7 @@ class TBRVLinkLabel;
 class TBRVPopupMenu;
 class TBRVSnapLine;
 class TBRVTileMenu;
-class TBRVToolButton;
+class BRVToolButton;
 class TTileMenuButton;
 class TTileMenuItem;
 class TVistaGradPanel;
@@ -21,17 +21,17 @@ class TVistaQuadCheckBox;
 
 // The tile menu: a menu named by its title; its entries and close button are
 // its children.
-class TAccessibleTileMenu final : public QAccessibleWidget
+class AccessibleTileMenu final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleTileMenu(TBRVTileMenu *aMenu);
+    explicit AccessibleTileMenu(TBRVTileMenu *aMenu);
     QString text(QAccessible::Text aText) const override;
 };
 
-class TAccessibleTileMenuItem final : public QAccessibleWidget
+class AccessibleTileMenuItem final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleTileMenuItem(TTileMenuItem *aItem);
+    explicit AccessibleTileMenuItem(TTileMenuItem *aItem);
     QAccessible::Role role() const override;
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
@@ -42,20 +42,20 @@ private:
     TTileMenuItem *Item() const;
 };
 
-class TAccessibleTileMenuButton final : public QAccessibleWidget
+class AccessibleTileMenuButton final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleTileMenuButton(TTileMenuButton *aButton);
+    explicit AccessibleTileMenuButton(TTileMenuButton *aButton);
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &aAction) override;
 };
 
-class TAccessibleToolButton final : public QAccessibleWidget
+class AccessibleToolButton final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleToolButton(TBRVToolButton *aButton);
+    explicit AccessibleToolButton(BRVToolButton *aButton);
     QAccessible::Role role() const override;
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
@@ -63,13 +63,13 @@ public:
     void doAction(const QString &aAction) override;
 
 private:
-    TBRVToolButton *Button() const;
+    BRVToolButton *Button() const;
 };
 
-class TAccessibleQuadButton final : public QAccessibleWidget
+class AccessibleQuadButton final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleQuadButton(TVistaQuadButton *aButton);
+    explicit AccessibleQuadButton(TVistaQuadButton *aButton);
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
@@ -79,10 +79,10 @@ private:
     TVistaQuadButton *Button() const;
 };
 
-class TAccessibleQuadCheckBox final : public QAccessibleWidget
+class AccessibleQuadCheckBox final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleQuadCheckBox(TVistaQuadCheckBox *aBox);
+    explicit AccessibleQuadCheckBox(TVistaQuadCheckBox *aBox);
     QAccessible::Role role() const override;
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
@@ -93,10 +93,10 @@ private:
     TVistaQuadCheckBox *Box() const;
 };
 
-class TAccessibleLinkLabel final : public QAccessibleWidget
+class AccessibleLinkLabel final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleLinkLabel(TBRVLinkLabel *aLabel);
+    explicit AccessibleLinkLabel(TBRVLinkLabel *aLabel);
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
@@ -108,10 +108,10 @@ private:
 
 // Header and status bars: labels with their caption; the date and time at the
 // right edge are the description. A bar its window reacts to can be pressed.
-class TAccessibleGradPanel final : public QAccessibleWidget
+class AccessibleGradPanel final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleGradPanel(TVistaGradPanel *aPanel);
+    explicit AccessibleGradPanel(TVistaGradPanel *aPanel);
     QString text(QAccessible::Text aText) const override;
     QStringList actionNames() const override;
     void doAction(const QString &aAction) override;
@@ -121,10 +121,10 @@ private:
 };
 
 // The bar that folds its panel away: a button named by what a click will do.
-class TAccessibleSnapLine final : public QAccessibleWidget
+class AccessibleSnapLine final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleSnapLine(TBRVSnapLine *aLine);
+    explicit AccessibleSnapLine(TBRVSnapLine *aLine);
     QString text(QAccessible::Text aText) const override;
     QStringList actionNames() const override;
     void doAction(const QString &aAction) override;
@@ -134,10 +134,10 @@ public:
 // in the order of the menu's actions (separators included), as the menu's
 // own focus events count them. While it is open it is a window of the
 // program, as popup menus are on the desktop.
-class TAccessiblePopupMenu final : public QAccessibleWidget
+class AccessiblePopupMenu final : public QAccessibleWidget
 {
 public:
-    explicit TAccessiblePopupMenu(TBRVPopupMenu *aMenu);
+    explicit AccessiblePopupMenu(TBRVPopupMenu *aMenu);
     QAccessibleInterface *parent() const override;
     int childCount() const override;
     QAccessibleInterface *child(int aIndex) const override;
@@ -152,10 +152,10 @@ private:
 
 // One entry: named by its caption without the "&", disabled as its action is,
 // pressed as a click does it (the menu closes, then the action runs).
-class TAccessiblePopupMenuItem final : public QAccessibleInterface, public QAccessibleActionInterface
+class AccessiblePopupMenuItem final : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    TAccessiblePopupMenuItem(TBRVPopupMenu *aMenu, QAction *aAction);
+    AccessiblePopupMenuItem(TBRVPopupMenu *aMenu, QAction *aAction);
 
     bool isValid() const override;
     QObject *object() const override;
@@ -185,7 +185,7 @@ private:
 
 // The program itself: its windows as the toolkit lists them, then the own
 // popup menus that are open, which the toolkit leaves out.
-class TAccessibleApplication final : public QAccessibleApplication
+class AccessibleApplication final : public QAccessibleApplication
 {
 public:
     int childCount() const override;

@@ -13,7 +13,7 @@ TBRVBlendPanel::TBRVBlendPanel(QWidget *parent)
 {
     resize(400, 500);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FFollower = new TParentFollower(this, [this](const QRect &aArea) { resize(aArea.size()); });
+    FFollower = new ParentFollower(this, [this](const QRect &aArea) { resize(aArea.size()); });
 }
 
 TBRVBlendPanel::~TBRVBlendPanel() = default;

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
-class TParentFollower;
+class ParentFollower;
 
 // A container panel that fades itself in and out. The main window lays it over
 // its client area while the tile menu is open.
@@ -45,5 +45,5 @@ private:
     void Fade(bool aIn);
 
     int FBlendTime = 100;
-    TParentFollower *FFollower = nullptr;
+    ParentFollower *FFollower = nullptr;
 };

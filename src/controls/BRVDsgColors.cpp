@@ -3,7 +3,7 @@
 namespace {
 
 // Styles in the order dsStandard, dsWindows7, dsFlat, dsWindows10, dsModern.
-constexpr TColor ListViewTable[14][5] = {
+constexpr ColorValue ListViewTable[14][5] = {
     {0xECEBE8, 0xF8EEE7, 0xECD3BD, 0xF0F0F0, 0xF1F1F1}, // HeaderColor1
     {0xE2DFDA, 0xF1DECF, 0xECD3BD, 0xF0F0F0, 0xF1F1F1}, // HeaderColor2
     {0xDCD7D2, 0xF1DECF, 0xECD2BD, 0xF0F0F0, 0xF1F1F1}, // HeaderColor3
@@ -20,7 +20,7 @@ constexpr TColor ListViewTable[14][5] = {
     {0xF0F0F0, 0xFCF5EC, 0xFCF5EC, 0xFCF5EC, 0xFCF5EC}, // ModsColor2
 };
 
-constexpr TColor ListBoxTable[10][5] = {
+constexpr ColorValue ListBoxTable[10][5] = {
     {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, // BarColor1
     {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, // BarColor2
     {0xF0E8DF, 0xEBEBEB, 0xEADACC, 0xE1E1E1, 0xDADADA}, // BarSelected1
@@ -35,20 +35,20 @@ constexpr TColor ListBoxTable[10][5] = {
 
 } // namespace
 
-TDsgColorSet::TDsgColorSet(QObject *parent, int aFirst, const TColor (*aTable)[5], int aRows)
+DsgColorSet::DsgColorSet(QObject *parent, int aFirst, const ColorValue (*aTable)[5], int aRows)
     : QObject(parent)
     , FFirst(aFirst)
     , FTable(aTable)
     , FColors(size_t(aRows), 0)
 { }
 
-void TDsgColorSet::setAt(int aIndex, TColor aValue)
+void DsgColorSet::setAt(int aIndex, ColorValue aValue)
 {
     FColors[size_t(FFirst + aIndex)] = aValue;
     Q_EMIT OnChangeColors(this);
 }
 
-void TDsgColorSet::setStyle(TDSGStyle aStyle)
+void DsgColorSet::setStyle(TDSGStyle aStyle)
 {
     FStyle = aStyle;
     if (aStyle >= dsStandard && aStyle <= dsModern)
@@ -58,18 +58,18 @@ void TDsgColorSet::setStyle(TDSGStyle aStyle)
 }
 
 TListColors::TListColors(QObject *parent)
-    : TDsgColorSet(parent, 0, ListBoxTable, 10)
+    : DsgColorSet(parent, 0, ListBoxTable, 10)
 { }
 
 TListViewColors::TListViewColors(QObject *parent)
-    : TDsgColorSet(parent, 4, ListViewTable, 14)
+    : DsgColorSet(parent, 4, ListViewTable, 14)
 { }
 
-void PaintDsgRowBackground(QPainter &aPainter, const QRect &aRect, const TDsgColorSet &aColors, int aRow,
+void PaintDsgRowBackground(QPainter &aPainter, const QRect &aRect, const DsgColorSet &aColors, int aRow,
                            bool aSelected, bool aFocused, bool aDrawMods)
 {
-    TColor top = aColors.BarColor1();
-    TColor bottom = aColors.BarColor2();
+    ColorValue top = aColors.BarColor1();
+    ColorValue bottom = aColors.BarColor2();
     if (aSelected && aFocused) {
         top = aColors.BarFocused1();
         bottom = aColors.BarFocused2();

@@ -23,7 +23,7 @@ void TBRVDsgEdit::setAlignment(TDsgAlign aValue)
     QLineEdit::setAlignment(horizontal | Qt::AlignVCenter);
 }
 
-void TBRVDsgEdit::setBorderColor(TColor aValue)
+void TBRVDsgEdit::setBorderColor(ColorValue aValue)
 {
     if (FBorderColor == aValue)
         return;
@@ -31,7 +31,7 @@ void TBRVDsgEdit::setBorderColor(TColor aValue)
     update();
 }
 
-void TBRVDsgEdit::setFocusColor(TColor aValue)
+void TBRVDsgEdit::setFocusColor(ColorValue aValue)
 {
     if (FFocusColor == aValue)
         return;

@@ -13,10 +13,10 @@ public:
 
     TDsgAlign Alignment() const { return FAlignment; }
     void setAlignment(TDsgAlign aValue);
-    TColor BorderColor() const { return FBorderColor; }
-    void setBorderColor(TColor aValue);
-    TColor FocusColor() const { return FFocusColor; }
-    void setFocusColor(TColor aValue);
+    ColorValue BorderColor() const { return FBorderColor; }
+    void setBorderColor(ColorValue aValue);
+    ColorValue FocusColor() const { return FFocusColor; }
+    void setFocusColor(ColorValue aValue);
     bool ShowFocusColor = true;
 
     QColor BackgroundColor() const;
@@ -29,6 +29,6 @@ protected:
 
 private:
     TDsgAlign FAlignment = daLeft;
-    TColor FBorderColor = 0xC2AE9F;
-    TColor FFocusColor = 0xFCF5EC;
+    ColorValue FBorderColor = 0xC2AE9F;
+    ColorValue FFocusColor = 0xFCF5EC;
 };

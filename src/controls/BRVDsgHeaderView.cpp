@@ -6,7 +6,7 @@
 
 using BRVGraphics::toQColor;
 
-TBRVDsgHeaderView::TBRVDsgHeaderView(TBRVDsgListView *aList)
+BRVDsgHeaderView::BRVDsgHeaderView(TBRVDsgListView *aList)
     : QHeaderView(Qt::Horizontal, aList)
     , FList(aList)
 {
@@ -14,14 +14,14 @@ TBRVDsgHeaderView::TBRVDsgHeaderView(TBRVDsgListView *aList)
     setHighlightSections(false);
 }
 
-QSize TBRVDsgHeaderView::sizeHint() const
+QSize BRVDsgHeaderView::sizeHint() const
 {
     QSize hint = QHeaderView::sizeHint();
     hint.setHeight(fontMetrics().lineSpacing() + 9);
     return hint;
 }
 
-void TBRVDsgHeaderView::paintEvent(QPaintEvent *)
+void BRVDsgHeaderView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     const TListViewColors &k = *FList->ListViewColors();
@@ -41,7 +41,7 @@ void TBRVDsgHeaderView::paintEvent(QPaintEvent *)
             PaintColumn(painter, visual, last);
 }
 
-void TBRVDsgHeaderView::PaintColumn(QPainter &aPainter, int aVisual, int aLast) const
+void BRVDsgHeaderView::PaintColumn(QPainter &aPainter, int aVisual, int aLast) const
 {
     const int logical = logicalIndex(aVisual);
     const TListViewColors &k = *FList->ListViewColors();

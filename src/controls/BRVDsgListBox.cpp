@@ -50,7 +50,7 @@ TBRVDsgListBox::TBRVDsgListBox(QWidget *parent)
     connect(FListColors, &TListColors::OnChangeColors, viewport(), qOverload<>(&QWidget::update));
 }
 
-void TBRVDsgListBox::setBorderColor(TColor aValue)
+void TBRVDsgListBox::setBorderColor(ColorValue aValue)
 {
     if (FBorderColor == aValue)
         return;

@@ -13,8 +13,8 @@ class TBRVDsgListBox final : public QListWidget
 public:
     explicit TBRVDsgListBox(QWidget *parent = nullptr);
 
-    TColor BorderColor() const { return FBorderColor; }
-    void setBorderColor(TColor aValue);
+    ColorValue BorderColor() const { return FBorderColor; }
+    void setBorderColor(ColorValue aValue);
     bool SelBold = true;
     bool DrawMods = true;
     bool ShowLines = true;
@@ -37,7 +37,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    TColor FBorderColor = 0xC2AE9F;
+    ColorValue FBorderColor = 0xC2AE9F;
     TDsgAlign FAlignment = daLeft;
     TListColors *FListColors;
     TDSGStyle FListStyle = dsStandard;

@@ -54,7 +54,7 @@ struct BusyCursor {
 TBRVDsgListView::TBRVDsgListView(QWidget *parent)
     : QTreeWidget(parent)
     , FListViewColors(new TListViewColors(this))
-    , FHeader(new TBRVDsgHeaderView(this))
+    , FHeader(new BRVDsgHeaderView(this))
 {
     setHeader(FHeader);
     setColumnCount(0);
@@ -99,7 +99,7 @@ void TBRVDsgListView::Repaint()
     update();
 }
 
-void TBRVDsgListView::setBorderColor(TColor aValue)
+void TBRVDsgListView::setBorderColor(ColorValue aValue)
 {
     if (FBorderColor == aValue)
         return;

@@ -4,7 +4,7 @@
 
 #include <QTreeWidget>
 
-class TBRVDsgHeaderView;
+class BRVDsgHeaderView;
 
 // A flat report list: gradient rows, tinted odd rows, optional row numbers in
 // the first column, a gradient column header with thin lines, and a tooltip
@@ -19,8 +19,8 @@ public:
     void AddColumn(const QString &aCaption, int aWidth, Qt::Alignment aAlignment = Qt::AlignLeft);
     Qt::Alignment ColumnAlignment(int aColumn) const;
 
-    TColor BorderColor() const { return FBorderColor; }
-    void setBorderColor(TColor aValue);
+    ColorValue BorderColor() const { return FBorderColor; }
+    void setBorderColor(ColorValue aValue);
     bool SelBold = true;
     bool DrawMods = true;
     bool CenterCaption = false;
@@ -70,7 +70,7 @@ private:
     void UpdateHint(const QPoint &aViewportPos);
     void Repaint();
 
-    TColor FBorderColor = 0xC2AE9F;
+    ColorValue FBorderColor = 0xC2AE9F;
     bool FIndexDraw = false;
     bool FFixedCols = false;
     bool FCheckedOn = false;
@@ -79,6 +79,6 @@ private:
     int FColumnSort = -1;
     TListViewColors *FListViewColors;
     TDSGStyle FListViewStyle = dsStandard;
-    TBRVDsgHeaderView *FHeader;
+    BRVDsgHeaderView *FHeader;
     bool FPlacing = false;
 };

@@ -7,7 +7,7 @@
 using BRVGraphics::toQColor;
 
 namespace {
-constexpr TColor GridLineColor = 0xF0F0F0;
+constexpr ColorValue GridLineColor = 0xF0F0F0;
 }
 
 void TBRVDsgListView::PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const

@@ -43,9 +43,9 @@ template<typename T> int order(T aLeft, T aRight)
     return aLeft < aRight ? -1 : (aRight < aLeft ? 1 : 0);
 }
 
-TDateTimeReader &installedReader()
+DateTimeReader &installedReader()
 {
-    static TDateTimeReader reader;
+    static DateTimeReader reader;
     return reader;
 }
 
@@ -85,14 +85,14 @@ const QCollator &readerCollator()
 
 } // namespace
 
-void setDateTimeReader(TDateTimeReader aReader)
+void setDateTimeReader(DateTimeReader aReader)
 {
     installedReader() = std::move(aReader);
 }
 
 std::optional<double> ReadDateTime(const QString &aText)
 {
-    const TDateTimeReader &reader = installedReader();
+    const DateTimeReader &reader = installedReader();
     if (!reader)
         return ownReading(aText);
     const std::optional<QDateTime> read = reader(aText);

@@ -19,8 +19,8 @@ int Compare(TSortStyle aStyle, const QString &aLeft, const QString &aRight);
 // Reads a cell of a date-time column; the program hands in its own reading of
 // dates and times so that a list sorts "01.01.60" where every other window
 // places it.
-using TDateTimeReader = std::function<std::optional<QDateTime>(const QString &)>;
-void setDateTimeReader(TDateTimeReader aReader);
+using DateTimeReader = std::function<std::optional<QDateTime>(const QString &)>;
+void setDateTimeReader(DateTimeReader aReader);
 
 // A date, time or date and time, as days since 30.12.1899 with the time as the
 // fraction. Until a reader is handed in: "dd.MM.yyyy" (a two-digit year placed

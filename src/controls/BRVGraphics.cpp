@@ -15,14 +15,14 @@
 
 namespace BRVGraphics {
 
-QColor toQColor(TColor aColor)
+QColor toQColor(ColorValue aColor)
 {
     return QColor(int(aColor & 0xFF), int((aColor >> 8) & 0xFF), int((aColor >> 16) & 0xFF));
 }
 
-TColor fromQColor(const QColor &aColor)
+ColorValue fromQColor(const QColor &aColor)
 {
-    return TColor(aColor.red()) | (TColor(aColor.green()) << 8) | (TColor(aColor.blue()) << 16);
+    return ColorValue(aColor.red()) | (ColorValue(aColor.green()) << 8) | (ColorValue(aColor.blue()) << 16);
 }
 
 void fillVertical(QPainter &aPainter, const QRect &aRect, const QColor &aFrom, const QColor &aTo)

@@ -11,13 +11,13 @@ class QSize;
 class QString;
 
 // Colour values as the forms store them: 0x00BBGGRR, red in the lowest byte.
-using TColor = quint32;
+using ColorValue = quint32;
 
 // Drawing pieces shared by the own controls.
 namespace BRVGraphics {
 
-QColor toQColor(TColor aColor);
-TColor fromQColor(const QColor &aColor);
+QColor toQColor(ColorValue aColor);
+ColorValue fromQColor(const QColor &aColor);
 
 // Fills aRect from aFrom at the first row (column) to aTo at the last one.
 void fillVertical(QPainter &aPainter, const QRect &aRect, const QColor &aFrom, const QColor &aTo);

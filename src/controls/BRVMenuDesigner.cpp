@@ -5,7 +5,7 @@
 namespace {
 
 // Columns in the order of TMenuDesign, rows in the order of TMenuColors.
-constexpr TColor SchemeTable[28][7] = {
+constexpr ColorValue SchemeTable[28][7] = {
     {0xEFEFEF, 0xE5E2DD, 0xC7DADE, 0xEFEFEF, 0xF1F1F1, 0xF1F1F1, 0xF1F1F1}, // GutterColor
     {0xC6C7C6, 0xC6C7C6, 0x748E66, 0xC6C7C6, 0xDADADA, 0xDADADA, 0xD5D5D5}, // LineColor
     {0xFFFBFF, 0xF0F1EF, 0xE2E9EB, 0xFFFBFF, 0xFFFBFF, 0xFFFBFF, 0xF1F1F1}, // ItemBackColor
@@ -36,9 +36,9 @@ constexpr TColor SchemeTable[28][7] = {
     {0x7A3330, 0x514040, 0x000000, 0x6E1500, 0x333333, 0x333333, 0x2B2B2B}, // CheckedArrow
 };
 
-TColor *field(TMenuColors &aColors, int aRow)
+ColorValue *field(TMenuColors &aColors, int aRow)
 {
-    TColor *fields[28] = {
+    ColorValue *fields[28] = {
         &aColors.GutterColor,     &aColors.LineColor,        &aColors.ItemBackColor,      &aColors.ItemFontColor,
         &aColors.ItemHintColor,   &aColors.ItemFontDisabled, &aColors.ItemHoverColor1,    &aColors.ItemHoverColor2,
         &aColors.ItemHoverColor3, &aColors.ItemHoverColor4,  &aColors.ItemHoverFrame,     &aColors.ItemDownColor1,

@@ -1,15 +1,15 @@
 #include "controls/BRVMenuDesignerLink.h"
 
-TMenuDesignerLink::TMenuDesignerLink(CopyColors aCopy)
+MenuDesignerLink::MenuDesignerLink(CopyColors aCopy)
     : FCopy(std::move(aCopy))
 { }
 
-TMenuDesignerLink::~TMenuDesignerLink()
+MenuDesignerLink::~MenuDesignerLink()
 {
     Unlink();
 }
 
-void TMenuDesignerLink::setDesigner(TBRVMenuDesigner *aDesigner)
+void MenuDesignerLink::setDesigner(TBRVMenuDesigner *aDesigner)
 {
     if (aDesigner == FDesigner && aDesigner)
         return;
@@ -23,7 +23,7 @@ void TMenuDesignerLink::setDesigner(TBRVMenuDesigner *aDesigner)
     FCopy(aDesigner->MenuColors());
 }
 
-void TMenuDesignerLink::Unlink()
+void MenuDesignerLink::Unlink()
 {
     if (FDesigner && FToken) {
         FToken->OnChange = nullptr;
@@ -33,7 +33,7 @@ void TMenuDesignerLink::Unlink()
     FDesigner = nullptr;
 }
 
-void TMenuDesignerLink::DesignerChanged(QObject *aSender)
+void MenuDesignerLink::DesignerChanged(QObject *aSender)
 {
     if (auto *designer = qobject_cast<TBRVMenuDesigner *>(aSender))
         FCopy(designer->MenuColors());

@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 
-TParentFollower::TParentFollower(QWidget *aChild, TFit aFit)
+ParentFollower::ParentFollower(QWidget *aChild, FitRule aFit)
     : QObject(aChild)
     , FChild(aChild)
     , FFit(std::move(aFit))
@@ -12,13 +12,13 @@ TParentFollower::TParentFollower(QWidget *aChild, TFit aFit)
     Rewatch();
 }
 
-void TParentFollower::setFollowing(bool aValue)
+void ParentFollower::setFollowing(bool aValue)
 {
     FFollowing = aValue;
     Rewatch();
 }
 
-void TParentFollower::Rewatch()
+void ParentFollower::Rewatch()
 {
     QWidget *target = FFollowing ? FChild->parentWidget() : nullptr;
     if (target != FWatched) {
@@ -32,7 +32,7 @@ void TParentFollower::Rewatch()
         FFit(target->contentsRect());
 }
 
-bool TParentFollower::eventFilter(QObject *watched, QEvent *event)
+bool ParentFollower::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FChild && event->type() == QEvent::ParentChange)
         Rewatch();

@@ -11,14 +11,14 @@ class QWidget;
 // Keeps a child widget fitted to its parent's client area: while following,
 // it watches the parent's resizes and the child's moves to another parent,
 // and hands the parent's area to the child's own fitting rule.
-class TParentFollower final : public QObject
+class ParentFollower final : public QObject
 {
     Q_OBJECT
 public:
-    using TFit = std::function<void(const QRect &aParentArea)>;
+    using FitRule = std::function<void(const QRect &aParentArea)>;
 
     // Owned by aChild; starts following.
-    TParentFollower(QWidget *aChild, TFit aFit);
+    ParentFollower(QWidget *aChild, FitRule aFit);
 
     bool Following() const { return FFollowing; }
     void setFollowing(bool aValue);
@@ -30,7 +30,7 @@ private:
     void Rewatch();
 
     QWidget *FChild;
-    TFit FFit;
+    FitRule FFit;
     bool FFollowing = true;
     QPointer<QWidget> FWatched;
 };

@@ -57,7 +57,7 @@ TBRVPopupMenu::TBRVPopupMenu(QWidget *parent)
     , FColors(InitialColors())
     , FLink([this](const TMenuColors &aColors) { CopyColors(aColors); })
 {
-    auto *style = new TBRVPopupMenuStyle;
+    auto *style = new BRVPopupMenuStyle;
     style->setParent(this);
     setStyle(style);
     QMenu::setFont(FFont);
@@ -203,12 +203,12 @@ void TBRVPopupMenu::DrawTexts(QPainter &aPainter, const QRect &aRect, const QAct
     aPainter.drawText(hintRect, Qt::AlignLeft | Qt::AlignTop, aAction->statusTip());
 }
 
-QColor TBRVPopupMenu::CheckLighter(TColor aColor)
+QColor TBRVPopupMenu::CheckLighter(ColorValue aColor)
 {
     return BRVGraphics::shiftLuminance(toQColor(aColor), 20);
 }
 
-QColor TBRVPopupMenu::CheckDarker(TColor aColor)
+QColor TBRVPopupMenu::CheckDarker(ColorValue aColor)
 {
     return BRVGraphics::shiftLuminance(toQColor(aColor), -20);
 }

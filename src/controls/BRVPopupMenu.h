@@ -47,8 +47,8 @@ public:
     void DrawSeparator(QPainter &aPainter, const QRect &aRect) const;
 
     // The two shades of the built-in check mark's gradient.
-    static QColor CheckLighter(TColor aColor);
-    static QColor CheckDarker(TColor aColor);
+    static QColor CheckLighter(ColorValue aColor);
+    static QColor CheckDarker(ColorValue aColor);
 
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
@@ -65,6 +65,6 @@ private:
     bool FShowItemHint = true;
     QImage FCheckedSymbol;
     TMenuColors FColors;
-    TMenuDesignerLink FLink;
+    MenuDesignerLink FLink;
     mutable QPointer<QAction> FStyledAction;
 };

@@ -8,11 +8,11 @@
 
 using BRVGraphics::toQColor;
 
-TBRVPopupMenuStyle::TBRVPopupMenuStyle()
+BRVPopupMenuStyle::BRVPopupMenuStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 { }
 
-void TBRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+void BRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                      const QWidget *widget) const
 {
     const auto *menu = qobject_cast<const TBRVPopupMenu *>(widget);
@@ -38,7 +38,7 @@ void TBRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption 
     }
 }
 
-void TBRVPopupMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+void BRVPopupMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                        const QWidget *widget) const
 {
     const auto *menu = qobject_cast<const TBRVPopupMenu *>(widget);
@@ -57,7 +57,7 @@ void TBRVPopupMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-QSize TBRVPopupMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+QSize BRVPopupMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                                            const QWidget *widget) const
 {
     const auto *menu = qobject_cast<const TBRVPopupMenu *>(widget);
@@ -69,7 +69,7 @@ QSize TBRVPopupMenuStyle::sizeFromContents(ContentsType type, const QStyleOption
     return menu->MeasureItem(menu->StyledAction());
 }
 
-int TBRVPopupMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+int BRVPopupMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     if (qobject_cast<const TBRVPopupMenu *>(widget)) {
         switch (metric) {

@@ -34,7 +34,7 @@ void TBRVSnapLine::setShowCaption(bool aValue)
     ResizeBar();
 }
 
-void TBRVSnapLine::setAlignSnap(TAlign aValue)
+void TBRVSnapLine::setAlignSnap(SnapAlign aValue)
 {
     const bool edge = aValue == alTop || aValue == alBottom || aValue == alLeft || aValue == alRight;
     FAlignSnap = edge ? aValue : alLeft;
@@ -184,7 +184,7 @@ void TBRVSnapLine::PaintTriangle(QPainter &aPainter, const QRect &aBand)
     const int cx = Horizontal() ? width() / 2 : aBand.left() + FSnapSize / 2;
     const int cy = Horizontal() ? aBand.top() + FSnapSize / 2 : height() / 2;
     // Expanded, the triangle points the way the container folds; collapsed, back.
-    TAlign pointing = alNone;
+    SnapAlign pointing = alNone;
     switch (FAlignSnap) {
     case alTop:
         pointing = IsSnapped ? alTop : alBottom;

@@ -11,8 +11,8 @@ class TBRVSnapLine final : public QWidget
 {
     Q_OBJECT
 public:
-    enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-    Q_ENUM(TAlign)
+    enum SnapAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+    Q_ENUM(SnapAlign)
 
     explicit TBRVSnapLine(QWidget *parent = nullptr);
 
@@ -20,9 +20,9 @@ public:
     void setCaption(const QString &aValue);
     bool ShowCaption() const { return FShowCaption; }
     void setShowCaption(bool aValue);
-    TAlign AlignSnap() const { return FAlignSnap; }
+    SnapAlign AlignSnap() const { return FAlignSnap; }
     // Top, bottom, left or right; anything else becomes left.
-    void setAlignSnap(TAlign aValue);
+    void setAlignSnap(SnapAlign aValue);
     int SnapSize() const { return FSnapSize; }
     void setSnapSize(int aValue);
     bool ShowLeftLine() const { return FLines[0]; }
@@ -72,7 +72,7 @@ private:
     bool FMouseInside = false;
     QString FCaption;
     bool FShowCaption = false;
-    TAlign FAlignSnap = alLeft;
+    SnapAlign FAlignSnap = alLeft;
     int FSnapSize = 8;
     int FContainerSize = 100;
     bool FLines[4] = {};

@@ -32,7 +32,7 @@ TBRVTileMenu::TBRVTileMenu(QWidget *parent)
     connect(FMenuColors, &TTileMenuColors::OnChangeColors, this, &TBRVTileMenu::ColorsChanged);
     // The menu is as tall as the client area it covers; it never changes its
     // own width or left position.
-    FFollower = new TParentFollower(this, [this](const QRect &aArea) { resize(width(), aArea.height()); });
+    FFollower = new ParentFollower(this, [this](const QRect &aArea) { resize(width(), aArea.height()); });
 }
 
 TBRVTileMenu::~TBRVTileMenu() = default;

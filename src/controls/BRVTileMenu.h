@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class TParentFollower;
+class ParentFollower;
 class TTileMenuButton;
 class TTileMenuItem;
 
@@ -86,5 +86,5 @@ private:
     TTileMenuColors *FMenuColors = nullptr;
     TTileMenuStyle FMenuStyle = tmsBlue;
     std::vector<TTileMenuItem *> FMenuItem;
-    TParentFollower *FFollower = nullptr;
+    ParentFollower *FFollower = nullptr;
 };

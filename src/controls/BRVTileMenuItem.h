@@ -36,10 +36,10 @@ public:
     void Click() { Q_EMIT OnClick(this); }
 
     int ItemIndex = 0;
-    TColor BackColor = 0xFDFDFD;
-    TColor SelectColor = 0xD77800;
-    TColor FontColor = 0xFFFFFF;
-    TColor LineColor = 0xD48D2A;
+    ColorValue BackColor = 0xFDFDFD;
+    ColorValue SelectColor = 0xD77800;
+    ColorValue FontColor = 0xFFFFFF;
+    ColorValue LineColor = 0xD48D2A;
 
 Q_SIGNALS:
     void OnClick(TTileMenuItem *Sender);

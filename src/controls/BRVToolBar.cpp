@@ -71,13 +71,13 @@ void TBRVToolBar::CopyColors(const TMenuColors &aColors)
     FColors.ToolBarBackColor = aColors.ToolBarBackColor;
     FColors.ToolBarFrame = aColors.ToolBarFrame;
     update();
-    for (TBRVToolButton *button : std::as_const(FButtons))
+    for (BRVToolButton *button : std::as_const(FButtons))
         button->update();
 }
 
-TBRVToolButton *TBRVToolBar::AddButton(const QString &aCaption, int aImageIndex, const QString &aHint)
+BRVToolButton *TBRVToolBar::AddButton(const QString &aCaption, int aImageIndex, const QString &aHint)
 {
-    auto *button = new TBRVToolButton(this, false);
+    auto *button = new BRVToolButton(this, false);
     button->setText(aCaption);
     button->setToolTip(aHint);
     FButtons.append(button);
@@ -86,9 +86,9 @@ TBRVToolButton *TBRVToolBar::AddButton(const QString &aCaption, int aImageIndex,
     return button;
 }
 
-TBRVToolButton *TBRVToolBar::AddSeparator()
+BRVToolButton *TBRVToolBar::AddSeparator()
 {
-    auto *button = new TBRVToolButton(this, true);
+    auto *button = new BRVToolButton(this, true);
     FButtons.append(button);
     button->show();
     ArrangeButtons();
@@ -99,7 +99,7 @@ void TBRVToolBar::setFont(const QFont &aFont)
 {
     FFont = aFont;
     ArrangeButtons();
-    for (TBRVToolButton *button : std::as_const(FButtons))
+    for (BRVToolButton *button : std::as_const(FButtons))
         button->update();
 }
 
@@ -158,7 +158,7 @@ void TBRVToolBar::setImages(const QList<QImage> &aImages)
     ArrangeButtons();
 }
 
-int TBRVToolBar::AutoWidth(const TBRVToolButton &aButton) const
+int TBRVToolBar::AutoWidth(const BRVToolButton &aButton) const
 {
     const QImage image = ButtonImage(aButton);
     int contentWidth = image.isNull() ? 0 : BRVGraphics::logicalSize(image).width();
@@ -174,7 +174,7 @@ int TBRVToolBar::AutoWidth(const TBRVToolButton &aButton) const
 void TBRVToolBar::ArrangeButtons()
 {
     int x = 0;
-    for (TBRVToolButton *button : std::as_const(FButtons)) {
+    for (BRVToolButton *button : std::as_const(FButtons)) {
         if (button->isHidden())
             continue;
         const int w = button->IsSeparator() ? SeparatorWidth : (button->AutoSize() ? AutoWidth(*button) : FButtonWidth);
@@ -188,7 +188,7 @@ void TBRVToolBar::ArrangeButtons()
 QSize TBRVToolBar::sizeHint() const
 {
     int w = 0;
-    for (const TBRVToolButton *button : FButtons)
+    for (const BRVToolButton *button : FButtons)
         w = std::max(w, button->geometry().right() + 1);
     return {w, FButtonHeight};
 }
@@ -204,13 +204,13 @@ void TBRVToolBar::paintEvent(QPaintEvent *event)
         painter.drawLine(0, height() - 1, width() - 2, height() - 1);
 }
 
-QImage TBRVToolBar::ButtonImage(const TBRVToolButton &aButton) const
+QImage TBRVToolBar::ButtonImage(const BRVToolButton &aButton) const
 {
     const int index = aButton.ImageIndex();
     return (index >= 0 && index < FImages.size()) ? FImages.at(index) : QImage();
 }
 
-void TBRVToolBar::DrawSeparator(QPainter &aPainter, const TBRVToolButton &aButton) const
+void TBRVToolBar::DrawSeparator(QPainter &aPainter, const BRVToolButton &aButton) const
 {
     aPainter.fillRect(aButton.rect(), toQColor(FColors.ToolBarBackColor));
     const int bottom = aButton.height() - 3;
@@ -220,7 +220,7 @@ void TBRVToolBar::DrawSeparator(QPainter &aPainter, const TBRVToolButton &aButto
     aPainter.drawLine(4, 3, 4, bottom - 1);
 }
 
-void TBRVToolBar::DrawButton(QPainter &aPainter, const TBRVToolButton &aButton) const
+void TBRVToolBar::DrawButton(QPainter &aPainter, const BRVToolButton &aButton) const
 {
     if (aButton.IsSeparator()) {
         DrawSeparator(aPainter, aButton);
@@ -241,19 +241,19 @@ void TBRVToolBar::DrawButton(QPainter &aPainter, const TBRVToolButton &aButton) 
     aPainter.restore();
 }
 
-void TBRVToolBar::DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const
+void TBRVToolBar::DrawButtonFace(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const
 {
     // A checked button stays down, like the tracker's Start and Pause.
     const bool pressed = aButton.isDown() || aButton.isChecked();
     // The keyboard focus shows as the hover look: a flat button has no other.
     const bool hot = (aButton.Hot() || aButton.hasFocus()) && aButton.isEnabled() && !pressed;
     const TMenuColors &k = FColors;
-    const TColor rest = k.ToolBarBackColor;
-    const std::array<TColor, 5> c = hot ? std::array<TColor, 5> {k.ItemHoverColor1, k.ItemHoverColor2,
+    const ColorValue rest = k.ToolBarBackColor;
+    const std::array<ColorValue, 5> c = hot ? std::array<ColorValue, 5> {k.ItemHoverColor1, k.ItemHoverColor2,
                                                                  k.ItemHoverColor3, k.ItemHoverColor4, k.ItemHoverFrame}
-        : pressed ? std::array<TColor, 5> {k.ItemDownColor1, k.ItemDownColor2, k.ItemDownColor3, k.ItemDownColor4,
+        : pressed ? std::array<ColorValue, 5> {k.ItemDownColor1, k.ItemDownColor2, k.ItemDownColor3, k.ItemDownColor4,
                                            k.ItemDownFrame}
-                  : std::array<TColor, 5> {rest, rest, rest, rest, rest};
+                  : std::array<ColorValue, 5> {rest, rest, rest, rest, rest};
     const int w = aPicture.width();
     const int h = aPicture.height();
     BRVGraphics::fillVertical(aPainter, QRect(0, 0, w, h / 2), toQColor(c[0]), toQColor(c[1]));
@@ -263,7 +263,7 @@ void TBRVToolBar::DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButt
     aPainter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 1, 1);
 }
 
-void TBRVToolBar::DrawButtonContent(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const
+void TBRVToolBar::DrawButtonContent(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const
 {
     const int w = aPicture.width();
     const int h = aPicture.height();

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QWidget>
 
-class TBRVToolButton;
+class BRVToolButton;
 
 // The flat tool bar of the frames: a row of buttons with a 24x24 image above a
 // short caption; the hot and the pressed button show a two-part gradient in a
@@ -19,9 +19,9 @@ public:
     explicit TBRVToolBar(QWidget *parent = nullptr);
 
     // A new button at the end of the row; its click is QToolButton::clicked.
-    TBRVToolButton *AddButton(const QString &aCaption, int aImageIndex = -1, const QString &aHint = {});
-    TBRVToolButton *AddSeparator();
-    QList<TBRVToolButton *> Buttons() const { return FButtons; }
+    BRVToolButton *AddButton(const QString &aCaption, int aImageIndex = -1, const QString &aHint = {});
+    BRVToolButton *AddSeparator();
+    QList<BRVToolButton *> Buttons() const { return FButtons; }
 
     QFont Font() const { return FFont; }
     // Re-lays the buttons, whose widths follow their captions.
@@ -51,7 +51,7 @@ public:
     QSize sizeHint() const override;
 
     // Used by the buttons.
-    void DrawButton(QPainter &aPainter, const TBRVToolButton &aButton) const;
+    void DrawButton(QPainter &aPainter, const BRVToolButton &aButton) const;
     void ArrangeButtons();
 
 protected:
@@ -59,11 +59,11 @@ protected:
 
 private:
     void CopyColors(const TMenuColors &aColors);
-    int AutoWidth(const TBRVToolButton &aButton) const;
-    void DrawSeparator(QPainter &aPainter, const TBRVToolButton &aButton) const;
-    void DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const;
-    void DrawButtonContent(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const;
-    QImage ButtonImage(const TBRVToolButton &aButton) const;
+    int AutoWidth(const BRVToolButton &aButton) const;
+    void DrawSeparator(QPainter &aPainter, const BRVToolButton &aButton) const;
+    void DrawButtonFace(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const;
+    void DrawButtonContent(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const;
+    QImage ButtonImage(const BRVToolButton &aButton) const;
 
     QFont FFont;
     bool FShowTopLine = false;
@@ -72,7 +72,7 @@ private:
     int FButtonHeight = 44;
     int FButtonWidth = 65;
     QList<QImage> FImages;
-    QList<TBRVToolButton *> FButtons;
+    QList<BRVToolButton *> FButtons;
     TMenuColors FColors;
-    TMenuDesignerLink FLink;
+    MenuDesignerLink FLink;
 };

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QPainter>
 
-TBRVToolButton::TBRVToolButton(TBRVToolBar *aBar, bool aSeparator)
+BRVToolButton::BRVToolButton(TBRVToolBar *aBar, bool aSeparator)
     : QToolButton(aBar)
     , FBar(aBar)
     , FSeparator(aSeparator)
@@ -18,51 +18,51 @@ TBRVToolButton::TBRVToolButton(TBRVToolBar *aBar, bool aSeparator)
     }
 }
 
-void TBRVToolButton::setImageIndex(int aIndex)
+void BRVToolButton::setImageIndex(int aIndex)
 {
     FImageIndex = aIndex;
     FBar->ArrangeButtons();
 }
 
-void TBRVToolButton::setAutoSize(bool aValue)
+void BRVToolButton::setAutoSize(bool aValue)
 {
     FAutoSize = aValue && !FSeparator;
     FBar->ArrangeButtons();
 }
 
-void TBRVToolButton::paintEvent(QPaintEvent *)
+void BRVToolButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     FBar->DrawButton(painter, *this);
 }
 
-void TBRVToolButton::focusInEvent(QFocusEvent *event)
+void BRVToolButton::focusInEvent(QFocusEvent *event)
 {
     QToolButton::focusInEvent(event);
     update();
 }
 
-void TBRVToolButton::focusOutEvent(QFocusEvent *event)
+void BRVToolButton::focusOutEvent(QFocusEvent *event)
 {
     QToolButton::focusOutEvent(event);
     update();
 }
 
-void TBRVToolButton::enterEvent(QEnterEvent *event)
+void BRVToolButton::enterEvent(QEnterEvent *event)
 {
     FHot = true;
     update();
     QToolButton::enterEvent(event);
 }
 
-void TBRVToolButton::leaveEvent(QEvent *event)
+void BRVToolButton::leaveEvent(QEvent *event)
 {
     FHot = false;
     update();
     QToolButton::leaveEvent(event);
 }
 
-bool TBRVToolButton::event(QEvent *event)
+bool BRVToolButton::event(QEvent *event)
 {
     // A frame hides and shows buttons (start/stop); the row closes up behind them.
     const bool visibilityChanged = event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent;

@@ -5,11 +5,11 @@
 class TBRVToolBar;
 
 // A button of TBRVToolBar; the bar paints it.
-class TBRVToolButton final : public QToolButton
+class BRVToolButton final : public QToolButton
 {
     Q_OBJECT
 public:
-    TBRVToolButton(TBRVToolBar *aBar, bool aSeparator);
+    BRVToolButton(TBRVToolBar *aBar, bool aSeparator);
 
     bool IsSeparator() const { return FSeparator; }
     int ImageIndex() const { return FImageIndex; }

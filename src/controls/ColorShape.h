@@ -7,13 +7,13 @@
 // black while the mouse points at it, and releasing any mouse button over it
 // (or Space while it has the focus) emits clicked. Screen readers find it as a
 // button named by its hint.
-class TColorShape final : public QAbstractButton
+class ColorShape final : public QAbstractButton
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TColorShape)
+    Q_DISABLE_COPY_MOVE(ColorShape)
 
 public:
-    explicit TColorShape(QWidget *aParent = nullptr);
+    explicit ColorShape(QWidget *aParent = nullptr);
 
     QColor Fill() const { return FFill; }
     void setFill(const QColor &aFill);

@@ -215,7 +215,7 @@ QLabel *calcLine(QWidget *aParent, const QString &aName)
     return label;
 }
 
-QWidget *calcPanel(QWidget *aParent, TDataPanel &aPanel, const QString (&aNames)[3])
+QWidget *calcPanel(QWidget *aParent, DataPanel &aPanel, const QString (&aNames)[3])
 {
     auto *panel = new QWidget(aParent);
     panel->setObjectName(QStringLiteral("Panel_Calc"));
@@ -269,9 +269,9 @@ QLabel *detailLabel(QWidget *aParent, const QString &aName, int aHeight)
     return label;
 }
 
-TDataPanel dataPanel(QWidget *aParent, const QString (&aCalcNames)[3])
+DataPanel dataPanel(QWidget *aParent, const QString (&aCalcNames)[3])
 {
-    TDataPanel parts;
+    DataPanel parts;
     parts.Panel = new QWidget(aParent);
     parts.Panel->setObjectName(QStringLiteral("Panel_Details"));
     parts.Panel->setMinimumHeight(100);
@@ -331,7 +331,7 @@ TBRVToolBar *toolBar(QWidget *aParent, const QString &aName, int aButtonWidth, c
     return bar;
 }
 
-TPanelHeight::TPanelHeight(QSplitter *aSplitter, QString aKey, int aDefault)
+PanelHeight::PanelHeight(QSplitter *aSplitter, QString aKey, int aDefault)
     : QObject(aSplitter)
     , FSplitter(aSplitter)
     , FKey(std::move(aKey))
@@ -346,19 +346,19 @@ TPanelHeight::TPanelHeight(QSplitter *aSplitter, QString aKey, int aDefault)
     FSplitter->installEventFilter(this);
 }
 
-void TPanelHeight::save() const
+void PanelHeight::save() const
 {
     IniFile(IniFilePath).WriteInteger(SplitterSection, FKey, FHeight);
 }
 
-bool TPanelHeight::eventFilter(QObject *watched, QEvent *event)
+bool PanelHeight::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FSplitter && event->type() == QEvent::Show)
         apply();
     return QObject::eventFilter(watched, event);
 }
 
-void TPanelHeight::apply()
+void PanelHeight::apply()
 {
     const int total = qMax(FSplitter->height() - FSplitter->handleWidth(), FHeight + 1);
     FSplitter->setSizes({FHeight, total - FHeight});

@@ -84,13 +84,13 @@ void setTextColour(QLabel *aLabel, const QColor &aColour);
 
 // The data panel: its title on top, the labels on the left (filled by the
 // caller into LabelColumn), the three sum lines with a rule on the right.
-struct TDataPanel {
+struct DataPanel {
     QWidget *Panel = nullptr;
     QLabel *Title = nullptr;
     QVBoxLayout *LabelColumn = nullptr;
     QLabel *Calc[3] = {};
 };
-TDataPanel dataPanel(QWidget *aParent, const QString (&aCalcNames)[3]);
+DataPanel dataPanel(QWidget *aParent, const QString (&aCalcNames)[3]);
 // Sets the title text in its colour; without a colour the colour stays.
 void showTitle(QLabel *aTitle, const QString &aText, const std::optional<QColor> &aColour);
 
@@ -98,10 +98,10 @@ void showTitle(QLabel *aTitle, const QString &aText, const std::optional<QColor>
 TBRVToolBar *toolBar(QWidget *aParent, const QString &aName, int aButtonWidth, const QStringList &aIcons);
 
 // Keeps the data panel's height under "SPLITTER"/aKey of the settings file.
-class TPanelHeight final : public QObject
+class PanelHeight final : public QObject
 {
 public:
-    TPanelHeight(QSplitter *aSplitter, QString aKey, int aDefault);
+    PanelHeight(QSplitter *aSplitter, QString aKey, int aDefault);
     // Writes the height the user left.
     void save() const;
 

@@ -15,7 +15,7 @@ class TVistaGradPanel;
 namespace HouseLook {
 
 // The same colour as the own controls store it (0x00BBGGRR).
-inline TColor tcolor(QRgb aRgb)
+inline ColorValue tcolor(QRgb aRgb)
 {
     return BRVGraphics::fromQColor(QColor::fromRgb(aRgb));
 }

@@ -13,9 +13,9 @@ using BRVGraphics::toQColor;
 namespace {
 
 struct GradColors {
-    TColor start;
-    TColor end;
-    TColor line;
+    ColorValue start;
+    ColorValue end;
+    ColorValue line;
 };
 
 constexpr GradColors StyleTable[] = {
@@ -175,7 +175,7 @@ QString TVistaGradPanel::BuildDateText(const QDateTime &aNow) const
     return text;
 }
 
-void TVistaGradPanel::StyleColors(TColor &aStart, TColor &aEnd, TColor &aLine) const
+void TVistaGradPanel::StyleColors(ColorValue &aStart, ColorValue &aEnd, ColorValue &aLine) const
 {
     if (FGradStyle >= gsBLUE && FGradStyle < gsDEFAULT) {
         const GradColors &colours = StyleTable[FGradStyle];
@@ -193,9 +193,9 @@ void TVistaGradPanel::paintEvent(QPaintEvent *event)
 {
     const bool dateShown = FShowDate || FShowTime || FShowKW;
     const QString dateText = dateShown ? BuildDateText(QDateTime::currentDateTime()) : QString();
-    TColor start = 0;
-    TColor end = 0;
-    TColor line = 0;
+    ColorValue start = 0;
+    ColorValue end = 0;
+    ColorValue line = 0;
     StyleColors(start, end, line);
     QPainter painter(this);
     paintGradient(painter, event->rect(), toQColor(start), toQColor(end));

@@ -57,9 +57,9 @@ public:
     void setPicIdle(const QImage &aImage);
 
     // Read at the next repaint.
-    TColor StartColor = 0xFFEADC;
-    TColor EndColor = 0xFFD3B1;
-    TColor LineColor = 0x7C5E4B;
+    ColorValue StartColor = 0xFFEADC;
+    ColorValue EndColor = 0xFFD3B1;
+    ColorValue LineColor = 0x7C5E4B;
     bool LeftLine = false;
     bool RightLine = false;
     bool TopLine = false;
@@ -77,7 +77,7 @@ public:
     QString BuildDateText(const QDateTime &aNow) const;
 
     // Start, end and line colour of the current style.
-    void StyleColors(TColor &aStart, TColor &aEnd, TColor &aLine) const;
+    void StyleColors(ColorValue &aStart, ColorValue &aEnd, ColorValue &aLine) const;
 
     // What a click does; the window decides what the panel is for.
     void Click() { Q_EMIT OnClick(); }

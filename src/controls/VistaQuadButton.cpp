@@ -104,7 +104,7 @@ void TVistaQuadButton::Click()
     Q_EMIT OnClick();
 }
 
-TVistaQuadButton::TState TVistaQuadButton::CurrentState() const
+TVistaQuadButton::ButtonState TVistaQuadButton::CurrentState() const
 {
     if (!isEnabled())
         return stDisabled;
@@ -118,8 +118,8 @@ TVistaQuadButton::TState TVistaQuadButton::CurrentState() const
 void TVistaQuadButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const TState state = CurrentState();
-    const TStateColors k = StateColors(FStyle, state);
+    const ButtonState state = CurrentState();
+    const StateColorSet k = StateColors(FStyle, state);
     const int w = width();
     const int h = height();
     if (state == stPressed) {

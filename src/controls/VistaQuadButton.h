@@ -42,14 +42,14 @@ public:
     void Click();
 
     // The four gradient colours and the frame of a state, as 0xBBGGRR.
-    enum TState { stRest, stHover, stPressed, stDisabled };
-    struct TStateColors {
-        TColor c1, c2, c3, c4, frame;
+    enum ButtonState { stRest, stHover, stPressed, stDisabled };
+    struct StateColorSet {
+        ColorValue c1, c2, c3, c4, frame;
     };
-    static TStateColors StateColors(TStyle aStyle, TState aState);
-    static TColor FocusFrameColor(TStyle aStyle);
-    static TColor CaptionColor(TStyle aStyle, bool aEnabled);
-    TState CurrentState() const;
+    static StateColorSet StateColors(TStyle aStyle, ButtonState aState);
+    static ColorValue FocusFrameColor(TStyle aStyle);
+    static ColorValue CaptionColor(TStyle aStyle, bool aEnabled);
+    ButtonState CurrentState() const;
 
 Q_SIGNALS:
     void OnClick();

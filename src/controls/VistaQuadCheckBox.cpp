@@ -9,9 +9,9 @@ using BRVGraphics::toQColor;
 namespace {
 
 constexpr int BoxSize = 15;
-constexpr TColor FocusFrames[5] = {0x0072E2, 0xA98832, 0x9B9B9B, 0x7E4C10, 0xD77800};
-constexpr TColor InnerHoverFrames[5] = {0x0099FF, 0xF9DA61, 0, 0, 0};
-constexpr TColor Marks[5] = {0x512C13, 0x6D5C53, 0xFFFFFF, 0x000000, 0x000000};
+constexpr ColorValue FocusFrames[5] = {0x0072E2, 0xA98832, 0x9B9B9B, 0x7E4C10, 0xD77800};
+constexpr ColorValue InnerHoverFrames[5] = {0x0099FF, 0xF9DA61, 0, 0, 0};
+constexpr ColorValue Marks[5] = {0x512C13, 0x6D5C53, 0xFFFFFF, 0x000000, 0x000000};
 
 } // namespace
 
@@ -25,7 +25,7 @@ TVistaQuadCheckBox::TVistaQuadCheckBox(QWidget *parent)
     ApplyAutosize();
 }
 
-TVistaQuadCheckBox::TBoxColors TVistaQuadCheckBox::BoxColors(TStyle aStyle, bool aEnabled, bool aMouseInside)
+TVistaQuadCheckBox::BoxColorSet TVistaQuadCheckBox::BoxColors(TStyle aStyle, bool aEnabled, bool aMouseInside)
 {
     if (!aEnabled) {
         switch (aStyle) {
@@ -45,11 +45,11 @@ TVistaQuadCheckBox::TBoxColors TVistaQuadCheckBox::BoxColors(TStyle aStyle, bool
     case sGRAY:
         return {0xCECAC5, 0xEEECEC, 0x707070};
     case sFLATBLUE:
-        return aMouseInside ? TBoxColors {0xD48A2A, 0xD48A2A, 0xD48A2A} : TBoxColors {0xA76316, 0xA76316, 0xA76316};
+        return aMouseInside ? BoxColorSet {0xD48A2A, 0xD48A2A, 0xD48A2A} : BoxColorSet {0xA76316, 0xA76316, 0xA76316};
     case sFLATGRAY:
-        return aMouseInside ? TBoxColors {0xE6E6E6, 0xE6E6E6, 0xE6E6E6} : TBoxColors {0xC2C2C2, 0xC2C2C2, 0xC2C2C2};
+        return aMouseInside ? BoxColorSet {0xE6E6E6, 0xE6E6E6, 0xE6E6E6} : BoxColorSet {0xC2C2C2, 0xC2C2C2, 0xC2C2C2};
     case sWin10:
-        return aMouseInside ? TBoxColors {0xFBF1E5, 0xFBF1E5, 0xD77800} : TBoxColors {0xE1E1E1, 0xE1E1E1, 0xADADAD};
+        return aMouseInside ? BoxColorSet {0xFBF1E5, 0xFBF1E5, 0xD77800} : BoxColorSet {0xE1E1E1, 0xE1E1E1, 0xADADAD};
     }
     return {};
 }
@@ -176,7 +176,7 @@ void TVistaQuadCheckBox::paintEvent(QPaintEvent *)
 
 void TVistaQuadCheckBox::PaintBox(QPainter &aPainter)
 {
-    const TBoxColors k = BoxColors(FStyle, isEnabled(), FMouseInside);
+    const BoxColorSet k = BoxColors(FStyle, isEnabled(), FMouseInside);
     const QRect box(0, 0, BoxSize, BoxSize);
     BRVGraphics::fillVertical(aPainter, box, toQColor(k.start), toQColor(k.end));
     const bool focusFrame = FFocused && isEnabled() && focusPolicy() & Qt::TabFocus;
@@ -197,7 +197,7 @@ void TVistaQuadCheckBox::PaintBox(QPainter &aPainter)
 
 void TVistaQuadCheckBox::PaintMark(QPainter &aPainter)
 {
-    const TColor mark = isEnabled() ? Marks[FStyle] : (FStyle == sWin10 ? 0x818181 : 0x838383);
+    const ColorValue mark = isEnabled() ? Marks[FStyle] : (FStyle == sWin10 ? 0x818181 : 0x838383);
     aPainter.setPen(QPen(toQColor(mark), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     if (FCheckSymbol == sCross) {
         aPainter.drawLine(QPointF(4, 4), QPointF(10, 10));

@@ -41,10 +41,10 @@ public:
     // Unchecks every radio box of the window (each reporting false), then checks this one.
     void SetRadioChecked();
 
-    struct TBoxColors {
-        TColor start, end, frame;
+    struct BoxColorSet {
+        ColorValue start, end, frame;
     };
-    static TBoxColors BoxColors(TStyle aStyle, bool aEnabled, bool aMouseInside);
+    static BoxColorSet BoxColors(TStyle aStyle, bool aEnabled, bool aMouseInside);
 
 Q_SIGNALS:
     void OnChangeCheck(TVistaQuadCheckBox *Sender, bool IsChecked);

@@ -12,9 +12,9 @@ QSize screenSize()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
-TWindowPlacement current(const QWidget &aWindow)
+WindowPlacement current(const QWidget &aWindow)
 {
-    TWindowPlacement p;
+    WindowPlacement p;
     p.Maximized = aWindow.isMaximized();
     p.Left = aWindow.pos().x();
     p.Top = aWindow.pos().y();
@@ -23,7 +23,7 @@ TWindowPlacement current(const QWidget &aWindow)
     return p;
 }
 
-void apply(QWidget &aWindow, const TWindowPlacement &aPlacement)
+void apply(QWidget &aWindow, const WindowPlacement &aPlacement)
 {
     aWindow.move(aPlacement.Left, aPlacement.Top);
     aWindow.resize(aPlacement.Width, aPlacement.Height);

@@ -13,9 +13,9 @@ namespace WindowPlacing {
 // Size of the primary screen in pixels; a plain 1024×768 where there is none.
 QSize screenSize();
 // Where aWindow stands now (its normal place while not maximised).
-TWindowPlacement current(const QWidget &aWindow);
+WindowPlacement current(const QWidget &aWindow);
 // Moves and sizes aWindow as aPlacement says, maximised when it says so.
-void apply(QWidget &aWindow, const TWindowPlacement &aPlacement);
+void apply(QWidget &aWindow, const WindowPlacement &aPlacement);
 // Centres aWindow on the available part of the primary screen.
 void centreOnScreen(QWidget &aWindow);
 

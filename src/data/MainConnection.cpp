@@ -3,7 +3,7 @@
 #include "data/SchemaStatements.h"
 #include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
-#include "data/TRowReader.h"
+#include "data/RowReader.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -124,5 +124,5 @@ void MainConnectionAfterConnect(QSqlDatabase &aConnection)
         QSqlQuery(aConnection).exec(QString::fromLatin1(statement));
     // Long lists are read off the driver's handle only when the driver shares
     // the program's SQLite library.
-    TRowReader::SetDirect(DriverUsesLinkedSqlite(aConnection));
+    RowReader::SetDirect(DriverUsesLinkedSqlite(aConnection));
 }

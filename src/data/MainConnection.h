@@ -16,7 +16,7 @@ QSqlDatabase MainConnection();
 
 // Remembers the file, then connects: before-connect (file name and options),
 // open (creates a missing file), after-connect (the six CREATE TABLE
-// statements, then whether TRowReader may use the driver's handle). Throws TDatabaseError with SQLite's message; on
+// statements, then whether RowReader may use the driver's handle). Throws TDatabaseError with SQLite's message; on
 // failure the connection is left closed.
 void OpenMainConnection(const QString &aDatabaseFile);
 

@@ -4,7 +4,7 @@
 #include "data/SQLUtils.h"
 #include "data/TTransaction.h"
 
-TSaveResult InsertNewRecord(const QString &aPrefix, const QString &aTable, const QString &aKeyColumn,
+SaveResult InsertNewRecord(const QString &aPrefix, const QString &aTable, const QString &aKeyColumn,
                             const std::function<void(const QString &aID, int aPositionNr)> &aInsert)
 {
     // Drawing and inserting share one transaction: another copy of the file's
@@ -12,33 +12,33 @@ TSaveResult InsertNewRecord(const QString &aPrefix, const QString &aTable, const
     TTransaction transaction;
     const QString id = GetNextID(MainConnection(), aPrefix, aTable, aKeyColumn);
     if (id.isEmpty())
-        return {TSaveOutcome::NoNewID, {}};
+        return {SaveOutcome::NoNewID, {}};
     const int positionNr = GetNextPositionNr(aTable);
     if (positionNr == 0)
-        return {TSaveOutcome::NoPositionNr, {}};
+        return {SaveOutcome::NoPositionNr, {}};
     aInsert(id, positionNr);
     transaction.Commit();
-    return {TSaveOutcome::Saved, id};
+    return {SaveOutcome::Saved, id};
 }
 
-TSaveResult UpdateResult(const QString &aID, int aRowsAffected)
+SaveResult UpdateResult(const QString &aID, int aRowsAffected)
 {
     if (aRowsAffected != 1)
-        return {TSaveOutcome::RowNotFound, aID};
-    return {TSaveOutcome::Saved, aID};
+        return {SaveOutcome::RowNotFound, aID};
+    return {SaveOutcome::Saved, aID};
 }
 
-QString SaveFailureText(TSaveOutcome aOutcome, const QString &aKeyColumn)
+QString SaveFailureText(SaveOutcome aOutcome, const QString &aKeyColumn)
 {
     switch (aOutcome) {
-    case TSaveOutcome::NoNewID:
+    case SaveOutcome::NoNewID:
         return QStringLiteral("Fehler beim Erstellen der \"%1\"!").arg(aKeyColumn);
-    case TSaveOutcome::NoPositionNr:
+    case SaveOutcome::NoPositionNr:
         return QStringLiteral("Fehler beim Erstellen der \"PositionNr\"!");
-    case TSaveOutcome::NoProject:
+    case SaveOutcome::NoProject:
         return QStringLiteral("Es wurde kein Projekt gewählt!");
-    case TSaveOutcome::Saved:
-    case TSaveOutcome::RowNotFound:
+    case SaveOutcome::Saved:
+    case SaveOutcome::RowNotFound:
         break;
     }
     return {};

@@ -28,7 +28,7 @@ const QStringList JoinLines = {
 };
 
 // The net time of one result row; none when a sum is empty.
-std::optional<TNetTime> netTimeOf(const TQuery &aQuery, int aRoundTime)
+std::optional<NetTime> netTimeOf(const TQuery &aQuery, int aRoundTime)
 {
     int values[4] = {};
     const QString columns[4] = {QStringLiteral("Stunden"), QStringLiteral("Minuten"), QStringLiteral("PauseStunden"),
@@ -39,7 +39,7 @@ std::optional<TNetTime> netTimeOf(const TQuery &aQuery, int aRoundTime)
         if (!ok)
             return std::nullopt;
     }
-    return NetTime(values[0], values[1], values[2], values[3], aRoundTime);
+    return ComputeNetTime(values[0], values[1], values[2], values[3], aRoundTime);
 }
 
 QString money(double aValue)
@@ -78,7 +78,7 @@ bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &
     query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
     if (!query.Next())
         return false;
-    const std::optional<TNetTime> net = netTimeOf(query, RoundTime);
+    const std::optional<NetTime> net = netTimeOf(query, RoundTime);
     if (!net)
         return false;
 
@@ -92,7 +92,7 @@ bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &
     return true;
 }
 
-QString EvaluationSQL(const TEvaluationScope &aScope)
+QString EvaluationSQL(const EvaluationScope &aScope)
 {
     QStringList lines {QStringLiteral("SELECT"), QStringLiteral("p.Bezeichnung AS Projekt,"),
                        QStringLiteral("a.Bezeichnung AS Aufgabe,"), QStringLiteral("p.Farbe,")};
@@ -111,7 +111,7 @@ QString EvaluationSQL(const TEvaluationScope &aScope)
     return lines.join(QLatin1Char('\n'));
 }
 
-QList<TEvaluationRow> RunEvaluation(const TEvaluationScope &aScope, int aRoundTime)
+QList<EvaluationRow> RunEvaluation(const EvaluationScope &aScope, int aRoundTime)
 {
     TQuery query(EvaluationSQL(aScope));
     if (!aScope.ProjektID.isEmpty())
@@ -125,12 +125,12 @@ QList<TEvaluationRow> RunEvaluation(const TEvaluationScope &aScope, int aRoundTi
     query.Exec();
 
     const bool perTask = !aScope.ProjektID.isEmpty();
-    QList<TEvaluationRow> rows;
+    QList<EvaluationRow> rows;
     while (query.Next()) {
-        const std::optional<TNetTime> net = netTimeOf(query, aRoundTime);
+        const std::optional<NetTime> net = netTimeOf(query, aRoundTime);
         if (!net)
             continue;
-        TEvaluationRow row;
+        EvaluationRow row;
         row.Hours = net->Decimal();
         if (perTask) {
             row.Label = query.AsText(QStringLiteral("Aufgabe"));

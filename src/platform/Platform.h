@@ -32,8 +32,8 @@ public:
     virtual ~Platform();
 
     // --- messages ---------------------------------------------------------
-    // Message dialog with German caption and buttons; returns a TModalResult.
-    virtual int messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    // Message dialog with German caption and buttons; returns a DialogResult.
+    virtual int messageDlg(const QString &text, MessageKind type, MessageButtons buttons) = 0;
     // Plain message: text and an OK button under the application title.
     virtual void showMessage(const QString &text) = 0;
     // System message box: icon and button flags of MB, caption by icon; returns an ID value.

@@ -43,7 +43,7 @@ int ScriptedPlatform::count(const QString &kind) const
     return n;
 }
 
-int ScriptedPlatform::messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+int ScriptedPlatform::messageDlg(const QString &text, MessageKind type, MessageButtons buttons)
 {
     record(QStringLiteral("messageDlg"), text, MessageTexts::dialogCaption(type), type, buttons);
     if (!messageAnswers.isEmpty())

@@ -15,7 +15,7 @@ struct RecordedCall {
     QString kind; // the method name: "messageDlg", "showMessage", "openUrl", ...
     QString text; // message text, path, address or dialog caption
     QString caption; // the caption a real window would carry
-    int type = -1; // TMsgDlgType, box flags or help topic
+    int type = -1; // MessageKind, box flags or help topic
     unsigned buttons = 0;
 };
 
@@ -61,7 +61,7 @@ public:
     void clearCalls() { calls.clear(); }
 
     // --- Platform ---------------------------------------------------------
-    int messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    int messageDlg(const QString &text, MessageKind type, MessageButtons buttons) override;
     void showMessage(const QString &text) override;
     int messageBox(const QString &text, int flags) override;
     QString openFileName(const FileDialogRequest &request) override;

@@ -3,7 +3,7 @@
 #include "common/Unit_Func.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
-#include "data/TRowReader.h"
+#include "data/RowReader.h"
 #include "data/TTransaction.h"
 #include "evaluation/EvaluationQuery.h"
 #include "tracking/Durations.h"
@@ -21,7 +21,7 @@ QString joined(const QStringList &aLines)
 
 // "dd.mm.yyyy hh:mm" of a stored date and time, each part "" when its stored
 // text is too short, as DateTextToDisplay and TimeTextToDisplay make them.
-struct TShownDateTime {
+struct ShownDateTime {
     QString Text;
     // A time alone would read as a time on the calendar's day zero, a date
     // alone as its midnight: the duration needs both.
@@ -30,7 +30,7 @@ struct TShownDateTime {
 
 // Shown texts of stored ASCII values, put together character by character in
 // one buffer: five thousand entries make ten thousand of them per page.
-class TShownText
+class ShownText
 {
 public:
     void add(char aChar) { FBuffer[FSize++] = char16_t(uchar(aChar)); }
@@ -56,7 +56,7 @@ private:
     qsizetype FSize = 0;
 };
 
-TShownDateTime shownDateTime(const TRowReader &aRow, int aDateColumn, int aTimeColumn)
+ShownDateTime shownDateTime(const RowReader &aRow, int aDateColumn, int aTimeColumn)
 {
     const QLatin1StringView date = aRow.Ascii(aDateColumn);
     const QLatin1StringView time = aRow.Ascii(aTimeColumn);
@@ -66,7 +66,7 @@ TShownDateTime shownDateTime(const TRowReader &aRow, int aDateColumn, int aTimeC
         const QString shownTime = TimeTextToDisplay(aRow.Text(aTimeColumn));
         return {shownDate + QLatin1Char(' ') + shownTime, !shownDate.isEmpty() && !shownTime.isEmpty()};
     }
-    TShownText shown;
+    ShownText shown;
     const bool hasDate = date.size() >= 10;
     if (hasDate) {
         shown.add(date, 8, 2);
@@ -80,12 +80,12 @@ TShownDateTime shownDateTime(const TRowReader &aRow, int aDateColumn, int aTimeC
     return {shown.text(), hasDate && time.size() >= 6};
 }
 
-QString shownTime(const TRowReader &aRow, int aColumn)
+QString shownTime(const RowReader &aRow, int aColumn)
 {
     const QLatin1StringView stored = aRow.Ascii(aColumn);
     if (stored.isNull())
         return TimeTextToDisplay(aRow.Text(aColumn));
-    TShownText shown;
+    ShownText shown;
     shown.addTime(stored);
     // Too short a text shows as the empty text, never as a null one.
     return stored.size() < 6 ? QString(QLatin1String("")) : shown.text();
@@ -105,7 +105,7 @@ std::optional<std::array<int, 2>> intPair(const TQuery &aQuery, const QString &a
 
 } // namespace
 
-std::optional<TAufgabeDetails> LoadAufgabeDetails(const QString &aAufgabeID)
+std::optional<AufgabeDetails> LoadAufgabeDetails(const QString &aAufgabeID)
 {
     static const QString sql = joined({
         QStringLiteral("SELECT a.Bezeichnung, a.Beschreibung, a.Termin, a.Fertig, p.Bezeichnung AS Projektname, "
@@ -119,16 +119,16 @@ std::optional<TAufgabeDetails> LoadAufgabeDetails(const QString &aAufgabeID)
     if (!query.Next())
         return std::nullopt;
     const auto text = [&query](const char *aColumn) { return query.AsText(QLatin1String(aColumn)); };
-    return TAufgabeDetails {text("Bezeichnung"), text("Beschreibung"), text("Termin"),
+    return AufgabeDetails {text("Bezeichnung"), text("Beschreibung"), text("Termin"),
                             text("Fertig"),      text("Projektname"),  text("Farbe")};
 }
 
-QString AufgabeTitle(const TAufgabeDetails &aDetails)
+QString AufgabeTitle(const AufgabeDetails &aDetails)
 {
     return aDetails.Projektname + QStringLiteral(" - ") + aDetails.Bezeichnung;
 }
 
-TDetailLine TerminLine(const QString &aStored)
+DetailLine TerminLine(const QString &aStored)
 {
     QString date;
     if (NormalizeDateText(aStored, date))
@@ -136,7 +136,7 @@ TDetailLine TerminLine(const QString &aStored)
     return {QStringLiteral("Keine Fertigstellung angegeben"), true};
 }
 
-TDetailLine FertigLine(const QString &aStored)
+DetailLine FertigLine(const QString &aStored)
 {
     QString date;
     if (NormalizeDateText(aStored, date))
@@ -175,19 +175,19 @@ QString ErfassungRowsSQL()
                           "Erfassungen WHERE Aufgabe_ID = :AufgabeID ORDER BY VonDatum,VonZeit");
 }
 
-QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime)
+QList<ErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime)
 {
     // A task may hold thousands of entries: they are read straight off the
     // statement, each value once, by the positions of ErfassungRowsSQL.
     enum Column { ErfassungID, VonDatum, VonZeit, BisDatum, BisZeit, Pause, Taetigkeiten };
-    TRowReader reader(ErfassungRowsSQL());
+    RowReader reader(ErfassungRowsSQL());
     reader.Bind(QStringLiteral("AufgabeID"), aAufgabeID);
-    QList<TErfassungRow> rows;
+    QList<ErfassungRow> rows;
     while (reader.Next()) {
-        TErfassungRow row;
+        ErfassungRow row;
         row.ErfassungID = reader.Text(ErfassungID);
-        TShownDateTime start = shownDateTime(reader, VonDatum, VonZeit);
-        TShownDateTime ende = shownDateTime(reader, BisDatum, BisZeit);
+        ShownDateTime start = shownDateTime(reader, VonDatum, VonZeit);
+        ShownDateTime ende = shownDateTime(reader, BisDatum, BisZeit);
         row.Start = std::move(start.Text);
         row.Ende = std::move(ende.Text);
         row.Pause = shownTime(reader, Pause);
@@ -199,7 +199,7 @@ QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime
     return rows;
 }
 
-TAufgabeSummen LoadAufgabeSummen(const QString &aAufgabeID, int aRoundTime)
+AufgabeSummen LoadAufgabeSummen(const QString &aAufgabeID, int aRoundTime)
 {
     QStringList lines {QStringLiteral("SELECT")};
     lines << TimeSumColumns() << QStringLiteral("FROM Erfassungen e")
@@ -207,17 +207,17 @@ TAufgabeSummen LoadAufgabeSummen(const QString &aAufgabeID, int aRoundTime)
           << QStringLiteral("WHERE e.Aufgabe_ID = :AufgabeID");
     TQuery query(joined(lines));
     query.Bind(QStringLiteral("AufgabeID"), aAufgabeID).Exec();
-    TAufgabeSummen sums;
+    AufgabeSummen sums;
     if (!query.Next())
         return sums;
     const auto booked = intPair(query, QStringLiteral("Stunden"), QStringLiteral("Minuten"));
     const auto pauses = intPair(query, QStringLiteral("PauseStunden"), QStringLiteral("PauseMinuten"));
     if (booked)
-        sums.Erfasst = QStringLiteral("Erfasst: ") + TNetTime {booked->at(0), booked->at(1)}.DisplayText();
+        sums.Erfasst = QStringLiteral("Erfasst: ") + NetTime {booked->at(0), booked->at(1)}.DisplayText();
     if (pauses)
-        sums.Pausen = QStringLiteral("Pausen: ") + TNetTime {pauses->at(0), pauses->at(1)}.DisplayText();
+        sums.Pausen = QStringLiteral("Pausen: ") + NetTime {pauses->at(0), pauses->at(1)}.DisplayText();
     if (booked && pauses) {
-        const TNetTime net = NetTime(booked->at(0), booked->at(1), pauses->at(0), pauses->at(1), aRoundTime);
+        const NetTime net = ComputeNetTime(booked->at(0), booked->at(1), pauses->at(0), pauses->at(1), aRoundTime);
         sums.Arbeitszeit = QStringLiteral("Arbeitszeit: ") + net.DisplayText();
     }
     return sums;

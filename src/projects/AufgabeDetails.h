@@ -11,7 +11,7 @@
 // key; database errors are thrown as TDatabaseError.
 
 // One task with the name and colour text of its project, texts as stored.
-struct TAufgabeDetails {
+struct AufgabeDetails {
     QString Bezeichnung;
     QString Beschreibung;
     QString Termin;
@@ -21,21 +21,21 @@ struct TAufgabeDetails {
 };
 
 // The task of that key, or nothing when there is no such row.
-std::optional<TAufgabeDetails> LoadAufgabeDetails(const QString &aAufgabeID);
+std::optional<AufgabeDetails> LoadAufgabeDetails(const QString &aAufgabeID);
 
 // "Projekt - Aufgabe".
-QString AufgabeTitle(const TAufgabeDetails &aDetails);
+QString AufgabeTitle(const AufgabeDetails &aDetails);
 // "Fertigstellung bis dd.mm.yyyy", or the placeholder "Keine Fertigstellung angegeben".
-TDetailLine TerminLine(const QString &aStored);
+DetailLine TerminLine(const QString &aStored);
 // "Abgeschlossen am dd.mm.yyyy", or the placeholder "Noch nicht abgeschlossen".
-TDetailLine FertigLine(const QString &aStored);
+DetailLine FertigLine(const QString &aStored);
 
 // The lines of the stored activities joined with "/"; a trailing line break
 // adds no empty activity.
 QString ActivitiesText(const QString &aStored);
 
 // One time entry as the list shows it.
-struct TErfassungRow {
+struct ErfassungRow {
     QString ErfassungID;
     QString Start; // "dd.mm.yyyy hh:mm"
     QString Ende;
@@ -47,10 +47,10 @@ struct TErfassungRow {
 // The statement that reads a task's entries, bound to :AufgabeID.
 QString ErfassungRowsSQL();
 // The entries of the task, oldest first by start date and time.
-QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime);
+QList<ErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime);
 
 // The three sum lines; "-" where the sums are empty.
-struct TAufgabeSummen {
+struct AufgabeSummen {
     QString Erfasst = QStringLiteral("Erfasst: -");
     QString Pausen = QStringLiteral("Pausen: -");
     QString Arbeitszeit = QStringLiteral("Arbeitszeit: -");
@@ -58,7 +58,7 @@ struct TAufgabeSummen {
 
 // The sums of the task's entries, summed as the evaluation sums them and
 // rounded by aRoundTime.
-TAufgabeSummen LoadAufgabeSummen(const QString &aAufgabeID, int aRoundTime);
+AufgabeSummen LoadAufgabeSummen(const QString &aAufgabeID, int aRoundTime);
 
 // " Tempulinen (n)".
 QString ErfassungenTitle(int aCount);

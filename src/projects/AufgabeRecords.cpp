@@ -21,7 +21,7 @@ void BindDate(TQuery &aQuery, const QString &aName, const std::optional<QDate> &
         aQuery.BindNull(aName);
 }
 
-void BindAufgabe(TQuery &aQuery, const TAufgabeRecord &aAufgabe)
+void BindAufgabe(TQuery &aQuery, const AufgabeRecord &aAufgabe)
 {
     aQuery.Bind(QStringLiteral("ProjektID"), aAufgabe.ProjektID)
         .Bind(QStringLiteral("Bezeichnung"), aAufgabe.Bezeichnung)
@@ -32,13 +32,13 @@ void BindAufgabe(TQuery &aQuery, const TAufgabeRecord &aAufgabe)
 
 } // namespace
 
-std::optional<TAufgabeRecord> LoadAufgabeRecord(const QString &aAufgabeID)
+std::optional<AufgabeRecord> LoadAufgabeRecord(const QString &aAufgabeID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Aufgaben WHERE Aufgabe_ID = :AufgabeID"));
     query.Bind(QStringLiteral("AufgabeID"), aAufgabeID).Exec();
     if (!query.Next())
         return std::nullopt;
-    TAufgabeRecord aufgabe;
+    AufgabeRecord aufgabe;
     aufgabe.ProjektID = query.AsText(QStringLiteral("Projekt_ID"));
     aufgabe.Bezeichnung = query.AsText(QStringLiteral("Bezeichnung"));
     aufgabe.Beschreibung = ShownLineBreaks(query.AsText(QStringLiteral("Beschreibung")));
@@ -47,7 +47,7 @@ std::optional<TAufgabeRecord> LoadAufgabeRecord(const QString &aAufgabeID)
     return aufgabe;
 }
 
-TSaveResult SaveAufgabeRecord(const QString &aAufgabeID, const TAufgabeRecord &aAufgabe)
+SaveResult SaveAufgabeRecord(const QString &aAufgabeID, const AufgabeRecord &aAufgabe)
 {
     if (aAufgabeID.isEmpty()) {
         return InsertNewRecord(

@@ -3,17 +3,17 @@
 #include "data/TQuery.h"
 #include "data/TTransaction.h"
 
-std::optional<TBereichRecord> LoadBereichRecord(const QString &aBereichID)
+std::optional<BereichRecord> LoadBereichRecord(const QString &aBereichID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Bereiche WHERE Bereich_ID = :BereichID"));
     query.Bind(QStringLiteral("BereichID"), aBereichID).Exec();
     if (!query.Next())
         return std::nullopt;
-    return TBereichRecord {query.AsText(QStringLiteral("Bezeichnung")),
+    return BereichRecord {query.AsText(QStringLiteral("Bezeichnung")),
                            ShownLineBreaks(query.AsText(QStringLiteral("Beschreibung")))};
 }
 
-TSaveResult SaveBereichRecord(const QString &aBereichID, const TBereichRecord &aBereich)
+SaveResult SaveBereichRecord(const QString &aBereichID, const BereichRecord &aBereich)
 {
     if (aBereichID.isEmpty()) {
         return InsertNewRecord(QStringLiteral("BR"), QStringLiteral("Bereiche"), QStringLiteral("Bereich_ID"),
@@ -52,13 +52,13 @@ bool DeleteBereichRecord(const QString &aBereichID)
     return true;
 }
 
-QList<TBereichRow> LoadBereichRows()
+QList<BereichRow> LoadBereichRows()
 {
     TQuery query(QStringLiteral("SELECT * FROM Bereiche ORDER BY PositionNr"));
     query.Exec();
-    QList<TBereichRow> rows;
+    QList<BereichRow> rows;
     while (query.Next()) {
-        TBereichRow row;
+        BereichRow row;
         row.Data.BereichID = query.AsText(QStringLiteral("Bereich_ID"));
         bool ok = false;
         row.Data.PositionNr = query.AsText(QStringLiteral("PositionNr")).toInt(&ok);

@@ -1,6 +1,6 @@
 #include "projects/DetailTexts.h"
 
-TDetailLine BeschreibungLine(const QString &aStored)
+DetailLine BeschreibungLine(const QString &aStored)
 {
     const QString text = aStored.trimmed();
     if (text.isEmpty())

@@ -34,13 +34,13 @@ bool usablePath(const QString &aPath)
 
 } // namespace
 
-QList<TDokumentRow> LoadDokumentRows(const QString &aProjektID)
+QList<DokumentRow> LoadDokumentRows(const QString &aProjektID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Dokumente WHERE Projekt_ID = :ProjektID"));
     query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
-    QList<TDokumentRow> rows;
+    QList<DokumentRow> rows;
     while (query.Next()) {
-        TDokumentRow row;
+        DokumentRow row;
         row.DokumentID = query.AsText(QStringLiteral("Dokument_ID"));
         row.Bezeichnung = query.AsText(QStringLiteral("Bezeichnung"));
         row.Datei = query.AsText(QStringLiteral("Datei"));

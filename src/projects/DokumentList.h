@@ -9,7 +9,7 @@ class QFontMetrics;
 // any window. Queries bind their keys; database errors are thrown as
 // TDatabaseError.
 
-struct TDokumentRow {
+struct DokumentRow {
     QString DokumentID;
     QString Bezeichnung;
     QString Datei; // the stored path
@@ -18,7 +18,7 @@ struct TDokumentRow {
 };
 
 // The project's documents in the order the table returns them.
-QList<TDokumentRow> LoadDokumentRows(const QString &aProjektID);
+QList<DokumentRow> LoadDokumentRows(const QString &aProjektID);
 
 // True when a file exists at exactly that path. A relative path (a drive
 // letter this system does not know) or one with characters no file name can

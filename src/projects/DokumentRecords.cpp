@@ -13,27 +13,27 @@ const QString CrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-std::optional<TDokumentRecord> LoadDokumentRecord(const QString &aDokumentID)
+std::optional<DokumentRecord> LoadDokumentRecord(const QString &aDokumentID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Dokumente WHERE Dokument_ID = :DokumentID"));
     query.Bind(QStringLiteral("DokumentID"), aDokumentID).Exec();
     if (!query.Next())
         return std::nullopt;
-    return TDokumentRecord {query.AsText(QStringLiteral("Bezeichnung")), query.AsText(QStringLiteral("Datei"))};
+    return DokumentRecord {query.AsText(QStringLiteral("Bezeichnung")), query.AsText(QStringLiteral("Datei"))};
 }
 
-TSaveResult SaveDokumentRecord(const QString &aDokumentID, const QString &aProjektID, const TDokumentRecord &aDokument)
+SaveResult SaveDokumentRecord(const QString &aDokumentID, const QString &aProjektID, const DokumentRecord &aDokument)
 {
     if (aDokumentID.isEmpty()) {
         if (aProjektID.isEmpty())
-            return {TSaveOutcome::NoProject, {}};
+            return {SaveOutcome::NoProject, {}};
         // Documents have no position: only the key is drawn, in the insert's
         // transaction, and handed back after the commit.
         TTransaction transaction;
         const QString id = GetNextID(MainConnection(), QStringLiteral("DM"), QStringLiteral("Dokumente"),
                                      QStringLiteral("Dokument_ID"));
         if (id.isEmpty())
-            return {TSaveOutcome::NoNewID, {}};
+            return {SaveOutcome::NoNewID, {}};
         TQuery(QStringLiteral("INSERT INTO Dokumente (Dokument_ID, Projekt_ID, Bezeichnung, Datei) VALUES "
                               "(:DokumentID, :ProjektID, :Bezeichnung, :Datei)"))
             .Bind(QStringLiteral("DokumentID"), id)
@@ -42,7 +42,7 @@ TSaveResult SaveDokumentRecord(const QString &aDokumentID, const QString &aProje
             .Bind(QStringLiteral("Datei"), aDokument.Datei)
             .Exec();
         transaction.Commit();
-        return {TSaveOutcome::Saved, id};
+        return {SaveOutcome::Saved, id};
     }
     TQuery query(QStringLiteral("UPDATE Dokumente SET Bezeichnung = :Bezeichnung, Datei = :Datei "
                                 "WHERE Dokument_ID = :DokumentID"));
@@ -53,7 +53,7 @@ TSaveResult SaveDokumentRecord(const QString &aDokumentID, const QString &aProje
     return UpdateResult(aDokumentID, query.RowsAffected());
 }
 
-QStringList CheckDokument(const QString &aDokumentID, const QString &aProjektID, const TDokumentRecord &aDokument)
+QStringList CheckDokument(const QString &aDokumentID, const QString &aProjektID, const DokumentRecord &aDokument)
 {
     QStringList failed;
     if (aDokumentID.isEmpty() && aProjektID.isEmpty())

@@ -8,13 +8,13 @@ QString AmountOrDash(const QString &aAmount, const QString &aCurrencySymbol)
     return aAmount.isEmpty() ? QStringLiteral("-") : aAmount + QLatin1Char(' ') + aCurrencySymbol;
 }
 
-TProjektDetailTexts ProjektDetailTexts(const std::optional<TProjektDetails> &aDetails, const QString &aCurrencySymbol)
+ProjektDetailTexts BuildProjektDetailTexts(const std::optional<ProjektDetails> &aDetails, const QString &aCurrencySymbol)
 {
-    TProjektDetailTexts texts;
-    texts.Beschreibung = TDetailLine {};
+    ProjektDetailTexts texts;
+    texts.Beschreibung = DetailLine {};
     if (!aDetails)
         return texts;
-    const TProjektDetails &p = *aDetails;
+    const ProjektDetails &p = *aDetails;
     const QString comma = QStringLiteral(", ");
     texts.Title = p.Bezeichnung;
     texts.TitleColour = ProjektFarbe(p.Farbe);
@@ -28,9 +28,9 @@ TProjektDetailTexts ProjektDetailTexts(const std::optional<TProjektDetails> &aDe
     return texts;
 }
 
-TProjektSummen LoadProjektSummen(const QString &aProjektID, const QString &aCurrencySymbol)
+ProjektSummen LoadProjektSummen(const QString &aProjektID, const QString &aCurrencySymbol)
 {
-    TProjektSummen sums;
+    ProjektSummen sums;
     QString arbeitszeit;
     QString stundenlohn;
     QString arbeitslohn;

@@ -10,7 +10,7 @@
 
 // The header lines of the project details page. Without a project the labels
 // keep their captions and the title reads "Projekt Details" with no colour.
-struct TProjektDetailTexts {
+struct ProjektDetailTexts {
     QString Title = QStringLiteral("Projekt Details");
     std::optional<QColor> TitleColour;
     QString Bereich = QStringLiteral("Bereich: ");
@@ -18,13 +18,13 @@ struct TProjektDetailTexts {
     QString Auftragnehmer = QStringLiteral("Auftragnehmer: ");
     QString Nummer = QStringLiteral("Projekt-Nummer: ");
     QString Stundenlohn = QStringLiteral("Stundenlohn: ");
-    TDetailLine Beschreibung;
+    DetailLine Beschreibung;
 };
 
-TProjektDetailTexts ProjektDetailTexts(const std::optional<TProjektDetails> &aDetails, const QString &aCurrencySymbol);
+ProjektDetailTexts BuildProjektDetailTexts(const std::optional<ProjektDetails> &aDetails, const QString &aCurrencySymbol);
 
 // The three sum lines; "-" while the project has no summable time.
-struct TProjektSummen {
+struct ProjektSummen {
     QString Arbeitszeit = QStringLiteral("Arbeitszeit: -");
     QString Stundenlohn = QStringLiteral("Stundenlohn: -");
     QString Arbeitslohn = QStringLiteral("Arbeitslohn: -");
@@ -36,4 +36,4 @@ QString AmountOrDash(const QString &aAmount, const QString &aCurrencySymbol);
 
 // The sums through CalcProjectWage. A rate that is not a number shows "-" for
 // the rate and the wage. Database errors are thrown as TDatabaseError.
-TProjektSummen LoadProjektSummen(const QString &aProjektID, const QString &aCurrencySymbol);
+ProjektSummen LoadProjektSummen(const QString &aProjektID, const QString &aCurrencySymbol);

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-std::optional<TProjektDetails> LoadProjektDetails(const QString &aProjektID)
+std::optional<ProjektDetails> LoadProjektDetails(const QString &aProjektID)
 {
     static const QString sql = QStringList {
         QStringLiteral("SELECT p.Bezeichnung, p.Bereich_ID, p.Auftraggeber_ID, p.Auftragnehmer_ID, p.Nummer, "
@@ -23,7 +23,7 @@ std::optional<TProjektDetails> LoadProjektDetails(const QString &aProjektID)
     if (!query.Next())
         return std::nullopt;
     const auto text = [&query](const char *aColumn) { return query.AsText(QLatin1String(aColumn)); };
-    return TProjektDetails {text("Bezeichnung"), text("Bereich_ID"), text("Auftraggeber_ID"), text("Auftragnehmer_ID"),
+    return ProjektDetails {text("Bezeichnung"), text("Bereich_ID"), text("Auftraggeber_ID"), text("Auftragnehmer_ID"),
                             text("Nummer"),      text("Farbe"),      text("Stundenlohn"),     text("Beschreibung"),
                             text("FirmaAG"),     text("NameAG"),     text("FirmaAN"),         text("NameAN"),
                             text("Bereich")};

@@ -6,7 +6,7 @@
 
 // One project with the names its references lead to, as the project details
 // and the project report show it. Texts as stored; NULL reads as "".
-struct TProjektDetails {
+struct ProjektDetails {
     QString Bezeichnung;
     QString BereichID;
     QString AuftraggeberID;
@@ -24,4 +24,4 @@ struct TProjektDetails {
 
 // The project of that key, or nothing when there is no such row. Database
 // errors are thrown as TDatabaseError.
-std::optional<TProjektDetails> LoadProjektDetails(const QString &aProjektID);
+std::optional<ProjektDetails> LoadProjektDetails(const QString &aProjektID);

@@ -5,7 +5,7 @@
 
 namespace {
 
-void BindProjekt(TQuery &aQuery, const TProjektRecord &aProjekt)
+void BindProjekt(TQuery &aQuery, const ProjektRecord &aProjekt)
 {
     aQuery.Bind(QStringLiteral("BereichID"), aProjekt.BereichID)
         .Bind(QStringLiteral("AuftraggeberID"), aProjekt.AuftraggeberID)
@@ -17,9 +17,9 @@ void BindProjekt(TQuery &aQuery, const TProjektRecord &aProjekt)
         .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(aProjekt.Beschreibung));
 }
 
-QList<TChoice> ReadChoices(TQuery &aQuery, const QString &aIDColumn)
+QList<Choice> ReadChoices(TQuery &aQuery, const QString &aIDColumn)
 {
-    QList<TChoice> choices;
+    QList<Choice> choices;
     while (aQuery.Next())
         choices.append({aQuery.AsText(aIDColumn), aQuery.AsText(QStringLiteral("Bezeichnung"))});
     return choices;
@@ -27,13 +27,13 @@ QList<TChoice> ReadChoices(TQuery &aQuery, const QString &aIDColumn)
 
 } // namespace
 
-std::optional<TProjektRecord> LoadProjektRecord(const QString &aProjektID)
+std::optional<ProjektRecord> LoadProjektRecord(const QString &aProjektID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Projekte WHERE Projekt_ID = :ProjektID"));
     query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
     if (!query.Next())
         return std::nullopt;
-    TProjektRecord projekt;
+    ProjektRecord projekt;
     projekt.BereichID = query.AsText(QStringLiteral("Bereich_ID"));
     projekt.AuftraggeberID = query.AsText(QStringLiteral("Auftraggeber_ID"));
     projekt.AuftragnehmerID = query.AsText(QStringLiteral("Auftragnehmer_ID"));
@@ -45,7 +45,7 @@ std::optional<TProjektRecord> LoadProjektRecord(const QString &aProjektID)
     return projekt;
 }
 
-TSaveResult SaveProjektRecord(const QString &aProjektID, const TProjektRecord &aProjekt)
+SaveResult SaveProjektRecord(const QString &aProjektID, const ProjektRecord &aProjekt)
 {
     if (aProjektID.isEmpty()) {
         return InsertNewRecord(
@@ -71,11 +71,11 @@ TSaveResult SaveProjektRecord(const QString &aProjektID, const TProjektRecord &a
     return UpdateResult(aProjektID, query.RowsAffected());
 }
 
-QList<TBereichChoice> LoadBereichChoices()
+QList<BereichChoice> LoadBereichChoices()
 {
     TQuery query(QStringLiteral("SELECT * FROM Bereiche"));
     query.Exec();
-    QList<TBereichChoice> choices;
+    QList<BereichChoice> choices;
     while (query.Next()) {
         choices.append(
             {{query.AsText(QStringLiteral("Bereich_ID")), PositionFromText(query.AsText(QStringLiteral("PositionNr")))},
@@ -84,12 +84,12 @@ QList<TBereichChoice> LoadBereichChoices()
     return choices;
 }
 
-QList<TChoice> LoadPersonChoices(const QString &aArt)
+QList<Choice> LoadPersonChoices(const QString &aArt)
 {
     TQuery query(QStringLiteral("SELECT Person_ID\n,Firma\n,Nachname ||  ', ' || Vorname AS Name\nFROM Personen\n"
                                 "WHERE Art = :Art"));
     query.Bind(QStringLiteral("Art"), aArt).Exec();
-    QList<TChoice> choices;
+    QList<Choice> choices;
     while (query.Next()) {
         const QString firma = query.AsText(QStringLiteral("Firma"));
         choices.append({query.AsText(QStringLiteral("Person_ID")),
@@ -98,7 +98,7 @@ QList<TChoice> LoadPersonChoices(const QString &aArt)
     return choices;
 }
 
-QList<TChoice> LoadProjektChoices()
+QList<Choice> LoadProjektChoices()
 {
     TQuery query(QStringLiteral("SELECT Projekt_ID, Bezeichnung FROM Projekte"));
     query.Exec();

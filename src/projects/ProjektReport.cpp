@@ -7,7 +7,7 @@
 
 namespace {
 
-void addProjektLines(QStringList &aLines, const TProjektDetails &aProjekt, const QString &aCurrency)
+void addProjektLines(QStringList &aLines, const ProjektDetails &aProjekt, const QString &aCurrency)
 {
     aLines << QStringLiteral("Bereich: ") + aProjekt.Bereich << QString()
            << QStringLiteral("Auftraggeber: ") + aProjekt.FirmaAG + QStringLiteral(", ") + aProjekt.NameAG
@@ -49,7 +49,7 @@ void addLohnLines(QStringList &aLines, const QString &aProjektID, const QString 
 QStringList ProjektReportLines(const QString &aProjektID, const QString &aCurrency)
 {
     QStringList lines;
-    if (const std::optional<TProjektDetails> projekt = LoadProjektDetails(aProjektID))
+    if (const std::optional<ProjektDetails> projekt = LoadProjektDetails(aProjektID))
         addProjektLines(lines, *projekt, aCurrency);
     addAufgabenLines(lines, aProjektID);
     addLohnLines(lines, aProjektID, aCurrency);

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool inScope(TSuchBereich aBereich, bool aIsProjekt)
+bool inScope(SuchBereich aBereich, bool aIsProjekt)
 {
     switch (aBereich) {
     case sbProjekte:
@@ -25,7 +25,7 @@ bool matches(const QString &aRowText, const QString &aUpperSearch, bool aGenau)
 
 } // namespace
 
-int FindNextRow(const QAbstractItemModel &aModel, const TSuchOptionen &aOptionen, int aLastIndex)
+int FindNextRow(const QAbstractItemModel &aModel, const SuchOptionen &aOptionen, int aLastIndex)
 {
     const QString search = aOptionen.SuchText.trimmed().toUpper();
     if (search.isEmpty())

@@ -6,11 +6,11 @@
 class QAbstractItemModel;
 
 // Which rows of the projects tree a search looks at.
-enum TSuchBereich { sbAlles, sbProjekte, sbAufgaben };
+enum SuchBereich { sbAlles, sbProjekte, sbAufgaben };
 
-struct TSuchOptionen {
+struct SuchOptionen {
     QString SuchText; // taken without leading and trailing blanks
-    TSuchBereich Bereich = sbAlles;
+    SuchBereich Bereich = sbAlles;
     bool Genau = false; // the whole text must match, else a part of it
 };
 
@@ -19,7 +19,7 @@ struct TSuchOptionen {
 
 // The number of the first matching row after aLastIndex, letter case
 // ignored; -1 when there is none or the search text is blank. No wrap-around.
-int FindNextRow(const QAbstractItemModel &aModel, const TSuchOptionen &aOptionen, int aLastIndex);
+int FindNextRow(const QAbstractItemModel &aModel, const SuchOptionen &aOptionen, int aLastIndex);
 
 // The row of that number in the sequence; invalid when there is none.
 QModelIndex RowAt(const QAbstractItemModel &aModel, int aNumber);

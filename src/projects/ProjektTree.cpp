@@ -9,7 +9,7 @@
 
 namespace {
 
-QList<TProjektNode> loadProjekte(const QString &aBereichID)
+QList<ProjektNode> loadProjekte(const QString &aBereichID)
 {
     // Only the columns the tree shows: the driver converts every column of
     // every row, and the descriptions are the long ones.
@@ -21,9 +21,9 @@ QList<TProjektNode> loadProjekte(const QString &aBereichID)
     if (!aBereichID.isEmpty())
         query.Bind(QStringLiteral("BereichID"), aBereichID);
     query.Exec();
-    QList<TProjektNode> nodes;
+    QList<ProjektNode> nodes;
     while (query.Next()) {
-        TProjektNode node;
+        ProjektNode node;
         node.Projekt.Data.ProjektID = query.AsText(QStringLiteral("Projekt_ID"));
         node.Projekt.Data.PositionNr = PositionFromText(query.AsText(QStringLiteral("PositionNr")));
         node.Projekt.Data.Farbe = ProjektFarbe(query.AsText(QStringLiteral("Farbe")));
@@ -35,9 +35,9 @@ QList<TProjektNode> loadProjekte(const QString &aBereichID)
 
 } // namespace
 
-QList<TProjektNode> LoadProjektTree(const QString &aBereichID)
+QList<ProjektNode> LoadProjektTree(const QString &aBereichID)
 {
-    QList<TProjektNode> nodes = loadProjekte(aBereichID);
+    QList<ProjektNode> nodes = loadProjekte(aBereichID);
     // The first project of a key takes its tasks, as a search from the top would.
     QHash<QString, qsizetype> nodeOfProjekt;
     nodeOfProjekt.reserve(nodes.size());
@@ -56,7 +56,7 @@ QList<TProjektNode> LoadProjektTree(const QString &aBereichID)
         const auto found = nodeOfProjekt.constFind(projektID);
         if (found == nodeOfProjekt.constEnd())
             continue;
-        TAufgabeRow row;
+        AufgabeRow row;
         row.Data.ProjektID = projektID;
         row.Data.AufgabeID = query.AsText(QStringLiteral("Aufgabe_ID"));
         row.Data.PositionNr = PositionFromText(query.AsText(QStringLiteral("PositionNr")));

@@ -10,16 +10,16 @@ namespace {
 
 // The shown order with no position used twice, each kept where it already
 // rises above the one before.
-QList<int> risingPositions(const QList<TSiblingPosition> &aSiblings)
+QList<int> risingPositions(const QList<SiblingPosition> &aSiblings)
 {
     QList<int> positions;
     positions.reserve(aSiblings.size());
-    for (const TSiblingPosition &sibling : aSiblings)
+    for (const SiblingPosition &sibling : aSiblings)
         positions.append(positions.isEmpty() ? sibling.PositionNr : std::max(sibling.PositionNr, positions.last() + 1));
     return positions;
 }
 
-void writePosition(const TPositionTable &aTable, const QString &aKey, int aPositionNr)
+void writePosition(const PositionTable &aTable, const QString &aKey, int aPositionNr)
 {
     TQuery query(QStringLiteral("UPDATE ") + aTable.Table + QStringLiteral(" SET PositionNr = :PositionNr WHERE ")
                  + aTable.KeyColumn + QStringLiteral(" = :Key"));
@@ -30,17 +30,17 @@ void writePosition(const TPositionTable &aTable, const QString &aKey, int aPosit
 
 } // namespace
 
-TPositionTable ProjektPositions()
+PositionTable ProjektPositions()
 {
     return {QStringLiteral("Projekte"), QStringLiteral("Projekt_ID")};
 }
 
-TPositionTable AufgabePositions()
+PositionTable AufgabePositions()
 {
     return {QStringLiteral("Aufgaben"), QStringLiteral("Aufgabe_ID")};
 }
 
-QList<int> MoveSibling(const TPositionTable &aTable, const QList<TSiblingPosition> &aSiblings, int aFrom, int aTo)
+QList<int> MoveSibling(const PositionTable &aTable, const QList<SiblingPosition> &aSiblings, int aFrom, int aTo)
 {
     Q_ASSERT(aFrom >= 0 && aFrom < aSiblings.size() && aTo >= 0 && aTo < aSiblings.size());
     // Where the positions already rise in the shown order, swapping two of them

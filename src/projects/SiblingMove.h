@@ -4,16 +4,16 @@
 #include <QString>
 
 // The rows a sibling move writes to: the projects or the tasks.
-struct TPositionTable {
+struct PositionTable {
     QString Table; // "Projekte" or "Aufgaben", a program constant
     QString KeyColumn; // "Projekt_ID" or "Aufgabe_ID"
 };
 
-TPositionTable ProjektPositions();
-TPositionTable AufgabePositions();
+PositionTable ProjektPositions();
+PositionTable AufgabePositions();
 
 // One row among its siblings, in the order the tree shows them.
-struct TSiblingPosition {
+struct SiblingPosition {
     QString Key;
     int PositionNr = 0;
 };
@@ -26,4 +26,4 @@ struct TSiblingPosition {
 // already rises), and those two are swapped. Returns every sibling's position after the commit,
 // in the order given; throws TDatabaseError, with nothing written, when a
 // statement or the commit fails or a row is missing.
-QList<int> MoveSibling(const TPositionTable &aTable, const QList<TSiblingPosition> &aSiblings, int aFrom, int aTo);
+QList<int> MoveSibling(const PositionTable &aTable, const QList<SiblingPosition> &aSiblings, int aFrom, int aTo);

@@ -30,22 +30,22 @@ void roundUp(int &hours, int &minutes, int roundTime)
     }
 }
 
-qint64 wallClockSeconds(const FormatSettings::TWallClock &aRead)
+qint64 wallClockSeconds(const FormatSettings::WallClock &aRead)
 {
     return aRead.Date.toJulianDay() * SecondsPerDay + aRead.Time.msecsSinceStartOfDay() / 1000;
 }
 
 } // namespace
 
-QString TNetTime::DisplayText() const
+QString NetTime::DisplayText() const
 {
     const QString hours = Hours < 0 ? QLatin1Char('-') + twoDigits(-Hours) : twoDigits(Hours);
     return hours + QStringLiteral(" h ") + twoDigits(Minutes) + QStringLiteral(" min");
 }
 
-TNetTime NetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, int aRoundTime)
+NetTime ComputeNetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, int aRoundTime)
 {
-    TNetTime net {aHours - aPauseHours, aMinutes};
+    NetTime net {aHours - aPauseHours, aMinutes};
     // The pause minutes go one at a time, borrowing an hour when the minutes run out.
     for (int i = 0; i < aPauseMinutes; ++i) {
         if (net.Minutes <= 0) {

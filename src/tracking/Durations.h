@@ -9,7 +9,7 @@
 
 // Hours and minutes after the pauses; Minutes lies in 0..59, Hours may be zero
 // or negative when the pauses exceed the booked time.
-struct TNetTime {
+struct NetTime {
     int Hours = 0;
     int Minutes = 0;
 
@@ -21,7 +21,7 @@ struct TNetTime {
 
 // Booked hours and minutes minus pause hours and minutes (minutes 0..59 each),
 // then rounded by aRoundTime.
-TNetTime NetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, int aRoundTime);
+NetTime ComputeNetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, int aRoundTime);
 
 // The shown duration of one time entry: start and end as "dd.MM.yyyy hh:mm",
 // the pause as "hh:mm"; the result "hh:mm" holds all hours (25 hours read "25:00").

@@ -4,9 +4,9 @@
 
 namespace {
 
-QList<TListEntry> readEntries(TQuery &aQuery, const QString &aKeyColumn)
+QList<ListEntry> readEntries(TQuery &aQuery, const QString &aKeyColumn)
 {
-    QList<TListEntry> entries;
+    QList<ListEntry> entries;
     while (aQuery.Next())
         entries.append({aQuery.AsText(aKeyColumn), aQuery.AsText(QStringLiteral("Bezeichnung"))});
     return entries;
@@ -16,14 +16,14 @@ QList<TListEntry> readEntries(TQuery &aQuery, const QString &aKeyColumn)
 
 namespace TimeEntryLists {
 
-QList<TListEntry> projekte()
+QList<ListEntry> projekte()
 {
     TQuery query(QStringLiteral("SELECT Projekt_ID, Bezeichnung FROM Projekte"));
     query.Exec();
     return readEntries(query, QStringLiteral("Projekt_ID"));
 }
 
-QList<TListEntry> aufgaben(const QString &aProjektID)
+QList<ListEntry> aufgaben(const QString &aProjektID)
 {
     TQuery query(QStringLiteral("SELECT Aufgabe_ID, Bezeichnung FROM Aufgaben WHERE Projekt_ID = :ProjektID"));
     query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();

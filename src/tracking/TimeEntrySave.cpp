@@ -20,14 +20,14 @@ bool isBlank(const QString &aText)
 
 // Compared as date and time of the wall clock, so a change of daylight saving
 // time between start and end cannot turn the order around.
-bool startAfterEnd(const TTimeEntry &aEntry)
+bool startAfterEnd(const TimeEntry &aEntry)
 {
     if (aEntry.StartDate != aEntry.EndDate)
         return aEntry.StartDate > aEntry.EndDate;
     return aEntry.StartTime > aEntry.EndTime;
 }
 
-void appendTimeRules(const TTimeEntry &aEntry, QStringList &aFailed)
+void appendTimeRules(const TimeEntry &aEntry, QStringList &aFailed)
 {
     if (startAfterEnd(aEntry))
         aFailed << QStringLiteral("Start muss vor dem Ende liegen!");
@@ -35,7 +35,7 @@ void appendTimeRules(const TTimeEntry &aEntry, QStringList &aFailed)
         aFailed << QStringLiteral("Es wurde keine Tätigkeit angegeben!");
 }
 
-void bindEntry(TQuery &aQuery, const TTimeEntry &aEntry)
+void bindEntry(TQuery &aQuery, const TimeEntry &aEntry)
 {
     aQuery.Bind(QStringLiteral("AufgabeID"), aEntry.AufgabeID)
         .Bind(QStringLiteral("VonDatum"), FormatSettings::StoredDate(aEntry.StartDate))
@@ -72,7 +72,7 @@ QString checkMessage(const QStringList &aFailedRules)
     return QStringLiteral("Folgende Angaben sind fehlerhaft:") + CrLf + CrLf + aFailedRules.join(CrLf);
 }
 
-QStringList checkTrackedEntry(const QString &aProjektID, const TTimeEntry &aEntry)
+QStringList checkTrackedEntry(const QString &aProjektID, const TimeEntry &aEntry)
 {
     QStringList failed;
     if (aProjektID.isEmpty())
@@ -83,7 +83,7 @@ QStringList checkTrackedEntry(const QString &aProjektID, const TTimeEntry &aEntr
     return failed;
 }
 
-QStringList checkTimeEntry(const TTimeEntry &aEntry)
+QStringList checkTimeEntry(const TimeEntry &aEntry)
 {
     QStringList failed;
     appendTimeRules(aEntry, failed);
@@ -98,7 +98,7 @@ QString storedMemoText(const QString &aMemoText)
     return text;
 }
 
-std::optional<QString> insertErfassung(const TTimeEntry &aEntry)
+std::optional<QString> insertErfassung(const TimeEntry &aEntry)
 {
     const QString key = GetNextID(MainConnection(), QStringLiteral("ZE"), QStringLiteral("Erfassungen"),
                                   QStringLiteral("Erfassung_ID"));
@@ -113,7 +113,7 @@ std::optional<QString> insertErfassung(const TTimeEntry &aEntry)
     return key;
 }
 
-bool updateErfassung(const QString &aErfassungID, const TTimeEntry &aEntry)
+bool updateErfassung(const QString &aErfassungID, const TimeEntry &aEntry)
 {
     TQuery update(QStringLiteral("UPDATE Erfassungen SET Aufgabe_ID = :AufgabeID, VonDatum = :VonDatum, "
                                  "VonZeit = :VonZeit, BisDatum = :BisDatum, BisZeit = :BisZeit, Pause = :Pause, "
@@ -124,11 +124,11 @@ bool updateErfassung(const QString &aErfassungID, const TTimeEntry &aEntry)
     return update.RowsAffected() == 1;
 }
 
-TTimeEntry loadErfassung(const QString &aErfassungID, const QDateTime &aNow)
+TimeEntry loadErfassung(const QString &aErfassungID, const QDateTime &aNow)
 {
     const QDate today = aNow.date();
     const QTime now = withoutMilliseconds(aNow.time());
-    TTimeEntry entry {QString(), today, now, today, now, QTime(0, 0), QString()};
+    TimeEntry entry {QString(), today, now, today, now, QTime(0, 0), QString()};
 
     TQuery query(QStringLiteral("SELECT * FROM Erfassungen WHERE Erfassung_ID = :ErfassungID"));
     query.Bind(QStringLiteral("ErfassungID"), aErfassungID).Exec();

@@ -23,24 +23,24 @@
 namespace {
 
 // A page that records what the main window hands it.
-class FakeFrame final : public TFrameBase
+class FakeFrame final : public FrameBase
 {
 public:
-    FakeFrame(TFrameClass aClass, QWidget *owner)
-        : TFrameBase(owner)
+    FakeFrame(FrameClass aClass, QWidget *owner)
+        : FrameBase(owner)
         , builtFor(aClass)
     { }
     void OnKeyClicked(TFrameKeyTyp aKeyTyp) override { keys.append(aKeyTyp); }
     void ShowElapsedTime(const QString &aText) override { elapsed = aText; }
     void reloadBereiche() override { ++bereicheReloads; }
 
-    const TFrameClass builtFor;
+    const FrameClass builtFor;
     QList<TFrameKeyTyp> keys;
     QString elapsed;
     int bereicheReloads = 0;
 };
 
-TFrameBase *makeFake(TFrameClass aClass, QWidget *owner)
+FrameBase *makeFake(FrameClass aClass, QWidget *owner)
 {
     return new FakeFrame(aClass, owner);
 }
@@ -97,14 +97,14 @@ private Q_SLOTS:
     {
         AppFixture f;
         bool fail = false;
-        TForm_Tempulin w(nullptr, [&fail](TFrameClass c, QWidget *o) -> TFrameBase * {
+        TForm_Tempulin w(nullptr, [&fail](FrameClass c, QWidget *o) -> FrameBase * {
             if (fail)
                 throw std::runtime_error("broken");
             return makeFake(c, o);
         });
         QVERIFY(w.FormCreate());
         w.ShowFrame(fcTracking);
-        TFrameBase *first = w.ActiveFrame();
+        FrameBase *first = w.ActiveFrame();
         w.ShowFrame(fcTracking);
         QCOMPARE(w.ActiveFrame(), first);
         w.ShowFrame(fcPersonen);
@@ -119,12 +119,12 @@ private Q_SLOTS:
     void aPageThisVersionLacksLeavesTheCurrentOne()
     {
         AppFixture f;
-        TForm_Tempulin w(nullptr, [](TFrameClass c, QWidget *o) -> TFrameBase * {
+        TForm_Tempulin w(nullptr, [](FrameClass c, QWidget *o) -> FrameBase * {
             return c == fcProjekte ? nullptr : makeFake(c, o);
         });
         QVERIFY(w.FormCreate());
         w.ShowFrame(fcPersonen);
-        TFrameBase *persons = w.ActiveFrame();
+        FrameBase *persons = w.ActiveFrame();
         w.ShowFrame(fcProjekte);
         QCOMPARE(w.ActiveFrame(), persons);
         QCOMPARE(w.TopBarText(), QStringLiteral("Beteiligte Personen"));

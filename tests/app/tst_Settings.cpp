@@ -17,7 +17,7 @@ private Q_SLOTS:
     {
         AppFixture f;
         IniFilePath = f.iniPath();
-        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
+        const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(p.Maximized, false);
         QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(460, 190, 1000, 700));
         QCOMPARE(ShowWelcome, true);
@@ -54,7 +54,7 @@ private Q_SLOTS:
         AppFixture f;
         f.writeIni(ini);
         IniFilePath = f.iniPath();
-        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
+        const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(CurrencySymbol, currency);
         QCOMPARE(RoundTime, roundTime);
         QCOMPARE(QPoint(p.Left, p.Top), topLeft);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         // Opening the preview later in the same run does not say it again.
         PrinterChoice::ShowPrinterName(PrinterIndex);
         QCOMPARE(f.platform.count(QStringLiteral("messageBox")), messages);
-        WriteSettings(TWindowPlacement {false, 0, 0, 1000, 700});
+        WriteSettings(WindowPlacement {false, 0, 0, 1000, 700});
         const IniFile file(f.iniPath());
         QCOMPARE(file.ReadBool(QStringLiteral("PRINTER"), QStringLiteral("NoPrinterNotice"), !remembered), remembered);
     }
@@ -128,11 +128,11 @@ private Q_SLOTS:
         CurrencySymbol = QStringLiteral("€");
         RoundTime = 2;
         PrinterIndex = 0;
-        WriteSettings(TWindowPlacement {false, 11, 12, 1013, 714});
+        WriteSettings(WindowPlacement {false, 11, 12, 1013, 714});
 
         ResetProgramState();
         IniFilePath = f.iniPath();
-        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
+        const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(11, 12, 1013, 714));
         QCOMPARE(ShowWelcome, false);
         QCOMPARE(LastTrackingTaskID, QStringLiteral("AG000007"));
@@ -152,9 +152,9 @@ private Q_SLOTS:
         AppFixture f;
         f.writeIni({});
         IniFilePath = f.iniPath();
-        WriteSettings(TWindowPlacement {false, 30, 40, 1100, 750});
-        WriteSettings(TWindowPlacement {true, 0, 0, 1920, 1080});
-        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
+        WriteSettings(WindowPlacement {false, 30, 40, 1100, 750});
+        WriteSettings(WindowPlacement {true, 0, 0, 1920, 1080});
+        const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QVERIFY(p.Maximized);
         QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(30, 40, 1100, 750));
     }

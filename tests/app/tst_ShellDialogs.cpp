@@ -111,7 +111,7 @@ private Q_SLOTS:
         IniFilePath = FDb->folder() + QStringLiteral("/Tempulin.ini");
         CurrencySymbol = currency;
         RoundTime = 1;
-        WriteSettings(TWindowPlacement {});
+        WriteSettings(WindowPlacement {});
         CurrencySymbol.clear();
         RoundTime = 0;
         ReadProgramSettings(QSize(1920, 1080));

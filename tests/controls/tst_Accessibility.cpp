@@ -208,11 +208,11 @@ private Q_SLOTS:
     {
         QWidget window;
         auto *bar = new TBRVToolBar(&window);
-        TBRVToolButton *menu = bar->AddButton(QStringLiteral("  Menü  "), -1, QStringLiteral("Hauptmenü öffnen"));
-        TBRVToolButton *separator = bar->AddSeparator();
-        TBRVToolButton *start = bar->AddButton(QStringLiteral("   &Start   "));
-        TBRVToolButton *pause = bar->AddButton(QStringLiteral(" Pause "));
-        TBRVToolButton *zoom = bar->AddButton(QString(), -1, QStringLiteral("Ganze Seite"));
+        BRVToolButton *menu = bar->AddButton(QStringLiteral("  Menü  "), -1, QStringLiteral("Hauptmenü öffnen"));
+        BRVToolButton *separator = bar->AddSeparator();
+        BRVToolButton *start = bar->AddButton(QStringLiteral("   &Start   "));
+        BRVToolButton *pause = bar->AddButton(QStringLiteral(" Pause "));
+        BRVToolButton *zoom = bar->AddButton(QString(), -1, QStringLiteral("Ganze Seite"));
         start->setEnabled(false);
         pause->setCheckable(true);
         pause->setChecked(true);

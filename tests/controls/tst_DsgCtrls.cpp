@@ -11,14 +11,14 @@
 
 using namespace ControlsTestSupport;
 
-using Styles = std::array<TColor, 5>;
+using Styles = std::array<ColorValue, 5>;
 Q_DECLARE_METATYPE(Styles)
 
 namespace {
 
-TColor SetColour(const TDsgColorSet &aSet, const QString &aName)
+ColorValue SetColour(const DsgColorSet &aSet, const QString &aName)
 {
-    const std::pair<const char *, TColor> colours[] = {
+    const std::pair<const char *, ColorValue> colours[] = {
         {"BarColor1", aSet.BarColor1()},       {"BarColor2", aSet.BarColor2()},
         {"BarSelected1", aSet.BarSelected1()}, {"BarSelected2", aSet.BarSelected2()},
         {"BarFocused1", aSet.BarFocused1()},   {"BarFocused2", aSet.BarFocused2()},
@@ -31,9 +31,9 @@ TColor SetColour(const TDsgColorSet &aSet, const QString &aName)
     qFatal("unknown colour");
 }
 
-TColor ViewColour(const TListViewColors &aSet, const QString &aName)
+ColorValue ViewColour(const TListViewColors &aSet, const QString &aName)
 {
-    const std::pair<const char *, TColor> header[] = {
+    const std::pair<const char *, ColorValue> header[] = {
         {"HeaderColor1", aSet.HeaderColor1()},
         {"HeaderColor2", aSet.HeaderColor2()},
         {"HeaderColor3", aSet.HeaderColor3()},
@@ -146,7 +146,7 @@ private Q_SLOTS:
             TListColors box;
             view.setStyle(styles[i]);
             box.setStyle(styles[i]);
-            const TColor actual = listView ? ViewColour(view, colour) : SetColour(box, colour);
+            const ColorValue actual = listView ? ViewColour(view, colour) : SetColour(box, colour);
             if (actual != expected[i])
                 QFAIL(qPrintable(QStringLiteral("style %1: %2 instead of %3")
                                      .arg(i)

@@ -9,8 +9,8 @@
 
 #include <array>
 
-using ColourField = TColor TMenuColors::*;
-using Scheme = std::array<TColor, 7>;
+using ColourField = ColorValue TMenuColors::*;
+using Scheme = std::array<ColorValue, 7>;
 Q_DECLARE_METATYPE(ColourField)
 Q_DECLARE_METATYPE(Scheme)
 

@@ -181,7 +181,7 @@ private Q_SLOTS:
         enter(f.menu->Item(1));
         QCOMPARE(pixelAt(f.menu->Item(1), QPoint(250, 2)), QColor(0xDA, 0xDA, 0xDA));
         f.menu->setMenuStyle(tmsDark);
-        QCOMPARE(f.menu->Item(0)->BackColor, TColor(0x262626));
+        QCOMPARE(f.menu->Item(0)->BackColor, ColorValue(0x262626));
         QCOMPARE(pixelAt(f.menu->Item(1), QPoint(250, 2)), QColor(0x10, 0x6E, 0xBE));
         QCOMPARE(f.menu->CloseButton()->SymbolUp(), TTileMenuButton::StyleSymbol(tmsDark, false));
     }

@@ -97,8 +97,8 @@ private Q_SLOTS:
     {
         ModernBar f;
         QCOMPARE(TBRVToolBar().Font(), QApplication::font("QMenu"));
-        TBRVToolButton *edit = f.bar->AddButton(QStringLiteral(" Bearbeiten "), -1);
-        TBRVToolButton *after = f.bar->AddButton(QStringLiteral(" Neu "), -1);
+        BRVToolButton *edit = f.bar->AddButton(QStringLiteral(" Bearbeiten "), -1);
+        BRVToolButton *after = f.bar->AddButton(QStringLiteral(" Neu "), -1);
         const int wide = edit->width();
         QFont small(QStringLiteral("Roboto"));
         small.setPixelSize(8);
@@ -110,9 +110,9 @@ private Q_SLOTS:
     void buttonStatesAndSeparator()
     {
         ModernBar f;
-        TBRVToolButton *menu = f.bar->AddButton(QStringLiteral("  Menü  "), 0);
-        TBRVToolButton *separator = f.bar->AddSeparator();
-        TBRVToolButton *neu = f.bar->AddButton(QStringLiteral("  &Neu  "), -1);
+        BRVToolButton *menu = f.bar->AddButton(QStringLiteral("  Menü  "), 0);
+        BRVToolButton *separator = f.bar->AddSeparator();
+        BRVToolButton *neu = f.bar->AddButton(QStringLiteral("  &Neu  "), -1);
         QCOMPARE(separator->width(), 7);
         QCOMPARE(separator->x(), menu->width());
         QCOMPARE(menu->height(), 44);
@@ -139,7 +139,7 @@ private Q_SLOTS:
         sharp.fill(Qt::black);
         sharp.setDevicePixelRatio(2);
         bar->setImages({sharp});
-        TBRVToolButton *button = bar->AddButton(QString(), 0);
+        BRVToolButton *button = bar->AddButton(QString(), 0);
         QCOMPARE(button->width(), 24 + 7);
     }
 
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
     void checkMarkShades_data()
     {
-        QTest::addColumn<TColor>("checked");
+        QTest::addColumn<ColorValue>("checked");
         QTest::addColumn<QColor>("lighter");
         QTest::addColumn<QColor>("darker");
         QTest::newRow("modern grey") << 0xF1F1F1u << QColor(255, 255, 255) << QColor(220, 220, 220);
@@ -205,7 +205,7 @@ private Q_SLOTS:
     }
     void checkMarkShades()
     {
-        QFETCH(TColor, checked);
+        QFETCH(ColorValue, checked);
         QFETCH(QColor, lighter);
         QFETCH(QColor, darker);
         QCOMPARE(TBRVPopupMenu::CheckLighter(checked), lighter);

@@ -152,7 +152,7 @@ private Q_SLOTS:
         db.entry(QStringLiteral("AG000004"), QStringLiteral("2024-02-01 08:00:00"),
                  QStringLiteral("2024-02-01 08:45:00"));
 
-        const QList<TEvaluationRow> all = RunEvaluation({}, 0);
+        const QList<EvaluationRow> all = RunEvaluation({}, 0);
         QCOMPARE(all.size(), 3);
         QCOMPARE(all.at(0).Label, QStringLiteral("Blau"));
         QCOMPARE(all.at(0).Hours, 3.5);
@@ -161,25 +161,25 @@ private Q_SLOTS:
         QCOMPARE(all.at(1).Color, std::optional<QColor>(QColor(0x00, 0x80, 0xFF)));
         QCOMPARE(all.at(2).Color, std::optional<QColor>(QColor(0x00, 0x80, 0xFF)));
 
-        TEvaluationScope oneProject;
+        EvaluationScope oneProject;
         oneProject.ProjektID = QStringLiteral("PR000001");
-        const QList<TEvaluationRow> tasks = RunEvaluation(oneProject, 0);
+        const QList<EvaluationRow> tasks = RunEvaluation(oneProject, 0);
         QCOMPARE(tasks.size(), 2);
         QCOMPARE(tasks.at(0).Label, QStringLiteral("A"));
         QVERIFY(!tasks.at(0).Color);
 
-        TEvaluationScope oldYear;
+        EvaluationScope oldYear;
         oldYear.BereichID = QStringLiteral("BR000001");
         oldYear.Von = QDate(2023, 1, 1);
         oldYear.Bis = QDate(2023, 12, 31);
-        const QList<TEvaluationRow> inOldYear = RunEvaluation(oldYear, 0);
+        const QList<EvaluationRow> inOldYear = RunEvaluation(oldYear, 0);
         QCOMPARE(inOldYear.size(), 1);
         QCOMPARE(inOldYear.at(0).Hours, 2.0); // counted entirely by its start date
     }
 
     void evaluationSqlKeepsTheConditionOrder()
     {
-        TEvaluationScope scope;
+        EvaluationScope scope;
         scope.ProjektID = QStringLiteral("PR000001");
         scope.BereichID = QStringLiteral("BR000001");
         scope.Von = QDate(2024, 1, 1);

@@ -61,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(frame.EvaluationCount(), 1);
         QCOMPARE(label(frame, "Label_Chart_Title")->text(),
                  QStringLiteral(" Auswertung vom 01.01.2026 bis 31.12.2026"));
-        const TPieChart &chart = chartOf(frame);
+        const PieChart &chart = chartOf(frame);
         QCOMPARE(chart.Title, QStringLiteral("Alle Projekte"));
         QCOMPARE(chart.SubTitle, QStringLiteral("Zeitraum 01.01.2026 - 31.12.2026"));
         QCOMPARE(legend(chart), QStringList({"Alpha \"A\"/B=8,75", "Beta=0,00"}));
@@ -210,7 +210,7 @@ private Q_SLOTS:
 
     void printingIsLandscapeAndRestoresTheOrientation()
     {
-        TPieChart chart;
+        PieChart chart;
         chart.Add(1, "A");
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageOrientation(QPageLayout::Portrait);
@@ -249,7 +249,7 @@ private Q_SLOTS:
 
 private:
     static QLabel *label(QObject &aFrame, const char *aName) { return aFrame.findChild<QLabel *>(aName); }
-    static const TPieChart &chartOf(QObject &aFrame) { return aFrame.findChild<TPieChartView *>("Chart1")->Chart(); }
+    static const PieChart &chartOf(QObject &aFrame) { return aFrame.findChild<PieChartView *>("Chart1")->Chart(); }
     static void click(QObject &aFrame, const char *aName)
     {
         QMetaObject::invokeMethod(aFrame.findChild<QWidget *>(aName), "click");
@@ -261,10 +261,10 @@ private:
             count += action->isSeparator() || action->objectName().isEmpty() ? 1 : 0;
         return count;
     }
-    static QStringList legend(const TPieChart &aChart)
+    static QStringList legend(const PieChart &aChart)
     {
         QStringList out;
-        for (const TPieChart::LegendEntry &entry : aChart.LegendEntries())
+        for (const PieChart::LegendEntry &entry : aChart.LegendEntries())
             out << entry.Label + "=" + entry.ValueText;
         return out;
     }

@@ -43,7 +43,7 @@ class TestFrame_Aufgabe_Details : public QObject
     QLabel *label(const char *aName) const { return frame->findChild<QLabel *>(aName); }
     QString text(const char *aName) const { return label(aName)->text(); }
     TBRVDsgListView *list() const { return frame->findChild<TBRVDsgListView *>("ListView_Erfassungen"); }
-    TBRVToolButton *button(const char *aName) const { return frame->findChild<TBRVToolButton *>(aName); }
+    BRVToolButton *button(const char *aName) const { return frame->findChild<BRVToolButton *>(aName); }
     QStringList rows() const
     {
         QStringList texts;
@@ -215,7 +215,7 @@ private Q_SLOTS:
         f->scripted().dialogHandler = [&](QDialog &aDialog) {
             preview = qobject_cast<TDLG_Preview *>(&aDialog) != nullptr;
             f->scripted().answerNextFileDialog(pdf);
-            QTest::mouseClick(aDialog.findChild<TBRVToolButton *>("TB_Save"), Qt::LeftButton);
+            QTest::mouseClick(aDialog.findChild<BRVToolButton *>("TB_Save"), Qt::LeftButton);
             return int(QDialog::Rejected);
         };
         QTest::mouseClick(button("TB_Erfassung_Print"), Qt::LeftButton);

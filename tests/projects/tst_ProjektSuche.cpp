@@ -48,7 +48,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, bereich);
         QFETCH(bool, genau);
-        const TSuchOptionen optionen {text, TSuchBereich(bereich), genau};
+        const SuchOptionen optionen {text, SuchBereich(bereich), genau};
         QList<int> hits;
         for (int last = -1; (last = FindNextRow(model, optionen, last)) >= 0;)
             hits << last;

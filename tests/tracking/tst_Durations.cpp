@@ -40,7 +40,7 @@ private Q_SLOTS:
         QFETCH(int, roundTime);
         QFETCH(QString, text);
         QFETCH(double, decimal);
-        const TNetTime net = NetTime(h, m, ph, pm, roundTime);
+        const NetTime net = ComputeNetTime(h, m, ph, pm, roundTime);
         QCOMPARE(net.DisplayText(), text);
         QCOMPARE(net.Decimal(), decimal);
         QVERIFY(net.Minutes >= 0 && net.Minutes <= 59);

@@ -30,19 +30,19 @@ TDLG_Person::TDLG_Person(QWidget *AOwner, const QString &aPersonID, int aArtInde
 
 void TDLG_Person::LadePerson()
 {
-    std::optional<TPersonRecord> stored;
+    std::optional<PersonRecord> stored;
     RunGuarded([this, &stored] { stored = LoadPersonRecord(FPersonID); });
     if (stored) {
         ShowPerson(*stored);
         return;
     }
-    TPersonRecord fresh;
+    PersonRecord fresh;
     fresh.Art = FArtIndex >= 0 && FArtIndex < PersonArtItems().size() ? FArtIndex : 0;
     fresh.Land = DefaultCountry();
     ShowPerson(fresh);
 }
 
-void TDLG_Person::ShowPerson(const TPersonRecord &aPerson)
+void TDLG_Person::ShowPerson(const PersonRecord &aPerson)
 {
     ComboBox_Art->setCurrentIndex(aPerson.Art);
     Edit_Firma->setText(aPerson.Firma);
@@ -62,9 +62,9 @@ void TDLG_Person::ShowPerson(const TPersonRecord &aPerson)
     Memo_Bemerkung->setPlainText(aPerson.Bemerkung);
 }
 
-TPersonRecord TDLG_Person::InputPerson() const
+PersonRecord TDLG_Person::InputPerson() const
 {
-    TPersonRecord person;
+    PersonRecord person;
     person.Art = std::max(0, ComboBox_Art->currentIndex());
     person.Firma = Edit_Firma->text();
     person.Anrede = ComboBox_Anrede->currentText();
@@ -95,7 +95,7 @@ bool TDLG_Person::CheckInput()
 
 bool TDLG_Person::SavePerson()
 {
-    const TSaveResult result = SavePersonRecord(FPersonID, InputPerson());
+    const SaveResult result = SavePersonRecord(FPersonID, InputPerson());
     const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Person_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);

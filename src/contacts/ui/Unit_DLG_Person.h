@@ -39,8 +39,8 @@ private:
     TVistaQuadButton *AddPictureButton(const QString &aName, const QString &aHint, const QString &aIcon,
                                        const QPoint &aPlace);
     void LadePerson();
-    void ShowPerson(const TPersonRecord &aPerson);
-    TPersonRecord InputPerson() const;
+    void ShowPerson(const PersonRecord &aPerson);
+    PersonRecord InputPerson() const;
     bool CheckInput();
     bool SavePerson();
 

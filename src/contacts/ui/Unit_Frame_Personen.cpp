@@ -33,7 +33,7 @@ const QString sDeleteQuestion = QStringLiteral(
 } // namespace
 
 TFrame_Personen::TFrame_Personen(QWidget *AOwner)
-    : TFrameBase(AOwner)
+    : FrameBase(AOwner)
 {
     setObjectName(QStringLiteral("Frame_Personen"));
     HouseLook::applyWindowLook(this);
@@ -150,10 +150,10 @@ void TFrame_Personen::LadePersonen()
 {
     ClearPersonen();
     const TBusyCursor busy;
-    const QList<TPersonRow> rows = LoadPersonRows();
+    const QList<PersonRow> rows = LoadPersonRows();
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
-    for (const TPersonRow &row : rows) {
+    for (const PersonRow &row : rows) {
         auto *item = new QTreeWidgetItem({QString(), row.Art, row.Firma, row.Name, row.Adresse});
         item->setData(0, Qt::UserRole, QVariant::fromValue(row.Data));
         items.append(item);
@@ -262,7 +262,7 @@ bool TFrame_Personen::ListView_PersonenKeyDown(int aKey)
 void TFrame_Personen::UpdateButtons()
 {
     const bool selected = !ListView_Personen->selectedItems().isEmpty();
-    for (TBRVToolButton *button : {TB_Person_Edit, TB_Person_Delete}) {
+    for (BRVToolButton *button : {TB_Person_Edit, TB_Person_Delete}) {
         if (button->isEnabled() != selected)
             button->setEnabled(selected);
     }

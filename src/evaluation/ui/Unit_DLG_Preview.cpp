@@ -31,7 +31,7 @@ namespace {
 
 const QString PlacementSection = QStringLiteral("PREVIEW");
 constexpr QSize DefaultSize(800, 600);
-constexpr int HelpTopic = htPreview;
+constexpr int PreviewHelpTopic = htPreview;
 
 TableReport tableReportOf(const QTreeView &aListView, const QString &aTitle, const std::optional<QStringList> &aLines,
                           QPageLayout::Orientation aOrientation)
@@ -90,7 +90,7 @@ void TDLG_Preview::Open()
     connect(SnapLine_Themen, &TBRVSnapLine::OnChange, this, &TDLG_Preview::SnapLine_ThemenChange);
     connect(ThumbnailPreview, &ReportThumbnails::pageChosen, PrintPreview, &ReportPreviewView::setCurrentPage);
     // The form sees F1 and Escape before the control that has the focus.
-    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers) { return FormKeyDown(aKey); });
+    new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers) { return FormKeyDown(aKey); });
 
     LoadWindowPlacement();
     ShowPrinterName();
@@ -147,9 +147,9 @@ void TDLG_Preview::SetZoomMode(int aMode)
     // The tool bar paints a button pressed while it is down, so the chosen fit
     // mode's button is kept down.
     const int pressed = PrintPreview->pressedZoomButton();
-    TBRVToolButton *const fits[] = {TB_PageWidth, TB_PageHeight, TB_PageWhole, TB_ZoomOrg};
+    BRVToolButton *const fits[] = {TB_PageWidth, TB_PageHeight, TB_PageWhole, TB_ZoomOrg};
     for (int mode = 1; mode <= 4; ++mode) {
-        TBRVToolButton *button = fits[mode - 1];
+        BRVToolButton *button = fits[mode - 1];
         button->setChecked(mode == pressed);
         button->setDown(mode == pressed);
     }
@@ -203,7 +203,7 @@ void TDLG_Preview::TB_SaveClick()
 
 void TDLG_Preview::TB_HelpClick()
 {
-    platform().showHelp(HelpFolder(), HelpTopic);
+    platform().showHelp(HelpFolder(), PreviewHelpTopic);
 }
 
 void TDLG_Preview::TB_CloseClick()

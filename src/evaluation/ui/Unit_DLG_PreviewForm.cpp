@@ -79,7 +79,7 @@ void TDLG_Preview::BuildToolBar()
     TB_PageHeight = AddToolButton(QStringLiteral("TB_PageHeight"), 1, QStringLiteral("An Fensterhöhe anpassen"));
     TB_PageWhole = AddToolButton(QStringLiteral("TB_PageWhole"), 2, QStringLiteral("An Fenstergröße anpassen"));
     TB_ZoomOrg = AddToolButton(QStringLiteral("TB_ZoomOrg"), 3, QStringLiteral("Keine Anpassung"));
-    for (TBRVToolButton *fit : {TB_PageWidth, TB_PageHeight, TB_PageWhole, TB_ZoomOrg})
+    for (BRVToolButton *fit : {TB_PageWidth, TB_PageHeight, TB_PageWhole, TB_ZoomOrg})
         fit->setCheckable(true);
     ToolBar_Seite->AddSeparator();
     TB_ZoomIn = AddToolButton(QStringLiteral("TB_ZoomIn"), 4, QStringLiteral("Verkleinern"));
@@ -94,9 +94,9 @@ void TDLG_Preview::BuildToolBar()
     TB_Close = AddToolButton(QStringLiteral("TB_Close"), 9, QStringLiteral("Druckvorschau schließen"));
 }
 
-TBRVToolButton *TDLG_Preview::AddToolButton(const QString &aName, int aImage, const QString &aHint)
+BRVToolButton *TDLG_Preview::AddToolButton(const QString &aName, int aImage, const QString &aHint)
 {
-    TBRVToolButton *button = ToolBar_Seite->AddButton(QString(), aImage, aHint);
+    BRVToolButton *button = ToolBar_Seite->AddButton(QString(), aImage, aHint);
     button->setObjectName(aName);
     return button;
 }

@@ -85,7 +85,7 @@ public:
 } // namespace
 
 TFrame_Auswertung::TFrame_Auswertung(QWidget *owner)
-    : TFrameBase(owner)
+    : FrameBase(owner)
 {
     setObjectName(QStringLiteral("Frame_Auswertung"));
     HouseLook::applyWindowLook(this);
@@ -265,7 +265,7 @@ QWidget *TFrame_Auswertung::BuildChartPanel()
     line->setFixedWidth(1);
     HouseLook::paintBackground(line, HouseLook::Divider);
     row->addWidget(line);
-    Chart1 = new TPieChartView(Panel_Chart);
+    Chart1 = new PieChartView(Panel_Chart);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     row->addWidget(Chart1, 1);
     ScrollBar_Chart = new QScrollBar(Qt::Vertical, Panel_Chart);
@@ -333,7 +333,7 @@ bool TFrame_Auswertung::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Panel_Chart_Zeitraum && event->type() == QEvent::Resize)
         Panel_Chart_ZeitraumResize();
-    return TFrameBase::eventFilter(watched, event);
+    return FrameBase::eventFilter(watched, event);
 }
 
 void TFrame_Auswertung::Panel_Chart_ZeitraumResize()

@@ -14,14 +14,14 @@ class TBRVLinkLabel;
 class TBRVMenuDesigner;
 class TBRVPopupMenu;
 class TBRVToolBar;
-class TBRVToolButton;
-class TPieChartView;
+class BRVToolButton;
+class PieChartView;
 class TVistaGradPanel;
 
 // Where the hours went: one pie slice per project, or per task of one project,
 // within an area and a period. The view survives leaving the page through
 // RestoreChartView.
-class TFrame_Auswertung final : public TFrameBase
+class TFrame_Auswertung final : public FrameBase
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrame_Auswertung)
@@ -83,10 +83,10 @@ private:
 
     TBRVMenuDesigner *BRVMenuDesigner_Auswertung = nullptr;
     TBRVToolBar *BRVToolBar_Auswertung = nullptr;
-    TBRVToolButton *TB_Auswertung_Menu = nullptr;
-    TBRVToolButton *TB_Chart_Copy = nullptr;
-    TBRVToolButton *TB_Chart_Print = nullptr;
-    TBRVToolButton *TB_Chart_Export = nullptr;
+    BRVToolButton *TB_Auswertung_Menu = nullptr;
+    BRVToolButton *TB_Chart_Copy = nullptr;
+    BRVToolButton *TB_Chart_Print = nullptr;
+    BRVToolButton *TB_Chart_Export = nullptr;
     QSplitter *Splitter_Chart = nullptr;
     QWidget *Panel_Chart_Projekte = nullptr;
     QLabel *Label_Projekte_Title = nullptr;
@@ -98,7 +98,7 @@ private:
     QDateEdit *DateTimePicker_Bis = nullptr;
     QWidget *Panel_Chart = nullptr;
     QLabel *Label_Chart_Title = nullptr;
-    TPieChartView *Chart1 = nullptr;
+    PieChartView *Chart1 = nullptr;
     QScrollBar *ScrollBar_Chart = nullptr;
     TVistaGradPanel *VGradPanel_Auswertung_Status = nullptr;
     QLabel *Label_Chart_Page = nullptr;

@@ -49,7 +49,7 @@ void TFrame_Auswertung::LadeBereiche()
     const QSignalBlocker block(ComboBox_Bereich);
     ComboBox_Bereich->addItem(QStringLiteral("Alle Bereiche"), QVariant::fromValue(TBereichData {}));
     RunGuarded([this] {
-        for (const TBereichChoice &bereich : LoadBereichChoices())
+        for (const BereichChoice &bereich : LoadBereichChoices())
             ComboBox_Bereich->addItem(bereich.Bezeichnung, QVariant::fromValue(bereich.Data));
     });
     ComboBox_Bereich->setCurrentIndex(0);
@@ -124,7 +124,7 @@ QString TFrame_Auswertung::GetSelectedProjektID() const
 
 void TFrame_Auswertung::ResetChart()
 {
-    TPieChart &chart = Chart1->Chart();
+    PieChart &chart = Chart1->Chart();
     chart.Clear();
     chart.Title.clear();
     chart.SubTitle.clear();
@@ -174,7 +174,7 @@ void TFrame_Auswertung::LadeAuswertung()
     const int row = ListBox_Projekte->currentRow();
     const QDate von = DateTimePicker_Vom->date();
     const QDate bis = DateTimePicker_Bis->date();
-    TPieChart &chart = Chart1->Chart();
+    PieChart &chart = Chart1->Chart();
     chart.Title = row >= 0 ? ListBox_Projekte->item(row)->text() : QString();
     if (FPeriodMode != fpmNone)
         chart.SubTitle = QStringLiteral("Zeitraum ") + shownDate(von) + QStringLiteral(" - ") + shownDate(bis);
@@ -182,7 +182,7 @@ void TFrame_Auswertung::LadeAuswertung()
     if (row >= 1 && FProjektID.isEmpty())
         return;
 
-    TEvaluationScope scope;
+    EvaluationScope scope;
     scope.ProjektID = row == 0 ? QString() : FProjektID;
     scope.BereichID = GetSelectedBereichID();
     if (FPeriodMode != fpmNone) {
@@ -197,7 +197,7 @@ void TFrame_Auswertung::LadeAuswertung()
     if (row >= 0)
         RunGuarded([&chart, &scope] {
             const TBusyCursor busy;
-            for (const TEvaluationRow &result : RunEvaluation(scope, RoundTime))
+            for (const EvaluationRow &result : RunEvaluation(scope, RoundTime))
                 chart.Add(result.Hours, result.Label, result.Color);
         });
     Chart1->Changed();
@@ -280,7 +280,7 @@ void TFrame_Auswertung::TB_Chart_PrintClick()
 
 void TFrame_Auswertung::TB_Chart_ExportClick()
 {
-    const QList<TPieChart::LegendEntry> entries = Chart1->Chart().LegendEntries();
+    const QList<PieChart::LegendEntry> entries = Chart1->Chart().LegendEntries();
     if (entries.isEmpty()) {
         platform().messageDlg(QStringLiteral("Es sind keine Daten für den Export vorhanden."), mtInformation, mbOK);
         return;
@@ -301,7 +301,7 @@ void TFrame_Auswertung::TB_Chart_ExportClick()
             != mrYes)
         return;
     QList<QPair<QString, QString>> lines;
-    for (const TPieChart::LegendEntry &entry : entries)
+    for (const PieChart::LegendEntry &entry : entries)
         lines.append({entry.Label, entry.ValueText});
     const bool written = RunGuarded([&fileName, &lines] { WriteChartCsv(fileName, BuildChartCsv(lines)); });
     if (written

@@ -15,7 +15,7 @@ public:
     QtPlatform();
     ~QtPlatform() override;
 
-    int messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    int messageDlg(const QString &text, MessageKind type, MessageButtons buttons) override;
     void showMessage(const QString &text) override;
     int messageBox(const QString &text, int flags) override;
     QString openFileName(const FileDialogRequest &request) override;

@@ -7,7 +7,7 @@
 
 namespace DetailsPageParts {
 
-void showLine(QLabel *aLabel, const TDetailLine &aLine, QRgb aPlaceholderColour)
+void showLine(QLabel *aLabel, const DetailLine &aLine, QRgb aPlaceholderColour)
 {
     aLabel->setText(aLine.Text);
     QFont font = aLabel->font();

@@ -10,6 +10,6 @@ class QLabel;
 namespace DetailsPageParts {
 
 // Regular #222222, or the placeholder in italics of aPlaceholderColour.
-void showLine(QLabel *aLabel, const TDetailLine &aLine, QRgb aPlaceholderColour);
+void showLine(QLabel *aLabel, const DetailLine &aLine, QRgb aPlaceholderColour);
 
 } // namespace DetailsPageParts

@@ -18,12 +18,12 @@ QColor rowBackground(bool aSelected, bool aFocused, int aRow)
 
 } // namespace
 
-TDokumentListDelegate::TDokumentListDelegate(TBRVDsgListView *aList)
+DokumentListDelegate::DokumentListDelegate(TBRVDsgListView *aList)
     : QStyledItemDelegate(aList)
     , FList(aList)
 { }
 
-void TDokumentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void DokumentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QModelIndex first = index.siblingAtColumn(0);
     const bool selected = option.state & QStyle::State_Selected;
@@ -55,7 +55,7 @@ void TDokumentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->restore();
 }
 
-QSize TDokumentListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize DokumentListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     return {QStyledItemDelegate::sizeHint(option, index).width(), TBRVDsgListView::RowHeight};
 }

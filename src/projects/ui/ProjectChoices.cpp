@@ -9,14 +9,14 @@ namespace ProjectChoices {
 
 namespace {
 
-QVariant payload(TChoiceKind aKind, const QString &aID)
+QVariant payload(ChoiceKind aKind, const QString &aID)
 {
     switch (aKind) {
-    case TChoiceKind::Bereich:
+    case ChoiceKind::Bereich:
         return QVariant::fromValue(TBereichData {aID, 0});
-    case TChoiceKind::Person:
+    case ChoiceKind::Person:
         return QVariant::fromValue(TPersonData {aID, 0});
-    case TChoiceKind::Projekt:
+    case ChoiceKind::Projekt:
         break;
     }
     TProjektData data;
@@ -37,13 +37,13 @@ QString payloadID(const QVariant &aPayload)
 
 } // namespace
 
-void fillChoices(QComboBox *aList, TChoiceKind aKind, const QList<TChoice> &aChoices)
+void fillChoices(QComboBox *aList, ChoiceKind aKind, const QList<Choice> &aChoices)
 {
     const QSignalBlocker quiet(aList);
     aList->setUpdatesEnabled(false);
     aList->clear();
     aList->addItem(QStringLiteral("Bitte wählen..."), payload(aKind, QString()));
-    for (const TChoice &choice : aChoices)
+    for (const Choice &choice : aChoices)
         aList->addItem(choice.Text, payload(aKind, choice.ID));
     aList->setCurrentIndex(0);
     aList->setUpdatesEnabled(true);

@@ -12,11 +12,11 @@ class QComboBox;
 namespace ProjectChoices {
 
 // What a drop-down list's entries carry: TBereichData, TPersonData or TProjektData.
-enum class TChoiceKind { Bereich, Person, Projekt };
+enum class ChoiceKind { Bereich, Person, Projekt };
 
 // Refills aList in one batch: "Bitte wählen..." with an empty key first, then
 // one entry per choice; index 0 is selected.
-void fillChoices(QComboBox *aList, TChoiceKind aKind, const QList<TChoice> &aChoices);
+void fillChoices(QComboBox *aList, ChoiceKind aKind, const QList<Choice> &aChoices);
 // Selects the first entry from index 1 on whose key is aID, else index 0.
 void selectChoice(QComboBox *aList, const QString &aID);
 // The chosen entry's key; empty for index 0 and for no selection.

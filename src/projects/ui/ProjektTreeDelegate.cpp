@@ -61,17 +61,17 @@ QImage drawStateImage(int aIndex)
 
 } // namespace
 
-TProjektTreeDelegate::TProjektTreeDelegate(QObject *parent)
+ProjektTreeDelegate::ProjektTreeDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
 
-QImage TProjektTreeDelegate::StateImage(int aIndex)
+QImage ProjektTreeDelegate::StateImage(int aIndex)
 {
     static const QImage images[2] = {drawStateImage(0), drawStateImage(1)};
     return images[aIndex == 1 ? 1 : 0];
 }
 
-QSize TProjektTreeDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize ProjektTreeDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     int height = normalRowHeight(option);
     // Project rows always stand in double height.
@@ -80,7 +80,7 @@ QSize TProjektTreeDelegate::sizeHint(const QStyleOptionViewItem &option, const Q
     return {option.rect.width() > 0 ? option.rect.width() : 100, height};
 }
 
-void TProjektTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ProjektTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
     const QRect row = option.rect;

@@ -89,10 +89,10 @@ void TDLG_Aufgabe::BuildForm()
 
 void TDLG_Aufgabe::LadeProjekte()
 {
-    QList<TChoice> choices;
+    QList<Choice> choices;
     // A failed query leaves the list with "Bitte wählen..." only.
     RunGuarded([&choices] { choices = LoadProjektChoices(); });
-    fillChoices(ComboBox_Projekt, TChoiceKind::Projekt, choices);
+    fillChoices(ComboBox_Projekt, ChoiceKind::Projekt, choices);
 }
 
 void TDLG_Aufgabe::SelectProjekt(const QString &aProjektID)
@@ -107,9 +107,9 @@ QString TDLG_Aufgabe::GetSelectedProjektID() const
 
 void TDLG_Aufgabe::LadeAufgabe()
 {
-    std::optional<TAufgabeRecord> stored;
+    std::optional<AufgabeRecord> stored;
     RunGuarded([this, &stored] { stored = LoadAufgabeRecord(FAufgabeID); });
-    TAufgabeRecord aufgabe = stored.value_or(TAufgabeRecord {});
+    AufgabeRecord aufgabe = stored.value_or(AufgabeRecord {});
     if (!stored)
         aufgabe.ProjektID = FProjektID;
     SelectProjekt(aufgabe.ProjektID);
@@ -134,9 +134,9 @@ void TDLG_Aufgabe::UpdatePickers()
         DateTimePicker_Fertig->setEnabled(CheckBox_Fertig->Checked());
 }
 
-TAufgabeRecord TDLG_Aufgabe::InputAufgabe() const
+AufgabeRecord TDLG_Aufgabe::InputAufgabe() const
 {
-    TAufgabeRecord aufgabe;
+    AufgabeRecord aufgabe;
     aufgabe.ProjektID = GetSelectedProjektID();
     aufgabe.Bezeichnung = Edit_Bezeichnung->text();
     aufgabe.Beschreibung = Memo_Beschreibung->toPlainText();
@@ -166,8 +166,8 @@ bool TDLG_Aufgabe::CheckInput()
 
 bool TDLG_Aufgabe::SaveAufgabe()
 {
-    const TAufgabeRecord aufgabe = InputAufgabe();
-    const TSaveResult result = SaveAufgabeRecord(FAufgabeID, aufgabe);
+    const AufgabeRecord aufgabe = InputAufgabe();
+    const SaveResult result = SaveAufgabeRecord(FAufgabeID, aufgabe);
     const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Aufgabe_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);

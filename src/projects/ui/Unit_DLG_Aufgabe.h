@@ -39,7 +39,7 @@ private:
     QString GetSelectedProjektID() const;
     void LadeAufgabe();
     void ShowDate(TVistaQuadCheckBox *aBox, QDateEdit *aPicker, const std::optional<QDate> &aDate);
-    TAufgabeRecord InputAufgabe() const;
+    AufgabeRecord InputAufgabe() const;
     bool CheckInput();
     bool SaveAufgabe();
 

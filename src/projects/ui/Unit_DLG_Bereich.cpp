@@ -55,7 +55,7 @@ void TDLG_Bereich::BuildForm()
 
 void TDLG_Bereich::LadeBereich()
 {
-    std::optional<TBereichRecord> stored;
+    std::optional<BereichRecord> stored;
     RunGuarded([this, &stored] { stored = LoadBereichRecord(FBereichID); });
     Edit_Bezeichnung->setText(stored ? stored->Bezeichnung : QString());
     Memo_Beschreibung->setPlainText(stored ? stored->Beschreibung : QString());
@@ -72,7 +72,7 @@ bool TDLG_Bereich::CheckInput()
 
 bool TDLG_Bereich::SaveBereich()
 {
-    const TSaveResult result
+    const SaveResult result
         = SaveBereichRecord(FBereichID, {Edit_Bezeichnung->text(), Memo_Beschreibung->toPlainText()});
     const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Bereich_ID"));
     if (!specific.isEmpty())

@@ -64,7 +64,7 @@ TDLG_Bereiche::TDLG_Bereiche(QWidget *AOwner)
     connect(TB_Bereiche_Close, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereiche_CloseClick);
     connect(ListView_Bereiche, &QTreeWidget::itemSelectionChanged, this, &TDLG_Bereiche::UpdateButtons);
     // The form sees the keys first: Escape closes it from wherever the focus is.
-    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
+    new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
     FormCreate();
 }
 
@@ -148,10 +148,10 @@ void TDLG_Bereiche::LadeBereiche()
 {
     ClearBereiche();
     const TBusyCursor busy;
-    const QList<TBereichRow> rows = LoadBereichRows();
+    const QList<BereichRow> rows = LoadBereichRows();
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
-    for (const TBereichRow &row : rows) {
+    for (const BereichRow &row : rows) {
         auto *item = new QTreeWidgetItem({QString(), row.Bezeichnung, row.Beschreibung});
         item->setData(0, Qt::UserRole, QVariant::fromValue(row.Data));
         items.append(item);
@@ -261,7 +261,7 @@ bool TDLG_Bereiche::ListView_BereicheKeyDown(int aKey)
 void TDLG_Bereiche::UpdateButtons()
 {
     const bool selected = !ListView_Bereiche->selectedItems().isEmpty();
-    for (TBRVToolButton *button : {TB_Bereich_Edit, TB_Bereich_Delete}) {
+    for (BRVToolButton *button : {TB_Bereich_Edit, TB_Bereich_Delete}) {
         if (button->isEnabled() != selected)
             button->setEnabled(selected);
     }

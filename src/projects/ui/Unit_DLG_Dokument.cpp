@@ -37,7 +37,7 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, const QString &aDokumentID, const 
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_Dokument::Button_HelpClick);
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Dokument::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Dokument::Button_CancelClick);
-    FKeys = new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aShift) { return FormKeyDown(aKey, aShift); });
+    FKeys = new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aShift) { return FormKeyDown(aKey, aShift); });
     if (FDokumentID.isEmpty()) {
         Label_Titel->setText(QStringLiteral("Neues Dokument hinzufügen"));
         ShowDatei();
@@ -49,7 +49,7 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, const QString &aDokumentID, const 
 
 void TDLG_Dokument::LadeDokument()
 {
-    std::optional<TDokumentRecord> stored;
+    std::optional<DokumentRecord> stored;
     RunGuarded([this, &stored] { stored = LoadDokumentRecord(FDokumentID); });
     Edit_Bezeichnung->setText(stored ? stored->Bezeichnung : QString());
     FDatei = stored ? stored->Datei : QString();
@@ -99,9 +99,9 @@ bool TDLG_Dokument::CheckInput()
 
 bool TDLG_Dokument::SaveDokument()
 {
-    const TSaveResult result = SaveDokumentRecord(FDokumentID, FProjektID, {Edit_Bezeichnung->text(), FDatei});
+    const SaveResult result = SaveDokumentRecord(FDokumentID, FProjektID, {Edit_Bezeichnung->text(), FDatei});
     QString failure = SaveFailureText(result.Outcome, QStringLiteral("Dokument_ID"));
-    if (result.Outcome == TSaveOutcome::RowNotFound)
+    if (result.Outcome == SaveOutcome::RowNotFound)
         failure = QStringLiteral("Die Daten konnten nicht gespeichert werden!");
     if (!failure.isEmpty())
         platform().messageDlg(failure, mtError, mbOK);

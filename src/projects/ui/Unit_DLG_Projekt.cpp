@@ -40,7 +40,7 @@ TDLG_Projekt::TDLG_Projekt(QWidget *AOwner, const QString &aProjektID)
     connect(Button_Breich, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_BreichClick);
     connect(Button_Auftraggeber, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_AuftraggeberClick);
     connect(Button_Auftragnehmer, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_AuftragnehmerClick);
-    connect(Shape_Farbe, &TColorShape::clicked, this, &TDLG_Projekt::Shape_FarbeMouseUp);
+    connect(Shape_Farbe, &ColorShape::clicked, this, &TDLG_Projekt::Shape_FarbeMouseUp);
     Edit_Stundenlohn->installEventFilter(this);
     LadeBereiche();
     LadePersonen(ComboBox_Auftraggeber, ArtAuftraggeber);
@@ -50,13 +50,13 @@ TDLG_Projekt::TDLG_Projekt(QWidget *AOwner, const QString &aProjektID)
 
 void TDLG_Projekt::LadeBereiche()
 {
-    QList<TChoice> choices;
+    QList<Choice> choices;
     // A failed query leaves the list with "Bitte wählen..." only.
     RunGuarded([&choices] {
-        for (const TBereichChoice &bereich : LoadBereichChoices())
+        for (const BereichChoice &bereich : LoadBereichChoices())
             choices.append({bereich.Data.BereichID, bereich.Bezeichnung});
     });
-    fillChoices(ComboBox_Bereich, TChoiceKind::Bereich, choices);
+    fillChoices(ComboBox_Bereich, ChoiceKind::Bereich, choices);
 }
 
 void TDLG_Projekt::SelectBereich(const QString &aBereichID)
@@ -71,9 +71,9 @@ QString TDLG_Projekt::GetSelectedBereichID() const
 
 void TDLG_Projekt::LadePersonen(QComboBox *aComboBox, const QString &aArt)
 {
-    QList<TChoice> choices;
+    QList<Choice> choices;
     RunGuarded([&choices, &aArt] { choices = LoadPersonChoices(aArt); });
-    fillChoices(aComboBox, TChoiceKind::Person, choices);
+    fillChoices(aComboBox, ChoiceKind::Person, choices);
 }
 
 void TDLG_Projekt::SelectPerson(QComboBox *aComboBox, const QString &aPersonID)
@@ -88,14 +88,14 @@ QString TDLG_Projekt::GetSelectedPersonID(const QComboBox *aComboBox) const
 
 void TDLG_Projekt::LadeProjekt()
 {
-    std::optional<TProjektRecord> stored;
+    std::optional<ProjektRecord> stored;
     RunGuarded([this, &stored] { stored = LoadProjektRecord(FProjektID); });
-    TProjektRecord fresh;
+    ProjektRecord fresh;
     fresh.Stundenlohn = QStringLiteral("0,00");
     ShowProjekt(stored ? *stored : fresh);
 }
 
-void TDLG_Projekt::ShowProjekt(const TProjektRecord &aProjekt)
+void TDLG_Projekt::ShowProjekt(const ProjektRecord &aProjekt)
 {
     SelectBereich(aProjekt.BereichID);
     SelectPerson(ComboBox_Auftraggeber, aProjekt.AuftraggeberID);
@@ -108,9 +108,9 @@ void TDLG_Projekt::ShowProjekt(const TProjektRecord &aProjekt)
     Memo_Beschreibung->setPlainText(aProjekt.Beschreibung);
 }
 
-TProjektRecord TDLG_Projekt::InputProjekt() const
+ProjektRecord TDLG_Projekt::InputProjekt() const
 {
-    TProjektRecord projekt;
+    ProjektRecord projekt;
     projekt.BereichID = GetSelectedBereichID();
     projekt.AuftraggeberID = GetSelectedPersonID(ComboBox_Auftraggeber);
     projekt.AuftragnehmerID = GetSelectedPersonID(ComboBox_Auftragnehmer);
@@ -133,7 +133,7 @@ bool TDLG_Projekt::CheckInput()
 
 bool TDLG_Projekt::SaveProjekt()
 {
-    const TSaveResult result = SaveProjektRecord(FProjektID, InputProjekt());
+    const SaveResult result = SaveProjektRecord(FProjektID, InputProjekt());
     const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Projekt_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);
@@ -210,12 +210,12 @@ bool TDLG_Projekt::eventFilter(QObject *watched, QEvent *event)
 bool TDLG_Projekt::Edit_StundenlohnKeyPress(QKeyEvent *aKey)
 {
     switch (JudgeRateKey(aKey->key(), aKey->modifiers(), aKey->text())) {
-    case TRateKey::Pass:
+    case RateKey::Pass:
         return false;
-    case TRateKey::AsComma:
+    case RateKey::AsComma:
         Edit_Stundenlohn->insert(QStringLiteral(","));
         return true;
-    case TRateKey::Refuse:
+    case RateKey::Refuse:
         break;
     }
     platform().messageDlg(RateKeyMessage(), mtInformation, mbOK);

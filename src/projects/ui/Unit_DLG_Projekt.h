@@ -8,7 +8,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class TColorShape;
+class ColorShape;
 class TVistaQuadButton;
 
 // Creates (empty key) or edits one project: its area, client and contractor,
@@ -48,15 +48,15 @@ private:
     void SelectPerson(QComboBox *aComboBox, const QString &aPersonID);
     QString GetSelectedPersonID(const QComboBox *aComboBox) const;
     void LadeProjekt();
-    void ShowProjekt(const TProjektRecord &aProjekt);
-    TProjektRecord InputProjekt() const;
+    void ShowProjekt(const ProjektRecord &aProjekt);
+    ProjektRecord InputProjekt() const;
     bool CheckInput();
     bool SaveProjekt();
     void NewPerson(QComboBox *aComboBox, int aArtIndex);
     bool Edit_StundenlohnKeyPress(QKeyEvent *aKey);
 
     QString FProjektID;
-    TColor FFarbe = DefaultProjektFarbe;
+    ColorValue FFarbe = DefaultProjektFarbe;
 
     QComboBox *ComboBox_Bereich = nullptr;
     TVistaQuadButton *Button_Breich = nullptr;
@@ -65,7 +65,7 @@ private:
     QComboBox *ComboBox_Auftragnehmer = nullptr;
     TVistaQuadButton *Button_Auftragnehmer = nullptr;
     QLineEdit *Edit_Nummer = nullptr;
-    TColorShape *Shape_Farbe = nullptr;
+    ColorShape *Shape_Farbe = nullptr;
     QLineEdit *Edit_Bezeichnung = nullptr;
     QLineEdit *Edit_Stundenlohn = nullptr;
     QLabel *Label_Currency = nullptr;

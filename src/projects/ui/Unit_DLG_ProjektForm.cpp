@@ -61,7 +61,7 @@ void TDLG_Projekt::BuildForm()
     Edit_Nummer = lineEdit(this, QStringLiteral("Edit_Nummer"), QRect(16, 232, 138, 23));
     FormParts::buddyLabel(this, QStringLiteral("Label_Nummer"), QStringLiteral("Projekt-Nummer:"), QPoint(16, 212),
                           Edit_Nummer, 15);
-    Shape_Farbe = new TColorShape(this);
+    Shape_Farbe = new ColorShape(this);
     Shape_Farbe->setObjectName(QStringLiteral("Shape_Farbe"));
     Shape_Farbe->setGeometry(376, 232, 65, 24);
     Shape_Farbe->setToolTip(QStringLiteral("Farbe wählen..."));

@@ -46,7 +46,7 @@ TDLG_Suche::TDLG_Suche(QWidget *AOwner, QTreeWidget *aTreeView)
     connect(Button_Find, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_FindClick);
     connect(Button_FindMore, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_FindMoreClick);
     connect(Button_Close, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_CloseClick);
-    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
+    new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
     UpdateButtons();
 }
 
@@ -87,9 +87,9 @@ void TDLG_Suche::BuildForm()
     Edit_SuchText->setFocus();
 }
 
-TSuchOptionen TDLG_Suche::Optionen() const
+SuchOptionen TDLG_Suche::Optionen() const
 {
-    TSuchOptionen optionen;
+    SuchOptionen optionen;
     optionen.SuchText = Edit_SuchText->text();
     optionen.Bereich = CheckBox_Projekt->Checked() ? sbProjekte : CheckBox_Aufgabe->Checked() ? sbAufgaben : sbAlles;
     optionen.Genau = CheckBox_Match->Checked();

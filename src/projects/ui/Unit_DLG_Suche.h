@@ -32,7 +32,7 @@ private Q_SLOTS:
 private:
     void BuildForm();
     bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
-    TSuchOptionen Optionen() const;
+    SuchOptionen Optionen() const;
     bool SearchTextMissing();
     // Searches after FLastIndex; selects and keeps a hit. False without one.
     bool FindNext();

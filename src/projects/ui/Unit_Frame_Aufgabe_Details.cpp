@@ -48,7 +48,7 @@ TFrame_Aufgabe_Details::TFrame_Aufgabe_Details(QWidget *AOwner)
     Splitter_Details->addWidget(BuildDetails());
     Splitter_Details->addWidget(BuildErfassungen());
     column->addWidget(Splitter_Details, 1);
-    FPanelHeight = new TPanelHeight(Splitter_Details, QStringLiteral("Aufgaben"), 160);
+    FPanelHeight = new PanelHeight(Splitter_Details, QStringLiteral("Aufgaben"), 160);
 
     connect(TB_Erfassung_New, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_NewClick);
     connect(TB_Erfassung_Edit, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_EditClick);
@@ -69,7 +69,7 @@ TFrame_Aufgabe_Details::~TFrame_Aufgabe_Details()
 
 QWidget *TFrame_Aufgabe_Details::BuildDetails()
 {
-    const TDataPanel parts = dataPanel(
+    const DataPanel parts = dataPanel(
         this,
         {QStringLiteral("Label_Calc_Tracking"), QStringLiteral("Label_Calc_Pausen"), QStringLiteral("Label_Calc_AZ")});
     Label_Details_Title = parts.Title;
@@ -84,7 +84,7 @@ QWidget *TFrame_Aufgabe_Details::BuildDetails()
     for (QLabel *label : {Label_Beschreibung, Label_Termin, Label_Fertig})
         parts.LabelColumn->addWidget(label);
     parts.LabelColumn->addStretch(1);
-    const TAufgabeSummen empty;
+    const AufgabeSummen empty;
     Label_Calc_Tracking->setText(empty.Erfasst);
     Label_Calc_Pausen->setText(empty.Pausen);
     Label_Calc_AZ->setText(empty.Arbeitszeit);
@@ -134,7 +134,7 @@ void TFrame_Aufgabe_Details::BuildToolBar()
                   {QStringLiteral("document-new"), QStringLiteral("document-edit"), QStringLiteral("edit-delete"),
                    QStringLiteral("document-print"), QStringLiteral("document-save")});
     const auto add = [this](const char *aName, const QString &aCaption, int aImage, const QString &aHint) {
-        TBRVToolButton *button = ToolBar_Erfassungen->AddButton(aCaption, aImage, aHint);
+        BRVToolButton *button = ToolBar_Erfassungen->AddButton(aCaption, aImage, aHint);
         button->setObjectName(QLatin1String(aName));
         return button;
     };
@@ -152,7 +152,7 @@ void TFrame_Aufgabe_Details::BuildToolBar()
 bool TFrame_Aufgabe_Details::LadeAufgabeDetails(const QString &aAufgabeID)
 {
     FAufgabeID = aAufgabeID;
-    const std::optional<TAufgabeDetails> details = LoadAufgabeDetails(FAufgabeID);
+    const std::optional<AufgabeDetails> details = LoadAufgabeDetails(FAufgabeID);
     if (!details) {
         // Title, colours and styles stay as they were.
         Label_Beschreibung->setText(QString());
@@ -178,14 +178,14 @@ void TFrame_Aufgabe_Details::ClearErfassungen()
 void TFrame_Aufgabe_Details::LadeErfassungen()
 {
     ClearErfassungen();
-    QList<TErfassungRow> rows;
+    QList<ErfassungRow> rows;
     {
         const TBusyCursor busy;
         rows = LoadErfassungRows(FAufgabeID, RoundTime);
     }
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
-    for (const TErfassungRow &row : rows) {
+    for (const ErfassungRow &row : rows) {
         auto *item = new QTreeWidgetItem({QString(), row.Start, row.Ende, row.Pause, row.Zeit, row.Taetigkeiten});
         item->setData(0, Qt::UserRole, QVariant::fromValue(TErfassungData {row.ErfassungID}));
         items.append(item);
@@ -198,11 +198,11 @@ void TFrame_Aufgabe_Details::LadeErfassungen()
 
 void TFrame_Aufgabe_Details::LadeSummen()
 {
-    const TAufgabeSummen empty;
+    const AufgabeSummen empty;
     Label_Calc_Tracking->setText(empty.Erfasst);
     Label_Calc_Pausen->setText(empty.Pausen);
     Label_Calc_AZ->setText(empty.Arbeitszeit);
-    TAufgabeSummen sums;
+    AufgabeSummen sums;
     {
         const TBusyCursor busy;
         sums = LoadAufgabeSummen(FAufgabeID, RoundTime);
@@ -321,11 +321,11 @@ void TFrame_Aufgabe_Details::UpdateButtons()
 {
     const bool selected = !ListView_Erfassungen->selectedItems().isEmpty();
     const bool filled = ListView_Erfassungen->topLevelItemCount() > 0;
-    for (TBRVToolButton *button : {TB_Erfassung_Edit, TB_Erfassung_Delete}) {
+    for (BRVToolButton *button : {TB_Erfassung_Edit, TB_Erfassung_Delete}) {
         if (button->isEnabled() != selected)
             button->setEnabled(selected);
     }
-    for (TBRVToolButton *button : {TB_Erfassung_Print, TB_Erfassung_Save}) {
+    for (BRVToolButton *button : {TB_Erfassung_Print, TB_Erfassung_Save}) {
         if (button->isEnabled() != filled)
             button->setEnabled(filled);
     }

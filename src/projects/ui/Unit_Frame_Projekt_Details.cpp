@@ -58,7 +58,7 @@ TFrame_Projekt_Details::TFrame_Projekt_Details(QWidget *AOwner)
     Splitter_Details->addWidget(BuildDetails());
     Splitter_Details->addWidget(BuildDokumente());
     column->addWidget(Splitter_Details, 1);
-    FPanelHeight = new TPanelHeight(Splitter_Details, QStringLiteral("Dokumente"), 280);
+    FPanelHeight = new PanelHeight(Splitter_Details, QStringLiteral("Dokumente"), 280);
 
     connect(TB_Dokument_New, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_NewClick);
     connect(TB_Dokument_Edit, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_EditClick);
@@ -79,7 +79,7 @@ TFrame_Projekt_Details::~TFrame_Projekt_Details()
 
 QWidget *TFrame_Projekt_Details::BuildDetails()
 {
-    const TDataPanel parts = dataPanel(
+    const DataPanel parts = dataPanel(
         this, {QStringLiteral("Label_Calc_AZ"), QStringLiteral("Label_Calc_SL"), QStringLiteral("Label_Calc_AL")});
     Label_Details_Title = parts.Title;
     Label_Calc_AZ = parts.Calc[0];
@@ -124,8 +124,8 @@ QWidget *TFrame_Projekt_Details::BuildDokumente()
     ListView_Dokumente->AddColumn(QStringLiteral("Größe"), 80, Qt::AlignRight);
     // "Datei" takes the width the others leave.
     ListView_Dokumente->header()->setStretchLastSection(false);
-    ListView_Dokumente->header()->setSectionResizeMode(TDokumentListDelegate::DateiColumn, QHeaderView::Stretch);
-    ListView_Dokumente->setItemDelegate(new TDokumentListDelegate(ListView_Dokumente));
+    ListView_Dokumente->header()->setSectionResizeMode(DokumentListDelegate::DateiColumn, QHeaderView::Stretch);
+    ListView_Dokumente->setItemDelegate(new DokumentListDelegate(ListView_Dokumente));
     ListInputFilter::install(
         ListView_Dokumente, [this](int aKey) { return ListView_DokumenteKeyDown(aKey); },
         [this] { ListView_DokumenteDblClick(); });
@@ -143,7 +143,7 @@ void TFrame_Projekt_Details::BuildToolBar()
                   {QStringLiteral("document-new"), QStringLiteral("document-edit"), QStringLiteral("edit-delete"),
                    QStringLiteral("document-open"), QStringLiteral("folder-open")});
     const auto add = [this](const char *aName, const QString &aCaption, int aImage, const QString &aHint) {
-        TBRVToolButton *button = ToolBar_Dokumente->AddButton(aCaption, aImage, aHint);
+        BRVToolButton *button = ToolBar_Dokumente->AddButton(aCaption, aImage, aHint);
         button->setObjectName(QLatin1String(aName));
         return button;
     };
@@ -162,7 +162,7 @@ void TFrame_Projekt_Details::BuildToolBar()
 bool TFrame_Projekt_Details::LadeProjektDetails(const QString &aProjektID)
 {
     FProjektID = aProjektID;
-    const TProjektDetailTexts texts = ProjektDetailTexts(LoadProjektDetails(FProjektID), CurrencySymbol);
+    const ProjektDetailTexts texts = BuildProjektDetailTexts(LoadProjektDetails(FProjektID), CurrencySymbol);
     showTitle(Label_Details_Title, texts.Title, texts.TitleColour);
     Label_Bereich->setText(texts.Bereich);
     Label_Auftraggeber->setText(texts.Auftraggeber);
@@ -177,11 +177,11 @@ bool TFrame_Projekt_Details::LadeProjektDetails(const QString &aProjektID)
 
 void TFrame_Projekt_Details::LadeSummen()
 {
-    const TProjektSummen empty;
+    const ProjektSummen empty;
     Label_Calc_AZ->setText(empty.Arbeitszeit);
     Label_Calc_SL->setText(empty.Stundenlohn);
     Label_Calc_AL->setText(empty.Arbeitslohn);
-    const TProjektSummen sums = LoadProjektSummen(FProjektID, CurrencySymbol);
+    const ProjektSummen sums = LoadProjektSummen(FProjektID, CurrencySymbol);
     Label_Calc_AZ->setText(sums.Arbeitszeit);
     Label_Calc_SL->setText(sums.Stundenlohn);
     Label_Calc_AL->setText(sums.Arbeitslohn);
@@ -197,17 +197,17 @@ void TFrame_Projekt_Details::ClearDokumente()
 void TFrame_Projekt_Details::LadeDokumente()
 {
     ClearDokumente();
-    QList<TDokumentRow> rows;
+    QList<DokumentRow> rows;
     {
         const TBusyCursor busy;
         rows = LoadDokumentRows(FProjektID);
     }
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
-    for (const TDokumentRow &row : rows) {
+    for (const DokumentRow &row : rows) {
         auto *item = new QTreeWidgetItem({QString(), row.Bezeichnung, row.Datei, row.Groesse});
         item->setData(0, Qt::UserRole, QVariant::fromValue(TDokumentData {row.DokumentID}));
-        item->setData(0, TDokumentListDelegate::VorhandenRole, row.Vorhanden);
+        item->setData(0, DokumentListDelegate::VorhandenRole, row.Vorhanden);
         items.append(item);
     }
     ListView_Dokumente->addTopLevelItems(items);
@@ -233,7 +233,7 @@ QString TFrame_Projekt_Details::GetSelectedDokumentID() const
 QString TFrame_Projekt_Details::SelectedDatei() const
 {
     const QList<QTreeWidgetItem *> selected = ListView_Dokumente->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text(TDokumentListDelegate::DateiColumn);
+    return selected.isEmpty() ? QString() : selected.first()->text(DokumentListDelegate::DateiColumn);
 }
 
 void TFrame_Projekt_Details::EditDokument(const QString &aDokumentID)
@@ -329,7 +329,7 @@ bool TFrame_Projekt_Details::ListView_DokumenteKeyDown(int aKey)
 void TFrame_Projekt_Details::UpdateButtons()
 {
     const bool selected = !ListView_Dokumente->selectedItems().isEmpty();
-    for (TBRVToolButton *button : {TB_Dokument_Edit, TB_Dokument_Delete, TB_Dokument_Open, TB_Dokument_Explore}) {
+    for (BRVToolButton *button : {TB_Dokument_Edit, TB_Dokument_Delete, TB_Dokument_Open, TB_Dokument_Explore}) {
         if (button->isEnabled() != selected)
             button->setEnabled(selected);
     }

@@ -3,13 +3,13 @@
 #include <QWidget>
 
 namespace FormParts {
-class TPanelHeight;
+class PanelHeight;
 }
 class QLabel;
 class QSplitter;
 class TBRVDsgListView;
 class TBRVToolBar;
-class TBRVToolButton;
+class BRVToolButton;
 
 // The right-hand side of the projects overview while a project is selected:
 // its data, its sums and its documents. The overview guards the loads: their
@@ -58,7 +58,7 @@ private:
 
     QLabel *Label_Projekt_Details = nullptr;
     QSplitter *Splitter_Details = nullptr;
-    FormParts::TPanelHeight *FPanelHeight = nullptr;
+    FormParts::PanelHeight *FPanelHeight = nullptr;
     QLabel *Label_Details_Title = nullptr;
     QLabel *Label_Calc_AZ = nullptr;
     QLabel *Label_Calc_SL = nullptr;
@@ -73,9 +73,9 @@ private:
     QLabel *Label_Dokumente_Titel = nullptr;
     TBRVDsgListView *ListView_Dokumente = nullptr;
     TBRVToolBar *ToolBar_Dokumente = nullptr;
-    TBRVToolButton *TB_Dokument_New = nullptr;
-    TBRVToolButton *TB_Dokument_Edit = nullptr;
-    TBRVToolButton *TB_Dokument_Delete = nullptr;
-    TBRVToolButton *TB_Dokument_Open = nullptr;
-    TBRVToolButton *TB_Dokument_Explore = nullptr;
+    BRVToolButton *TB_Dokument_New = nullptr;
+    BRVToolButton *TB_Dokument_Edit = nullptr;
+    BRVToolButton *TB_Dokument_Delete = nullptr;
+    BRVToolButton *TB_Dokument_Open = nullptr;
+    BRVToolButton *TB_Dokument_Explore = nullptr;
 };

@@ -34,7 +34,7 @@ constexpr int TreeMinWidth = 200;
 } // namespace
 
 TFrame_Projekte::TFrame_Projekte(QWidget *AOwner)
-    : TFrameBase(AOwner)
+    : FrameBase(AOwner)
 {
     setObjectName(QStringLiteral("Frame_Projekte"));
     HouseLook::applyWindowLook(this);
@@ -130,7 +130,7 @@ void TFrame_Projekte::LadeBereiche()
     const QSignalBlocker block(ComboBox_Bereich);
     ComboBox_Bereich->addItem(QStringLiteral("Alle Bereiche"), QVariant::fromValue(TBereichData {}));
     try {
-        for (const TBereichChoice &bereich : LoadBereichChoices())
+        for (const BereichChoice &bereich : LoadBereichChoices())
             ComboBox_Bereich->addItem(bereich.Bezeichnung, QVariant::fromValue(bereich.Data));
     } catch (...) {
         ComboBox_Bereich->setCurrentIndex(0);
@@ -197,13 +197,13 @@ void TFrame_Projekte::LadeProjekte()
     ClearTree();
     ShowProjektCount();
     const TBusyCursor busy;
-    const QList<TProjektNode> nodes = LoadProjektTree(GetSelectedBereichID());
+    const QList<ProjektNode> nodes = LoadProjektTree(GetSelectedBereichID());
     QList<QTreeWidgetItem *> items;
     items.reserve(nodes.size());
-    for (const TProjektNode &node : nodes) {
+    for (const ProjektNode &node : nodes) {
         auto *projekt = new QTreeWidgetItem(QStringList(node.Projekt.Bezeichnung));
         projekt->setData(0, Qt::UserRole, QVariant::fromValue(node.Projekt.Data));
-        for (const TAufgabeRow &row : node.Aufgaben) {
+        for (const AufgabeRow &row : node.Aufgaben) {
             auto *aufgabe = new QTreeWidgetItem(projekt, QStringList(row.Bezeichnung));
             aufgabe->setData(0, Qt::UserRole, QVariant::fromValue(row.Data));
         }

@@ -11,14 +11,14 @@ class QTreeWidgetItem;
 class TBRVMenuDesigner;
 class TBRVPopupMenu;
 class TBRVToolBar;
-class TBRVToolButton;
+class BRVToolButton;
 class TVistaGradPanel;
 
 // The working view of projects and tasks: the projects of the chosen area in
 // the order of their positions, their tasks below them, and on the right the
 // details of the selected row. The last selection and area filter are kept
 // for the next visit within the run.
-class TFrame_Projekte final : public TFrameBase
+class TFrame_Projekte final : public FrameBase
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrame_Projekte)
@@ -101,12 +101,12 @@ private:
 
     TBRVMenuDesigner *BRVMenuDesigner_Projekte = nullptr;
     TBRVToolBar *BRVToolBar_Projekte = nullptr;
-    TBRVToolButton *TB_Projekte_Menu = nullptr;
-    TBRVToolButton *TB_Projekt_New = nullptr;
-    TBRVToolButton *TB_Projekt_Edit = nullptr;
-    TBRVToolButton *TB_Projekt_Delete = nullptr;
-    TBRVToolButton *TB_Projekt_Suche = nullptr;
-    TBRVToolButton *TB_Projekt_Print = nullptr;
+    BRVToolButton *TB_Projekte_Menu = nullptr;
+    BRVToolButton *TB_Projekt_New = nullptr;
+    BRVToolButton *TB_Projekt_Edit = nullptr;
+    BRVToolButton *TB_Projekt_Delete = nullptr;
+    BRVToolButton *TB_Projekt_Suche = nullptr;
+    BRVToolButton *TB_Projekt_Print = nullptr;
     QSplitter *Splitter_Projekte = nullptr;
     QWidget *Panel_Tree = nullptr;
     QLabel *Label_Tree_Title = nullptr;

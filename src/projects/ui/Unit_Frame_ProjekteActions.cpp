@@ -189,12 +189,12 @@ void TFrame_Projekte::MoveSelected(int aStep)
         || !sibling(to)->data(0, Qt::UserRole).isValid())
         return;
 
-    QList<TSiblingPosition> siblings;
+    QList<SiblingPosition> siblings;
     siblings.reserve(count);
     for (int i = 0; i < count; ++i)
         siblings.append({keyOf(sibling(i)), positionOf(sibling(i))});
     QList<int> positions;
-    const TPositionTable table = parent ? AufgabePositions() : ProjektPositions();
+    const PositionTable table = parent ? AufgabePositions() : ProjektPositions();
     if (!RunGuarded([&] { positions = MoveSibling(table, siblings, from, to); }))
         return;
 
@@ -265,5 +265,5 @@ bool TFrame_Projekte::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Panel_Bereiche && event->type() == QEvent::Resize)
         Panel_BereicheResize();
-    return TFrameBase::eventFilter(watched, event);
+    return FrameBase::eventFilter(watched, event);
 }

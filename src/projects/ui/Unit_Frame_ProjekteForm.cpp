@@ -34,7 +34,7 @@ void TFrame_Projekte::BuildToolBar()
                                     BRVGraphics::themeImage(QStringLiteral("edit-find"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("document-print"), 24)});
     const auto add = [this](const char *aName, const QString &aCaption, int aImage, const QString &aHint) {
-        TBRVToolButton *button = BRVToolBar_Projekte->AddButton(aCaption, aImage, aHint);
+        BRVToolButton *button = BRVToolBar_Projekte->AddButton(aCaption, aImage, aHint);
         button->setObjectName(QLatin1String(aName));
         return button;
     };
@@ -112,7 +112,7 @@ QWidget *TFrame_Projekte::BuildTreePanel()
     TreeView_Projekte->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeView_Projekte->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView_Projekte->setContextMenuPolicy(Qt::CustomContextMenu);
-    TreeView_Projekte->setItemDelegate(new TProjektTreeDelegate(TreeView_Projekte));
+    TreeView_Projekte->setItemDelegate(new ProjektTreeDelegate(TreeView_Projekte));
     HouseLook::paintBackground(TreeView_Projekte->viewport(), HouseLook::White);
     auto *margin = new QVBoxLayout;
     margin->setContentsMargins(1, 1, 1, 1);

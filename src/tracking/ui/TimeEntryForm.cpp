@@ -13,9 +13,9 @@
 
 namespace TimeEntryForm {
 
-TTimeFields makeTimeFields(QWidget *aParent, int aTop, int aMemoHeight)
+TimeFields makeTimeFields(QWidget *aParent, int aTop, int aMemoHeight)
 {
-    TTimeFields f;
+    TimeFields f;
     const int pauseTop = aTop + 52;
     const int memoTop = pauseTop + 52;
     const int buttonTop = memoTop + aMemoHeight + 18;

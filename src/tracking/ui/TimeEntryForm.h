@@ -24,7 +24,7 @@ void checkAndSave(QDialog &aDialog, const QStringList &aFailed, const std::funct
 
 // The fields both dialogs share, from "Start:" to the buttons, with their
 // labels, created in the order of the Tab key.
-struct TTimeFields {
+struct TimeFields {
     QDateEdit *DatePicker_Start = nullptr;
     QTimeEdit *TimePicker_Start = nullptr;
     QDateEdit *DatePicker_Ende = nullptr;
@@ -36,6 +36,6 @@ struct TTimeFields {
 };
 // The start and end pickers' top at aTop; the rows below follow 52 pixels
 // apart, the memo aMemoHeight high, the buttons 18 pixels under it.
-TTimeFields makeTimeFields(QWidget *aParent, int aTop, int aMemoHeight);
+TimeFields makeTimeFields(QWidget *aParent, int aTop, int aMemoHeight);
 
 } // namespace TimeEntryForm

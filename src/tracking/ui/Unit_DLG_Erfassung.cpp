@@ -40,7 +40,7 @@ void TDLG_Erfassung::BuildForm()
     setUpDialog(*this, FErfassungID.isEmpty() ? QStringLiteral("Neue Tempulin") : QStringLiteral("Tempulin bearbeiten"),
                 ClientSize);
 
-    const TTimeFields fields = makeTimeFields(this, 35, 133);
+    const TimeFields fields = makeTimeFields(this, 35, 133);
     DatePicker_Start = fields.DatePicker_Start;
     TimePicker_Start = fields.TimePicker_Start;
     DatePicker_Ende = fields.DatePicker_Ende;
@@ -53,7 +53,7 @@ void TDLG_Erfassung::BuildForm()
 
 void TDLG_Erfassung::LadeErfassung()
 {
-    const TTimeEntry entry = TimeEntrySave::loadErfassung(FErfassungID, platform().now());
+    const TimeEntry entry = TimeEntrySave::loadErfassung(FErfassungID, platform().now());
     DatePicker_Start->setDate(entry.StartDate);
     TimePicker_Start->setTime(entry.StartTime);
     DatePicker_Ende->setDate(entry.EndDate);
@@ -62,7 +62,7 @@ void TDLG_Erfassung::LadeErfassung()
     Memo_Taetigkeiten->setPlainText(entry.Taetigkeiten);
 }
 
-TTimeEntry TDLG_Erfassung::CurrentEntry() const
+TimeEntry TDLG_Erfassung::CurrentEntry() const
 {
     return {FAufgabeID,
             DatePicker_Start->date(),
@@ -75,14 +75,14 @@ TTimeEntry TDLG_Erfassung::CurrentEntry() const
 
 void TDLG_Erfassung::Button_SaveClick()
 {
-    const TTimeEntry entry = CurrentEntry();
+    const TimeEntry entry = CurrentEntry();
     TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry),
                                 [this, &entry] { return SaveEntry(entry); });
 }
 
 // A new entry takes its key only once the row exists: after a failed insert the
 // next attempt inserts again instead of updating a row that is not there.
-bool TDLG_Erfassung::SaveEntry(const TTimeEntry &aEntry)
+bool TDLG_Erfassung::SaveEntry(const TimeEntry &aEntry)
 {
     if (!FErfassungID.isEmpty())
         return TimeEntrySave::updateErfassung(FErfassungID, aEntry);

@@ -7,7 +7,7 @@ class QDateEdit;
 class QPlainTextEdit;
 class QTimeEdit;
 class TVistaQuadButton;
-struct TTimeEntry;
+struct TimeEntry;
 
 // "Neue Tempulin" / "Tempulin bearbeiten": enters a time entry of one task by
 // hand, or edits one. Accepted after a successful save; GetErfassungID then
@@ -29,8 +29,8 @@ private Q_SLOTS:
 private:
     void BuildForm();
     void LadeErfassung();
-    bool SaveEntry(const TTimeEntry &aEntry);
-    TTimeEntry CurrentEntry() const;
+    bool SaveEntry(const TimeEntry &aEntry);
+    TimeEntry CurrentEntry() const;
 
     QString FAufgabeID;
     QString FErfassungID;

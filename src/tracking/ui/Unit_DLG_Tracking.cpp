@@ -93,7 +93,7 @@ void TDLG_Tracking::BuildForm()
     // Created in the order of the Tab key.
     ComboBox_Projekt = dropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 35, 425, 23));
     ComboBox_Aufgabe = dropDownList(this, QStringLiteral("ComboBox_Aufgabe"), QRect(16, 87, 425, 23));
-    const TTimeFields fields = makeTimeFields(this, 139, 140);
+    const TimeFields fields = makeTimeFields(this, 139, 140);
     DatePicker_Start = fields.DatePicker_Start;
     TimePicker_Start = fields.TimePicker_Start;
     DatePicker_Ende = fields.DatePicker_Ende;
@@ -128,7 +128,7 @@ void TDLG_Tracking::LadeProjekte()
 {
     ComboBox_Projekt->clear();
     ComboBox_Projekt->addItem(PleaseChoose, QVariant::fromValue(TProjektData {}));
-    for (const TListEntry &projekt : TimeEntryLists::projekte()) {
+    for (const ListEntry &projekt : TimeEntryLists::projekte()) {
         TProjektData payload;
         payload.ProjektID = projekt.ID;
         ComboBox_Projekt->addItem(projekt.Bezeichnung, QVariant::fromValue(payload));
@@ -142,7 +142,7 @@ void TDLG_Tracking::LadeAufgaben()
     ComboBox_Aufgabe->addItem(PleaseChoose, QVariant::fromValue(TAufgabeData {}));
     const QString projektID = GetSelectedProjektID();
     if (ComboBox_Projekt->currentIndex() > 0) {
-        for (const TListEntry &aufgabe : TimeEntryLists::aufgaben(projektID)) {
+        for (const ListEntry &aufgabe : TimeEntryLists::aufgaben(projektID)) {
             TAufgabeData payload;
             payload.ProjektID = projektID;
             payload.AufgabeID = aufgabe.ID;
@@ -169,7 +169,7 @@ void TDLG_Tracking::ComboBox_ProjektClick()
     RunGuarded([this] { LadeAufgaben(); });
 }
 
-TTimeEntry TDLG_Tracking::CurrentEntry() const
+TimeEntry TDLG_Tracking::CurrentEntry() const
 {
     return {GetSelectedAufgabeID(),
             DatePicker_Start->date(),
@@ -192,12 +192,12 @@ QString TDLG_Tracking::GetSelectedAufgabeID() const
 
 void TDLG_Tracking::Button_SaveClick()
 {
-    const TTimeEntry entry = CurrentEntry();
+    const TimeEntry entry = CurrentEntry();
     TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry),
                                 [this, &entry] { return SaveEntry(entry); });
 }
 
-bool TDLG_Tracking::SaveEntry(const TTimeEntry &aEntry)
+bool TDLG_Tracking::SaveEntry(const TimeEntry &aEntry)
 {
     if (aEntry.AufgabeID.isEmpty())
         return false;

@@ -7,7 +7,7 @@ class QDateEdit;
 class QPlainTextEdit;
 class QTimeEdit;
 class TVistaQuadButton;
-struct TTimeEntry;
+struct TimeEntry;
 
 // "Tempulin": turns the tracked time into a time entry. Proposes the tracked
 // start, the moment of the stop (now, when there is none) as the end and the
@@ -37,8 +37,8 @@ private:
     void LadeProjekte();
     void LadeAufgaben();
     void SelectLastTask();
-    bool SaveEntry(const TTimeEntry &aEntry);
-    TTimeEntry CurrentEntry() const;
+    bool SaveEntry(const TimeEntry &aEntry);
+    TimeEntry CurrentEntry() const;
     QString GetSelectedProjektID() const;
     QString GetSelectedAufgabeID() const;
 

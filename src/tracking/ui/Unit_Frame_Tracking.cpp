@@ -49,7 +49,7 @@ QString startedText()
 } // namespace
 
 TFrame_Tracking::TFrame_Tracking(QWidget *owner)
-    : TFrameBase(owner)
+    : FrameBase(owner)
 {
     setObjectName(QStringLiteral("Frame_Tracking"));
     HouseLook::applyWindowLook(this);
@@ -91,7 +91,7 @@ TFrame_Tracking::TFrame_Tracking(QWidget *owner)
             && GetRecordCount(connection, QStringLiteral("Aufgaben")) > 0;
     });
     ShowTitle();
-    for (TBRVToolButton *button : {TB_Tracking_Start, TB_Tracking_Pause, TB_Tracking_Stop})
+    for (BRVToolButton *button : {TB_Tracking_Start, TB_Tracking_Pause, TB_Tracking_Stop})
         button->setEnabled(FCanTracking);
     ShowState();
     FrameResize();
@@ -127,7 +127,7 @@ void TFrame_Tracking::BuildToolBar()
     TB_Tracking_Stop = BRVToolBar_Home->AddButton(QStringLiteral("   Stop   "), 3, QStringLiteral("Tempulin beenden"));
     TB_Tracking_Stop->setObjectName(QStringLiteral("TB_Tracking_Stop"));
     // Start and Pause stay down while they hold; the state decides, not the click.
-    for (TBRVToolButton *button : {TB_Tracking_Start, TB_Tracking_Pause, TB_Tracking_Stop})
+    for (BRVToolButton *button : {TB_Tracking_Start, TB_Tracking_Pause, TB_Tracking_Stop})
         button->setCheckable(true);
 }
 
@@ -253,7 +253,7 @@ bool TFrame_Tracking::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Panel_Client && event->type() == QEvent::Resize)
         FrameResize();
-    return TFrameBase::eventFilter(watched, event);
+    return FrameBase::eventFilter(watched, event);
 }
 
 void TFrame_Tracking::FrameResize()

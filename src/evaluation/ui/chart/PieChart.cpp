@@ -36,11 +36,11 @@ QString shownLabel(const QString &aLabel)
     return text;
 }
 
-double legendWidth(const QList<TPieChart::Point> &aPoints, const QFontMetricsF &aMetrics)
+double legendWidth(const QList<PieChart::Point> &aPoints, const QFontMetricsF &aMetrics)
 {
     double labels = 0.0;
     double values = 0.0;
-    for (const TPieChart::Point &point : aPoints) {
+    for (const PieChart::Point &point : aPoints) {
         labels = qMax(labels, aMetrics.horizontalAdvance(shownLabel(point.Label)));
         values = qMax(values, aMetrics.horizontalAdvance(PieGeometry::valueText(point.Value)));
     }
@@ -49,7 +49,7 @@ double legendWidth(const QList<TPieChart::Point> &aPoints, const QFontMetricsF &
 
 } // namespace
 
-double TPieChart::LegendWidth(int aPixels) const
+double PieChart::LegendWidth(int aPixels) const
 {
     if (FMeasuredPixels != aPixels) {
         FMeasuredWidth = legendWidth(FPoints, QFontMetricsF(chartFont(aPixels)));
@@ -58,25 +58,25 @@ double TPieChart::LegendWidth(int aPixels) const
     return FMeasuredWidth;
 }
 
-void TPieChart::Clear()
+void PieChart::Clear()
 {
     FMeasuredPixels = 0;
     FPoints.clear();
     FLegendFirst = 0;
 }
 
-void TPieChart::Add(double aValue, const QString &aLabel, const std::optional<QColor> &aColor)
+void PieChart::Add(double aValue, const QString &aLabel, const std::optional<QColor> &aColor)
 {
     FPoints.append(Point {aLabel, aValue, aColor});
 }
 
-QColor TPieChart::ColorOf(int aIndex) const
+QColor PieChart::ColorOf(int aIndex) const
 {
     const Point &point = FPoints.at(aIndex);
     return point.Color ? *point.Color : QColor::fromRgb(PieGeometry::paletteColor(aIndex));
 }
 
-QList<TPieChart::LegendEntry> TPieChart::LegendEntries() const
+QList<PieChart::LegendEntry> PieChart::LegendEntries() const
 {
     QList<LegendEntry> entries;
     entries.reserve(FPoints.size());
@@ -85,7 +85,7 @@ QList<TPieChart::LegendEntry> TPieChart::LegendEntries() const
     return entries;
 }
 
-QString TPieChart::LegendText() const
+QString PieChart::LegendText() const
 {
     QStringList lines;
     for (const LegendEntry &entry : LegendEntries())
@@ -93,12 +93,12 @@ QString TPieChart::LegendText() const
     return lines.join(QLatin1Char('\n'));
 }
 
-void TPieChart::setLegendFirst(int aRow)
+void PieChart::setLegendFirst(int aRow)
 {
     FLegendFirst = qBound(0, aRow, qMax(0, int(FPoints.size()) - 1));
 }
 
-TPieChart::Layout TPieChart::LayoutFor(const QRectF &aRect) const
+PieChart::Layout PieChart::LayoutFor(const QRectF &aRect) const
 {
     Layout layout;
     const QRectF inner = aRect.adjusted(Margin, Margin, -Margin, -Margin);
@@ -132,7 +132,7 @@ TPieChart::Layout TPieChart::LayoutFor(const QRectF &aRect) const
     return layout;
 }
 
-void TPieChart::paint(QPainter &aPainter, const QRectF &aRect) const
+void PieChart::paint(QPainter &aPainter, const QRectF &aRect) const
 {
     aPainter.save();
     aPainter.setRenderHint(QPainter::Antialiasing);
@@ -146,7 +146,7 @@ void TPieChart::paint(QPainter &aPainter, const QRectF &aRect) const
     aPainter.restore();
 }
 
-void TPieChart::paintTitles(QPainter &aPainter, const Layout &aLayout) const
+void PieChart::paintTitles(QPainter &aPainter, const Layout &aLayout) const
 {
     aPainter.setPen(Qt::black);
     const struct {
@@ -164,7 +164,7 @@ void TPieChart::paintTitles(QPainter &aPainter, const Layout &aLayout) const
     }
 }
 
-void TPieChart::paintPie(QPainter &aPainter, const Layout &aLayout) const
+void PieChart::paintPie(QPainter &aPainter, const Layout &aLayout) const
 {
     QList<double> values;
     values.reserve(FPoints.size());
@@ -219,7 +219,7 @@ void TPieChart::paintPie(QPainter &aPainter, const Layout &aLayout) const
     paintMarks(aPainter, aLayout, slices);
 }
 
-void TPieChart::paintMarks(QPainter &aPainter, const Layout &aLayout, const QList<PieGeometry::Slice> &aSlices) const
+void PieChart::paintMarks(QPainter &aPainter, const Layout &aLayout, const QList<PieGeometry::Slice> &aSlices) const
 {
     const QFont font = chartFont(MarkPixels);
     const QFontMetricsF metrics(font);
@@ -243,7 +243,7 @@ void TPieChart::paintMarks(QPainter &aPainter, const Layout &aLayout, const QLis
     }
 }
 
-void TPieChart::paintLegend(QPainter &aPainter, const Layout &aLayout) const
+void PieChart::paintLegend(QPainter &aPainter, const Layout &aLayout) const
 {
     if (aLayout.legendRows <= 0 || aLayout.legend.width() <= 0.0)
         return;

@@ -15,7 +15,7 @@ class QPainter;
 // the screen, the printed page and the clipboard picture share. Sizes are in
 // the painter's logical pixels; a printer's painter is scaled to screen pixels
 // first, so the fonts keep their proportions on paper.
-class TPieChart final
+class PieChart final
 {
 public:
     struct Point {

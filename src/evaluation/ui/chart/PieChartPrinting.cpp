@@ -31,7 +31,7 @@ private:
 
 } // namespace
 
-void PrintPieChart(QPrinter &aPrinter, const TPieChart &aChart)
+void PrintPieChart(QPrinter &aPrinter, const PieChart &aChart)
 {
     const OrientationGuard landscape(aPrinter);
     aPrinter.setDocName(aChart.Title.isEmpty() ? QStringLiteral("Auswertung") : aChart.Title);

@@ -1,4 +1,4 @@
-#include "data/TRowReader.h"
+#include "data/RowReader.h"
 
 #include "data/MainConnection.h"
 #include "data/SqliteLibrary.h"
@@ -39,17 +39,17 @@ bool isAscii(const unsigned char *aBytes, int aSize)
 
 } // namespace
 
-bool TRowReader::Direct()
+bool RowReader::Direct()
 {
     return direct;
 }
 
-void TRowReader::SetDirect(bool aDirect)
+void RowReader::SetDirect(bool aDirect)
 {
     direct = aDirect;
 }
 
-TRowReader::TRowReader(const QString &aSQL)
+RowReader::RowReader(const QString &aSQL)
 {
     // A reconnect checks the driver's library again: open first, then choose.
     QSqlDatabase connection = MainConnection();
@@ -70,12 +70,12 @@ TRowReader::TRowReader(const QString &aSQL)
     }
 }
 
-TRowReader::~TRowReader()
+RowReader::~RowReader()
 {
     sqlite3_finalize(FStatement);
 }
 
-TRowReader &TRowReader::Bind(const QString &aName, const QString &aText)
+RowReader &RowReader::Bind(const QString &aName, const QString &aText)
 {
     if (FQuery) {
         if (!hasPlaceholder(FSQL, placeholder(aName)))
@@ -95,7 +95,7 @@ TRowReader &TRowReader::Bind(const QString &aName, const QString &aText)
     return *this;
 }
 
-void TRowReader::execPlain()
+void RowReader::execPlain()
 {
     if (!FExecuted) {
         FQuery->Exec();
@@ -103,7 +103,7 @@ void TRowReader::execPlain()
     }
 }
 
-int TRowReader::Column(const QString &aName)
+int RowReader::Column(const QString &aName)
 {
     if (FQuery) {
         execPlain();
@@ -122,7 +122,7 @@ int TRowReader::Column(const QString &aName)
     throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(aName));
 }
 
-bool TRowReader::Next()
+bool RowReader::Next()
 {
     if (FQuery) {
         execPlain();
@@ -139,7 +139,7 @@ bool TRowReader::Next()
     }
 }
 
-QString TRowReader::Text(int aColumn) const
+QString RowReader::Text(int aColumn) const
 {
     if (FQuery)
         return FQuery->AsText(aColumn);
@@ -165,7 +165,7 @@ QString TRowReader::Text(int aColumn) const
     return QString(text16, sqlite3_column_bytes16(FStatement, aColumn) / qsizetype(sizeof(QChar)));
 }
 
-QLatin1StringView TRowReader::Ascii(int aColumn) const
+QLatin1StringView RowReader::Ascii(int aColumn) const
 {
     if (FQuery || sqlite3_column_type(FStatement, aColumn) != SQLITE_TEXT)
         return {};
@@ -176,7 +176,7 @@ QLatin1StringView TRowReader::Ascii(int aColumn) const
     return QLatin1StringView(reinterpret_cast<const char *>(bytes), size);
 }
 
-void TRowReader::fail() const
+void RowReader::fail() const
 {
     throw TDatabaseError(QString::fromUtf8(sqlite3_errmsg(FConnection)));
 }

@@ -17,12 +17,12 @@ class TQuery;
 // The handle is only used when the driver runs on the SQLite library this
 // program is linked against, which the connection checks each time it
 // connects; otherwise the rows come through TQuery, with the same texts.
-class TRowReader final
+class RowReader final
 {
 public:
-    explicit TRowReader(const QString &aSQL);
-    ~TRowReader();
-    Q_DISABLE_COPY_MOVE(TRowReader)
+    explicit RowReader(const QString &aSQL);
+    ~RowReader();
+    Q_DISABLE_COPY_MOVE(RowReader)
 
     // Whether new readers use the handle. Set after each connect; tests set
     // it to read the same rows both ways.
@@ -30,7 +30,7 @@ public:
     static void SetDirect(bool aDirect);
 
     // A null QString is bound as the empty text, as TQuery::Bind does.
-    TRowReader &Bind(const QString &aName, const QString &aText);
+    RowReader &Bind(const QString &aName, const QString &aText);
     bool Next();
 
     // The position of a result column, found as TQuery finds it (the name as
