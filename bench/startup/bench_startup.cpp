@@ -105,14 +105,14 @@ int runProgram(int argc, char **argv, const QString &aHome)
     // The first page is shown once the window is; its painting ends the start.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (window.ActiveFrame()) {
-            window.ActiveFrame()->installEventFilter(&watch);
-            window.ActiveFrame()->update();
+        if (window.activeFrame()) {
+            window.activeFrame()->installEventFilter(&watch);
+            window.activeFrame()->update();
             poll.stop();
         }
     });
     poll.start(0);
-    window.ShowAsPlaced();
+    window.showAsPlaced();
     const int result = QApplication::exec();
     setPlatform(nullptr);
     return result;

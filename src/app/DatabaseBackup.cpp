@@ -109,9 +109,9 @@ bool IsSoundDatabase(const QString &aFile, bool aNeedTables)
 {
     try {
         ReadOnlyDatabase db(aFile);
-        if (!db.QuickCheckOk())
+        if (!db.quickCheckOk())
             return false;
-        return !aNeedTables || db.HasProgramTables();
+        return !aNeedTables || db.hasProgramTables();
     } catch (...) {
         return false;
     }
@@ -137,7 +137,7 @@ BackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFold
     if (!copy)
         return BackupStep::bsCopyFailed;
     try {
-        ReadOnlyDatabase(source).CopyInto(copy->fileName());
+        ReadOnlyDatabase(source).copyInto(copy->fileName());
     } catch (...) {
         return BackupStep::bsCopyFailed;
     }

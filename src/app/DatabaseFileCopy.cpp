@@ -73,7 +73,7 @@ ReadOnlyDatabase::~ReadOnlyDatabase()
     QSqlDatabase::removeDatabase(FName);
 }
 
-bool ReadOnlyDatabase::QuickCheckOk()
+bool ReadOnlyDatabase::quickCheckOk()
 {
     QSqlQuery query(QSqlDatabase::database(FName, false));
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
@@ -81,7 +81,7 @@ bool ReadOnlyDatabase::QuickCheckOk()
     return query.value(0).toString() == QLatin1String("ok") && !query.next();
 }
 
-bool ReadOnlyDatabase::HasProgramTables()
+bool ReadOnlyDatabase::hasProgramTables()
 {
     QSqlQuery query(QSqlDatabase::database(FName, false));
     if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = :name")))
@@ -94,7 +94,7 @@ bool ReadOnlyDatabase::HasProgramTables()
     return true;
 }
 
-void ReadOnlyDatabase::CopyInto(const QString &aTarget)
+void ReadOnlyDatabase::copyInto(const QString &aTarget)
 {
     QSqlQuery query(QSqlDatabase::database(FName, false));
     if (!query.prepare(QStringLiteral("VACUUM INTO :target")))

@@ -17,12 +17,12 @@ public:
     ReadOnlyDatabase &operator=(const ReadOnlyDatabase &) = delete;
 
     // SQLite's quick check answers "ok".
-    bool QuickCheckOk();
+    bool quickCheckOk();
     // All six tables of the program are present.
-    bool HasProgramTables();
+    bool hasProgramTables();
     // A consistent copy of the whole database into aTarget (missing or empty);
     // throws TDatabaseError when SQLite cannot write it.
-    void CopyInto(const QString &aTarget);
+    void copyInto(const QString &aTarget);
 
 private:
     QString FName;

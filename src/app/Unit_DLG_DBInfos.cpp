@@ -16,14 +16,14 @@ TDLG_DBInfos::TDLG_DBInfos(QWidget *parent)
     : QDialog(parent)
 {
     setUpFixedDialog(*this, QStringLiteral("DLG_DBInfos"), QStringLiteral("Datenbank"), QSize(473, 369));
-    BuildForm();
+    buildForm();
     connect(Button_Vacuum, &TVistaQuadButton::OnClick, this, &TDLG_DBInfos::Button_VacuumClick);
     connect(Button_Close, &TVistaQuadButton::OnClick, this, &TDLG_DBInfos::Button_CloseClick);
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_DBInfos::Button_HelpClick);
     FormCreate();
 }
 
-void TDLG_DBInfos::BuildForm()
+void TDLG_DBInfos::buildForm()
 {
     headerBand(this, QStringLiteral("Panel_Top"), 73, 48, QStringLiteral("server-database"),
                QStringLiteral("Datenbank"), QStringLiteral("Informationen und Optimierung"));

@@ -34,11 +34,11 @@ TDLG_Info::TDLG_Info(QWidget *parent)
     : QDialog(parent)
 {
     setUpFixedDialog(*this, QStringLiteral("DLG_Info"), QStringLiteral("Information"), QSize(465, 371));
-    BuildForm();
+    buildForm();
     connect(Button_OK, &TVistaQuadButton::OnClick, this, &TDLG_Info::Button_OKClick);
 }
 
-void TDLG_Info::BuildForm()
+void TDLG_Info::buildForm()
 {
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image_Program"));

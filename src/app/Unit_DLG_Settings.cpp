@@ -16,7 +16,7 @@ TDLG_Settings::TDLG_Settings(QWidget *parent)
     : QDialog(parent)
 {
     setUpFixedDialog(*this, QStringLiteral("DLG_Settings"), QStringLiteral("Einstellungen"), QSize(337, 241));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_CancelClick);
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_HelpClick);
@@ -24,7 +24,7 @@ TDLG_Settings::TDLG_Settings(QWidget *parent)
     FormCreate();
 }
 
-void TDLG_Settings::BuildForm()
+void TDLG_Settings::buildForm()
 {
     QLabel *currencyLabel
         = label(this, QStringLiteral("Label_Currency"), QStringLiteral("Währungseinheit:"), QRect(16, 20, 305, 18));

@@ -49,7 +49,7 @@ TForm_Tempulin::TForm_Tempulin(QWidget *parent, FrameFactory aFrameFactory)
     , FFrameFactory(std::move(aFrameFactory))
 {
     setObjectName(QStringLiteral("Form_Tempulin"));
-    BuildComponents();
+    buildComponents();
     new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) {
         FormKeyDown(aKey, aModifiers);
         return false; // the focused control receives the key as well
@@ -61,7 +61,7 @@ TForm_Tempulin::~TForm_Tempulin()
     FormDestroy();
 }
 
-void TForm_Tempulin::BuildComponents()
+void TForm_Tempulin::buildComponents()
 {
     setMinimumSize(800, 700);
     HouseLook::applyWindowLook(this);
@@ -71,7 +71,7 @@ void TForm_Tempulin::BuildComponents()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    BuildTopBar(client);
+    buildTopBar(client);
     layout->addWidget(VGradPanel_Home);
 
     Panel_Frame = new QWidget(client);
@@ -81,7 +81,7 @@ void TForm_Tempulin::BuildComponents()
     layout->addWidget(Panel_Frame, 1);
 
     setCentralWidget(client);
-    BuildMenu(client);
+    buildMenu(client);
 }
 
 bool TForm_Tempulin::FormCreate()
@@ -117,7 +117,7 @@ bool TForm_Tempulin::FormCreate()
     return true;
 }
 
-void TForm_Tempulin::ShowAsPlaced()
+void TForm_Tempulin::showAsPlaced()
 {
     if (FPlacement.Maximized)
         showMaximized();
@@ -149,7 +149,7 @@ void TForm_Tempulin::FormActivate()
     // A period whose save dialog was open when the last run died is offered
     // again before anything else.
     if (Tracker::AwaitsSaving())
-        TDLG_Tracking::SaveStoppedPeriod(this);
+        TDLG_Tracking::saveStoppedPeriod(this);
 }
 
 void TForm_Tempulin::ShowFrame(FrameClass aFrameClass)
@@ -174,10 +174,10 @@ void TForm_Tempulin::ShowFrame(FrameClass aFrameClass)
         frame->show();
         frame->raise();
     }
-    SetTopBarText(TopBarTextOf(FActiveFrameClass));
+    setTopBarText(TopBarTextOf(FActiveFrameClass));
     // The clock shows the tracking at once, not only from the next tick.
     if (FActiveFrameClass == fcTracking && TrackingState != tsStopped)
-        FActiveFrame->ShowElapsedTime(Tracker::ElapsedText(platform().now()));
+        FActiveFrame->showElapsedTime(Tracker::ElapsedText(platform().now()));
 }
 
 void TForm_Tempulin::FreeActiveFrame()
@@ -201,17 +201,17 @@ void TForm_Tempulin::ShowHelpContext(int aTopic)
     platform().showHelp(HelpFolder(), aTopic);
 }
 
-bool TForm_Tempulin::TrackingFrameActive() const
+bool TForm_Tempulin::trackingFrameActive() const
 {
     return FActiveFrame && FActiveFrameClass == fcTracking;
 }
 
-void TForm_Tempulin::SetTopBarText(const QString &aText)
+void TForm_Tempulin::setTopBarText(const QString &aText)
 {
     VGradPanel_Home->setCaption(QLatin1Char(' ') + aText);
 }
 
-QString TForm_Tempulin::TopBarText() const
+QString TForm_Tempulin::topBarText() const
 {
     return VGradPanel_Home->Caption().mid(1);
 }
@@ -220,28 +220,28 @@ void TForm_Tempulin::TrackingTimerTick()
 {
     // The tick only redraws: the clock and the pause are measured from the
     // moments kept by the tracker, so a late or missed tick loses nothing.
-    const bool trackingShown = TrackingFrameActive();
+    const bool trackingShown = trackingFrameActive();
     switch (TrackingState) {
     case tsRunning:
     case tsPaused: {
         const QString elapsed = Tracker::ElapsedText(platform().now());
         if (trackingShown) {
-            SetTopBarText(QStringLiteral("Tempulin"));
-            FActiveFrame->ShowElapsedTime(elapsed);
+            setTopBarText(QStringLiteral("Tempulin"));
+            FActiveFrame->showElapsedTime(elapsed);
         } else {
-            SetTopBarText(TrackingState == tsRunning ? QStringLiteral("Tempulin: ") + elapsed
+            setTopBarText(TrackingState == tsRunning ? QStringLiteral("Tempulin: ") + elapsed
                                                      : QStringLiteral("Tempulin angehalten..."));
         }
         break;
     }
     case tsStopped:
         if (trackingShown)
-            SetTopBarText(QStringLiteral("Tempulin"));
+            setTopBarText(QStringLiteral("Tempulin"));
         break;
     }
 }
 
-TFrameKeyTyp TForm_Tempulin::FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers)
+TFrameKeyTyp TForm_Tempulin::frameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers)
 {
     const bool ctrl = aModifiers.testFlag(Qt::ControlModifier);
     if (ctrl) {
@@ -283,7 +283,7 @@ TFrameKeyTyp TForm_Tempulin::FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifie
 
 bool TForm_Tempulin::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
 {
-    const TFrameKeyTyp keyTyp = FrameKeyOf(aKey, aModifiers);
+    const TFrameKeyTyp keyTyp = frameKeyOf(aKey, aModifiers);
     if (BRVTileMenu1->isVisible()) {
         // The open menu has the keys: Enter chooses its entry and must not
         // also act on the page behind it.
@@ -311,12 +311,12 @@ bool TForm_Tempulin::FormCloseQuery()
         Tracker::Discard(platform().now());
         return true;
     }
-    if (!TrackingFrameActive())
+    if (!trackingFrameActive())
         ShowFrame(fcTracking);
     return false;
 }
 
-void TForm_Tempulin::EndProgramAfterDialog()
+void TForm_Tempulin::endProgramAfterDialog()
 {
     // The dialog asked the close question already, before it changed anything.
     if (TrackingState == tsRunning || TrackingState == tsPaused)
@@ -332,11 +332,11 @@ void TForm_Tempulin::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    CloseOtherWindows();
+    closeOtherWindows();
     Q_EMIT OnProgramEnd();
 }
 
-void TForm_Tempulin::CloseOtherWindows()
+void TForm_Tempulin::closeOtherWindows()
 {
     // A help window left open would keep the run alive without this window:
     // the settings unwritten and the single-copy lock held.

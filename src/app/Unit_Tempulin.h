@@ -31,7 +31,7 @@ public:
     // The start-up steps; false when the program must end (the user was told why).
     bool FormCreate();
     // Shows the window as the settings file placed it.
-    void ShowAsPlaced();
+    void showAsPlaced();
 
     void ShowFrame(FrameClass aFrameClass);
     void FreeActiveFrame();
@@ -40,17 +40,17 @@ public:
     // Ends the run after a dialog whose change needs a new start: no close
     // question (the dialog asked it), a running tracking is dropped, and the
     // shutdown steps still write the settings.
-    void EndProgramAfterDialog();
+    void endProgramAfterDialog();
 
-    FrameBase *ActiveFrame() const { return FActiveFrame; }
-    QString TopBarText() const;
-    TBRVTileMenu *TileMenu() const { return BRVTileMenu1; }
+    FrameBase *activeFrame() const { return FActiveFrame; }
+    QString topBarText() const;
+    TBRVTileMenu *tileMenu() const { return BRVTileMenu1; }
 
     // The lines of the tile menu, "-" for a separator.
-    static QStringList TileMenuLines();
+    static QStringList tileMenuLines();
 
     // Key table of the window: the command a key stands for, fkNone for none.
-    static TFrameKeyTyp FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers);
+    static TFrameKeyTyp frameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers);
 
 Q_SIGNALS:
     // The close was accepted and every other window of the program closed:
@@ -75,16 +75,16 @@ private Q_SLOTS:
     void BlendPanel_MenuResize();
 
 private:
-    void BuildComponents();
-    void BuildTopBar(QWidget *aClient);
-    void BuildMenu(QWidget *aClient);
+    void buildComponents();
+    void buildTopBar(QWidget *aClient);
+    void buildMenu(QWidget *aClient);
     void FormActivate();
     bool FormCloseQuery();
-    void CloseOtherWindows();
+    void closeOtherWindows();
     void FormDestroy();
     bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
-    void SetTopBarText(const QString &aText);
-    bool TrackingFrameActive() const;
+    void setTopBarText(const QString &aText);
+    bool trackingFrameActive() const;
 
     FrameFactory FFrameFactory;
     QPointer<FrameBase> FActiveFrame;

@@ -49,7 +49,7 @@ QList<QImage> TileMenuImages()
 
 } // namespace
 
-QStringList TForm_Tempulin::TileMenuLines()
+QStringList TForm_Tempulin::tileMenuLines()
 {
     return {QStringLiteral("Tempulin"),
             QStringLiteral("Beteiligte Personen"),
@@ -69,7 +69,7 @@ QStringList TForm_Tempulin::TileMenuLines()
             QStringLiteral("Beenden")};
 }
 
-void TForm_Tempulin::BuildTopBar(QWidget *aClient)
+void TForm_Tempulin::buildTopBar(QWidget *aClient)
 {
     VGradPanel_Home = new TVistaGradPanel(aClient);
     VGradPanel_Home->setObjectName(QStringLiteral("VGradPanel_Home"));
@@ -81,7 +81,7 @@ void TForm_Tempulin::BuildTopBar(QWidget *aClient)
     VGradPanel_Home->setShowKW(false);
 }
 
-void TForm_Tempulin::BuildMenu(QWidget *aClient)
+void TForm_Tempulin::buildMenu(QWidget *aClient)
 {
     BlendPanel_Menu = new TBRVBlendPanel(aClient);
     BlendPanel_Menu->setObjectName(QStringLiteral("BlendPanel_Menu"));
@@ -110,7 +110,7 @@ void TForm_Tempulin::BuildMenu(QWidget *aClient)
     BRVTileMenu1->setGeometry(0, 0, 300, 659);
     BRVTileMenu1->setFont(HouseLook::font(15));
     BRVTileMenu1->setCaption(QStringLiteral("Tempulin"));
-    BRVTileMenu1->setMenuItems(TileMenuLines());
+    BRVTileMenu1->setMenuItems(tileMenuLines());
     // The pictures come with the first opening (BRVTileMenu1ShowMenu): the
     // start shows the menu closed, and looking up and drawing thirteen theme
     // symbols cost it about a third of its work.
@@ -137,7 +137,7 @@ void TForm_Tempulin::BuildMenu(QWidget *aClient)
     connect(BRVTileMenu1, &TBRVTileMenu::OnHideMenu, this, &TForm_Tempulin::BRVTileMenu1HideMenu);
     connect(BlendPanel_Menu, &TBRVBlendPanel::OnBlendIn, this, &TForm_Tempulin::BlendPanel_MenuBlendIn);
     connect(BlendPanel_Menu, &TBRVBlendPanel::OnClick, this, &TForm_Tempulin::BlendPanel_MenuClick);
-    connect(BlendPanel_Menu, &TBRVBlendPanel::OnResize, this, &TForm_Tempulin::BlendPanel_MenuResize);
+    connect(BlendPanel_Menu, &TBRVBlendPanel::onResize, this, &TForm_Tempulin::BlendPanel_MenuResize);
     BlendPanel_MenuResize();
 }
 
@@ -241,15 +241,15 @@ void TForm_Tempulin::BRVTileMenu1ItemClick(int Index)
     case tmeDatenverzeichnis: {
         TDLG_DBPath Dlg(this);
         platform().execDialog(Dlg);
-        if (Dlg.ProgramMustEnd())
-            EndProgramAfterDialog();
+        if (Dlg.programMustEnd())
+            endProgramAfterDialog();
         break;
     }
     case tmeDatensicherung: {
         TDLG_Backup Dlg(this);
         platform().execDialog(Dlg);
-        if (Dlg.ProgramMustEnd())
-            EndProgramAfterDialog();
+        if (Dlg.programMustEnd())
+            endProgramAfterDialog();
         break;
     }
     case tmeInformationen: {

@@ -89,7 +89,7 @@ SaveResult SavePersonRecord(const QString &aPersonID, const PersonRecord &aPerso
     query.Bind(QStringLiteral("PersonID"), aPersonID);
     bindPerson(query, aPerson);
     query.Exec();
-    return UpdateResult(aPersonID, query.RowsAffected());
+    return UpdateResult(aPersonID, query.rowsAffected());
 }
 
 bool DeletePersonRecord(const QString &aPersonID)

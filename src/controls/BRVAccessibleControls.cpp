@@ -135,7 +135,7 @@ QString AccessibleLinkLabel::text(QAccessible::Text aText) const
     case QAccessible::Name:
         return GivenOr(widget(), aText, SpokenText(Label()->text()));
     case QAccessible::Description:
-        return GivenOr(widget(), aText, Label()->Target());
+        return GivenOr(widget(), aText, Label()->target());
     default:
         return QAccessibleWidget::text(aText);
     }
@@ -188,14 +188,14 @@ QString AccessibleGradPanel::text(QAccessible::Text aText) const
 QStringList AccessibleGradPanel::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
-    if (Panel()->HasClickHandler() && Panel()->isVisible())
+    if (Panel()->hasClickHandler() && Panel()->isVisible())
         names.prepend(pressAction());
     return names;
 }
 
 void AccessibleGradPanel::doAction(const QString &aAction)
 {
-    if (aAction == pressAction() && Panel()->HasClickHandler())
+    if (aAction == pressAction() && Panel()->hasClickHandler())
         PressLater(Panel(), [panel = Panel()] { panel->Click(); });
     else
         QAccessibleWidget::doAction(aAction);

@@ -53,7 +53,7 @@ QString AccessibleTileMenuItem::text(QAccessible::Text aText) const
 QAccessible::State AccessibleTileMenuItem::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.hotTracked = Item()->MouseInside();
+    state.hotTracked = Item()->mouseInside();
     return state;
 }
 

@@ -125,7 +125,7 @@ QString AccessiblePopupMenuItem::text(QAccessible::Text aText) const
         return SpokenText(FAction->text());
     case QAccessible::Description:
         // The hint line under the caption.
-        return FMenu->HasHint(FAction) ? FAction->statusTip().trimmed() : QString();
+        return FMenu->hasHint(FAction) ? FAction->statusTip().trimmed() : QString();
     case QAccessible::Accelerator:
         return FAction->shortcut().toString(QKeySequence::NativeText);
     default:

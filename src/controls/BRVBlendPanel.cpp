@@ -78,7 +78,7 @@ void TBRVBlendPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     update();
-    Q_EMIT OnResize();
+    Q_EMIT onResize();
 }
 
 void TBRVBlendPanel::mouseReleaseEvent(QMouseEvent *event)
@@ -88,7 +88,7 @@ void TBRVBlendPanel::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-bool TBRVBlendPanel::FollowParentSize() const
+bool TBRVBlendPanel::followParentSize() const
 {
     return FFollower->Following();
 }

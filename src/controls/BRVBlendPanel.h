@@ -24,7 +24,7 @@ public:
 
     // Follows the parent's client size while this is on (the default); turn it
     // off when a layout places the panel.
-    bool FollowParentSize() const;
+    bool followParentSize() const;
     void setFollowParentSize(bool aValue);
 
     QColor Color() const;
@@ -34,7 +34,7 @@ Q_SIGNALS:
     void OnBlendIn();
     void OnBlendOut();
     void OnClick();
-    void OnResize();
+    void onResize();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

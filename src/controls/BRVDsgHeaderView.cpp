@@ -38,10 +38,10 @@ void BRVDsgHeaderView::paintEvent(QPaintEvent *)
             last = visual;
     for (int visual = 0; visual <= last; ++visual)
         if (!isSectionHidden(logicalIndex(visual)))
-            PaintColumn(painter, visual, last);
+            paintColumn(painter, visual, last);
 }
 
-void BRVDsgHeaderView::PaintColumn(QPainter &aPainter, int aVisual, int aLast) const
+void BRVDsgHeaderView::paintColumn(QPainter &aPainter, int aVisual, int aLast) const
 {
     const int logical = logicalIndex(aVisual);
     const TListViewColors &k = *FList->ListViewColors();
@@ -68,7 +68,7 @@ void BRVDsgHeaderView::PaintColumn(QPainter &aPainter, int aVisual, int aLast) c
     if (aVisual == aLast)
         aPainter.drawLine(x2 - 1, y0, x2 - 1, y1 - 2);
 
-    Qt::Alignment horizontal = FList->ColumnAlignment(logical) & Qt::AlignHorizontal_Mask;
+    Qt::Alignment horizontal = FList->columnAlignment(logical) & Qt::AlignHorizontal_Mask;
     if (aVisual == 0 && FList->CenterCaption)
         horizontal = Qt::AlignHCenter;
     aPainter.setPen(Qt::black);

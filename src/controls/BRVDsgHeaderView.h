@@ -18,7 +18,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void PaintColumn(QPainter &aPainter, int aVisual, int aLast) const;
+    void paintColumn(QPainter &aPainter, int aVisual, int aLast) const;
 
     TBRVDsgListView *FList;
 };

@@ -18,7 +18,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        FList->PaintRow(*painter, option.rect, index.row(), option.state & QStyle::State_Selected,
+        FList->paintRow(*painter, option.rect, index.row(), option.state & QStyle::State_Selected,
                         index.data(Qt::DisplayRole).toString());
     }
 
@@ -79,16 +79,16 @@ void TBRVDsgListBox::setFontColor(const QColor &aColor)
     setPalette(colours);
 }
 
-void TBRVDsgListBox::PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const
+void TBRVDsgListBox::paintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const
 {
     PaintDsgRowBackground(aPainter, aRect, *FListColors, aRow, aSelected, hasFocus(), DrawMods);
 }
 
-void TBRVDsgListBox::PaintRow(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected,
+void TBRVDsgListBox::paintRow(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected,
                               const QString &aText) const
 {
     aPainter.save();
-    PaintRowBackground(aPainter, aRect, aRow, aSelected);
+    paintRowBackground(aPainter, aRect, aRow, aSelected);
     QFont rowFont = font();
     rowFont.setBold(SelBold && aSelected);
     aPainter.setFont(rowFont);

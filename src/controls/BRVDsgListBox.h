@@ -6,7 +6,7 @@
 
 // A flat list of text lines, 20 pixels each: gradient rows, tinted odd rows,
 // a bold selected row and thin lines between the rows. A window may install its
-// own item delegate and still call PaintRowBackground.
+// own item delegate and still call paintRowBackground.
 class TBRVDsgListBox final : public QListWidget
 {
     Q_OBJECT
@@ -26,8 +26,8 @@ public:
     void setFontColor(const QColor &aColor);
 
     // The row's gradient as this list draws it, for windows that draw their own text.
-    void PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const;
-    void PaintRow(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected, const QString &aText) const;
+    void paintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const;
+    void paintRow(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected, const QString &aText) const;
 
     static constexpr int RowHeight = 20;
 

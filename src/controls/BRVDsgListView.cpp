@@ -29,7 +29,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        FList->PaintCell(*painter, option.rect, index, option.state & QStyle::State_Selected);
+        FList->paintCell(*painter, option.rect, index, option.state & QStyle::State_Selected);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -87,7 +87,7 @@ void TBRVDsgListView::AddColumn(const QString &aCaption, int aWidth, Qt::Alignme
     setColumnWidth(column, aWidth);
 }
 
-Qt::Alignment TBRVDsgListView::ColumnAlignment(int aColumn) const
+Qt::Alignment TBRVDsgListView::columnAlignment(int aColumn) const
 {
     return Qt::Alignment(headerItem()->textAlignment(aColumn)) & Qt::AlignHorizontal_Mask;
 }
@@ -199,7 +199,7 @@ QTreeWidgetItem *TBRVDsgListView::FindSubItem(int aSubIndex, const QString &aFin
     return nullptr;
 }
 
-QString TBRVDsgListView::RowHintText(const QTreeWidgetItem *aItem) const
+QString TBRVDsgListView::rowHintText(const QTreeWidgetItem *aItem) const
 {
     if (!aItem)
         return {};
@@ -216,9 +216,9 @@ QString TBRVDsgListView::RowHintText(const QTreeWidgetItem *aItem) const
     return text + lines.join(QLatin1Char('\n'));
 }
 
-void TBRVDsgListView::UpdateHint(const QPoint &aViewportPos)
+void TBRVDsgListView::updateHint(const QPoint &aViewportPos)
 {
-    const QString hint = RowHintText(itemAt(aViewportPos));
+    const QString hint = rowHintText(itemAt(aViewportPos));
     if (hint == toolTip())
         return;
     setToolTip(hint);
@@ -228,14 +228,14 @@ void TBRVDsgListView::UpdateHint(const QPoint &aViewportPos)
 void TBRVDsgListView::mouseMoveEvent(QMouseEvent *event)
 {
     QTreeWidget::mouseMoveEvent(event);
-    UpdateHint(event->position().toPoint());
+    updateHint(event->position().toPoint());
 }
 
 bool TBRVDsgListView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        UpdateHint(help->pos());
+        updateHint(help->pos());
         if (toolTip().isEmpty())
             QToolTip::hideText();
         else

@@ -17,7 +17,7 @@ public:
     explicit TBRVDsgListView(QWidget *parent = nullptr);
 
     void AddColumn(const QString &aCaption, int aWidth, Qt::Alignment aAlignment = Qt::AlignLeft);
-    Qt::Alignment ColumnAlignment(int aColumn) const;
+    Qt::Alignment columnAlignment(int aColumn) const;
 
     ColorValue BorderColor() const { return FBorderColor; }
     void setBorderColor(ColorValue aValue);
@@ -33,7 +33,7 @@ public:
     void setCheckedOn(bool aValue);
     bool HeaderFrame() const { return FHeaderFrame; }
     void setHeaderFrame(bool aValue);
-    bool GridLines() const { return FGridLines; }
+    bool gridLines() const { return FGridLines; }
     void setGridLines(bool aValue);
     int ColumnSort() const { return FColumnSort; }
     // Sorts the rows once, ascending, by column aColumn (-1 or beyond: nothing).
@@ -45,12 +45,12 @@ public:
     // First row whose sub-item aSubIndex contains aFindString, ignoring case.
     QTreeWidgetItem *FindSubItem(int aSubIndex, const QString &aFindString, bool aAutoSelect);
     // The tooltip of a row: "Column: text" lines (the caption line left out with IndexDraw).
-    QString RowHintText(const QTreeWidgetItem *aItem) const;
+    QString rowHintText(const QTreeWidgetItem *aItem) const;
 
     // The row's gradient as this list draws it, for windows with their own row drawing.
-    void PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const;
+    void paintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const;
     // Used by the list's delegate.
-    void PaintCell(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const;
+    void paintCell(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const;
 
     static constexpr int RowHeight = 20;
 
@@ -64,10 +64,10 @@ protected:
     void updateGeometries() override;
 
 private:
-    void PaintFixedCell(QPainter &aPainter, const QRect &aRect, bool aSelected) const;
-    void PaintCellText(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const;
+    void paintFixedCell(QPainter &aPainter, const QRect &aRect, bool aSelected) const;
+    void paintCellText(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const;
     QColor TextColor(const QModelIndex &aIndex) const;
-    void UpdateHint(const QPoint &aViewportPos);
+    void updateHint(const QPoint &aViewportPos);
     void Repaint();
 
     ColorValue FBorderColor = 0xC2AE9F;

@@ -10,20 +10,20 @@ namespace {
 constexpr ColorValue GridLineColor = 0xF0F0F0;
 }
 
-void TBRVDsgListView::PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const
+void TBRVDsgListView::paintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const
 {
     PaintDsgRowBackground(aPainter, aRect, *FListViewColors, aRow, aSelected, hasFocus(), DrawMods);
 }
 
-void TBRVDsgListView::PaintCell(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const
+void TBRVDsgListView::paintCell(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const
 {
     aPainter.save();
     const bool firstColumn = header()->visualIndex(aIndex.column()) == 0;
     if (firstColumn && FFixedCols)
-        PaintFixedCell(aPainter, aRect, aSelected);
+        paintFixedCell(aPainter, aRect, aSelected);
     else
-        PaintRowBackground(aPainter, aRect, aIndex.row(), aSelected);
-    PaintCellText(aPainter, aRect, aIndex, aSelected);
+        paintRowBackground(aPainter, aRect, aIndex.row(), aSelected);
+    paintCellText(aPainter, aRect, aIndex, aSelected);
     if (FGridLines) {
         aPainter.setPen(toQColor(GridLineColor));
         aPainter.drawLine(aRect.right(), aRect.top(), aRect.right(), aRect.bottom());
@@ -33,7 +33,7 @@ void TBRVDsgListView::PaintCell(QPainter &aPainter, const QRect &aRect, const QM
 }
 
 // The first column painted like a header cell.
-void TBRVDsgListView::PaintFixedCell(QPainter &aPainter, const QRect &aRect, bool aSelected) const
+void TBRVDsgListView::paintFixedCell(QPainter &aPainter, const QRect &aRect, bool aSelected) const
 {
     const TListViewColors &k = *FListViewColors;
     const int split = aRect.top() + (aSelected ? aRect.height() / 2 : aRect.height() / 3);
@@ -59,7 +59,7 @@ QColor TBRVDsgListView::TextColor(const QModelIndex &aIndex) const
     return checked ? toQColor(0x3A3A8B) : toQColor(0x808080);
 }
 
-void TBRVDsgListView::PaintCellText(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex,
+void TBRVDsgListView::paintCellText(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex,
                                     bool aSelected) const
 {
     QFont cellFont = font();
@@ -73,7 +73,7 @@ void TBRVDsgListView::PaintCellText(QPainter &aPainter, const QRect &aRect, cons
                           QString::number(aIndex.row() + 1));
         return;
     }
-    Qt::Alignment horizontal = ColumnAlignment(aIndex.column());
+    Qt::Alignment horizontal = columnAlignment(aIndex.column());
     if (firstColumn && CenterCaption)
         horizontal = Qt::AlignHCenter;
     const int left = aRect.left() + 6;

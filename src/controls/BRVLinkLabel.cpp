@@ -73,7 +73,7 @@ void TBRVLinkLabel::mouseReleaseEvent(QMouseEvent *event)
 void TBRVLinkLabel::Click()
 {
     Q_EMIT OnClick();
-    AfterClick();
+    afterClick();
 }
 
 void TBRVLinkLabel::keyPressEvent(QKeyEvent *event)

@@ -60,7 +60,7 @@ TBRVMenuDesigner::TBRVMenuDesigner(QObject *parent)
 
 TBRVMenuDesigner::~TBRVMenuDesigner() = default;
 
-TMenuColors TBRVMenuDesigner::SchemeColors(TMenuDesign aDesign)
+TMenuColors TBRVMenuDesigner::schemeColors(TMenuDesign aDesign)
 {
     TMenuColors colours;
     if (aDesign < mdBLUE || aDesign > mdWINDOWS10)
@@ -70,16 +70,16 @@ TMenuColors TBRVMenuDesigner::SchemeColors(TMenuDesign aDesign)
     return colours;
 }
 
-void TBRVMenuDesigner::SetSchemeColors(TMenuDesign aDesign)
+void TBRVMenuDesigner::setSchemeColors(TMenuDesign aDesign)
 {
-    FMenuColors = SchemeColors(aDesign);
+    FMenuColors = schemeColors(aDesign);
     NotifyChange();
 }
 
 void TBRVMenuDesigner::setMenuDesign(TMenuDesign aValue)
 {
     FMenuDesign = aValue;
-    SetSchemeColors(aValue);
+    setSchemeColors(aValue);
 }
 
 void TBRVMenuDesigner::setMenuColors(const TMenuColors &aColors)

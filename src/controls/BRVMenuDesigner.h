@@ -65,26 +65,26 @@ public:
     const TMenuColors &MenuColors() const { return FMenuColors; }
     void setMenuColors(const TMenuColors &aColors);
 
-    void SetBlueColors() { SetSchemeColors(mdBLUE); }
-    void SetSilverColors() { SetSchemeColors(mdSILVER); }
-    void SetSandColors() { SetSchemeColors(mdSAND); }
-    void SetFlatColors() { SetSchemeColors(mdFLAT); }
-    void SetModernColors() { SetSchemeColors(mdMODERN); }
-    void SetOfficeColors() { SetSchemeColors(mdOFFICE); }
-    void SetWindows10Colors() { SetSchemeColors(mdWINDOWS10); }
+    void SetBlueColors() { setSchemeColors(mdBLUE); }
+    void SetSilverColors() { setSchemeColors(mdSILVER); }
+    void SetSandColors() { setSchemeColors(mdSAND); }
+    void SetFlatColors() { setSchemeColors(mdFLAT); }
+    void SetModernColors() { setSchemeColors(mdMODERN); }
+    void SetOfficeColors() { setSchemeColors(mdOFFICE); }
+    void SetWindows10Colors() { setSchemeColors(mdWINDOWS10); }
 
     // The designer owns a registered token until it is deleted again.
     void AddChangeEvent(TEventChange *AEventChange);
     void DeleteChangeEvent(TEventChange *AEventChange);
-    int SubscriberCount() const { return int(FSubscribers.size()); }
+    int subscriberCount() const { return int(FSubscribers.size()); }
 
-    static TMenuColors SchemeColors(TMenuDesign aDesign);
+    static TMenuColors schemeColors(TMenuDesign aDesign);
 
 Q_SIGNALS:
     void OnChange(TBRVMenuDesigner *Sender);
 
 private:
-    void SetSchemeColors(TMenuDesign aDesign);
+    void setSchemeColors(TMenuDesign aDesign);
     void NotifyChange();
 
     TMenuDesign FMenuDesign = mdBLUE;

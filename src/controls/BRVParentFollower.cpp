@@ -9,16 +9,16 @@ ParentFollower::ParentFollower(QWidget *aChild, FitRule aFit)
     , FFit(std::move(aFit))
 {
     FChild->installEventFilter(this);
-    Rewatch();
+    rewatch();
 }
 
 void ParentFollower::setFollowing(bool aValue)
 {
     FFollowing = aValue;
-    Rewatch();
+    rewatch();
 }
 
-void ParentFollower::Rewatch()
+void ParentFollower::rewatch()
 {
     QWidget *target = FFollowing ? FChild->parentWidget() : nullptr;
     if (target != FWatched) {
@@ -35,7 +35,7 @@ void ParentFollower::Rewatch()
 bool ParentFollower::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FChild && event->type() == QEvent::ParentChange)
-        Rewatch();
+        rewatch();
     else if (watched == FWatched && event->type() == QEvent::Resize)
         FFit(FWatched->contentsRect());
     return QObject::eventFilter(watched, event);

@@ -27,7 +27,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Rewatch();
+    void rewatch();
 
     QWidget *FChild;
     FitRule FFit;

@@ -94,7 +94,7 @@ void TBRVPopupMenu::setSystemFont(bool aValue)
         setFont(FFont);
 }
 
-bool TBRVPopupMenu::HasHint(const QAction *aAction) const
+bool TBRVPopupMenu::hasHint(const QAction *aAction) const
 {
     return FShowItemHint && aAction && !aAction->statusTip().trimmed().isEmpty();
 }
@@ -102,7 +102,7 @@ bool TBRVPopupMenu::HasHint(const QAction *aAction) const
 // Captions are measured bold whether or not they are drawn bold, and the item
 // is as wide as the place its texts are drawn in needs, so that a menu never
 // clips a caption or a hint.
-QSize TBRVPopupMenu::MeasureItem(const QAction *aAction) const
+QSize TBRVPopupMenu::measureItem(const QAction *aAction) const
 {
     if (!aAction)
         return {34, 8};
@@ -115,7 +115,7 @@ QSize TBRVPopupMenu::MeasureItem(const QAction *aAction) const
         captionWidth += bold.boundingRect(QRect(), 0, shortcut).width() + 8;
     int hintWidth = 0;
     int hintHeight = 0;
-    if (HasHint(aAction)) {
+    if (hasHint(aAction)) {
         const QFontMetrics regular(styled(FFont, false));
         const QRect hint = regular.boundingRect(QRect(), 0, aAction->statusTip());
         hintWidth = hint.width();
@@ -133,12 +133,12 @@ void TBRVPopupMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction 
     FStyledAction = const_cast<QAction *>(action);
 }
 
-QAction *TBRVPopupMenu::StyledAction() const
+QAction *TBRVPopupMenu::styledAction() const
 {
     return FStyledAction;
 }
 
-void TBRVPopupMenu::DrawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOption, const QAction *aAction) const
+void TBRVPopupMenu::drawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOption, const QAction *aAction) const
 {
     const QRect r = aOption.rect;
     aPainter.save();
@@ -148,9 +148,9 @@ void TBRVPopupMenu::DrawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOp
     aPainter.setPen(toQColor(FColors.LineColor));
     aPainter.drawLine(GutterRight, r.top(), GutterRight, r.bottom());
     if (aOption.state & QStyle::State_Selected)
-        DrawHighlight(aPainter, r);
+        drawHighlight(aPainter, r);
     const bool enabled = aOption.state & QStyle::State_Enabled;
-    DrawTexts(aPainter, r, aAction, enabled);
+    drawTexts(aPainter, r, aAction, enabled);
 
     const bool radio = aOption.checkType == QStyleOptionMenuItem::Exclusive;
     if (!aOption.icon.isNull() && !radio && !aOption.checked) {
@@ -158,11 +158,11 @@ void TBRVPopupMenu::DrawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOp
         aPainter.drawPixmap(r.left() + 4, r.top() + 2, icon);
     }
     if (aOption.checked)
-        DrawCheck(aPainter, QRect(r.left() + 4, r.top() + 2, 16, 16), enabled);
+        drawCheck(aPainter, QRect(r.left() + 4, r.top() + 2, 16, 16), enabled);
     aPainter.restore();
 }
 
-void TBRVPopupMenu::DrawHighlight(QPainter &aPainter, const QRect &aRect) const
+void TBRVPopupMenu::drawHighlight(QPainter &aPainter, const QRect &aRect) const
 {
     QPainterPath rounded;
     rounded.addRoundedRect(QRectF(aRect), 1.5, 1.5);
@@ -180,11 +180,11 @@ void TBRVPopupMenu::DrawHighlight(QPainter &aPainter, const QRect &aRect) const
                              1.5);
 }
 
-void TBRVPopupMenu::DrawTexts(QPainter &aPainter, const QRect &aRect, const QAction *aAction, bool aEnabled) const
+void TBRVPopupMenu::drawTexts(QPainter &aPainter, const QRect &aRect, const QAction *aAction, bool aEnabled) const
 {
     if (!aAction)
         return;
-    const bool hint = HasHint(aAction);
+    const bool hint = hasHint(aAction);
     const int middle = aRect.top() + aRect.height() / 2;
     aPainter.setFont(styled(FFont, FBoldCaption && hint));
     aPainter.setPen(toQColor(aEnabled ? FColors.ItemFontColor : FColors.ItemFontDisabled));
@@ -203,24 +203,24 @@ void TBRVPopupMenu::DrawTexts(QPainter &aPainter, const QRect &aRect, const QAct
     aPainter.drawText(hintRect, Qt::AlignLeft | Qt::AlignTop, aAction->statusTip());
 }
 
-QColor TBRVPopupMenu::CheckLighter(ColorValue aColor)
+QColor TBRVPopupMenu::checkLighter(ColorValue aColor)
 {
     return BRVGraphics::shiftLuminance(toQColor(aColor), 20);
 }
 
-QColor TBRVPopupMenu::CheckDarker(ColorValue aColor)
+QColor TBRVPopupMenu::checkDarker(ColorValue aColor)
 {
     return BRVGraphics::shiftLuminance(toQColor(aColor), -20);
 }
 
-void TBRVPopupMenu::DrawCheck(QPainter &aPainter, const QRect &aBox, bool aEnabled) const
+void TBRVPopupMenu::drawCheck(QPainter &aPainter, const QRect &aBox, bool aEnabled) const
 {
     if (!FCheckedSymbol.isNull()) {
         const QImage symbol = aEnabled ? FCheckedSymbol : BRVGraphics::greyed(FCheckedSymbol);
         aPainter.drawPixmap(aBox, BRVGraphics::keyedPixmap(symbol));
         return;
     }
-    BRVGraphics::fillVertical(aPainter, aBox, CheckLighter(FColors.CheckedColor), CheckDarker(FColors.CheckedColor));
+    BRVGraphics::fillVertical(aPainter, aBox, checkLighter(FColors.CheckedColor), checkDarker(FColors.CheckedColor));
     aPainter.setPen(toQColor(FColors.CheckedFrame));
     aPainter.setBrush(Qt::NoBrush);
     aPainter.drawRoundedRect(QRectF(aBox).adjusted(0.5, 0.5, -0.5, -0.5), 1, 1);
@@ -233,7 +233,7 @@ void TBRVPopupMenu::DrawCheck(QPainter &aPainter, const QRect &aBox, bool aEnabl
     aPainter.drawPolyline(lower, 3);
 }
 
-void TBRVPopupMenu::DrawSeparator(QPainter &aPainter, const QRect &aRect) const
+void TBRVPopupMenu::drawSeparator(QPainter &aPainter, const QRect &aRect) const
 {
     aPainter.fillRect(aRect, toQColor(FColors.ItemBackColor));
     aPainter.fillRect(QRect(QPoint(aRect.left(), aRect.top()), QPoint(GutterRight - 1, aRect.bottom())),

@@ -37,27 +37,27 @@ public:
     const TMenuColors &Colors() const { return FColors; }
 
     // The item's hint is its status tip, trimmed; blanks only count as none.
-    bool HasHint(const QAction *aAction) const;
-    QSize MeasureItem(const QAction *aAction) const;
-    static QSize MeasureSeparator() { return {10, 4}; }
+    bool hasHint(const QAction *aAction) const;
+    QSize measureItem(const QAction *aAction) const;
+    static QSize measureSeparator() { return {10, 4}; }
 
     // Used by the menu's style: the action of the item it is measuring or drawing.
-    QAction *StyledAction() const;
-    void DrawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOption, const QAction *aAction) const;
-    void DrawSeparator(QPainter &aPainter, const QRect &aRect) const;
+    QAction *styledAction() const;
+    void drawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOption, const QAction *aAction) const;
+    void drawSeparator(QPainter &aPainter, const QRect &aRect) const;
 
     // The two shades of the built-in check mark's gradient.
-    static QColor CheckLighter(ColorValue aColor);
-    static QColor CheckDarker(ColorValue aColor);
+    static QColor checkLighter(ColorValue aColor);
+    static QColor checkDarker(ColorValue aColor);
 
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
 
 private:
     void CopyColors(const TMenuColors &aColors);
-    void DrawHighlight(QPainter &aPainter, const QRect &aRect) const;
-    void DrawTexts(QPainter &aPainter, const QRect &aRect, const QAction *aAction, bool aEnabled) const;
-    void DrawCheck(QPainter &aPainter, const QRect &aRect, bool aEnabled) const;
+    void drawHighlight(QPainter &aPainter, const QRect &aRect) const;
+    void drawTexts(QPainter &aPainter, const QRect &aRect, const QAction *aAction, bool aEnabled) const;
+    void drawCheck(QPainter &aPainter, const QRect &aRect, bool aEnabled) const;
 
     QFont FFont;
     bool FSystemFont = true;

@@ -24,9 +24,9 @@ void BRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption *
     switch (element) {
     case CE_MenuItem:
         if (item->menuItemType == QStyleOptionMenuItem::Separator)
-            menu->DrawSeparator(*painter, item->rect);
+            menu->drawSeparator(*painter, item->rect);
         else
-            menu->DrawItem(*painter, *item, menu->StyledAction());
+            menu->drawItem(*painter, *item, menu->styledAction());
         return;
     case CE_MenuEmptyArea:
     case CE_MenuHMargin:
@@ -65,8 +65,8 @@ QSize BRVPopupMenuStyle::sizeFromContents(ContentsType type, const QStyleOption 
     if (type != CT_MenuItem || !menu || !item)
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     if (item->menuItemType == QStyleOptionMenuItem::Separator)
-        return TBRVPopupMenu::MeasureSeparator();
-    return menu->MeasureItem(menu->StyledAction());
+        return TBRVPopupMenu::measureSeparator();
+    return menu->measureItem(menu->styledAction());
 }
 
 int BRVPopupMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

@@ -70,12 +70,12 @@ void TBRVSnapLine::ResizeBar()
         resize(width(), thickness);
     else
         resize(thickness, height());
-    Dock();
+    dock();
     update();
 }
 
 // The bar sits at its edge of the container across the container's full length.
-void TBRVSnapLine::Dock()
+void TBRVSnapLine::dock()
 {
     QWidget *container = parentWidget();
     if (!container)
@@ -97,19 +97,19 @@ void TBRVSnapLine::Dock()
     }
 }
 
-int TBRVSnapLine::ContainerSize() const
+int TBRVSnapLine::containerSize() const
 {
     return Horizontal() ? parentWidget()->height() : parentWidget()->width();
 }
 
 // A fixed size, so that a layout holding the container keeps it folded.
-void TBRVSnapLine::SetContainerSize(int aSize)
+void TBRVSnapLine::setContainerSize(int aSize)
 {
     if (Horizontal())
         parentWidget()->setFixedHeight(aSize);
     else
         parentWidget()->setFixedWidth(aSize);
-    Dock();
+    dock();
 }
 
 void TBRVSnapLine::DoClick()
@@ -118,7 +118,7 @@ void TBRVSnapLine::DoClick()
     raise();
     if (!parentWidget())
         return;
-    const int size = ContainerSize();
+    const int size = containerSize();
     const int caption = FShowCaption ? QFontMetrics(font()).height() : 0;
     // An edge that no longer fits beside the bar is given up before deciding, so
     // that a small container still folds to the bar instead of growing.
@@ -126,11 +126,11 @@ void TBRVSnapLine::DoClick()
         EdgeSize = 0;
     if (size > FSnapSize + EdgeSize + caption) {
         FContainerSize = size;
-        SetContainerSize(FSnapSize + EdgeSize + caption);
+        setContainerSize(FSnapSize + EdgeSize + caption);
         IsSnapped = true;
         setToolTip(SnappedHint);
     } else {
-        SetContainerSize(FContainerSize);
+        setContainerSize(FContainerSize);
         IsSnapped = false;
         setToolTip(UnSnappedHint);
     }
@@ -164,9 +164,9 @@ void TBRVSnapLine::paintEvent(QPaintEvent *)
     else
         BRVGraphics::fillHorizontal(painter, Band(), from, to);
     if (parentWidget())
-        PaintTriangle(painter, Band());
+        paintTriangle(painter, Band());
     if (FShowCaption)
-        PaintCaption(painter, Band());
+        paintCaption(painter, Band());
     painter.setPen(toQColor(k.LineColor()));
     if (FLines[0])
         painter.drawLine(0, 0, 0, height() - 1);
@@ -178,7 +178,7 @@ void TBRVSnapLine::paintEvent(QPaintEvent *)
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
 }
 
-void TBRVSnapLine::PaintTriangle(QPainter &aPainter, const QRect &aBand)
+void TBRVSnapLine::paintTriangle(QPainter &aPainter, const QRect &aBand)
 {
     const bool hot = FMouseInside && HoverEffect;
     const int cx = Horizontal() ? width() / 2 : aBand.left() + FSnapSize / 2;
@@ -220,7 +220,7 @@ void TBRVSnapLine::PaintTriangle(QPainter &aPainter, const QRect &aBand)
     aPainter.setBrush(Qt::NoBrush);
 }
 
-void TBRVSnapLine::PaintCaption(QPainter &aPainter, const QRect &aBand)
+void TBRVSnapLine::paintCaption(QPainter &aPainter, const QRect &aBand)
 {
     QRect area = rect();
     switch (FAlignSnap) {
@@ -278,7 +278,7 @@ void TBRVSnapLine::mouseReleaseEvent(QMouseEvent *event)
 bool TBRVSnapLine::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        Dock();
+        dock();
     return QWidget::eventFilter(watched, event);
 }
 

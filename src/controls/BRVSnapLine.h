@@ -61,13 +61,13 @@ protected:
 
 private:
     bool Horizontal() const { return FAlignSnap == alTop || FAlignSnap == alBottom; }
-    int ContainerSize() const;
-    void SetContainerSize(int aSize);
-    void Dock();
+    int containerSize() const;
+    void setContainerSize(int aSize);
+    void dock();
     void setLine(int aIndex, bool aValue);
     QRect Band() const;
-    void PaintTriangle(QPainter &aPainter, const QRect &aBand);
-    void PaintCaption(QPainter &aPainter, const QRect &aBand);
+    void paintTriangle(QPainter &aPainter, const QRect &aBand);
+    void paintCaption(QPainter &aPainter, const QRect &aBand);
 
     bool FMouseInside = false;
     QString FCaption;

@@ -27,7 +27,7 @@ TBRVTileMenu::TBRVTileMenu(QWidget *parent)
     setAutoFillBackground(false);
     setFont(QFont(QStringLiteral("Segoe UI"), 11));
     FCloseButton->setGeometry(width() - 40, 8, 32, 32);
-    LoadCloseSymbols();
+    loadCloseSymbols();
     connect(FCloseButton, &TTileMenuButton::OnClick, this, &TBRVTileMenu::HideMenu);
     connect(FMenuColors, &TTileMenuColors::OnChangeColors, this, &TBRVTileMenu::ColorsChanged);
     // The menu is as tall as the client area it covers; it never changes its
@@ -114,16 +114,16 @@ void TBRVTileMenu::setMenuStyle(TTileMenuStyle aValue)
     FMenuStyle = aValue;
     FMenuColors->setStyle(aValue);
     update();
-    LoadCloseSymbols();
+    loadCloseSymbols();
 }
 
-void TBRVTileMenu::LoadCloseSymbols()
+void TBRVTileMenu::loadCloseSymbols()
 {
-    const QImage normal = TTileMenuButton::StyleSymbol(FMenuStyle, false);
+    const QImage normal = TTileMenuButton::styleSymbol(FMenuStyle, false);
     FCloseButton->setSymbolUp(normal);
     FCloseButton->setSymbolDown(normal);
     FCloseButton->setSymbolDisable(normal);
-    FCloseButton->setSymbolHover(TTileMenuButton::StyleSymbol(FMenuStyle, true));
+    FCloseButton->setSymbolHover(TTileMenuButton::styleSymbol(FMenuStyle, true));
 }
 
 void TBRVTileMenu::RebuildItems()
@@ -142,7 +142,7 @@ void TBRVTileMenu::RebuildItems()
         const bool separator = text == QLatin1String("-");
         item->setItemStyle(separator ? tisSeparator : tisButton);
         item->ItemIndex = separator ? -1 : buttonNumber++;
-        item->setGeometry(0, top, width(), TTileMenuItem::HeightFor(item->ItemStyle()));
+        item->setGeometry(0, top, width(), TTileMenuItem::heightFor(item->ItemStyle()));
         item->setCaption(text);
         item->BackColor = FMenuColors->MenuColor();
         item->SelectColor = FMenuColors->MenuSelectColor();
@@ -162,7 +162,7 @@ void TBRVTileMenu::ArrangeItems()
 {
     int top = FirstItemTop;
     for (TTileMenuItem *item : FMenuItem) {
-        const int itemHeight = TTileMenuItem::HeightFor(item->ItemStyle());
+        const int itemHeight = TTileMenuItem::heightFor(item->ItemStyle());
         item->setGeometry(0, top, width(), itemHeight);
         top += itemHeight;
     }
@@ -218,7 +218,7 @@ void TBRVTileMenu::resizeEvent(QResizeEvent *event)
     ArrangeItems();
 }
 
-bool TBRVTileMenu::FollowParentHeight() const
+bool TBRVTileMenu::followParentHeight() const
 {
     return FFollower->Following();
 }
@@ -232,16 +232,16 @@ void TBRVTileMenu::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Down:
-        FocusNextEntry(1, false);
+        focusNextEntry(1, false);
         return;
     case Qt::Key_Up:
-        FocusNextEntry(-1, false);
+        focusNextEntry(-1, false);
         return;
     case Qt::Key_Home:
-        FocusNextEntry(1, true);
+        focusNextEntry(1, true);
         return;
     case Qt::Key_End:
-        FocusNextEntry(-1, true);
+        focusNextEntry(-1, true);
         return;
     case Qt::Key_Escape:
         // The window may have closed the menu on the same key already.
@@ -256,7 +256,7 @@ void TBRVTileMenu::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void TBRVTileMenu::FocusNextEntry(int aStep, bool aFromEnd)
+void TBRVTileMenu::focusNextEntry(int aStep, bool aFromEnd)
 {
     const int count = int(FMenuItem.size());
     if (count == 0)

@@ -46,12 +46,12 @@ public:
     TTileMenuColors *MenuColors() const { return FMenuColors; }
 
     // The height follows the parent's height while this is on (the default).
-    bool FollowParentHeight() const;
+    bool followParentHeight() const;
     void setFollowParentHeight(bool aValue);
 
-    int ItemCount() const { return int(FMenuItem.size()); }
+    int itemCount() const { return int(FMenuItem.size()); }
     TTileMenuItem *Item(int aLine) const { return FMenuItem.at(size_t(aLine)); }
-    TTileMenuButton *CloseButton() const { return FCloseButton; }
+    TTileMenuButton *closeButton() const { return FCloseButton; }
 
 Q_SIGNALS:
     void OnItemClick(int Index);
@@ -67,12 +67,12 @@ private:
     // Moves the keyboard focus to the next (aStep 1) or previous (-1) button
     // entry, from the focused one, or from beyond the ends with none focused
     // or aFromEnd.
-    void FocusNextEntry(int aStep, bool aFromEnd);
+    void focusNextEntry(int aStep, bool aFromEnd);
     void RebuildItems();
     void ArrangeItems();
     void ItemClick(TTileMenuItem *aItem);
     void ColorsChanged();
-    void LoadCloseSymbols();
+    void loadCloseSymbols();
     void Slide(bool aIn);
 
     QString FCaption;

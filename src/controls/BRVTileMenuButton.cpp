@@ -32,7 +32,7 @@ void TTileMenuButton::setDowned(bool aValue)
     update();
 }
 
-QImage TTileMenuButton::StyleSymbol(TTileMenuStyle aStyle, bool aHover)
+QImage TTileMenuButton::styleSymbol(TTileMenuStyle aStyle, bool aHover)
 {
     TTileMenuColors colours;
     colours.setStyle(aStyle);

@@ -29,7 +29,7 @@ public:
 
     // The close pictures of a style: a thin circle with a left chevron, or the
     // filled circle with the chevron cut out for the hover picture.
-    static QImage StyleSymbol(TTileMenuStyle aStyle, bool aHover);
+    static QImage styleSymbol(TTileMenuStyle aStyle, bool aHover);
 
 Q_SIGNALS:
     void OnClick();

@@ -58,11 +58,11 @@ void TTileMenuItem::setItemStyle(TTileItemStyle aValue)
 
 void TTileMenuItem::paintEvent(QPaintEvent *event)
 {
-    const int wantedHeight = HeightFor(FItemStyle);
+    const int wantedHeight = heightFor(FItemStyle);
     if (height() != wantedHeight)
         resize(width(), wantedHeight);
     QPainter painter(this);
-    const bool hot = Highlighted();
+    const bool hot = highlighted();
     painter.fillRect(event->rect(), toQColor(hot ? SelectColor : BackColor));
     if (FItemStyle == tisButton) {
         paintButton(painter);
@@ -105,7 +105,7 @@ void TTileMenuItem::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT OnClick(this);
 }
 
-bool TTileMenuItem::Highlighted() const
+bool TTileMenuItem::highlighted() const
 {
     return FItemStyle == tisButton && (FMouseInside || hasFocus());
 }

@@ -25,12 +25,12 @@ public:
     void setItemStyle(TTileItemStyle aValue);
 
     // Height of the line for its style.
-    static int HeightFor(TTileItemStyle aStyle) { return aStyle == tisSeparator ? 20 : 40; }
+    static int heightFor(TTileItemStyle aStyle) { return aStyle == tisSeparator ? 20 : 40; }
     // Where the text begins: behind the symbol, or at the left margin without one.
     int TextLeft() const { return FSymbol.isNull() ? 16 : 48; }
-    bool MouseInside() const { return FMouseInside; }
+    bool mouseInside() const { return FMouseInside; }
     // Drawn in the select colour: under the mouse or holding the keyboard focus.
-    bool Highlighted() const;
+    bool highlighted() const;
 
     // What a click does: reports the entry to the menu.
     void Click() { Q_EMIT OnClick(this); }

@@ -91,19 +91,19 @@ BRVToolButton *TBRVToolBar::AddSeparator()
     auto *button = new BRVToolButton(this, true);
     FButtons.append(button);
     button->show();
-    ArrangeButtons();
+    arrangeButtons();
     return button;
 }
 
 void TBRVToolBar::setFont(const QFont &aFont)
 {
     FFont = aFont;
-    ArrangeButtons();
+    arrangeButtons();
     for (BRVToolButton *button : std::as_const(FButtons))
         button->update();
 }
 
-QFont TBRVToolBar::CaptionFont(const QFont &aFont)
+QFont TBRVToolBar::captionFont(const QFont &aFont)
 {
     QFont caption = aFont;
     if (caption.pixelSize() > MaxCaptionPixels)
@@ -136,34 +136,34 @@ void TBRVToolBar::setShowBottomLine(bool aValue)
 void TBRVToolBar::setShowCaptions(bool aValue)
 {
     FShowCaptions = aValue;
-    ArrangeButtons();
+    arrangeButtons();
 }
 
 void TBRVToolBar::setButtonHeight(int aValue)
 {
     FButtonHeight = aValue;
     setFixedHeight(aValue);
-    ArrangeButtons();
+    arrangeButtons();
 }
 
 void TBRVToolBar::setButtonWidth(int aValue)
 {
     FButtonWidth = aValue;
-    ArrangeButtons();
+    arrangeButtons();
 }
 
 void TBRVToolBar::setImages(const QList<QImage> &aImages)
 {
     FImages = aImages;
-    ArrangeButtons();
+    arrangeButtons();
 }
 
-int TBRVToolBar::AutoWidth(const BRVToolButton &aButton) const
+int TBRVToolBar::autoWidth(const BRVToolButton &aButton) const
 {
-    const QImage image = ButtonImage(aButton);
+    const QImage image = buttonImage(aButton);
     int contentWidth = image.isNull() ? 0 : BRVGraphics::logicalSize(image).width();
     if (FShowCaptions) {
-        const QFontMetrics metrics(CaptionFont(FFont));
+        const QFontMetrics metrics(captionFont(FFont));
         const QRect text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, aButton.text());
         contentWidth = std::max(contentWidth, text.width());
     }
@@ -171,13 +171,13 @@ int TBRVToolBar::AutoWidth(const BRVToolButton &aButton) const
 }
 
 // All buttons sit in one row at y = 0, as tall as the bar.
-void TBRVToolBar::ArrangeButtons()
+void TBRVToolBar::arrangeButtons()
 {
     int x = 0;
     for (BRVToolButton *button : std::as_const(FButtons)) {
         if (button->isHidden())
             continue;
-        const int w = button->IsSeparator() ? SeparatorWidth : (button->AutoSize() ? AutoWidth(*button) : FButtonWidth);
+        const int w = button->IsSeparator() ? SeparatorWidth : (button->AutoSize() ? autoWidth(*button) : FButtonWidth);
         button->setGeometry(x, 0, w, FButtonHeight);
         x += w;
     }
@@ -204,13 +204,13 @@ void TBRVToolBar::paintEvent(QPaintEvent *event)
         painter.drawLine(0, height() - 1, width() - 2, height() - 1);
 }
 
-QImage TBRVToolBar::ButtonImage(const BRVToolButton &aButton) const
+QImage TBRVToolBar::buttonImage(const BRVToolButton &aButton) const
 {
-    const int index = aButton.ImageIndex();
+    const int index = aButton.imageIndex();
     return (index >= 0 && index < FImages.size()) ? FImages.at(index) : QImage();
 }
 
-void TBRVToolBar::DrawSeparator(QPainter &aPainter, const BRVToolButton &aButton) const
+void TBRVToolBar::drawSeparator(QPainter &aPainter, const BRVToolButton &aButton) const
 {
     aPainter.fillRect(aButton.rect(), toQColor(FColors.ToolBarBackColor));
     const int bottom = aButton.height() - 3;
@@ -220,10 +220,10 @@ void TBRVToolBar::DrawSeparator(QPainter &aPainter, const BRVToolButton &aButton
     aPainter.drawLine(4, 3, 4, bottom - 1);
 }
 
-void TBRVToolBar::DrawButton(QPainter &aPainter, const BRVToolButton &aButton) const
+void TBRVToolBar::drawButton(QPainter &aPainter, const BRVToolButton &aButton) const
 {
     if (aButton.IsSeparator()) {
-        DrawSeparator(aPainter, aButton);
+        drawSeparator(aPainter, aButton);
         return;
     }
     // Rows 0 and height - 1 belong to the bar: its lines show through there.
@@ -236,12 +236,12 @@ void TBRVToolBar::DrawButton(QPainter &aPainter, const BRVToolButton &aButton) c
     aPainter.save();
     aPainter.translate(0, 1);
     const QSize picture(aButton.width(), aButton.height() - 2);
-    DrawButtonFace(aPainter, aButton, picture);
-    DrawButtonContent(aPainter, aButton, picture);
+    drawButtonFace(aPainter, aButton, picture);
+    drawButtonContent(aPainter, aButton, picture);
     aPainter.restore();
 }
 
-void TBRVToolBar::DrawButtonFace(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const
+void TBRVToolBar::drawButtonFace(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const
 {
     // A checked button stays down, like the tracker's Start and Pause.
     const bool pressed = aButton.isDown() || aButton.isChecked();
@@ -263,11 +263,11 @@ void TBRVToolBar::DrawButtonFace(QPainter &aPainter, const BRVToolButton &aButto
     aPainter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 1, 1);
 }
 
-void TBRVToolBar::DrawButtonContent(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const
+void TBRVToolBar::drawButtonContent(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const
 {
     const int w = aPicture.width();
     const int h = aPicture.height();
-    QImage image = ButtonImage(aButton);
+    QImage image = buttonImage(aButton);
     if (!image.isNull()) {
         if (!aButton.isEnabled())
             image = BRVGraphics::greyed(image);
@@ -275,7 +275,7 @@ void TBRVToolBar::DrawButtonContent(QPainter &aPainter, const BRVToolButton &aBu
     }
     if (!FShowCaptions)
         return;
-    const QFont font = CaptionFont(FFont);
+    const QFont font = captionFont(FFont);
     const int textTop = h - QFontMetrics(font).height() - 2;
     aPainter.setFont(font);
     aPainter.setPen(toQColor(aButton.isEnabled() ? FColors.ItemFontColor : FColors.ItemFontDisabled));

@@ -29,7 +29,7 @@ public:
     // The caption font actually drawn: regular, at most 10 pt; a font given in
     // pixels at most the 13 pixels of 10 pt on the 96 dpi the program's pixel
     // fonts are chosen for.
-    static QFont CaptionFont(const QFont &aFont);
+    static QFont captionFont(const QFont &aFont);
 
     bool ShowTopLine() const { return FShowTopLine; }
     void setShowTopLine(bool aValue);
@@ -37,9 +37,9 @@ public:
     void setShowBottomLine(bool aValue);
     bool ShowCaptions() const { return FShowCaptions; }
     void setShowCaptions(bool aValue);
-    int ButtonHeight() const { return FButtonHeight; }
+    int buttonHeight() const { return FButtonHeight; }
     void setButtonHeight(int aValue);
-    int ButtonWidth() const { return FButtonWidth; }
+    int buttonWidth() const { return FButtonWidth; }
     void setButtonWidth(int aValue);
     QList<QImage> Images() const { return FImages; }
     void setImages(const QList<QImage> &aImages);
@@ -51,19 +51,19 @@ public:
     QSize sizeHint() const override;
 
     // Used by the buttons.
-    void DrawButton(QPainter &aPainter, const BRVToolButton &aButton) const;
-    void ArrangeButtons();
+    void drawButton(QPainter &aPainter, const BRVToolButton &aButton) const;
+    void arrangeButtons();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void CopyColors(const TMenuColors &aColors);
-    int AutoWidth(const BRVToolButton &aButton) const;
-    void DrawSeparator(QPainter &aPainter, const BRVToolButton &aButton) const;
-    void DrawButtonFace(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const;
-    void DrawButtonContent(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const;
-    QImage ButtonImage(const BRVToolButton &aButton) const;
+    int autoWidth(const BRVToolButton &aButton) const;
+    void drawSeparator(QPainter &aPainter, const BRVToolButton &aButton) const;
+    void drawButtonFace(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const;
+    void drawButtonContent(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const;
+    QImage buttonImage(const BRVToolButton &aButton) const;
 
     QFont FFont;
     bool FShowTopLine = false;

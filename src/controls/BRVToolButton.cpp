@@ -21,19 +21,19 @@ BRVToolButton::BRVToolButton(TBRVToolBar *aBar, bool aSeparator)
 void BRVToolButton::setImageIndex(int aIndex)
 {
     FImageIndex = aIndex;
-    FBar->ArrangeButtons();
+    FBar->arrangeButtons();
 }
 
 void BRVToolButton::setAutoSize(bool aValue)
 {
     FAutoSize = aValue && !FSeparator;
-    FBar->ArrangeButtons();
+    FBar->arrangeButtons();
 }
 
 void BRVToolButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    FBar->DrawButton(painter, *this);
+    FBar->drawButton(painter, *this);
 }
 
 void BRVToolButton::focusInEvent(QFocusEvent *event)
@@ -68,6 +68,6 @@ bool BRVToolButton::event(QEvent *event)
     const bool visibilityChanged = event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent;
     const bool handled = QToolButton::event(event);
     if (visibilityChanged)
-        FBar->ArrangeButtons();
+        FBar->arrangeButtons();
     return handled;
 }

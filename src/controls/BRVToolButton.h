@@ -12,9 +12,9 @@ public:
     BRVToolButton(TBRVToolBar *aBar, bool aSeparator);
 
     bool IsSeparator() const { return FSeparator; }
-    int ImageIndex() const { return FImageIndex; }
+    int imageIndex() const { return FImageIndex; }
     void setImageIndex(int aIndex);
-    // Auto-sized buttons follow their caption; others take the bar's ButtonWidth.
+    // Auto-sized buttons follow their caption; others take the bar's buttonWidth.
     bool AutoSize() const { return FAutoSize; }
     void setAutoSize(bool aValue);
     bool Hot() const { return FHot; }

@@ -20,7 +20,7 @@ void ColorShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), FFill);
-    painter.setPen(FrameColor());
+    painter.setPen(frameColor());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (hasFocus()) {
         // A dotted inner frame shows the keyboard focus on any fill.

@@ -17,7 +17,7 @@ public:
 
     QColor Fill() const { return FFill; }
     void setFill(const QColor &aFill);
-    QColor FrameColor() const { return FPointedAt ? QColor(Qt::black) : FRestFrame; }
+    QColor frameColor() const { return FPointedAt ? QColor(Qt::black) : FRestFrame; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -335,7 +335,7 @@ PanelHeight::PanelHeight(QSplitter *aSplitter, QString aKey, int aDefault)
     : QObject(aSplitter)
     , FSplitter(aSplitter)
     , FKey(std::move(aKey))
-    , FHeight(IniFile(IniFilePath).ReadInteger(SplitterSection, FKey, aDefault))
+    , FHeight(IniFile(IniFilePath).readInteger(SplitterSection, FKey, aDefault))
 {
     FHeight = qMax(FHeight, FSplitter->widget(0)->minimumHeight());
     // The data panel keeps its height when the page grows; the list takes the rest.
@@ -348,7 +348,7 @@ PanelHeight::PanelHeight(QSplitter *aSplitter, QString aKey, int aDefault)
 
 void PanelHeight::save() const
 {
-    IniFile(IniFilePath).WriteInteger(SplitterSection, FKey, FHeight);
+    IniFile(IniFilePath).writeInteger(SplitterSection, FKey, FHeight);
 }
 
 bool PanelHeight::eventFilter(QObject *watched, QEvent *event)

@@ -33,6 +33,6 @@ public:
     { }
 
     virtual void OnKeyClicked(TFrameKeyTyp /*aKeyTyp*/) { }
-    virtual void ShowElapsedTime(const QString & /*aText*/) { }
+    virtual void showElapsedTime(const QString & /*aText*/) { }
     virtual void reloadBereiche() { }
 };

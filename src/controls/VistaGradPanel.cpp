@@ -53,7 +53,7 @@ void TVistaGradPanel::setCaption(const QString &aValue)
     }
 }
 
-bool TVistaGradPanel::HasClickHandler() const
+bool TVistaGradPanel::hasClickHandler() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&TVistaGradPanel::OnClick));
 }
@@ -141,7 +141,7 @@ void TVistaGradPanel::setShowKW(bool aValue)
     switchTimer();
 }
 
-bool TVistaGradPanel::RefreshRunning() const
+bool TVistaGradPanel::refreshRunning() const
 {
     return FTimer->isActive();
 }
@@ -175,7 +175,7 @@ QString TVistaGradPanel::BuildDateText(const QDateTime &aNow) const
     return text;
 }
 
-void TVistaGradPanel::StyleColors(ColorValue &aStart, ColorValue &aEnd, ColorValue &aLine) const
+void TVistaGradPanel::styleColors(ColorValue &aStart, ColorValue &aEnd, ColorValue &aLine) const
 {
     if (FGradStyle >= gsBLUE && FGradStyle < gsDEFAULT) {
         const GradColors &colours = StyleTable[FGradStyle];
@@ -196,7 +196,7 @@ void TVistaGradPanel::paintEvent(QPaintEvent *event)
     ColorValue start = 0;
     ColorValue end = 0;
     ColorValue line = 0;
-    StyleColors(start, end, line);
+    styleColors(start, end, line);
     QPainter painter(this);
     paintGradient(painter, event->rect(), toQColor(start), toQColor(end));
     paintLines(painter, toQColor(line));

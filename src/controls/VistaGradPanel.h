@@ -71,17 +71,17 @@ public:
     void setShowTime(bool aValue);
     bool ShowKW() const { return FShowKW; }
     void setShowKW(bool aValue);
-    bool RefreshRunning() const;
+    bool refreshRunning() const;
 
     // The right-hand text for the moment given, e.g. "Montag, 07. März 2022  14:05 Uhr".
     QString BuildDateText(const QDateTime &aNow) const;
 
     // Start, end and line colour of the current style.
-    void StyleColors(ColorValue &aStart, ColorValue &aEnd, ColorValue &aLine) const;
+    void styleColors(ColorValue &aStart, ColorValue &aEnd, ColorValue &aLine) const;
 
     // What a click does; the window decides what the panel is for.
     void Click() { Q_EMIT OnClick(); }
-    bool HasClickHandler() const;
+    bool hasClickHandler() const;
 
 Q_SIGNALS:
     void OnClick();

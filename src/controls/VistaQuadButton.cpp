@@ -47,17 +47,17 @@ void TVistaQuadButton::setDowned(bool aValue)
 void TVistaQuadButton::setCancel(bool aValue)
 {
     FCancel = aValue;
-    UpdateShortcuts();
+    updateShortcuts();
 }
 
 void TVistaQuadButton::setDefault(bool aValue)
 {
     FDefault = aValue;
-    UpdateShortcuts();
+    updateShortcuts();
 }
 
 // The keys belong to the whole window, as a dialog's default and cancel buttons do.
-void TVistaQuadButton::UpdateShortcuts()
+void TVistaQuadButton::updateShortcuts()
 {
     const auto make = [this](QShortcut *&aShortcut, bool aWanted, Qt::Key aKey) {
         if (aWanted && !aShortcut) {
@@ -91,7 +91,7 @@ void TVistaQuadButton::setRoundEdge(bool aValue)
     if (FRoundEdge == aValue)
         return;
     FRoundEdge = aValue;
-    ApplyRoundOutline();
+    applyRoundOutline();
     update();
 }
 
@@ -104,7 +104,7 @@ void TVistaQuadButton::Click()
     Q_EMIT OnClick();
 }
 
-TVistaQuadButton::ButtonState TVistaQuadButton::CurrentState() const
+TVistaQuadButton::ButtonState TVistaQuadButton::currentState() const
 {
     if (!isEnabled())
         return stDisabled;
@@ -118,8 +118,8 @@ TVistaQuadButton::ButtonState TVistaQuadButton::CurrentState() const
 void TVistaQuadButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const ButtonState state = CurrentState();
-    const StateColorSet k = StateColors(FStyle, state);
+    const ButtonState state = currentState();
+    const StateColorSet k = stateColors(FStyle, state);
     const int w = width();
     const int h = height();
     if (state == stPressed) {
@@ -130,12 +130,12 @@ void TVistaQuadButton::paintEvent(QPaintEvent *)
         BRVGraphics::fillVertical(painter, QRect(0, 0, w, h / 2), toQColor(k.c1), toQColor(k.c2));
         BRVGraphics::fillVertical(painter, QRect(0, h / 2, w, h - h / 2), toQColor(k.c3), toQColor(k.c4));
     }
-    PaintPicture(painter);
-    PaintCaption(painter);
-    PaintFrame(painter);
+    paintPicture(painter);
+    paintCaption(painter);
+    paintFrame(painter);
 }
 
-void TVistaQuadButton::PaintPicture(QPainter &aPainter)
+void TVistaQuadButton::paintPicture(QPainter &aPainter)
 {
     if (FPicIdle.isNull())
         return;
@@ -146,7 +146,7 @@ void TVistaQuadButton::PaintPicture(QPainter &aPainter)
     aPainter.drawPixmap(x, y, BRVGraphics::keyedPixmap(shown));
 }
 
-void TVistaQuadButton::PaintCaption(QPainter &aPainter)
+void TVistaQuadButton::paintCaption(QPainter &aPainter)
 {
     if (FCaption.isEmpty())
         return;
@@ -155,7 +155,7 @@ void TVistaQuadButton::PaintCaption(QPainter &aPainter)
     const int cx = FPicIdle.isNull() ? width() / 2 : (width() - pictureWidth - 6) / 2 + pictureWidth + 6;
     const int middle = height() / 2;
     aPainter.setFont(font());
-    aPainter.setPen(toQColor(CaptionColor(FStyle, isEnabled())));
+    aPainter.setPen(toQColor(captionColor(FStyle, isEnabled())));
     const auto drawAt = [&](const QString &aText, int aTop) {
         aPainter.drawText(cx - metrics.horizontalAdvance(aText) / 2, aTop + metrics.ascent(), aText);
     };
@@ -168,12 +168,12 @@ void TVistaQuadButton::PaintCaption(QPainter &aPainter)
     }
 }
 
-void TVistaQuadButton::PaintFrame(QPainter &aPainter)
+void TVistaQuadButton::paintFrame(QPainter &aPainter)
 {
     if (!FShowFrame)
         return;
     const bool focusFrame = FFocused && isEnabled() && focusPolicy() & Qt::TabFocus;
-    aPainter.setPen(toQColor(focusFrame ? FocusFrameColor(FStyle) : StateColors(FStyle, CurrentState()).frame));
+    aPainter.setPen(toQColor(focusFrame ? focusFrameColor(FStyle) : stateColors(FStyle, currentState()).frame));
     aPainter.setBrush(Qt::NoBrush);
     if (FRoundEdge) {
         aPainter.setRenderHint(QPainter::Antialiasing);
@@ -184,7 +184,7 @@ void TVistaQuadButton::PaintFrame(QPainter &aPainter)
 }
 
 // Rounded corners cut the window itself, so the parent shows through them.
-void TVistaQuadButton::ApplyRoundOutline()
+void TVistaQuadButton::applyRoundOutline()
 {
     if (!FRoundEdge) {
         clearMask();
@@ -198,7 +198,7 @@ void TVistaQuadButton::ApplyRoundOutline()
 void TVistaQuadButton::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ApplyRoundOutline();
+    applyRoundOutline();
 }
 
 void TVistaQuadButton::enterEvent(QEnterEvent *)

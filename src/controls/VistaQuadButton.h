@@ -46,10 +46,10 @@ public:
     struct StateColorSet {
         ColorValue c1, c2, c3, c4, frame;
     };
-    static StateColorSet StateColors(TStyle aStyle, ButtonState aState);
-    static ColorValue FocusFrameColor(TStyle aStyle);
-    static ColorValue CaptionColor(TStyle aStyle, bool aEnabled);
-    ButtonState CurrentState() const;
+    static StateColorSet stateColors(TStyle aStyle, ButtonState aState);
+    static ColorValue focusFrameColor(TStyle aStyle);
+    static ColorValue captionColor(TStyle aStyle, bool aEnabled);
+    ButtonState currentState() const;
 
 Q_SIGNALS:
     void OnClick();
@@ -67,11 +67,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void PaintPicture(QPainter &aPainter);
-    void PaintCaption(QPainter &aPainter);
-    void PaintFrame(QPainter &aPainter);
-    void ApplyRoundOutline();
-    void UpdateShortcuts();
+    void paintPicture(QPainter &aPainter);
+    void paintCaption(QPainter &aPainter);
+    void paintFrame(QPainter &aPainter);
+    void applyRoundOutline();
+    void updateShortcuts();
 
     TStyle FStyle = sBLUE;
     QString FCaption;

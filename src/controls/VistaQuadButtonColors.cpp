@@ -35,17 +35,17 @@ constexpr ColorValue Captions[7] = {0x512C13, 0x000000, 0x020000, 0x000000, 0xFF
 
 } // namespace
 
-TVistaQuadButton::StateColorSet TVistaQuadButton::StateColors(TStyle aStyle, ButtonState aState)
+TVistaQuadButton::StateColorSet TVistaQuadButton::stateColors(TStyle aStyle, ButtonState aState)
 {
     return Table[aStyle][aState];
 }
 
-ColorValue TVistaQuadButton::FocusFrameColor(TStyle aStyle)
+ColorValue TVistaQuadButton::focusFrameColor(TStyle aStyle)
 {
     return FocusFrames[aStyle];
 }
 
-ColorValue TVistaQuadButton::CaptionColor(TStyle aStyle, bool aEnabled)
+ColorValue TVistaQuadButton::captionColor(TStyle aStyle, bool aEnabled)
 {
     if (!aEnabled)
         return aStyle == sWin10 ? 0x838383 : 0x808080;

@@ -22,10 +22,10 @@ TVistaQuadCheckBox::TVistaQuadCheckBox(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setAutoFillBackground(true);
-    ApplyAutosize();
+    applyAutosize();
 }
 
-TVistaQuadCheckBox::BoxColorSet TVistaQuadCheckBox::BoxColors(TStyle aStyle, bool aEnabled, bool aMouseInside)
+TVistaQuadCheckBox::BoxColorSet TVistaQuadCheckBox::boxColors(TStyle aStyle, bool aEnabled, bool aMouseInside)
 {
     if (!aEnabled) {
         switch (aStyle) {
@@ -59,7 +59,7 @@ void TVistaQuadCheckBox::setCaption(const QString &aValue)
     if (FCaption == aValue)
         return;
     FCaption = aValue;
-    ApplyAutosize();
+    applyAutosize();
     update();
 }
 
@@ -93,10 +93,10 @@ void TVistaQuadCheckBox::setChecked(bool aValue)
         return;
     FChecked = aValue;
     update();
-    NotifyChecked();
+    notifyChecked();
 }
 
-void TVistaQuadCheckBox::NotifyChecked()
+void TVistaQuadCheckBox::notifyChecked()
 {
     QAccessible::State changed;
     changed.checked = true;
@@ -109,7 +109,7 @@ void TVistaQuadCheckBox::setAutosize(bool aValue)
     if (FAutosize == aValue)
         return;
     FAutosize = aValue;
-    ApplyAutosize();
+    applyAutosize();
     update();
 }
 
@@ -126,7 +126,7 @@ void TVistaQuadCheckBox::setColor(const QColor &aColor)
 }
 
 // The caption's width + 22 and 15 high, whatever size it was given.
-void TVistaQuadCheckBox::ApplyAutosize()
+void TVistaQuadCheckBox::applyAutosize()
 {
     if (FAutosize) {
         setFixedSize(QFontMetrics(font()).horizontalAdvance(FCaption) + 22, BoxSize);
@@ -146,7 +146,7 @@ void TVistaQuadCheckBox::Click()
     } else {
         FChecked = !FChecked;
         update();
-        NotifyChecked();
+        notifyChecked();
         Q_EMIT OnChangeCheck(this, FChecked);
     }
     Q_EMIT OnClick();
@@ -168,15 +168,15 @@ void TVistaQuadCheckBox::SetRadioChecked()
 void TVistaQuadCheckBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintBox(painter);
+    paintBox(painter);
     if (FChecked)
-        PaintMark(painter);
-    PaintCaption(painter);
+        paintMark(painter);
+    paintCaption(painter);
 }
 
-void TVistaQuadCheckBox::PaintBox(QPainter &aPainter)
+void TVistaQuadCheckBox::paintBox(QPainter &aPainter)
 {
-    const BoxColorSet k = BoxColors(FStyle, isEnabled(), FMouseInside);
+    const BoxColorSet k = boxColors(FStyle, isEnabled(), FMouseInside);
     const QRect box(0, 0, BoxSize, BoxSize);
     BRVGraphics::fillVertical(aPainter, box, toQColor(k.start), toQColor(k.end));
     const bool focusFrame = FFocused && isEnabled() && focusPolicy() & Qt::TabFocus;
@@ -195,7 +195,7 @@ void TVistaQuadCheckBox::PaintBox(QPainter &aPainter)
     }
 }
 
-void TVistaQuadCheckBox::PaintMark(QPainter &aPainter)
+void TVistaQuadCheckBox::paintMark(QPainter &aPainter)
 {
     const ColorValue mark = isEnabled() ? Marks[FStyle] : (FStyle == sWin10 ? 0x818181 : 0x838383);
     aPainter.setPen(QPen(toQColor(mark), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
@@ -208,7 +208,7 @@ void TVistaQuadCheckBox::PaintMark(QPainter &aPainter)
     }
 }
 
-void TVistaQuadCheckBox::PaintCaption(QPainter &aPainter)
+void TVistaQuadCheckBox::paintCaption(QPainter &aPainter)
 {
     if (FCaption.isEmpty())
         return;
@@ -282,7 +282,7 @@ void TVistaQuadCheckBox::focusOutEvent(QFocusEvent *event)
 void TVistaQuadCheckBox::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        ApplyAutosize();
+        applyAutosize();
     if (event->type() == QEvent::EnabledChange)
         update();
     QWidget::changeEvent(event);

@@ -44,7 +44,7 @@ public:
     struct BoxColorSet {
         ColorValue start, end, frame;
     };
-    static BoxColorSet BoxColors(TStyle aStyle, bool aEnabled, bool aMouseInside);
+    static BoxColorSet boxColors(TStyle aStyle, bool aEnabled, bool aMouseInside);
 
 Q_SIGNALS:
     void OnChangeCheck(TVistaQuadCheckBox *Sender, bool IsChecked);
@@ -62,11 +62,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void NotifyChecked();
-    void ApplyAutosize();
-    void PaintBox(QPainter &aPainter);
-    void PaintMark(QPainter &aPainter);
-    void PaintCaption(QPainter &aPainter);
+    void notifyChecked();
+    void applyAutosize();
+    void paintBox(QPainter &aPainter);
+    void paintMark(QPainter &aPainter);
+    void paintCaption(QPainter &aPainter);
 
     QString FCaption;
     TStyle FStyle = sBLUE;

@@ -124,5 +124,5 @@ void MainConnectionAfterConnect(QSqlDatabase &aConnection)
         QSqlQuery(aConnection).exec(QString::fromLatin1(statement));
     // Long lists are read off the driver's handle only when the driver shares
     // the program's SQLite library.
-    RowReader::SetDirect(DriverUsesLinkedSqlite(aConnection));
+    RowReader::setDirect(DriverUsesLinkedSqlite(aConnection));
 }

@@ -44,7 +44,7 @@ bool RowReader::Direct()
     return direct;
 }
 
-void RowReader::SetDirect(bool aDirect)
+void RowReader::setDirect(bool aDirect)
 {
     direct = aDirect;
 }

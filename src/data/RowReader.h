@@ -27,7 +27,7 @@ public:
     // Whether new readers use the handle. Set after each connect; tests set
     // it to read the same rows both ways.
     static bool Direct();
-    static void SetDirect(bool aDirect);
+    static void setDirect(bool aDirect);
 
     // A null QString is bound as the empty text, as TQuery::Bind does.
     RowReader &Bind(const QString &aName, const QString &aText);

@@ -89,7 +89,7 @@ bool TQuery::IsNull(const QString &aColumn) const
     return FQuery.isNull(columnIndex(aColumn));
 }
 
-int TQuery::RowsAffected() const
+int TQuery::rowsAffected() const
 {
     return FQuery.numRowsAffected();
 }

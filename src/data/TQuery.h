@@ -33,7 +33,7 @@ public:
     int ColumnIndex(const QString &aColumn) const { return columnIndex(aColumn); }
     QString AsText(int aColumnIndex) const;
     bool IsNull(const QString &aColumn) const;
-    int RowsAffected() const;
+    int rowsAffected() const;
 
 private:
     int columnIndex(const QString &aColumn) const;

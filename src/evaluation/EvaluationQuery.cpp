@@ -82,7 +82,7 @@ bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &
     if (!net)
         return false;
 
-    aArbeitszeit = net->DisplayText();
+    aArbeitszeit = net->displayText();
     if (const std::optional<double> rate = ParseRate(query.AsText(QStringLiteral("Stundenlohn")))) {
         aStundenlohn = money(*rate);
         // The wage counts with the rate as shown, with two decimals.

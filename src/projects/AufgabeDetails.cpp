@@ -213,12 +213,12 @@ AufgabeSummen LoadAufgabeSummen(const QString &aAufgabeID, int aRoundTime)
     const auto booked = intPair(query, QStringLiteral("Stunden"), QStringLiteral("Minuten"));
     const auto pauses = intPair(query, QStringLiteral("PauseStunden"), QStringLiteral("PauseMinuten"));
     if (booked)
-        sums.Erfasst = QStringLiteral("Erfasst: ") + NetTime {booked->at(0), booked->at(1)}.DisplayText();
+        sums.Erfasst = QStringLiteral("Erfasst: ") + NetTime {booked->at(0), booked->at(1)}.displayText();
     if (pauses)
-        sums.Pausen = QStringLiteral("Pausen: ") + NetTime {pauses->at(0), pauses->at(1)}.DisplayText();
+        sums.Pausen = QStringLiteral("Pausen: ") + NetTime {pauses->at(0), pauses->at(1)}.displayText();
     if (booked && pauses) {
         const NetTime net = ComputeNetTime(booked->at(0), booked->at(1), pauses->at(0), pauses->at(1), aRoundTime);
-        sums.Arbeitszeit = QStringLiteral("Arbeitszeit: ") + net.DisplayText();
+        sums.Arbeitszeit = QStringLiteral("Arbeitszeit: ") + net.displayText();
     }
     return sums;
 }

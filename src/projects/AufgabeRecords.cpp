@@ -68,5 +68,5 @@ SaveResult SaveAufgabeRecord(const QString &aAufgabeID, const AufgabeRecord &aAu
     query.Bind(QStringLiteral("AufgabeID"), aAufgabeID);
     BindAufgabe(query, aAufgabe);
     query.Exec();
-    return UpdateResult(aAufgabeID, query.RowsAffected());
+    return UpdateResult(aAufgabeID, query.rowsAffected());
 }

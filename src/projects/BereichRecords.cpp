@@ -34,7 +34,7 @@ SaveResult SaveBereichRecord(const QString &aBereichID, const BereichRecord &aBe
         .Bind(QStringLiteral("Bezeichnung"), aBereich.Bezeichnung)
         .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(aBereich.Beschreibung))
         .Exec();
-    return UpdateResult(aBereichID, query.RowsAffected());
+    return UpdateResult(aBereichID, query.rowsAffected());
 }
 
 bool DeleteBereichRecord(const QString &aBereichID)

@@ -50,7 +50,7 @@ SaveResult SaveDokumentRecord(const QString &aDokumentID, const QString &aProjek
         .Bind(QStringLiteral("Bezeichnung"), aDokument.Bezeichnung)
         .Bind(QStringLiteral("Datei"), aDokument.Datei)
         .Exec();
-    return UpdateResult(aDokumentID, query.RowsAffected());
+    return UpdateResult(aDokumentID, query.rowsAffected());
 }
 
 QStringList CheckDokument(const QString &aDokumentID, const QString &aProjektID, const DokumentRecord &aDokument)

@@ -68,7 +68,7 @@ SaveResult SaveProjektRecord(const QString &aProjektID, const ProjektRecord &aPr
     query.Bind(QStringLiteral("ProjektID"), aProjektID);
     BindProjekt(query, aProjekt);
     query.Exec();
-    return UpdateResult(aProjektID, query.RowsAffected());
+    return UpdateResult(aProjektID, query.rowsAffected());
 }
 
 QList<BereichChoice> LoadBereichChoices()

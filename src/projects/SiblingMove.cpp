@@ -24,7 +24,7 @@ void writePosition(const PositionTable &aTable, const QString &aKey, int aPositi
     TQuery query(QStringLiteral("UPDATE ") + aTable.Table + QStringLiteral(" SET PositionNr = :PositionNr WHERE ")
                  + aTable.KeyColumn + QStringLiteral(" = :Key"));
     query.Bind(QStringLiteral("PositionNr"), aPositionNr).Bind(QStringLiteral("Key"), aKey).Exec();
-    if (query.RowsAffected() != 1)
+    if (query.rowsAffected() != 1)
         throw TDatabaseError(QStringLiteral("Der Datensatz %1 ist nicht mehr vorhanden.").arg(aKey));
 }
 

@@ -37,7 +37,7 @@ qint64 wallClockSeconds(const FormatSettings::WallClock &aRead)
 
 } // namespace
 
-QString NetTime::DisplayText() const
+QString NetTime::displayText() const
 {
     const QString hours = Hours < 0 ? QLatin1Char('-') + twoDigits(-Hours) : twoDigits(Hours);
     return hours + QStringLiteral(" h ") + twoDigits(Minutes) + QStringLiteral(" min");

@@ -14,7 +14,7 @@ struct NetTime {
     int Minutes = 0;
 
     // "07 h 45 min", "-01 h 40 min".
-    QString DisplayText() const;
+    QString displayText() const;
     // Hours + Minutes / 60: 7.75 for 7 h 45 min; the quantity that is charged.
     double Decimal() const { return Hours + Minutes / 60.0; }
 };

@@ -121,7 +121,7 @@ bool updateErfassung(const QString &aErfassungID, const TimeEntry &aEntry)
     update.Bind(QStringLiteral("ErfassungID"), aErfassungID);
     bindEntry(update, aEntry);
     update.Exec();
-    return update.RowsAffected() == 1;
+    return update.rowsAffected() == 1;
 }
 
 TimeEntry loadErfassung(const QString &aErfassungID, const QDateTime &aNow)

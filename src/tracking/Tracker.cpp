@@ -30,7 +30,7 @@ QString momentText(const QDateTime &aMoment)
 
 QDateTime readMoment(const IniFile &aIni, const QString &aKey)
 {
-    return QDateTime::fromString(aIni.ReadString(sTracking, aKey, QString()), sMomentFormat);
+    return QDateTime::fromString(aIni.readString(sTracking, aKey, QString()), sMomentFormat);
 }
 
 void closeRunningPause(const QDateTime &aNow)
@@ -53,7 +53,7 @@ bool readPeriod(const IniFile &aIni, const QDateTime &aEnd, QDateTime &aStart, q
 {
     aStart = readMoment(aIni, sStart);
     bool pauseRead = false;
-    aPause = aIni.ReadString(sTracking, sPause, QString()).toLongLong(&pauseRead);
+    aPause = aIni.readString(sTracking, sPause, QString()).toLongLong(&pauseRead);
     return aStart.isValid() && aEnd.isValid() && aStart <= aEnd && pauseRead && aPause >= 0
         && aPause <= wallClockMSecs(aStart, aEnd);
 }
@@ -133,7 +133,7 @@ void SaveState()
     const bool awaiting = AwaitsSaving();
     const bool kept = TrackingState != tsStopped || awaiting;
     IniFile(IniFilePath)
-        .WriteStrings(sTracking,
+        .writeStrings(sTracking,
                       {{sState, QString::number(int(TrackingState))},
                        {sStart, kept ? momentText(TrackingStart) : QString()},
                        {sPause, kept ? QString::number(TrackingPause) : QString()},
@@ -148,7 +148,7 @@ void LoadState(const QDateTime &aNow)
     if (IniFilePath.isEmpty())
         return;
     const IniFile ini(IniFilePath);
-    const int state = ini.ReadInteger(sTracking, sState, tsStopped);
+    const int state = ini.readInteger(sTracking, sState, tsStopped);
     if (state != tsRunning && state != tsPaused && state != tsStopped)
         return;
     // A stopped period carries the moment of its stop; without one there is

@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(f.platform.count(QStringLiteral("messageBox")), messages);
         WriteSettings(WindowPlacement {false, 0, 0, 1000, 700});
         const IniFile file(f.iniPath());
-        QCOMPARE(file.ReadBool(QStringLiteral("PRINTER"), QStringLiteral("NoPrinterNotice"), !remembered), remembered);
+        QCOMPARE(file.readBool(QStringLiteral("PRINTER"), QStringLiteral("NoPrinterNotice"), !remembered), remembered);
     }
 
     void writeThenReadRoundTrips()
@@ -143,8 +143,8 @@ private Q_SLOTS:
         QCOMPARE(RoundTime, 2);
         QCOMPARE(PrinterIndex, 0);
         const IniFile ini(f.iniPath());
-        QCOMPARE(ini.ReadInteger(QStringLiteral("SPLITTER"), QStringLiteral("Aufgaben"), 0), 170);
-        QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 0), 900);
+        QCOMPARE(ini.readInteger(QStringLiteral("SPLITTER"), QStringLiteral("Aufgaben"), 0), 170);
+        QCOMPARE(ini.readInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 0), 900);
     }
 
     void maximisedKeepsTheLastNormalPlacement()

@@ -241,13 +241,13 @@ private Q_SLOTS:
     {
         PersonList f;
         const QTreeWidgetItem *row = f.list->topLevelItem(1);
-        QCOMPARE(f.list->RowHintText(row), QStringLiteral("Nr.: y\nName: Kramer\nHamburg"));
+        QCOMPARE(f.list->rowHintText(row), QStringLiteral("Nr.: y\nName: Kramer\nHamburg"));
         f.list->setIndexDraw(true);
-        QCOMPARE(f.list->RowHintText(row), QStringLiteral("Name: Kramer\nHamburg"));
-        QCOMPARE(f.list->RowHintText(nullptr), QString());
+        QCOMPARE(f.list->rowHintText(row), QStringLiteral("Name: Kramer\nHamburg"));
+        QCOMPARE(f.list->rowHintText(nullptr), QString());
         auto *shortRow = new QTreeWidgetItem(QStringList {"w", "Ostermann"});
         f.list->addTopLevelItem(shortRow);
-        QCOMPARE(f.list->RowHintText(shortRow), QStringLiteral("Name: Ostermann"));
+        QCOMPARE(f.list->rowHintText(shortRow), QStringLiteral("Name: Ostermann"));
     }
 
     void findSubItem()

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(int, points);
         QFETCH(int, pixels);
         given.setBold(true);
-        const QFont caption = TBRVToolBar::CaptionFont(given);
+        const QFont caption = TBRVToolBar::captionFont(given);
         QCOMPARE(caption.pointSize(), points);
         QCOMPARE(caption.pixelSize(), pixels);
         QVERIFY(!caption.bold());
@@ -173,26 +173,26 @@ private Q_SLOTS:
         const QFontMetrics regular(QFont(QStringLiteral("Roboto"), 10));
         QAction *plain = menu.addAction(QStringLiteral("Aktuelle Woche"));
         const int captionWidth = boldMetrics.boundingRect(QRect(), Qt::TextShowMnemonic, plain->text()).width();
-        QCOMPARE(menu.MeasureItem(plain), QSize(captionWidth + TextRoom, boldMetrics.lineSpacing() + 8));
+        QCOMPARE(menu.measureItem(plain), QSize(captionWidth + TextRoom, boldMetrics.lineSpacing() + 8));
 
         QAction *hinted = menu.addAction(QStringLiteral("Heute"));
         hinted->setStatusTip(QStringLiteral("Nur die Buchungen des heutigen Tages"));
         const int hintWidth = regular.boundingRect(QRect(), 0, hinted->statusTip()).width();
-        QCOMPARE(menu.MeasureItem(hinted),
+        QCOMPARE(menu.measureItem(hinted),
                  QSize(hintWidth + TextRoom, boldMetrics.lineSpacing() + regular.lineSpacing() + 8));
         menu.setShowItemHint(false);
-        QCOMPARE(menu.MeasureItem(hinted).height(), boldMetrics.lineSpacing() + 8);
+        QCOMPARE(menu.measureItem(hinted).height(), boldMetrics.lineSpacing() + 8);
         menu.setShowItemHint(true);
 
         hinted->setStatusTip(QStringLiteral("   "));
-        QVERIFY(!menu.HasHint(hinted));
+        QVERIFY(!menu.hasHint(hinted));
 
         QAction *withKey = menu.addAction(QStringLiteral("Aktuelle Woche"));
         withKey->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
         const int keyWidth
             = boldMetrics.boundingRect(QRect(), 0, withKey->shortcut().toString(QKeySequence::NativeText)).width();
-        QCOMPARE(menu.MeasureItem(withKey).width(), captionWidth + keyWidth + 8 + TextRoom);
-        QCOMPARE(TBRVPopupMenu::MeasureSeparator(), QSize(10, 4));
+        QCOMPARE(menu.measureItem(withKey).width(), captionWidth + keyWidth + 8 + TextRoom);
+        QCOMPARE(TBRVPopupMenu::measureSeparator(), QSize(10, 4));
     }
 
     void checkMarkShades_data()
@@ -208,8 +208,8 @@ private Q_SLOTS:
         QFETCH(ColorValue, checked);
         QFETCH(QColor, lighter);
         QFETCH(QColor, darker);
-        QCOMPARE(TBRVPopupMenu::CheckLighter(checked), lighter);
-        QCOMPARE(TBRVPopupMenu::CheckDarker(checked), darker);
+        QCOMPARE(TBRVPopupMenu::checkLighter(checked), lighter);
+        QCOMPARE(TBRVPopupMenu::checkDarker(checked), darker);
     }
 
     void shownMenuPaintsGutterBackgroundAndHighlight()

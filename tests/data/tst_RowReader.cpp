@@ -63,7 +63,7 @@ private Q_SLOTS:
     {
         QVERIFY(DriverUsesLinkedSqlite(MainConnection()));
         QVERIFY(RowReader::Direct());
-        RowReader::SetDirect(false);
+        RowReader::setDirect(false);
         db->reopen();
         QVERIFY(RowReader::Direct());
         {
@@ -88,7 +88,7 @@ private Q_SLOTS:
     void bindsByNameAndANullStringAsEmpty()
     {
         QFETCH(bool, direct);
-        RowReader::SetDirect(direct);
+        RowReader::setDirect(direct);
         db->exec(QStringLiteral("INSERT INTO Bereiche (Bereich_ID, Bezeichnung) VALUES ('BR1', ''), ('BR2', NULL), "
                                 "('BR3', 'Süd')"));
         const auto keysOf = [](const QString &aBezeichnung) {
@@ -112,7 +112,7 @@ private Q_SLOTS:
     void findsColumnsByName()
     {
         QFETCH(bool, direct);
-        RowReader::SetDirect(direct);
+        RowReader::setDirect(direct);
         db->exec(QStringLiteral("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung) VALUES ('BR1', 7, 'Süd')"));
         RowReader reader(QStringLiteral("SELECT *, Bezeichnung AS bezeichnung FROM Bereiche"));
         const int bezeichnung = reader.Column(QStringLiteral("Bezeichnung"));

@@ -26,15 +26,15 @@ QStringList shownRowsBothWays(const QString &aAufgabeID)
     if (!RowReader::Direct())
         return shownRows(aAufgabeID);
     const QStringList direct = shownRows(aAufgabeID);
-    RowReader::SetDirect(false);
+    RowReader::setDirect(false);
     QStringList plain;
     try {
         plain = shownRows(aAufgabeID);
     } catch (...) {
-        RowReader::SetDirect(true);
+        RowReader::setDirect(true);
         throw;
     }
-    RowReader::SetDirect(true);
+    RowReader::setDirect(true);
     return plain == direct ? direct : QStringList {QStringLiteral("plain path differs:")} + plain;
 }
 

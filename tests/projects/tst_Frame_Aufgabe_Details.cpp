@@ -220,7 +220,7 @@ private Q_SLOTS:
         };
         QTest::mouseClick(button("TB_Erfassung_Print"), Qt::LeftButton);
         QVERIFY(preview);
-        QCOMPARE(frame->PrintLines(),
+        QCOMPARE(frame->printLines(),
                  (QStringList {"Skizzen", "Fertigstellung bis 31.03.2024", "Abgeschlossen am 02.04.2024", "",
                                "Erfasst: 08 h 00 min          Pausen: 01 h 00 min          Arbeitszeit: 07 h 00 min"}));
         const QString pageText = toolOutput("pdftotext", {"-layout", pdf, "-"}).simplified();

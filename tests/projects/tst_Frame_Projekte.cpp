@@ -106,7 +106,7 @@ private Q_SLOTS:
         TFrame_Projekte frame(nullptr);
         QCOMPARE(tree(frame)->topLevelItemCount(), 0);
         QCOMPARE(status(frame), QStringLiteral("Keine Projekte vorhanden"));
-        QVERIFY(!frame.DetailsFrame());
+        QVERIFY(!frame.detailsFrame());
         auto *box = frame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
         QCOMPARE(box->count(), 1);
         QCOMPARE(box->itemText(0), QStringLiteral("Alle Bereiche"));
@@ -134,7 +134,7 @@ private Q_SLOTS:
                               "  Rohbau", "Dach"}));
         QCOMPARE(status(frame), QStringLiteral("4 Projekte vorhanden"));
         QVERIFY(!tree(frame)->topLevelItem(2)->isExpanded());
-        QVERIFY(!frame.DetailsFrame());
+        QVERIFY(!frame.detailsFrame());
         tree(frame)->topLevelItem(2)->setExpanded(true);
         const QRect projekt = tree(frame)->visualItemRect(tree(frame)->topLevelItem(2));
         const QRect aufgabe = tree(frame)->visualItemRect(tree(frame)->topLevelItem(2)->child(0));
@@ -178,7 +178,7 @@ private Q_SLOTS:
             return int(QDialog::Rejected);
         };
         frame.SelectProjekt(QStringLiteral("PR000001"));
-        QVERIFY(qobject_cast<TFrame_Projekt_Details *>(frame.DetailsFrame()));
+        QVERIFY(qobject_cast<TFrame_Projekt_Details *>(frame.detailsFrame()));
         tree(frame)->setFocus();
         QTest::keyClick(tree(frame), Qt::Key_Space);
         QVERIFY(tree(frame)->topLevelItem(2)->isExpanded());
@@ -189,7 +189,7 @@ private Q_SLOTS:
 
         frame.SelectAufgabe(QStringLiteral("AG000003"));
         QVERIFY(tree(frame)->topLevelItem(2)->isExpanded());
-        QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.DetailsFrame()));
+        QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.detailsFrame()));
         QTest::keyClick(tree(frame), Qt::Key_Return);
         QCOMPARE(opened, QStringLiteral("Aufgabe PR000001/AG000003"));
 
@@ -262,12 +262,12 @@ private Q_SLOTS:
             QCOMPARE(frame.GetSelectedBereichID(), QStringLiteral("BR000001"));
             QCOMPARE(selectedText(frame), QStringLiteral("Statik"));
             QVERIFY(tree(frame)->topLevelItem(0)->isExpanded());
-            QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.DetailsFrame()));
+            QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.detailsFrame()));
             // Another area: no selection, no details.
             chooseBereich(frame, 0);
             QCOMPARE(tree(frame)->topLevelItemCount(), 4);
             QCOMPARE(selectedText(frame), QString());
-            QVERIFY(!frame.DetailsFrame());
+            QVERIFY(!frame.detailsFrame());
             frame.SelectProjekt(QStringLiteral("PR000002"));
         }
         QCOMPARE(LastProjektID, QStringLiteral("PR000002"));
@@ -306,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(frame.GetSelectedBereichID(), QString());
         QCOMPARE(tree(frame)->topLevelItemCount(), 4);
         QCOMPARE(selectedText(frame), QStringLiteral("Dach"));
-        QVERIFY(qobject_cast<TFrame_Projekt_Details *>(frame.DetailsFrame()));
+        QVERIFY(qobject_cast<TFrame_Projekt_Details *>(frame.detailsFrame()));
         QVERIFY(scripted().messageTexts().isEmpty());
     }
 
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_F3);
         QCOMPARE(selectedText(frame), QStringLiteral("Bauantrag stellen"));
         QVERIFY(tree(frame)->topLevelItem(2)->isExpanded());
-        QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.DetailsFrame()));
+        QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.detailsFrame()));
         QTest::keyClick(edit, Qt::Key_F3);
         QCOMPARE(selectedText(frame), QStringLiteral("Rohbau"));
         scripted().clearCalls();
@@ -390,7 +390,7 @@ private Q_SLOTS:
         scripted().clearCalls();
         find->Click();
         QCOMPARE(scripted().messageTexts(), QStringList({"Keine passenden Elemente gefunden."}));
-        QCOMPARE(dialog.LastIndex(), -1);
+        QCOMPARE(dialog.lastIndex(), -1);
     }
 
     void reportAndEditNeedARow()

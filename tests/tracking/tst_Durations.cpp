@@ -41,7 +41,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(double, decimal);
         const NetTime net = ComputeNetTime(h, m, ph, pm, roundTime);
-        QCOMPARE(net.DisplayText(), text);
+        QCOMPARE(net.displayText(), text);
         QCOMPARE(net.Decimal(), decimal);
         QVERIFY(net.Minutes >= 0 && net.Minutes <= 59);
     }

@@ -25,7 +25,7 @@ struct SeenByTheSaveDialog {
 
 QString storedTracking(const QString &aKey)
 {
-    return IniFile(IniFilePath).ReadString(QStringLiteral("TRACKING"), aKey, QString());
+    return IniFile(IniFilePath).readString(QStringLiteral("TRACKING"), aKey, QString());
 }
 
 } // namespace

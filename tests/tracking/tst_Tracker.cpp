@@ -174,8 +174,8 @@ private Q_SLOTS:
         QCOMPARE(TrackingStart, at(3600));
         QCOMPARE(TrackingPause, 0);
         const IniFile ini(IniFilePath);
-        QCOMPARE(ini.ReadString(QStringLiteral("TRACKING"), QStringLiteral("ID"), {}), QStringLiteral("AG000003"));
-        QCOMPARE(ini.ReadInteger(QStringLiteral("SETTINGS"), QStringLiteral("RoundTime"), 0), 2);
+        QCOMPARE(ini.readString(QStringLiteral("TRACKING"), QStringLiteral("ID"), {}), QStringLiteral("AG000003"));
+        QCOMPARE(ini.readInteger(QStringLiteral("SETTINGS"), QStringLiteral("RoundTime"), 0), 2);
     }
 
 private:

@@ -19,7 +19,7 @@ TDLG_Person::TDLG_Person(QWidget *AOwner, const QString &aPersonID, int aArtInde
 {
     setObjectName(QStringLiteral("DLG_Person"));
     setWindowTitle(aPersonID.isEmpty() ? QStringLiteral("Neue Person") : QStringLiteral("Person bearbeiten"));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Person::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Person::Button_CancelClick);
     connect(Button_Mail, &TVistaQuadButton::OnClick, this, &TDLG_Person::Button_MailClick);
@@ -33,16 +33,16 @@ void TDLG_Person::LadePerson()
     std::optional<PersonRecord> stored;
     RunGuarded([this, &stored] { stored = LoadPersonRecord(FPersonID); });
     if (stored) {
-        ShowPerson(*stored);
+        showPerson(*stored);
         return;
     }
     PersonRecord fresh;
     fresh.Art = FArtIndex >= 0 && FArtIndex < PersonArtItems().size() ? FArtIndex : 0;
     fresh.Land = DefaultCountry();
-    ShowPerson(fresh);
+    showPerson(fresh);
 }
 
-void TDLG_Person::ShowPerson(const PersonRecord &aPerson)
+void TDLG_Person::showPerson(const PersonRecord &aPerson)
 {
     ComboBox_Art->setCurrentIndex(aPerson.Art);
     Edit_Firma->setText(aPerson.Firma);
@@ -62,7 +62,7 @@ void TDLG_Person::ShowPerson(const PersonRecord &aPerson)
     Memo_Bemerkung->setPlainText(aPerson.Bemerkung);
 }
 
-PersonRecord TDLG_Person::InputPerson() const
+PersonRecord TDLG_Person::inputPerson() const
 {
     PersonRecord person;
     person.Art = std::max(0, ComboBox_Art->currentIndex());
@@ -95,7 +95,7 @@ bool TDLG_Person::CheckInput()
 
 bool TDLG_Person::SavePerson()
 {
-    const SaveResult result = SavePersonRecord(FPersonID, InputPerson());
+    const SaveResult result = SavePersonRecord(FPersonID, inputPerson());
     const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Person_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);

@@ -32,15 +32,15 @@ private Q_SLOTS:
     void Button_MapsClick();
 
 private:
-    void BuildForm();
-    QLineEdit *AddEdit(const QString &aName, const QString &aLabel, const QRect &aPlace);
-    QComboBox *AddComboBox(const QString &aName, const QString &aLabel, const QPoint &aLabelPlace, const QRect &aPlace,
+    void buildForm();
+    QLineEdit *addEdit(const QString &aName, const QString &aLabel, const QRect &aPlace);
+    QComboBox *addComboBox(const QString &aName, const QString &aLabel, const QPoint &aLabelPlace, const QRect &aPlace,
                            const QStringList &aItems, bool aTyping);
-    TVistaQuadButton *AddPictureButton(const QString &aName, const QString &aHint, const QString &aIcon,
+    TVistaQuadButton *addPictureButton(const QString &aName, const QString &aHint, const QString &aIcon,
                                        const QPoint &aPlace);
     void LadePerson();
-    void ShowPerson(const PersonRecord &aPerson);
-    PersonRecord InputPerson() const;
+    void showPerson(const PersonRecord &aPerson);
+    PersonRecord inputPerson() const;
     bool CheckInput();
     bool SavePerson();
 

@@ -39,11 +39,11 @@ private Q_SLOTS:
     void TB_Person_EditClick();
     void TB_Person_DeleteClick();
     void ListView_PersonenDblClick();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    void BuildToolBar();
-    void BuildList();
+    void buildToolBar();
+    void buildList();
     bool ListView_PersonenKeyDown(int aKey);
 
     TBRVMenuDesigner *BRVMenuDesigner_Personen = nullptr;

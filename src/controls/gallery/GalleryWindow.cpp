@@ -65,11 +65,11 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     divider->setFixedWidth(1);
     divider->setStyleSheet(QStringLiteral("background: #D4D4D4"));
     row->addWidget(divider);
-    row->addWidget(BuildSideColumn(), 1);
-    BuildPopupMenu();
+    row->addWidget(buildSideColumn(), 1);
+    buildPopupMenu();
 }
 
-QWidget *GalleryWindow::BuildSideColumn()
+QWidget *GalleryWindow::buildSideColumn()
 {
     auto *side = new QWidget(this);
     side->setFixedWidth(420);
@@ -77,20 +77,20 @@ QWidget *GalleryWindow::BuildSideColumn()
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(6);
     column->addWidget(heading(QStringLiteral("Liste (ListBox_Projekte) und Eingabefeld"), side));
-    column->addWidget(BuildListBox());
+    column->addWidget(buildListBox());
     column->addWidget(heading(QStringLiteral("Einklappleiste (SnapLine_Themen)"), side));
-    column->addWidget(BuildSnapLine());
+    column->addWidget(buildSnapLine());
     column->addWidget(heading(QStringLiteral("Schaltflächen"), side));
-    column->addWidget(BuildButtons());
+    column->addWidget(buildButtons());
     column->addWidget(heading(QStringLiteral("Auswahlfelder"), side));
-    column->addWidget(BuildCheckBoxes());
+    column->addWidget(buildCheckBoxes());
     column->addWidget(heading(QStringLiteral("Verweise"), side));
-    column->addWidget(BuildLabels());
+    column->addWidget(buildLabels());
     column->addStretch(1);
     return side;
 }
 
-QWidget *GalleryWindow::BuildListBox()
+QWidget *GalleryWindow::buildListBox()
 {
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
@@ -120,7 +120,7 @@ QWidget *GalleryWindow::BuildListBox()
     return box;
 }
 
-QWidget *GalleryWindow::BuildSnapLine()
+QWidget *GalleryWindow::buildSnapLine()
 {
     auto *dialog = new QWidget(this);
     dialog->setFixedHeight(110);
@@ -150,7 +150,7 @@ QWidget *GalleryWindow::BuildSnapLine()
     return dialog;
 }
 
-QWidget *GalleryWindow::BuildButtons()
+QWidget *GalleryWindow::buildButtons()
 {
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
@@ -176,7 +176,7 @@ QWidget *GalleryWindow::BuildButtons()
     return row;
 }
 
-QWidget *GalleryWindow::BuildCheckBoxes()
+QWidget *GalleryWindow::buildCheckBoxes()
 {
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
@@ -205,7 +205,7 @@ QWidget *GalleryWindow::BuildCheckBoxes()
     return box;
 }
 
-QWidget *GalleryWindow::BuildLabels()
+QWidget *GalleryWindow::buildLabels()
 {
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
@@ -233,7 +233,7 @@ QWidget *GalleryWindow::BuildLabels()
     return box;
 }
 
-void GalleryWindow::BuildPopupMenu()
+void GalleryWindow::buildPopupMenu()
 {
     PopupMenu_Period = new TBRVPopupMenu(this);
     PopupMenu_Period->setMenuDesigner(MainArea->BRVMenuDesigner1);
@@ -255,11 +255,11 @@ void GalleryWindow::BuildPopupMenu()
             [this] { PopupMenu_Period->popup(LinkLabel_Period->mapToGlobal(QPoint(0, LinkLabel_Period->height()))); });
 }
 
-void GalleryWindow::ShowStates()
+void GalleryWindow::showStates()
 {
     hover(MainArea->BRVToolBar_Personen->Buttons().at(2));
     if (MainArea->ListView_Personen->topLevelItemCount() > 1)
         MainArea->ListView_Personen->setCurrentItem(MainArea->ListView_Personen->topLevelItem(2));
-    if (MainArea->MainTileMenu->ItemCount() > 1)
+    if (MainArea->MainTileMenu->itemCount() > 1)
         hover(MainArea->MainTileMenu->Item(1));
 }

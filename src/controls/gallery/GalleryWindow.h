@@ -19,14 +19,14 @@ public:
     TBRVLinkLabel *LinkLabel_Period = nullptr;
 
     // Puts the controls into the states worth looking at (hot button, hovered entry).
-    void ShowStates();
+    void showStates();
 
 private:
-    QWidget *BuildSideColumn();
-    QWidget *BuildListBox();
-    QWidget *BuildSnapLine();
-    QWidget *BuildButtons();
-    QWidget *BuildCheckBoxes();
-    QWidget *BuildLabels();
-    void BuildPopupMenu();
+    QWidget *buildSideColumn();
+    QWidget *buildListBox();
+    QWidget *buildSnapLine();
+    QWidget *buildButtons();
+    QWidget *buildCheckBoxes();
+    QWidget *buildLabels();
+    void buildPopupMenu();
 };

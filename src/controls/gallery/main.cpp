@@ -22,7 +22,7 @@ void settle()
 // Saves the window, and beside it the open period menu, then ends the program.
 int grabAndQuit(GalleryWindow &aWindow, const QString &aFile, bool aMenuOpen)
 {
-    aWindow.ShowStates();
+    aWindow.showStates();
     if (aMenuOpen)
         aWindow.MainArea->MainTileMenu->ShowMenu();
     settle();

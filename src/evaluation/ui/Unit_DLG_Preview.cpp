@@ -76,7 +76,7 @@ TDLG_Preview::~TDLG_Preview()
 
 void TDLG_Preview::Open()
 {
-    BuildForm();
+    buildForm();
     connect(TB_PageWidth, &QToolButton::clicked, this, &TDLG_Preview::TB_PageWidthClick);
     connect(TB_PageHeight, &QToolButton::clicked, this, &TDLG_Preview::TB_PageHeightClick);
     connect(TB_PageWhole, &QToolButton::clicked, this, &TDLG_Preview::TB_PageWholeClick);
@@ -97,11 +97,11 @@ void TDLG_Preview::Open()
     SetZoomMode(3);
     setWindowTitle(QStringLiteral("Druckvorschau"));
     Label_Status_Info->setText(FTitle);
-    BuildPages();
+    buildPages();
 }
 
 // The pages are laid out on the paper of the printer named in the status bar.
-void TDLG_Preview::BuildPages()
+void TDLG_Preview::buildPages()
 {
     PrintPreviewBeginDoc();
     RunGuarded([this] {
@@ -130,12 +130,12 @@ void TDLG_Preview::PrintPreviewBeginDoc()
 void TDLG_Preview::PrintPreviewEndDoc()
 {
     FBusy = false;
-    UpdatePrintButton();
+    updatePrintButton();
     TB_Close->setEnabled(true);
     Label_Status_Info->setText(QLatin1Char(' ') + FTitle + QLatin1Char(' '));
 }
 
-void TDLG_Preview::UpdatePrintButton()
+void TDLG_Preview::updatePrintButton()
 {
     const bool printable = !platform().printerNames().isEmpty() && PrintPreview->pageCount() > 0;
     TB_Print->setEnabled(printable);

@@ -59,21 +59,21 @@ private Q_SLOTS:
 
 private:
     // Unit_DLG_PreviewForm.cpp: the window's controls.
-    void BuildForm();
-    void BuildToolBar();
-    BRVToolButton *AddToolButton(const QString &aName, int aImage, const QString &aHint);
-    void BuildThumbs(QWidget *aClient);
-    void BuildStatusBar();
+    void buildForm();
+    void buildToolBar();
+    BRVToolButton *addToolButton(const QString &aName, int aImage, const QString &aHint);
+    void buildThumbs(QWidget *aClient);
+    void buildStatusBar();
 
     void Open();
     bool FormKeyDown(int aKey);
     void ShowPrinterName();
     void LoadWindowPlacement();
     void SaveWindowPlacement();
-    void BuildPages();
+    void buildPages();
     void PrintPreviewBeginDoc();
     void PrintPreviewEndDoc();
-    void UpdatePrintButton();
+    void updatePrintButton();
 
     QString FTitle;
     std::optional<QStringList> FLines;

@@ -92,7 +92,7 @@ TFrame_Auswertung::TFrame_Auswertung(QWidget *owner)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(BRVToolBar_Auswertung);
 
     Splitter_Chart = new QSplitter(Qt::Horizontal, this);
@@ -100,14 +100,14 @@ TFrame_Auswertung::TFrame_Auswertung(QWidget *owner)
     Splitter_Chart->setHandleWidth(4);
     Splitter_Chart->setOpaqueResize(true);
     Splitter_Chart->setChildrenCollapsible(false);
-    Splitter_Chart->addWidget(BuildProjektPanel());
-    Splitter_Chart->addWidget(BuildChartPanel());
+    Splitter_Chart->addWidget(buildProjektPanel());
+    Splitter_Chart->addWidget(buildChartPanel());
     Splitter_Chart->setStretchFactor(1, 1);
     Splitter_Chart->setSizes({ProjektPanelWidth, 811 - ProjektPanelWidth - 4});
     column->addWidget(Splitter_Chart, 1);
-    BuildStatus();
+    buildStatus();
     column->addWidget(VGradPanel_Auswertung_Status);
-    BuildPeriodMenu();
+    buildPeriodMenu();
 
     connect(TB_Auswertung_Menu, &QToolButton::clicked, this, &TFrame_Auswertung::TB_Auswertung_MenuClick);
     connect(TB_Chart_Copy, &QToolButton::clicked, this, &TFrame_Auswertung::TB_Chart_CopyClick);
@@ -124,7 +124,7 @@ TFrame_Auswertung::TFrame_Auswertung(QWidget *owner)
     FProjektID.clear();
     ResetChart();
     SetupChart();
-    RestoreView();
+    restoreView();
     ListBox_ProjekteClick();
 }
 
@@ -139,7 +139,7 @@ TFrame_Auswertung::~TFrame_Auswertung()
     ClearProjekte();
 }
 
-void TFrame_Auswertung::RestoreView()
+void TFrame_Auswertung::restoreView()
 {
     FChangeLocked = true;
     LadeBereiche();
@@ -150,14 +150,14 @@ void TFrame_Auswertung::RestoreView()
         const int row = RestoreChartView.ItemIndex;
         ListBox_Projekte->setCurrentRow(row >= 0 && row < ListBox_Projekte->count() ? row : -1);
     }
-    SetDates(RestoreChartView.Date_Vom.date(), RestoreChartView.Date_Bis.date());
+    setDates(RestoreChartView.Date_Vom.date(), RestoreChartView.Date_Bis.date());
     FPeriodMode = RestoreChartView.PeriodMode;
     DateTimePicker_Vom->setEnabled(FPeriodMode != fpmNone);
     DateTimePicker_Bis->setEnabled(FPeriodMode != fpmNone);
     FChangeLocked = false;
 }
 
-void TFrame_Auswertung::BuildToolBar()
+void TFrame_Auswertung::buildToolBar()
 {
     BRVMenuDesigner_Auswertung = new TBRVMenuDesigner(this);
     BRVMenuDesigner_Auswertung->setMenuDesign(mdMODERN);
@@ -186,7 +186,7 @@ void TFrame_Auswertung::BuildToolBar()
     TB_Chart_Export->setObjectName(QStringLiteral("TB_Chart_Export"));
 }
 
-QWidget *TFrame_Auswertung::BuildProjektPanel()
+QWidget *TFrame_Auswertung::buildProjektPanel()
 {
     Panel_Chart_Projekte = new QWidget(this);
     Panel_Chart_Projekte->setObjectName(QStringLiteral("Panel_Chart_Projekte"));
@@ -208,12 +208,12 @@ QWidget *TFrame_Auswertung::BuildProjektPanel()
     Panel_Chart_Zeitraum->setFixedHeight(ZeitraumPanelHeight);
     HouseLook::paintBackground(Panel_Chart_Zeitraum, HouseLook::WindowBack);
     Panel_Chart_Zeitraum->installEventFilter(this);
-    BuildZeitraumPanel(Panel_Chart_Zeitraum);
+    buildZeitraumPanel(Panel_Chart_Zeitraum);
     column->addWidget(Panel_Chart_Zeitraum);
     return Panel_Chart_Projekte;
 }
 
-void TFrame_Auswertung::BuildZeitraumPanel(QWidget *aParent)
+void TFrame_Auswertung::buildZeitraumPanel(QWidget *aParent)
 {
     ComboBox_Bereich = new QComboBox(aParent);
     ComboBox_Bereich->setObjectName(QStringLiteral("ComboBox_Bereich"));
@@ -248,7 +248,7 @@ void TFrame_Auswertung::BuildZeitraumPanel(QWidget *aParent)
     }
 }
 
-QWidget *TFrame_Auswertung::BuildChartPanel()
+QWidget *TFrame_Auswertung::buildChartPanel()
 {
     Panel_Chart = new QWidget(this);
     Panel_Chart->setObjectName(QStringLiteral("Panel_Chart"));
@@ -276,7 +276,7 @@ QWidget *TFrame_Auswertung::BuildChartPanel()
     return Panel_Chart;
 }
 
-void TFrame_Auswertung::BuildStatus()
+void TFrame_Auswertung::buildStatus()
 {
     VGradPanel_Auswertung_Status = new TVistaGradPanel(this);
     VGradPanel_Auswertung_Status->setObjectName(QStringLiteral("VGradPanel_Auswertung_Status"));
@@ -296,7 +296,7 @@ void TFrame_Auswertung::BuildStatus()
     row->addWidget(Label_Chart_Page);
 }
 
-void TFrame_Auswertung::BuildPeriodMenu()
+void TFrame_Auswertung::buildPeriodMenu()
 {
     PopupMenu_Period = new TBRVPopupMenu(this);
     PopupMenu_Period->setObjectName(QStringLiteral("PopupMenu_Period"));

@@ -36,7 +36,7 @@ public:
     void ApplyPeriodMode(TFixedPeriodMode aMode);
     TFixedPeriodMode PeriodMode() const { return FPeriodMode; }
     // How often the evaluation ran since the page was built.
-    int EvaluationCount() const { return FEvaluationCount; }
+    int evaluationCount() const { return FEvaluationCount; }
 
 private Q_SLOTS:
     void TB_Auswertung_MenuClick();
@@ -53,13 +53,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void BuildToolBar();
-    QWidget *BuildProjektPanel();
-    void BuildZeitraumPanel(QWidget *aParent);
-    QWidget *BuildChartPanel();
-    void BuildStatus();
-    void BuildPeriodMenu();
-    void RestoreView();
+    void buildToolBar();
+    QWidget *buildProjektPanel();
+    void buildZeitraumPanel(QWidget *aParent);
+    QWidget *buildChartPanel();
+    void buildStatus();
+    void buildPeriodMenu();
+    void restoreView();
 
     void LadeBereiche();
     void ClearBereiche();
@@ -71,9 +71,9 @@ private:
     void ResetChart();
     void SetupChart();
     void LadeAuswertung();
-    void UpdatePageControls();
-    void SetDates(const QDate &aVon, const QDate &aBis);
-    void SetStatus(const QString &aText);
+    void updatePageControls();
+    void setDates(const QDate &aVon, const QDate &aBis);
+    void setStatus(const QString &aText);
     void Panel_Chart_ZeitraumResize();
 
     QString FProjektID;

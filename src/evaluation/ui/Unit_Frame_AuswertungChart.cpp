@@ -108,11 +108,11 @@ void TFrame_Auswertung::LadeProjekte()
     });
     ListBox_Projekte->setCurrentRow(0);
     if (count == 0)
-        SetStatus(QStringLiteral("Keine Projekte vorhanden"));
+        setStatus(QStringLiteral("Keine Projekte vorhanden"));
     else if (count == 1)
-        SetStatus(QStringLiteral("1 Projekt vorhanden"));
+        setStatus(QStringLiteral("1 Projekt vorhanden"));
     else
-        SetStatus(QString::number(count) + QStringLiteral(" Projekte vorhanden"));
+        setStatus(QString::number(count) + QStringLiteral(" Projekte vorhanden"));
 }
 
 QString TFrame_Auswertung::GetSelectedProjektID() const
@@ -148,10 +148,10 @@ void TFrame_Auswertung::ListBox_ProjekteClick()
         Label_Chart_Title->setText(QStringLiteral("Bitte ein Projekt wählen"));
     else
         LadeAuswertung();
-    UpdatePageControls();
+    updatePageControls();
 }
 
-void TFrame_Auswertung::UpdatePageControls()
+void TFrame_Auswertung::updatePageControls()
 {
     // The chart keeps all slices on one page, so both stay hidden.
     const QSignalBlocker block(ScrollBar_Chart);
@@ -201,7 +201,7 @@ void TFrame_Auswertung::LadeAuswertung()
                 chart.Add(result.Hours, result.Label, result.Color);
         });
     Chart1->Changed();
-    SetStatus(QStringLiteral("Auswertung"));
+    setStatus(QStringLiteral("Auswertung"));
 }
 
 void TFrame_Auswertung::ApplyPeriodMode(TFixedPeriodMode aMode)
@@ -213,11 +213,11 @@ void TFrame_Auswertung::ApplyPeriodMode(TFixedPeriodMode aMode)
     DateTimePicker_Vom->setEnabled(FPeriodMode != fpmNone);
     DateTimePicker_Bis->setEnabled(FPeriodMode != fpmNone);
     if (FPeriodMode != fpmNone && hasPeriod)
-        SetDates(von.date(), bis.date());
+        setDates(von.date(), bis.date());
     LadeAuswertung();
 }
 
-void TFrame_Auswertung::SetDates(const QDate &aVon, const QDate &aBis)
+void TFrame_Auswertung::setDates(const QDate &aVon, const QDate &aBis)
 {
     const QSignalBlocker blockVom(DateTimePicker_Vom);
     const QSignalBlocker blockBis(DateTimePicker_Bis);
@@ -231,7 +231,7 @@ void TFrame_Auswertung::DateTimePicker_VomChange()
         return;
     const QDate von = DateTimePicker_Vom->date();
     if (von > DateTimePicker_Bis->date())
-        SetDates(von, von.addMonths(1));
+        setDates(von, von.addMonths(1));
     LadeAuswertung();
 }
 
@@ -248,7 +248,7 @@ void TFrame_Auswertung::LinkLabel_PeriodClick()
     PopupMenu_Period->popup(LinkLabel_Period->mapToGlobal(QPoint(0, -310)));
 }
 
-void TFrame_Auswertung::SetStatus(const QString &aText)
+void TFrame_Auswertung::setStatus(const QString &aText)
 {
     VGradPanel_Auswertung_Status->setCaption(aText);
     VGradPanel_Auswertung_Status->setAccessibleName(aText);
@@ -280,7 +280,7 @@ void TFrame_Auswertung::TB_Chart_PrintClick()
 
 void TFrame_Auswertung::TB_Chart_ExportClick()
 {
-    const QList<PieChart::LegendEntry> entries = Chart1->Chart().LegendEntries();
+    const QList<PieChart::LegendEntry> entries = Chart1->Chart().legendEntries();
     if (entries.isEmpty()) {
         platform().messageDlg(QStringLiteral("Es sind keine Daten für den Export vorhanden."), mtInformation, mbOK);
         return;

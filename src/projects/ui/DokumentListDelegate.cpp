@@ -38,7 +38,7 @@ void DokumentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         painter->setFont(FList->font());
         QColor colour = HouseLook::color(HouseLook::Text);
         QString shown;
-        Qt::Alignment alignment = FList->ColumnAlignment(index.column());
+        Qt::Alignment alignment = FList->columnAlignment(index.column());
         if (index.column() == 0) {
             shown = QString::number(index.row() + 1);
             alignment = Qt::AlignRight;

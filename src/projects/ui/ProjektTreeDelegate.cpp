@@ -65,7 +65,7 @@ ProjektTreeDelegate::ProjektTreeDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
 
-QImage ProjektTreeDelegate::StateImage(int aIndex)
+QImage ProjektTreeDelegate::stateImage(int aIndex)
 {
     static const QImage images[2] = {drawStateImage(0), drawStateImage(1)};
     return images[aIndex == 1 ? 1 : 0];
@@ -95,7 +95,7 @@ void ProjektTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->drawText(row.adjusted(4, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     } else {
         const bool fertig = index.data(Qt::UserRole).value<TAufgabeData>().Fertig;
-        painter->drawImage(row.topLeft() + QPoint(10, 2), StateImage(fertig ? 1 : 0));
+        painter->drawImage(row.topLeft() + QPoint(10, 2), stateImage(fertig ? 1 : 0));
         font.setPointSize(10);
         painter->setFont(font);
         painter->setPen(Qt::black);

@@ -33,17 +33,17 @@ TDLG_Aufgabe::TDLG_Aufgabe(QWidget *AOwner, const QString &aProjektID, const QSt
 {
     setObjectName(QStringLiteral("DLG_Aufgabe"));
     setWindowTitle(aAufgabeID.isEmpty() ? QStringLiteral("Neue Aufgabe") : QStringLiteral("Aufgabe bearbeiten"));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Aufgabe::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Aufgabe::Button_CancelClick);
     // Each picker is usable exactly while its box is ticked.
-    connect(CheckBox_Termin, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_Aufgabe::UpdatePickers);
-    connect(CheckBox_Fertig, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_Aufgabe::UpdatePickers);
+    connect(CheckBox_Termin, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_Aufgabe::updatePickers);
+    connect(CheckBox_Fertig, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_Aufgabe::updatePickers);
     LadeProjekte();
     LadeAufgabe();
 }
 
-TVistaQuadCheckBox *TDLG_Aufgabe::AddDateRow(const QString &aKind, const QString &aCaption, int aTop,
+TVistaQuadCheckBox *TDLG_Aufgabe::addDateRow(const QString &aKind, const QString &aCaption, int aTop,
                                              QDateEdit *&aPicker)
 {
     auto *box = new TVistaQuadCheckBox(this);
@@ -59,7 +59,7 @@ TVistaQuadCheckBox *TDLG_Aufgabe::AddDateRow(const QString &aKind, const QString
     return box;
 }
 
-void TDLG_Aufgabe::BuildForm()
+void TDLG_Aufgabe::buildForm()
 {
     setFixedSize(458, 409);
     WindowPlacing::centreOnScreen(*this);
@@ -77,9 +77,9 @@ void TDLG_Aufgabe::BuildForm()
     FormParts::buddyLabel(this, QStringLiteral("Label_Beschreibung"), QStringLiteral("Beschreibung:"), QPoint(16, 146),
                           Memo_Beschreibung, 15);
     CheckBox_Termin
-        = AddDateRow(QStringLiteral("Termin"), QStringLiteral("Fertigstellung bis"), 272, DateTimePicker_Termin);
+        = addDateRow(QStringLiteral("Termin"), QStringLiteral("Fertigstellung bis"), 272, DateTimePicker_Termin);
     CheckBox_Fertig
-        = AddDateRow(QStringLiteral("Fertig"), QStringLiteral("Abgeschlossen am"), 311, DateTimePicker_Fertig);
+        = addDateRow(QStringLiteral("Fertig"), QStringLiteral("Abgeschlossen am"), 311, DateTimePicker_Fertig);
     Button_Save = FormParts::quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"),
                                         QRect(227, 369, 100, 24));
     Button_Cancel = FormParts::quadButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
@@ -117,7 +117,7 @@ void TDLG_Aufgabe::LadeAufgabe()
     Memo_Beschreibung->setPlainText(aufgabe.Beschreibung);
     ShowDate(CheckBox_Termin, DateTimePicker_Termin, aufgabe.Termin);
     ShowDate(CheckBox_Fertig, DateTimePicker_Fertig, aufgabe.Fertig);
-    UpdatePickers();
+    updatePickers();
 }
 
 void TDLG_Aufgabe::ShowDate(TVistaQuadCheckBox *aBox, QDateEdit *aPicker, const std::optional<QDate> &aDate)
@@ -126,7 +126,7 @@ void TDLG_Aufgabe::ShowDate(TVistaQuadCheckBox *aBox, QDateEdit *aPicker, const 
     aPicker->setDate(aDate.value_or(platform().now().date()));
 }
 
-void TDLG_Aufgabe::UpdatePickers()
+void TDLG_Aufgabe::updatePickers()
 {
     if (DateTimePicker_Termin->isEnabled() != CheckBox_Termin->Checked())
         DateTimePicker_Termin->setEnabled(CheckBox_Termin->Checked());
@@ -134,7 +134,7 @@ void TDLG_Aufgabe::UpdatePickers()
         DateTimePicker_Fertig->setEnabled(CheckBox_Fertig->Checked());
 }
 
-AufgabeRecord TDLG_Aufgabe::InputAufgabe() const
+AufgabeRecord TDLG_Aufgabe::inputAufgabe() const
 {
     AufgabeRecord aufgabe;
     aufgabe.ProjektID = GetSelectedProjektID();
@@ -166,7 +166,7 @@ bool TDLG_Aufgabe::CheckInput()
 
 bool TDLG_Aufgabe::SaveAufgabe()
 {
-    const AufgabeRecord aufgabe = InputAufgabe();
+    const AufgabeRecord aufgabe = inputAufgabe();
     const SaveResult result = SaveAufgabeRecord(FAufgabeID, aufgabe);
     const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Aufgabe_ID"));
     if (!specific.isEmpty())

@@ -29,17 +29,17 @@ public:
 private Q_SLOTS:
     void Button_SaveClick();
     void Button_CancelClick();
-    void UpdatePickers();
+    void updatePickers();
 
 private:
-    void BuildForm();
-    TVistaQuadCheckBox *AddDateRow(const QString &aKind, const QString &aCaption, int aTop, QDateEdit *&aPicker);
+    void buildForm();
+    TVistaQuadCheckBox *addDateRow(const QString &aKind, const QString &aCaption, int aTop, QDateEdit *&aPicker);
     void LadeProjekte();
     void SelectProjekt(const QString &aProjektID);
     QString GetSelectedProjektID() const;
     void LadeAufgabe();
     void ShowDate(TVistaQuadCheckBox *aBox, QDateEdit *aPicker, const std::optional<QDate> &aDate);
-    AufgabeRecord InputAufgabe() const;
+    AufgabeRecord inputAufgabe() const;
     bool CheckInput();
     bool SaveAufgabe();
 

@@ -20,13 +20,13 @@ TDLG_Bereich::TDLG_Bereich(QWidget *AOwner, const QString &aBereichID)
 {
     setObjectName(QStringLiteral("DLG_Bereich"));
     setWindowTitle(aBereichID.isEmpty() ? QStringLiteral("Neuer Bereich") : QStringLiteral("Bereich bearbeiten"));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Bereich::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Bereich::Button_CancelClick);
     LadeBereich();
 }
 
-void TDLG_Bereich::BuildForm()
+void TDLG_Bereich::buildForm()
 {
     setFixedSize(369, 281);
     WindowPlacing::centreOnScreen(*this);

@@ -43,9 +43,9 @@ TDLG_Bereiche::TDLG_Bereiche(QWidget *AOwner)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(BRVToolBar_Bereiche);
-    BuildList();
+    buildList();
     column->addWidget(ListView_Bereiche, 1);
     VGradPanel_Bereiche_Status = new TVistaGradPanel(this);
     VGradPanel_Bereiche_Status->setObjectName(QStringLiteral("VGradPanel_Bereiche_Status"));
@@ -62,7 +62,7 @@ TDLG_Bereiche::TDLG_Bereiche(QWidget *AOwner)
     connect(TB_Bereich_Edit, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereich_EditClick);
     connect(TB_Bereich_Delete, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereich_DeleteClick);
     connect(TB_Bereiche_Close, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereiche_CloseClick);
-    connect(ListView_Bereiche, &QTreeWidget::itemSelectionChanged, this, &TDLG_Bereiche::UpdateButtons);
+    connect(ListView_Bereiche, &QTreeWidget::itemSelectionChanged, this, &TDLG_Bereiche::updateButtons);
     // The form sees the keys first: Escape closes it from wherever the focus is.
     new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
     FormCreate();
@@ -73,7 +73,7 @@ TDLG_Bereiche::~TDLG_Bereiche()
     FormDestroy();
 }
 
-void TDLG_Bereiche::BuildToolBar()
+void TDLG_Bereiche::buildToolBar()
 {
     BRVMenuDesigner_Bereiche = new TBRVMenuDesigner(this);
     BRVMenuDesigner_Bereiche->setMenuDesign(mdMODERN);
@@ -101,7 +101,7 @@ void TDLG_Bereiche::BuildToolBar()
     TB_Bereiche_Close->setObjectName(QStringLiteral("TB_Bereiche_Close"));
 }
 
-void TDLG_Bereiche::BuildList()
+void TDLG_Bereiche::buildList()
 {
     ListView_Bereiche = new TBRVDsgListView(this);
     ListView_Bereiche->setObjectName(QStringLiteral("ListView_Bereiche"));
@@ -127,7 +127,7 @@ void TDLG_Bereiche::BuildList()
 void TDLG_Bereiche::FormCreate()
 {
     RunGuarded([this] { LadeBereiche(); });
-    UpdateButtons();
+    updateButtons();
 }
 
 void TDLG_Bereiche::FormDestroy()
@@ -158,7 +158,7 @@ void TDLG_Bereiche::LadeBereiche()
     }
     ListView_Bereiche->addTopLevelItems(items);
     VGradPanel_Bereiche_Status->setCaption(BereichCountText(int(rows.size())));
-    UpdateButtons();
+    updateButtons();
 }
 
 int TDLG_Bereiche::IndexOfBereich(const QString &aBereichID) const
@@ -184,7 +184,7 @@ void TDLG_Bereiche::EditBereich(const QString &aBereichID)
     const QString saved = Dlg.GetBereichID();
     RunGuarded([this] { LadeBereiche(); });
     SelectBereich(saved);
-    UpdateButtons();
+    updateButtons();
 }
 
 bool TDLG_Bereiche::DeleteBereich(const QString &aBereichID)
@@ -222,7 +222,7 @@ void TDLG_Bereiche::TB_Bereich_DeleteClick()
     if (!DeleteBereich(bereichID))
         return;
     RunGuarded([this] { LadeBereiche(); });
-    UpdateButtons();
+    updateButtons();
 }
 
 void TDLG_Bereiche::TB_Bereiche_CloseClick()
@@ -258,7 +258,7 @@ bool TDLG_Bereiche::ListView_BereicheKeyDown(int aKey)
     }
 }
 
-void TDLG_Bereiche::UpdateButtons()
+void TDLG_Bereiche::updateButtons()
 {
     const bool selected = !ListView_Bereiche->selectedItems().isEmpty();
     for (BRVToolButton *button : {TB_Bereich_Edit, TB_Bereich_Delete}) {

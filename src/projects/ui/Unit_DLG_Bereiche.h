@@ -35,11 +35,11 @@ private Q_SLOTS:
     void TB_Bereich_DeleteClick();
     void TB_Bereiche_CloseClick();
     void ListView_BereicheDblClick();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    void BuildToolBar();
-    void BuildList();
+    void buildToolBar();
+    void buildList();
     void FormCreate();
     void FormDestroy();
     bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);

@@ -32,7 +32,7 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, const QString &aDokumentID, const 
 {
     setObjectName(QStringLiteral("DLG_Dokument"));
     setWindowTitle(QStringLiteral("Dokument"));
-    BuildForm();
+    buildForm();
     connect(Button_Datei, &TVistaQuadButton::OnClick, this, &TDLG_Dokument::Button_DateiClick);
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_Dokument::Button_HelpClick);
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Dokument::Button_SaveClick);
@@ -40,7 +40,7 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, const QString &aDokumentID, const 
     FKeys = new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aShift) { return FormKeyDown(aKey, aShift); });
     if (FDokumentID.isEmpty()) {
         Label_Titel->setText(QStringLiteral("Neues Dokument hinzufügen"));
-        ShowDatei();
+        showDatei();
     } else {
         Label_Titel->setText(QStringLiteral("Dokument bearbeiten"));
         LadeDokument();
@@ -53,10 +53,10 @@ void TDLG_Dokument::LadeDokument()
     RunGuarded([this, &stored] { stored = LoadDokumentRecord(FDokumentID); });
     Edit_Bezeichnung->setText(stored ? stored->Bezeichnung : QString());
     FDatei = stored ? stored->Datei : QString();
-    ShowDatei();
+    showDatei();
 }
 
-void TDLG_Dokument::ShowDatei()
+void TDLG_Dokument::showDatei()
 {
     // A path stored on Windows ("C:\\Ablage\\x.pdf") names no file here: it
     // shows its file name and, as in the document list, red as missing.
@@ -79,7 +79,7 @@ void TDLG_Dokument::Button_DateiClick()
     if (chosen.isEmpty())
         return;
     FDatei = chosen;
-    ShowDatei();
+    showDatei();
     Edit_Bezeichnung->setText(QFileInfo(chosen).completeBaseName());
 }
 

@@ -27,10 +27,10 @@ private Q_SLOTS:
     void Button_CancelClick();
 
 private:
-    void BuildForm();
-    void BuildHeader();
+    void buildForm();
+    void buildHeader();
     void LadeDokument();
-    void ShowDatei();
+    void showDatei();
     bool CheckInput();
     bool SaveDokument();
     bool FormKeyDown(int aKey, Qt::KeyboardModifiers aShift);

@@ -34,7 +34,7 @@ TDLG_Projekt::TDLG_Projekt(QWidget *AOwner, const QString &aProjektID)
 {
     setObjectName(QStringLiteral("DLG_Projekt"));
     setWindowTitle(aProjektID.isEmpty() ? QStringLiteral("Neues Projekt") : QStringLiteral("Projekt bearbeiten"));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_CancelClick);
     connect(Button_Breich, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_BreichClick);
@@ -92,10 +92,10 @@ void TDLG_Projekt::LadeProjekt()
     RunGuarded([this, &stored] { stored = LoadProjektRecord(FProjektID); });
     ProjektRecord fresh;
     fresh.Stundenlohn = QStringLiteral("0,00");
-    ShowProjekt(stored ? *stored : fresh);
+    showProjekt(stored ? *stored : fresh);
 }
 
-void TDLG_Projekt::ShowProjekt(const ProjektRecord &aProjekt)
+void TDLG_Projekt::showProjekt(const ProjektRecord &aProjekt)
 {
     SelectBereich(aProjekt.BereichID);
     SelectPerson(ComboBox_Auftraggeber, aProjekt.AuftraggeberID);
@@ -108,7 +108,7 @@ void TDLG_Projekt::ShowProjekt(const ProjektRecord &aProjekt)
     Memo_Beschreibung->setPlainText(aProjekt.Beschreibung);
 }
 
-ProjektRecord TDLG_Projekt::InputProjekt() const
+ProjektRecord TDLG_Projekt::inputProjekt() const
 {
     ProjektRecord projekt;
     projekt.BereichID = GetSelectedBereichID();
@@ -133,7 +133,7 @@ bool TDLG_Projekt::CheckInput()
 
 bool TDLG_Projekt::SaveProjekt()
 {
-    const SaveResult result = SaveProjektRecord(FProjektID, InputProjekt());
+    const SaveResult result = SaveProjektRecord(FProjektID, inputProjekt());
     const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Projekt_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);

@@ -37,8 +37,8 @@ private Q_SLOTS:
     void Shape_FarbeMouseUp();
 
 private:
-    void BuildForm();
-    void AddPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, const QString &aKind, const QString &aLabel,
+    void buildForm();
+    void addPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, const QString &aKind, const QString &aLabel,
                       int aTop, const QString &aHint);
 
     void LadeBereiche();
@@ -48,8 +48,8 @@ private:
     void SelectPerson(QComboBox *aComboBox, const QString &aPersonID);
     QString GetSelectedPersonID(const QComboBox *aComboBox) const;
     void LadeProjekt();
-    void ShowProjekt(const ProjektRecord &aProjekt);
-    ProjektRecord InputProjekt() const;
+    void showProjekt(const ProjektRecord &aProjekt);
+    ProjektRecord inputProjekt() const;
     bool CheckInput();
     bool SaveProjekt();
     void NewPerson(QComboBox *aComboBox, int aArtIndex);

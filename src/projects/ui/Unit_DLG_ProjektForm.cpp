@@ -31,7 +31,7 @@ QLineEdit *lineEdit(QWidget *aParent, const QString &aName, const QRect &aPlace)
 
 } // namespace
 
-void TDLG_Projekt::AddPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, const QString &aKind,
+void TDLG_Projekt::addPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, const QString &aKind,
                                 const QString &aLabel, int aTop, const QString &aHint)
 {
     aList = dropDownList(this, QStringLiteral("ComboBox_") + aKind, QRect(16, aTop, 398, 23), 16);
@@ -40,7 +40,7 @@ void TDLG_Projekt::AddPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, c
                             QRect(417, aTop, 24, 24));
 }
 
-void TDLG_Projekt::BuildForm()
+void TDLG_Projekt::buildForm()
 {
     setFixedSize(ClientSize);
     WindowPlacing::centreOnScreen(*this);
@@ -51,10 +51,10 @@ void TDLG_Projekt::BuildForm()
                           ComboBox_Bereich, 15);
     Button_Breich = pictureButton(this, QStringLiteral("Button_Breich"), QStringLiteral("Neuen Bereich hinzufügen"),
                                   QStringLiteral("list-add"), QRect(417, 40, 24, 24));
-    AddPersonRow(ComboBox_Auftraggeber, Button_Auftraggeber, QStringLiteral("Auftraggeber"),
+    addPersonRow(ComboBox_Auftraggeber, Button_Auftraggeber, QStringLiteral("Auftraggeber"),
                  QStringLiteral("Auftraggeber, der den Auftrag erteilt:"), 104,
                  QStringLiteral("Neuen Auftraggeber hinzufügen"));
-    AddPersonRow(ComboBox_Auftragnehmer, Button_Auftragnehmer, QStringLiteral("Auftragnehmer"),
+    addPersonRow(ComboBox_Auftragnehmer, Button_Auftragnehmer, QStringLiteral("Auftragnehmer"),
                  QStringLiteral("Auftragnehmer, der den Auftrag übernimmt:"), 168,
                  QStringLiteral("Neuen Auftragnehmer hinzufügen"));
 

@@ -42,15 +42,15 @@ TDLG_Suche::TDLG_Suche(QWidget *AOwner, QTreeWidget *aTreeView)
 {
     setObjectName(QStringLiteral("DLG_Suche"));
     setWindowTitle(QStringLiteral("Suche"));
-    BuildForm();
+    buildForm();
     connect(Button_Find, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_FindClick);
     connect(Button_FindMore, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_FindMoreClick);
     connect(Button_Close, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_CloseClick);
     new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
-    UpdateButtons();
+    updateButtons();
 }
 
-void TDLG_Suche::BuildForm()
+void TDLG_Suche::buildForm()
 {
     setFixedSize(369, 209);
     WindowPlacing::centreOnScreen(*this);
@@ -96,7 +96,7 @@ SuchOptionen TDLG_Suche::Optionen() const
     return optionen;
 }
 
-bool TDLG_Suche::SearchTextMissing()
+bool TDLG_Suche::searchTextMissing()
 {
     if (!Edit_SuchText->text().trimmed().isEmpty())
         return false;
@@ -123,22 +123,22 @@ bool TDLG_Suche::FindNext()
 
 void TDLG_Suche::Button_FindClick()
 {
-    if (SearchTextMissing())
+    if (searchTextMissing())
         return;
     FLastIndex = -1;
     const bool found = FindNext();
     // Current before the message waits for the person.
-    UpdateButtons();
+    updateButtons();
     if (!found)
         platform().messageDlg(QStringLiteral("Keine passenden Elemente gefunden."), mtInformation, mbOK);
 }
 
 void TDLG_Suche::Button_FindMoreClick()
 {
-    if (SearchTextMissing())
+    if (searchTextMissing())
         return;
     const bool found = FindNext();
-    UpdateButtons();
+    updateButtons();
     if (!found)
         platform().messageDlg(QStringLiteral("Keine weiteren Elemente gefunden."), mtInformation, mbOK);
 }
@@ -164,7 +164,7 @@ bool TDLG_Suche::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
     return false;
 }
 
-void TDLG_Suche::UpdateButtons()
+void TDLG_Suche::updateButtons()
 {
     const bool enabled = FLastIndex >= 0;
     if (Button_FindMore->isEnabled() != enabled)

@@ -45,8 +45,8 @@ TFrame_Aufgabe_Details::TFrame_Aufgabe_Details(QWidget *AOwner)
     Splitter_Details->setObjectName(QStringLiteral("Splitter_Details"));
     Splitter_Details->setHandleWidth(5);
     Splitter_Details->setChildrenCollapsible(false);
-    Splitter_Details->addWidget(BuildDetails());
-    Splitter_Details->addWidget(BuildErfassungen());
+    Splitter_Details->addWidget(buildDetails());
+    Splitter_Details->addWidget(buildErfassungen());
     column->addWidget(Splitter_Details, 1);
     FPanelHeight = new PanelHeight(Splitter_Details, QStringLiteral("Aufgaben"), 160);
 
@@ -55,8 +55,8 @@ TFrame_Aufgabe_Details::TFrame_Aufgabe_Details(QWidget *AOwner)
     connect(TB_Erfassung_Delete, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_DeleteClick);
     connect(TB_Erfassung_Print, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_PrintClick);
     connect(TB_Erfassung_Save, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_SaveClick);
-    connect(ListView_Erfassungen, &QTreeWidget::itemSelectionChanged, this, &TFrame_Aufgabe_Details::UpdateButtons);
-    UpdateButtons();
+    connect(ListView_Erfassungen, &QTreeWidget::itemSelectionChanged, this, &TFrame_Aufgabe_Details::updateButtons);
+    updateButtons();
 }
 
 TFrame_Aufgabe_Details::~TFrame_Aufgabe_Details()
@@ -67,7 +67,7 @@ TFrame_Aufgabe_Details::~TFrame_Aufgabe_Details()
     FPanelHeight->save();
 }
 
-QWidget *TFrame_Aufgabe_Details::BuildDetails()
+QWidget *TFrame_Aufgabe_Details::buildDetails()
 {
     const DataPanel parts = dataPanel(
         this,
@@ -91,7 +91,7 @@ QWidget *TFrame_Aufgabe_Details::BuildDetails()
     return parts.Panel;
 }
 
-QWidget *TFrame_Aufgabe_Details::BuildErfassungen()
+QWidget *TFrame_Aufgabe_Details::buildErfassungen()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel_Erfassungen"));
@@ -122,12 +122,12 @@ QWidget *TFrame_Aufgabe_Details::BuildErfassungen()
         [this] { ListView_ErfassungenDblClick(); });
     column->addWidget(ListView_Erfassungen, 1);
 
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(ToolBar_Erfassungen);
     return panel;
 }
 
-void TFrame_Aufgabe_Details::BuildToolBar()
+void TFrame_Aufgabe_Details::buildToolBar()
 {
     ToolBar_Erfassungen
         = toolBar(this, QStringLiteral("ToolBar_Erfassungen"), 65,
@@ -172,7 +172,7 @@ void TFrame_Aufgabe_Details::ClearErfassungen()
     // The payloads live in the rows and go with them.
     ListView_Erfassungen->clear();
     Label_Erfassungen_Titel->setText(ErfassungenTitle(0));
-    UpdateButtons();
+    updateButtons();
 }
 
 void TFrame_Aufgabe_Details::LadeErfassungen()
@@ -192,7 +192,7 @@ void TFrame_Aufgabe_Details::LadeErfassungen()
     }
     ListView_Erfassungen->addTopLevelItems(items);
     Label_Erfassungen_Titel->setText(ErfassungenTitle(int(rows.size())));
-    UpdateButtons();
+    updateButtons();
     LadeSummen();
 }
 
@@ -235,7 +235,7 @@ void TFrame_Aufgabe_Details::EditErfassung(const QString &aAufgabeID, const QStr
     const QString saved = Dlg.GetErfassungID();
     RunGuarded([this] { LadeErfassungen(); });
     SelectErfassung(saved);
-    UpdateButtons();
+    updateButtons();
 }
 
 bool TFrame_Aufgabe_Details::DeleteErfassung(const QString &aErfassungID)
@@ -243,7 +243,7 @@ bool TFrame_Aufgabe_Details::DeleteErfassung(const QString &aErfassungID)
     return DeleteErfassungRecord(aErfassungID);
 }
 
-QStringList TFrame_Aufgabe_Details::PrintLines() const
+QStringList TFrame_Aufgabe_Details::printLines() const
 {
     const QString gap(10, QLatin1Char(' '));
     return {Label_Beschreibung->text(), Label_Termin->text(), Label_Fertig->text(), QString(),
@@ -276,12 +276,12 @@ void TFrame_Aufgabe_Details::TB_Erfassung_DeleteClick()
         return;
     }
     RunGuarded([this] { LadeErfassungen(); });
-    UpdateButtons();
+    updateButtons();
 }
 
 void TFrame_Aufgabe_Details::TB_Erfassung_PrintClick()
 {
-    const QStringList lines = PrintLines();
+    const QStringList lines = printLines();
     TDLG_Preview Dlg(this, ListView_Erfassungen, Label_Details_Title->text(), &lines, QPageLayout::Landscape);
     platform().execDialog(Dlg);
 }
@@ -317,7 +317,7 @@ bool TFrame_Aufgabe_Details::ListView_ErfassungenKeyDown(int aKey)
     }
 }
 
-void TFrame_Aufgabe_Details::UpdateButtons()
+void TFrame_Aufgabe_Details::updateButtons()
 {
     const bool selected = !ListView_Erfassungen->selectedItems().isEmpty();
     const bool filled = ListView_Erfassungen->topLevelItemCount() > 0;

@@ -38,7 +38,7 @@ public:
     bool DeleteErfassung(const QString &aErfassungID);
 
     // The lines above the printed table: the data lines, an empty line, the sums.
-    QStringList PrintLines() const;
+    QStringList printLines() const;
 
 protected:
 private Q_SLOTS:
@@ -48,12 +48,12 @@ private Q_SLOTS:
     void TB_Erfassung_PrintClick();
     void TB_Erfassung_SaveClick();
     void ListView_ErfassungenDblClick();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    QWidget *BuildDetails();
-    QWidget *BuildErfassungen();
-    void BuildToolBar();
+    QWidget *buildDetails();
+    QWidget *buildErfassungen();
+    void buildToolBar();
     void LadeSummen();
     bool ListView_ErfassungenKeyDown(int aKey);
 

@@ -55,8 +55,8 @@ TFrame_Projekt_Details::TFrame_Projekt_Details(QWidget *AOwner)
     Splitter_Details->setObjectName(QStringLiteral("Splitter_Details"));
     Splitter_Details->setHandleWidth(5);
     Splitter_Details->setChildrenCollapsible(false);
-    Splitter_Details->addWidget(BuildDetails());
-    Splitter_Details->addWidget(BuildDokumente());
+    Splitter_Details->addWidget(buildDetails());
+    Splitter_Details->addWidget(buildDokumente());
     column->addWidget(Splitter_Details, 1);
     FPanelHeight = new PanelHeight(Splitter_Details, QStringLiteral("Dokumente"), 280);
 
@@ -65,8 +65,8 @@ TFrame_Projekt_Details::TFrame_Projekt_Details(QWidget *AOwner)
     connect(TB_Dokument_Delete, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_DeleteClick);
     connect(TB_Dokument_Open, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_OpenClick);
     connect(TB_Dokument_Explore, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_ExploreClick);
-    connect(ListView_Dokumente, &QTreeWidget::itemSelectionChanged, this, &TFrame_Projekt_Details::UpdateButtons);
-    UpdateButtons();
+    connect(ListView_Dokumente, &QTreeWidget::itemSelectionChanged, this, &TFrame_Projekt_Details::updateButtons);
+    updateButtons();
 }
 
 TFrame_Projekt_Details::~TFrame_Projekt_Details()
@@ -77,7 +77,7 @@ TFrame_Projekt_Details::~TFrame_Projekt_Details()
     FPanelHeight->save();
 }
 
-QWidget *TFrame_Projekt_Details::BuildDetails()
+QWidget *TFrame_Projekt_Details::buildDetails()
 {
     const DataPanel parts = dataPanel(
         this, {QStringLiteral("Label_Calc_AZ"), QStringLiteral("Label_Calc_SL"), QStringLiteral("Label_Calc_AL")});
@@ -101,7 +101,7 @@ QWidget *TFrame_Projekt_Details::BuildDetails()
     return parts.Panel;
 }
 
-QWidget *TFrame_Projekt_Details::BuildDokumente()
+QWidget *TFrame_Projekt_Details::buildDokumente()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel_Dokumente"));
@@ -131,12 +131,12 @@ QWidget *TFrame_Projekt_Details::BuildDokumente()
         [this] { ListView_DokumenteDblClick(); });
     column->addWidget(ListView_Dokumente, 1);
 
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(ToolBar_Dokumente);
     return panel;
 }
 
-void TFrame_Projekt_Details::BuildToolBar()
+void TFrame_Projekt_Details::buildToolBar()
 {
     ToolBar_Dokumente
         = toolBar(this, QStringLiteral("ToolBar_Dokumente"), 72,
@@ -212,7 +212,7 @@ void TFrame_Projekt_Details::LadeDokumente()
     }
     ListView_Dokumente->addTopLevelItems(items);
     Label_Dokumente_Titel->setText(DokumenteTitle(int(rows.size())));
-    UpdateButtons();
+    updateButtons();
 }
 
 int TFrame_Projekt_Details::IndexOfDokument(const QString &aDokumentID) const
@@ -230,7 +230,7 @@ QString TFrame_Projekt_Details::GetSelectedDokumentID() const
     return SelectedPayloadID(ListView_Dokumente, &TDokumentData::DokumentID);
 }
 
-QString TFrame_Projekt_Details::SelectedDatei() const
+QString TFrame_Projekt_Details::selectedDatei() const
 {
     const QList<QTreeWidgetItem *> selected = ListView_Dokumente->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text(DokumentListDelegate::DateiColumn);
@@ -244,7 +244,7 @@ void TFrame_Projekt_Details::EditDokument(const QString &aDokumentID)
     const QString saved = Dlg.GetDokumentID();
     RunGuarded([this] { LadeDokumente(); });
     SelectDokument(saved);
-    UpdateButtons();
+    updateButtons();
 }
 
 bool TFrame_Projekt_Details::DeleteDokument(const QString &aDokumentID)
@@ -256,7 +256,7 @@ void TFrame_Projekt_Details::OpenDokument()
 {
     if (GetSelectedDokumentID().isEmpty())
         return;
-    const QString datei = SelectedDatei();
+    const QString datei = selectedDatei();
     if (datei.trimmed().isEmpty())
         return;
     if (DokumentFileExists(datei))
@@ -289,7 +289,7 @@ void TFrame_Projekt_Details::TB_Dokument_DeleteClick()
         return;
     }
     RunGuarded([this] { LadeDokumente(); });
-    UpdateButtons();
+    updateButtons();
 }
 
 void TFrame_Projekt_Details::TB_Dokument_OpenClick()
@@ -299,9 +299,9 @@ void TFrame_Projekt_Details::TB_Dokument_OpenClick()
 
 void TFrame_Projekt_Details::TB_Dokument_ExploreClick()
 {
-    if (GetSelectedDokumentID().isEmpty() || SelectedDatei().trimmed().isEmpty())
+    if (GetSelectedDokumentID().isEmpty() || selectedDatei().trimmed().isEmpty())
         return;
-    const QString folder = DokumentFolder(SelectedDatei());
+    const QString folder = DokumentFolder(selectedDatei());
     if (DokumentFolderExists(folder))
         platform().exploreFolder(folder);
 }
@@ -326,7 +326,7 @@ bool TFrame_Projekt_Details::ListView_DokumenteKeyDown(int aKey)
     }
 }
 
-void TFrame_Projekt_Details::UpdateButtons()
+void TFrame_Projekt_Details::updateButtons()
 {
     const bool selected = !ListView_Dokumente->selectedItems().isEmpty();
     for (BRVToolButton *button : {TB_Dokument_Edit, TB_Dokument_Delete, TB_Dokument_Open, TB_Dokument_Explore}) {

@@ -44,15 +44,15 @@ private Q_SLOTS:
     void TB_Dokument_OpenClick();
     void TB_Dokument_ExploreClick();
     void ListView_DokumenteDblClick();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    QWidget *BuildDetails();
-    QWidget *BuildDokumente();
-    void BuildToolBar();
+    QWidget *buildDetails();
+    QWidget *buildDokumente();
+    void buildToolBar();
     void LadeSummen();
     bool ListView_DokumenteKeyDown(int aKey);
-    QString SelectedDatei() const;
+    QString selectedDatei() const;
 
     QString FProjektID;
 

@@ -47,12 +47,12 @@ public:
     QString GetSelectedAufgabeID() const;
     QString GetParentProjektID() const;
     QString GetProjektTitle() const;
-    QWidget *DetailsFrame() const { return FActiveFrame; }
+    QWidget *detailsFrame() const { return FActiveFrame; }
 
     void EditProjekt(const QString &aProjektID);
     void EditAufgabe(const QString &aProjektID, const QString &aAufgabeID);
     // Moves the selected row one place among its siblings (-1 up, +1 down).
-    void MoveSelected(int aStep);
+    void moveSelected(int aStep);
     void ToggleExpand();
 
 protected:
@@ -69,8 +69,8 @@ private Q_SLOTS:
     void TB_Projekt_PrintClick();
     void PopupMenu_NeuPopup();
     void PopupMenu_TreePopup();
-    void MenuItem_Tree_UpClick() { MoveSelected(-1); }
-    void MenuItem_Tree_DownClick() { MoveSelected(+1); }
+    void MenuItem_Tree_UpClick() { moveSelected(-1); }
+    void MenuItem_Tree_DownClick() { moveSelected(+1); }
     void ComboBox_BereichClick();
     void TreeView_ProjekteChange();
     void TreeView_ProjekteContextMenu(const QPoint &aPos);
@@ -78,20 +78,20 @@ private Q_SLOTS:
 
 private:
     // Unit_Frame_ProjekteForm.cpp: the page's controls.
-    void BuildToolBar();
-    void BuildPopupMenus();
-    QWidget *BuildTreePanel();
-    void BuildStatusPanel();
+    void buildToolBar();
+    void buildPopupMenus();
+    QWidget *buildTreePanel();
+    void buildStatusPanel();
     void Panel_BereicheResize();
     bool TreeView_ProjekteKeyDown(int aKey);
 
-    void FillTree();
-    QTreeWidgetItem *SelectedItem() const;
-    void SelectItem(QTreeWidgetItem *aItem);
+    void fillTree();
+    QTreeWidgetItem *selectedItem() const;
+    void selectItem(QTreeWidgetItem *aItem);
     void ShowDetailsFrame(bool aProjekt);
     void FreeDetailsFrame();
-    void ShowProjektCount();
-    void DeleteSelected();
+    void showProjektCount();
+    void deleteSelected();
     void LoadSplitterWidth();
     void SaveSplitterWidth();
 

@@ -69,7 +69,7 @@ void TFrame_Projekte::TB_Projekt_NewClick()
 
 void TFrame_Projekte::PopupMenu_NeuPopup()
 {
-    MenuItem_AufgabeNeu->setEnabled(SelectedItem() != nullptr);
+    MenuItem_AufgabeNeu->setEnabled(selectedItem() != nullptr);
 }
 
 void TFrame_Projekte::MenuItem_ProjektNeuClick()
@@ -109,7 +109,7 @@ void TFrame_Projekte::EditAufgabe(const QString &aProjektID, const QString &aAuf
 
 void TFrame_Projekte::TB_Projekt_EditClick()
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item || !item->data(0, Qt::UserRole).isValid()) {
         platform().messageDlg(sNothingSelected, mtInformation, mbOK);
         return;
@@ -126,17 +126,17 @@ void TFrame_Projekte::TB_Projekt_EditClick()
 
 void TFrame_Projekte::TB_Projekt_DeleteClick()
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item || !item->data(0, Qt::UserRole).isValid()) {
         platform().messageDlg(sNothingSelected, mtInformation, mbOK);
         return;
     }
-    DeleteSelected();
+    deleteSelected();
 }
 
-void TFrame_Projekte::DeleteSelected()
+void TFrame_Projekte::deleteSelected()
 {
-    QTreeWidgetItem *item = SelectedItem();
+    QTreeWidgetItem *item = selectedItem();
     const bool projekt = item->parent() == nullptr;
     const QString key = projekt ? GetSelectedProjektID() : GetSelectedAufgabeID();
     if (key.isEmpty())
@@ -152,12 +152,12 @@ void TFrame_Projekte::DeleteSelected()
     // The row goes with its task rows and payloads; the selection moves on and
     // the details follow it.
     delete item;
-    ShowProjektCount();
+    showProjektCount();
 }
 
 void TFrame_Projekte::PopupMenu_TreePopup()
 {
-    QTreeWidgetItem *item = SelectedItem();
+    QTreeWidgetItem *item = selectedItem();
     const QTreeWidgetItem *parent = item ? item->parent() : nullptr;
     const int index = !item ? -1 : parent ? parent->indexOfChild(item) : TreeView_Projekte->indexOfTopLevelItem(item);
     const int siblings = !item ? 0 : parent ? parent->childCount() : TreeView_Projekte->topLevelItemCount();
@@ -175,9 +175,9 @@ void TFrame_Projekte::TreeView_ProjekteContextMenu(const QPoint &aPos)
     PopupMenu_Tree->popup(TreeView_Projekte->viewport()->mapToGlobal(aPos));
 }
 
-void TFrame_Projekte::MoveSelected(int aStep)
+void TFrame_Projekte::moveSelected(int aStep)
 {
-    QTreeWidgetItem *item = SelectedItem();
+    QTreeWidgetItem *item = selectedItem();
     if (!item)
         return;
     QTreeWidgetItem *parent = item->parent();
@@ -215,7 +215,7 @@ void TFrame_Projekte::MoveSelected(int aStep)
 
 void TFrame_Projekte::ToggleExpand()
 {
-    QTreeWidgetItem *item = SelectedItem();
+    QTreeWidgetItem *item = selectedItem();
     if (item && !item->parent())
         item->setExpanded(!item->isExpanded());
 }
@@ -228,7 +228,7 @@ void TFrame_Projekte::TB_Projekt_SucheClick()
 
 void TFrame_Projekte::TB_Projekt_PrintClick()
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item || !item->data(0, Qt::UserRole).isValid()) {
         platform().messageDlg(QStringLiteral("Bitte wählen Sie ein Projekt!"), mtInformation, mbOK);
         return;

@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-void TFrame_Projekte::BuildToolBar()
+void TFrame_Projekte::buildToolBar()
 {
     BRVMenuDesigner_Projekte = new TBRVMenuDesigner(this);
     BRVMenuDesigner_Projekte->setMenuDesign(mdMODERN);
@@ -54,7 +54,7 @@ void TFrame_Projekte::BuildToolBar()
         = add("TB_Projekt_Print", QStringLiteral(" Drucken "), 5, QStringLiteral("Report zum Projekt drucken"));
 }
 
-void TFrame_Projekte::BuildPopupMenus()
+void TFrame_Projekte::buildPopupMenus()
 {
     const auto item = [](TBRVPopupMenu *aMenu, const char *aName, const QString &aText) {
         QAction *action = aMenu->addAction(aText);
@@ -78,7 +78,7 @@ void TFrame_Projekte::BuildPopupMenus()
     MenuItem_Tree_Delete = item(PopupMenu_Tree, "MenuItem_Tree_Delete", QStringLiteral("&Löschen"));
 }
 
-QWidget *TFrame_Projekte::BuildTreePanel()
+QWidget *TFrame_Projekte::buildTreePanel()
 {
     Panel_Tree = new QWidget(this);
     Panel_Tree->setObjectName(QStringLiteral("Panel_Tree"));
@@ -133,7 +133,7 @@ QWidget *TFrame_Projekte::BuildTreePanel()
     return Panel_Tree;
 }
 
-void TFrame_Projekte::BuildStatusPanel()
+void TFrame_Projekte::buildStatusPanel()
 {
     VGradPanel_Projekte_Status = new TVistaGradPanel(this);
     VGradPanel_Projekte_Status->setObjectName(QStringLiteral("VGradPanel_Projekte_Status"));

@@ -27,13 +27,13 @@ TDLG_Erfassung::TDLG_Erfassung(QWidget *parent, const QString &aAufgabeID, const
     , FErfassungID(aErfassungID)
 {
     setObjectName(QStringLiteral("DLG_Erfassung"));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Erfassung::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Erfassung::Button_CancelClick);
-    RunGuarded([this] { LadeErfassung(); });
+    RunGuarded([this] { loadErfassung(); });
 }
 
-void TDLG_Erfassung::BuildForm()
+void TDLG_Erfassung::buildForm()
 {
     using namespace FormParts;
     using namespace TimeEntryForm;
@@ -51,7 +51,7 @@ void TDLG_Erfassung::BuildForm()
     Button_Cancel = fields.Button_Cancel;
 }
 
-void TDLG_Erfassung::LadeErfassung()
+void TDLG_Erfassung::loadErfassung()
 {
     const TimeEntry entry = TimeEntrySave::loadErfassung(FErfassungID, platform().now());
     DatePicker_Start->setDate(entry.StartDate);
@@ -62,7 +62,7 @@ void TDLG_Erfassung::LadeErfassung()
     Memo_Taetigkeiten->setPlainText(entry.Taetigkeiten);
 }
 
-TimeEntry TDLG_Erfassung::CurrentEntry() const
+TimeEntry TDLG_Erfassung::currentEntry() const
 {
     return {FAufgabeID,
             DatePicker_Start->date(),
@@ -75,14 +75,14 @@ TimeEntry TDLG_Erfassung::CurrentEntry() const
 
 void TDLG_Erfassung::Button_SaveClick()
 {
-    const TimeEntry entry = CurrentEntry();
+    const TimeEntry entry = currentEntry();
     TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry),
-                                [this, &entry] { return SaveEntry(entry); });
+                                [this, &entry] { return saveEntry(entry); });
 }
 
 // A new entry takes its key only once the row exists: after a failed insert the
 // next attempt inserts again instead of updating a row that is not there.
-bool TDLG_Erfassung::SaveEntry(const TimeEntry &aEntry)
+bool TDLG_Erfassung::saveEntry(const TimeEntry &aEntry)
 {
     if (!FErfassungID.isEmpty())
         return TimeEntrySave::updateErfassung(FErfassungID, aEntry);

@@ -27,10 +27,10 @@ private Q_SLOTS:
     void Button_CancelClick();
 
 private:
-    void BuildForm();
-    void LadeErfassung();
-    bool SaveEntry(const TimeEntry &aEntry);
-    TimeEntry CurrentEntry() const;
+    void buildForm();
+    void loadErfassung();
+    bool saveEntry(const TimeEntry &aEntry);
+    TimeEntry currentEntry() const;
 
     QString FAufgabeID;
     QString FErfassungID;

@@ -65,7 +65,7 @@ TDLG_Tracking::TDLG_Tracking(QWidget *parent)
                   | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("DLG_Tracking"));
-    BuildForm();
+    buildForm();
     connect(ComboBox_Projekt, &QComboBox::activated, this, &TDLG_Tracking::ComboBox_ProjektClick);
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Tracking::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Tracking::Button_CancelClick);
@@ -73,7 +73,7 @@ TDLG_Tracking::TDLG_Tracking(QWidget *parent)
     RunGuarded([this] { FormCreate(); });
 }
 
-void TDLG_Tracking::SaveStoppedPeriod(QWidget *aOwner)
+void TDLG_Tracking::saveStoppedPeriod(QWidget *aOwner)
 {
     {
         TDLG_Tracking Dlg(aOwner);
@@ -84,7 +84,7 @@ void TDLG_Tracking::SaveStoppedPeriod(QWidget *aOwner)
     Tracker::Reset(platform().now());
 }
 
-void TDLG_Tracking::BuildForm()
+void TDLG_Tracking::buildForm()
 {
     using namespace FormParts;
     using namespace TimeEntryForm;
@@ -121,7 +121,7 @@ void TDLG_Tracking::FormCreate()
 
     LadeProjekte();
     LadeAufgaben();
-    SelectLastTask();
+    selectLastTask();
 }
 
 void TDLG_Tracking::LadeProjekte()
@@ -152,7 +152,7 @@ void TDLG_Tracking::LadeAufgaben()
     ComboBox_Aufgabe->setCurrentIndex(0);
 }
 
-void TDLG_Tracking::SelectLastTask()
+void TDLG_Tracking::selectLastTask()
 {
     if (LastTrackingTaskID.isEmpty())
         return;
@@ -169,7 +169,7 @@ void TDLG_Tracking::ComboBox_ProjektClick()
     RunGuarded([this] { LadeAufgaben(); });
 }
 
-TimeEntry TDLG_Tracking::CurrentEntry() const
+TimeEntry TDLG_Tracking::currentEntry() const
 {
     return {GetSelectedAufgabeID(),
             DatePicker_Start->date(),
@@ -192,12 +192,12 @@ QString TDLG_Tracking::GetSelectedAufgabeID() const
 
 void TDLG_Tracking::Button_SaveClick()
 {
-    const TimeEntry entry = CurrentEntry();
+    const TimeEntry entry = currentEntry();
     TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry),
-                                [this, &entry] { return SaveEntry(entry); });
+                                [this, &entry] { return saveEntry(entry); });
 }
 
-bool TDLG_Tracking::SaveEntry(const TimeEntry &aEntry)
+bool TDLG_Tracking::saveEntry(const TimeEntry &aEntry)
 {
     if (aEntry.AufgabeID.isEmpty())
         return false;

@@ -60,16 +60,16 @@ TFrame_Tracking::TFrame_Tracking(QWidget *owner)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(BRVToolBar_Home);
-    BuildTitle();
+    buildTitle();
     column->addWidget(Label_Tracking_Title);
 
     Panel_Client = new QWidget(this);
     Panel_Client->setObjectName(QStringLiteral("Panel_Client"));
     Panel_Client->installEventFilter(this);
-    BuildTrackingPanel(Panel_Client);
-    BuildWelcomePanel(Panel_Client);
+    buildTrackingPanel(Panel_Client);
+    buildWelcomePanel(Panel_Client);
     column->addWidget(Panel_Client, 1);
 
     VGradPanel_Tracking_Status = new TVistaGradPanel(this);
@@ -93,7 +93,7 @@ TFrame_Tracking::TFrame_Tracking(QWidget *owner)
     ShowTitle();
     for (BRVToolButton *button : {TB_Tracking_Start, TB_Tracking_Pause, TB_Tracking_Stop})
         button->setEnabled(FCanTracking);
-    ShowState();
+    showState();
     FrameResize();
 }
 
@@ -103,7 +103,7 @@ TFrame_Tracking::~TFrame_Tracking()
     ShowWelcome = false;
 }
 
-void TFrame_Tracking::BuildToolBar()
+void TFrame_Tracking::buildToolBar()
 {
     BRVMenuDesigner_Tracking = new TBRVMenuDesigner(this);
     BRVMenuDesigner_Tracking->setMenuDesign(mdMODERN);
@@ -131,7 +131,7 @@ void TFrame_Tracking::BuildToolBar()
         button->setCheckable(true);
 }
 
-void TFrame_Tracking::BuildTitle()
+void TFrame_Tracking::buildTitle()
 {
     Label_Tracking_Title = makeLabel(this, QStringLiteral("Label_Tracking_Title"), QString(), 16, HouseLook::White);
     Label_Tracking_Title->setFixedHeight(24);
@@ -139,7 +139,7 @@ void TFrame_Tracking::BuildTitle()
     Label_Tracking_Title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void TFrame_Tracking::BuildTrackingPanel(QWidget *aClient)
+void TFrame_Tracking::buildTrackingPanel(QWidget *aClient)
 {
     Panel_Tracking = new QWidget(aClient);
     Panel_Tracking->setObjectName(QStringLiteral("Panel_Tracking"));
@@ -155,7 +155,7 @@ void TFrame_Tracking::BuildTrackingPanel(QWidget *aClient)
     Label_TrackingTime->setAccessibleDescription(QStringLiteral("Laufzeit der Tempulin"));
 }
 
-void TFrame_Tracking::BuildWelcomePanel(QWidget *aClient)
+void TFrame_Tracking::buildWelcomePanel(QWidget *aClient)
 {
     Panel_Start = new QWidget(aClient);
     Panel_Start->setObjectName(QStringLiteral("Panel_Start"));
@@ -220,7 +220,7 @@ void TFrame_Tracking::ShowTitle()
     HouseLook::paintBackground(Label_Tracking_Title, back, HouseLook::White);
 }
 
-void TFrame_Tracking::ShowState()
+void TFrame_Tracking::showState()
 {
     TB_Tracking_Start->setChecked(TrackingState == tsRunning);
     TB_Tracking_Pause->setChecked(TrackingState == tsPaused);
@@ -244,7 +244,7 @@ void TFrame_Tracking::OnKeyClicked(TFrameKeyTyp aKeyTyp)
     Q_UNUSED(aKeyTyp)
 }
 
-void TFrame_Tracking::ShowElapsedTime(const QString &aText)
+void TFrame_Tracking::showElapsedTime(const QString &aText)
 {
     Label_TrackingTime->setText(aText);
 }
@@ -278,26 +278,26 @@ void TFrame_Tracking::TB_Tracking_StartClick()
         Tracker::Start(platform().now());
         Label_TrackingInfo->setText(startedText());
     }
-    ShowState();
+    showState();
 }
 
 void TFrame_Tracking::TB_Tracking_PauseClick()
 {
     Tracker::Pause(platform().now());
-    ShowState();
+    showState();
 }
 
 void TFrame_Tracking::TB_Tracking_StopClick()
 {
-    ShowState();
+    showState();
     if (TrackingState == tsStopped)
         return;
     if (platform().messageDlg(QStringLiteral("Tempulin beenden?"), mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     Tracker::Stop(platform().now());
-    ShowState();
+    showState();
     Label_TrackingInfo->setText(QStringLiteral("Tempulin beendet"));
-    TDLG_Tracking::SaveStoppedPeriod(this);
+    TDLG_Tracking::saveStoppedPeriod(this);
 }
 
 void TFrame_Tracking::LinkLabel_HilfeClick()

@@ -24,9 +24,9 @@ public:
     ~TFrame_Tracking() override;
 
     void OnKeyClicked(TFrameKeyTyp aKeyTyp) override;
-    void ShowElapsedTime(const QString &aText) override;
+    void showElapsedTime(const QString &aText) override;
 
-    bool CanTracking() const { return FCanTracking; }
+    bool canTracking() const { return FCanTracking; }
 
 private Q_SLOTS:
     void FrameResize();
@@ -40,12 +40,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void BuildToolBar();
-    void BuildTitle();
-    void BuildTrackingPanel(QWidget *aClient);
-    void BuildWelcomePanel(QWidget *aClient);
+    void buildToolBar();
+    void buildTitle();
+    void buildTrackingPanel(QWidget *aClient);
+    void buildWelcomePanel(QWidget *aClient);
     void ShowTitle();
-    void ShowState();
+    void showState();
 
     bool FCanTracking = false;
 

@@ -70,13 +70,13 @@ void PieChart::Add(double aValue, const QString &aLabel, const std::optional<QCo
     FPoints.append(Point {aLabel, aValue, aColor});
 }
 
-QColor PieChart::ColorOf(int aIndex) const
+QColor PieChart::colorOf(int aIndex) const
 {
     const Point &point = FPoints.at(aIndex);
     return point.Color ? *point.Color : QColor::fromRgb(PieGeometry::paletteColor(aIndex));
 }
 
-QList<PieChart::LegendEntry> PieChart::LegendEntries() const
+QList<PieChart::LegendEntry> PieChart::legendEntries() const
 {
     QList<LegendEntry> entries;
     entries.reserve(FPoints.size());
@@ -85,10 +85,10 @@ QList<PieChart::LegendEntry> PieChart::LegendEntries() const
     return entries;
 }
 
-QString PieChart::LegendText() const
+QString PieChart::legendText() const
 {
     QStringList lines;
-    for (const LegendEntry &entry : LegendEntries())
+    for (const LegendEntry &entry : legendEntries())
         lines << entry.Label + QStringLiteral(": ") + entry.ValueText;
     return lines.join(QLatin1Char('\n'));
 }
@@ -98,7 +98,7 @@ void PieChart::setLegendFirst(int aRow)
     FLegendFirst = qBound(0, aRow, qMax(0, int(FPoints.size()) - 1));
 }
 
-PieChart::Layout PieChart::LayoutFor(const QRectF &aRect) const
+PieChart::Layout PieChart::layoutFor(const QRectF &aRect) const
 {
     Layout layout;
     const QRectF inner = aRect.adjusted(Margin, Margin, -Margin, -Margin);
@@ -139,7 +139,7 @@ void PieChart::paint(QPainter &aPainter, const QRectF &aRect) const
     aPainter.setRenderHint(QPainter::TextAntialiasing);
     aPainter.setClipRect(aRect);
     aPainter.fillRect(aRect, Qt::white);
-    const Layout layout = LayoutFor(aRect);
+    const Layout layout = layoutFor(aRect);
     paintTitles(aPainter, layout);
     paintPie(aPainter, layout);
     paintLegend(aPainter, layout);
@@ -183,7 +183,7 @@ void PieChart::paintPie(QPainter &aPainter, const Layout &aLayout) const
     const QList<int> order = PieGeometry::backToFront(slices);
     for (int index : order) {
         const PieGeometry::Slice &slice = slices.at(index);
-        aPainter.setBrush(ColorOf(slice.row).darker(150));
+        aPainter.setBrush(colorOf(slice.row).darker(150));
         for (const PieGeometry::Arc &arc : PieGeometry::frontArcs(slice)) {
             QPainterPath wall;
             wall.arcMoveTo(top, arc.start);
@@ -197,7 +197,7 @@ void PieChart::paintPie(QPainter &aPainter, const Layout &aLayout) const
         QPainterPath face(top.center());
         face.arcTo(top, slice.start, slice.sweep);
         face.closeSubpath();
-        aPainter.setBrush(ColorOf(slice.row));
+        aPainter.setBrush(colorOf(slice.row));
         aPainter.drawPath(face);
     }
     aPainter.setRenderHint(QPainter::Antialiasing, true);
@@ -207,13 +207,13 @@ void PieChart::paintPie(QPainter &aPainter, const Layout &aLayout) const
             QPainterPath rim;
             rim.arcMoveTo(bottom, arc.start);
             rim.arcTo(bottom, arc.start, arc.sweep);
-            aPainter.setPen(QPen(ColorOf(slice.row).darker(150), 1.0));
+            aPainter.setPen(QPen(colorOf(slice.row).darker(150), 1.0));
             aPainter.drawPath(rim);
         }
         QPainterPath rim;
         rim.arcMoveTo(top, slice.start);
         rim.arcTo(top, slice.start, slice.sweep);
-        aPainter.setPen(QPen(ColorOf(slice.row), 1.0));
+        aPainter.setPen(QPen(colorOf(slice.row), 1.0));
         aPainter.drawPath(rim);
     }
     paintMarks(aPainter, aLayout, slices);
@@ -258,7 +258,7 @@ void PieChart::paintLegend(QPainter &aPainter, const Layout &aLayout) const
         const Point &point = FPoints.at(row);
         const QRectF line(box.left(), box.top() + shown * rowHeight, box.width(), rowHeight);
         aPainter.setPen(Qt::NoPen);
-        aPainter.setBrush(ColorOf(row));
+        aPainter.setBrush(colorOf(row));
         aPainter.drawRect(QRectF(line.left(), line.center().y() - swatch / 2.0, swatch, swatch));
         aPainter.setPen(Qt::black);
         const QString value = PieGeometry::valueText(point.Value);

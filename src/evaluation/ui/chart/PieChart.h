@@ -41,21 +41,21 @@ public:
     void Clear();
     void Add(double aValue, const QString &aLabel, const std::optional<QColor> &aColor = std::nullopt);
     const QList<Point> &Points() const { return FPoints; }
-    QColor ColorOf(int aIndex) const;
+    QColor colorOf(int aIndex) const;
 
     QString Title;
     QString SubTitle;
 
     // Every point, also those the drawn legend has no room for.
-    QList<LegendEntry> LegendEntries() const;
+    QList<LegendEntry> legendEntries() const;
     // The legend as lines "label: value", for screen readers.
-    QString LegendText() const;
+    QString legendText() const;
 
     // The first legend row drawn, for legends longer than the chart.
-    int LegendFirst() const { return FLegendFirst; }
+    int legendFirst() const { return FLegendFirst; }
     void setLegendFirst(int aRow);
 
-    Layout LayoutFor(const QRectF &aRect) const;
+    Layout layoutFor(const QRectF &aRect) const;
     void paint(QPainter &aPainter, const QRectF &aRect) const;
 
 private:

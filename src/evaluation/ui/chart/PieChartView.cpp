@@ -16,7 +16,7 @@ PieChartView::PieChartView(QWidget *parent)
 void PieChartView::Changed()
 {
     setAccessibleName(FChart.Title.isEmpty() ? QStringLiteral("Auswertung") : FChart.Title);
-    setAccessibleDescription(FChart.LegendText());
+    setAccessibleDescription(FChart.legendText());
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
     update();
@@ -42,7 +42,7 @@ void PieChartView::wheelEvent(QWheelEvent *event)
     const int steps = event->angleDelta().y() / 120;
     if (steps == 0)
         return;
-    FChart.setLegendFirst(FChart.LegendFirst() - steps * 3);
+    FChart.setLegendFirst(FChart.legendFirst() - steps * 3);
     update();
     event->accept();
 }
