@@ -17,14 +17,14 @@ const QString DatabaseName = QStringLiteral("Tempulin.db");
 const QString Causes = QStringLiteral("\n\nMögliche Ursachen:\n- Kein Datenträger vorhanden\n"
                                       "- Datenträger ist schreibgeschützt\n- Es fehlen die nötigen Zugriffsrechte");
 
-QString withCauses(const QString &aFirstLine)
+QString withCauses(const QString &firstLine)
 {
-    return aFirstLine + Causes;
+    return firstLine + Causes;
 }
 
-QString databaseIn(const QString &aFolder)
+QString databaseIn(const QString &folder)
 {
-    return QDir(aFolder).filePath(DatabaseName);
+    return QDir(folder).filePath(DatabaseName);
 }
 
 std::filesystem::path fsPath(const QString &aPath)
@@ -35,9 +35,9 @@ std::filesystem::path fsPath(const QString &aPath)
 // A name for the new file beside its target, reserved as an empty file so
 // that no other writer takes it; SQLite writes into an empty file as well.
 // Removed on destruction unless it was renamed away.
-std::unique_ptr<QTemporaryFile> reserveBeside(const QString &aFolder)
+std::unique_ptr<QTemporaryFile> reserveBeside(const QString &folder)
 {
-    auto file = std::make_unique<QTemporaryFile>(QDir(aFolder).filePath(QStringLiteral(".Tempulin.db.XXXXXX")));
+    auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".Tempulin.db.XXXXXX")));
     if (!file->open())
         return nullptr;
     file->close();
@@ -46,10 +46,10 @@ std::unique_ptr<QTemporaryFile> reserveBeside(const QString &aFolder)
 
 // One file on disk (device and inode) under two names: a database linked
 // into the backup folder, or a backup linked to the database.
-bool isSameFile(const QString &aFileA, const QString &aFileB)
+bool isSameFile(const QString &fileA, const QString &fileB)
 {
     std::error_code error;
-    return std::filesystem::equivalent(fsPath(aFileA), fsPath(aFileB), error) && !error;
+    return std::filesystem::equivalent(fsPath(fileA), fsPath(fileB), error) && !error;
 }
 
 bool makeLastLevel(const QString &aFolder)
@@ -58,18 +58,18 @@ bool makeLastLevel(const QString &aFolder)
     return QFileInfo(folder).isDir() || QDir().mkdir(folder);
 }
 
-bool renameOver(const QString &aFrom, const QString &aTo)
+bool renameOver(const QString &from, const QString &to)
 {
     std::error_code error;
-    std::filesystem::rename(fsPath(aFrom), fsPath(aTo), error);
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
     return !error;
 }
 
 } // namespace
 
-QString BackupStepMessage(BackupStep aStep)
+QString BackupStepMessage(BackupStep step)
 {
-    switch (aStep) {
+    switch (step) {
     case BackupStep::bsOk:
         return {};
     case BackupStep::bsSameFolder:
@@ -98,42 +98,42 @@ QString BackupStepMessage(BackupStep aStep)
     return {};
 }
 
-bool IsSameFolder(const QString &aFolderA, const QString &aFolderB)
+bool IsSameFolder(const QString &folderA, const QString &folderB)
 {
-    const QString a = QDir::cleanPath(aFolderA.trimmed());
-    const QString b = QDir::cleanPath(aFolderB.trimmed());
+    const QString a = QDir::cleanPath(folderA.trimmed());
+    const QString b = QDir::cleanPath(folderB.trimmed());
     return a == b || isSameFile(a, b);
 }
 
-bool IsSoundDatabase(const QString &aFile, bool aNeedTables)
+bool IsSoundDatabase(const QString &file, bool needTables)
 {
     try {
-        ReadOnlyDatabase db(aFile);
+        ReadOnlyDatabase db(file);
         if (!db.quickCheckOk())
             return false;
-        return !aNeedTables || db.hasProgramTables();
+        return !needTables || db.hasProgramTables();
     } catch (...) {
         return false;
     }
 }
 
-BackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFolder)
+BackupStep BackupDatabase(const QString &dataFolder, const QString &backupFolder)
 {
-    if (IsSameFolder(aDataFolder, aBackupFolder))
+    if (IsSameFolder(dataFolder, backupFolder))
         return BackupStep::bsSameFolder;
-    if (!QFileInfo(aDataFolder).isDir())
+    if (!QFileInfo(dataFolder).isDir())
         return BackupStep::bsDataFolderMissing;
-    const QString source = databaseIn(aDataFolder);
+    const QString source = databaseIn(dataFolder);
     if (!QFileInfo(source).isFile())
         return BackupStep::bsDatabaseMissing;
-    if (!makeLastLevel(aBackupFolder))
+    if (!makeLastLevel(backupFolder))
         return BackupStep::bsBackupFolderMissing;
     // A symbolic link may only now have shown both to be one folder, and the
     // new copy must never be renamed over the live file itself.
-    if (IsSameFolder(aDataFolder, aBackupFolder) || isSameFile(source, databaseIn(aBackupFolder)))
+    if (IsSameFolder(dataFolder, backupFolder) || isSameFile(source, databaseIn(backupFolder)))
         return BackupStep::bsSameFolder;
 
-    const std::unique_ptr<QTemporaryFile> copy = reserveBeside(aBackupFolder);
+    const std::unique_ptr<QTemporaryFile> copy = reserveBeside(backupFolder);
     if (!copy)
         return BackupStep::bsCopyFailed;
     try {
@@ -144,29 +144,29 @@ BackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFold
     if (!SyncFile(copy->fileName()) || !IsSoundDatabase(copy->fileName(), true)
         || !TakeOverAccess(source, copy->fileName(), false))
         return BackupStep::bsCopyFailed;
-    if (!renameOver(copy->fileName(), databaseIn(aBackupFolder)))
+    if (!renameOver(copy->fileName(), databaseIn(backupFolder)))
         return BackupStep::bsReplaceFailed;
     copy->setAutoRemove(false);
-    SyncFolder(aBackupFolder);
+    SyncFolder(backupFolder);
     return BackupStep::bsOk;
 }
 
-BackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFolder)
+BackupStep RestoreDatabase(const QString &dataFolder, const QString &backupFolder)
 {
-    if (IsSameFolder(aDataFolder, aBackupFolder))
+    if (IsSameFolder(dataFolder, backupFolder))
         return BackupStep::bsSameFolder;
-    const QString backup = databaseIn(aBackupFolder);
+    const QString backup = databaseIn(backupFolder);
     if (!QFileInfo(backup).isFile())
         return BackupStep::bsNoBackup;
-    const QString target = databaseIn(aDataFolder);
+    const QString target = databaseIn(dataFolder);
     if (isSameFile(backup, target))
         return BackupStep::bsSameFolder;
     if (!IsSoundDatabase(backup, true))
         return BackupStep::bsBackupInvalid;
-    if (!QFileInfo(aDataFolder).isDir())
+    if (!QFileInfo(dataFolder).isDir())
         return BackupStep::bsDataFolderMissing;
 
-    const std::unique_ptr<QTemporaryFile> copy = reserveBeside(aDataFolder);
+    const std::unique_ptr<QTemporaryFile> copy = reserveBeside(dataFolder);
     if (!copy || !CopyFileDurably(backup, copy->fileName()) || !IsSoundDatabase(copy->fileName(), true)
         || !TakeOverAccess(target, copy->fileName(), true))
         return BackupStep::bsRestoreCopyFailed;
@@ -194,6 +194,6 @@ BackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFol
         return result;
     }
     copy->setAutoRemove(false);
-    SyncFolder(aDataFolder);
+    SyncFolder(dataFolder);
     return BackupStep::bsOk;
 }

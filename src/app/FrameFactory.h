@@ -12,4 +12,4 @@ enum FrameClass { fcTracking, fcPersonen, fcProjekte, fcAuswertung };
 using FrameFactory = std::function<FrameBase *(FrameClass, QWidget *owner)>;
 
 // The program's own pages.
-FrameBase *CreateProgramFrame(FrameClass aFrameClass, QWidget *owner);
+FrameBase *CreateProgramFrame(FrameClass frameClass, QWidget *owner);

@@ -20,15 +20,15 @@ using namespace FormParts;
 
 namespace {
 
-TVistaQuadCheckBox *radioButton(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace)
+TVistaQuadCheckBox *radioButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
 {
-    auto *box = new TVistaQuadCheckBox(aParent);
-    box->setObjectName(aName);
+    auto *box = new TVistaQuadCheckBox(parent);
+    box->setObjectName(name);
     box->RadioCheck = true;
     box->setStyle(TVistaQuadCheckBox::sFLATBLUE);
-    box->setCaption(aCaption);
-    box->setGeometry(aPlace);
-    box->setAccessibleName(aCaption);
+    box->setCaption(caption);
+    box->setGeometry(place);
+    box->setAccessibleName(caption);
     return box;
 }
 

@@ -14,11 +14,11 @@ using namespace FormParts;
 
 namespace {
 
-void setTextColour(QLabel *aLabel, QRgb aColour)
+void setTextColour(QLabel *label, QRgb colour)
 {
-    QPalette colours = aLabel->palette();
-    colours.setColor(QPalette::WindowText, HouseLook::color(aColour));
-    aLabel->setPalette(colours);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, HouseLook::color(colour));
+    label->setPalette(colours);
 }
 
 // The system the program runs on, with the word size of this build in the form

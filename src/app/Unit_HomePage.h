@@ -25,12 +25,12 @@ struct HomePageContent {
 // propagates as TDatabaseError.
 HomePageContent LadeHomePage();
 
-// Draws aContent into aImage, whose dots per inch decide the size of the
+// Draws content into image, whose dots per inch decide the size of the
 // 11 pt and 16 pt fonts. Text wider than the image is cut at its right edge.
-void PaintHomePage(QImage &aImage, const HomePageContent &aContent);
+void PaintHomePage(QImage &image, const HomePageContent &content);
 
 // Both steps; nothing happens without an image.
 void DrawHomePage(QImage *aImage);
 
-// The height the page needs for aContent at aDotsPerInch, in pixels.
-int HomePageHeight(const HomePageContent &aContent, qreal aDotsPerInch);
+// The height the page needs for content at dotsPerInch, in pixels.
+int HomePageHeight(const HomePageContent &content, qreal dotsPerInch);

@@ -34,9 +34,9 @@ void showError(const QString &text)
 
 } // namespace
 
-bool IsAbsoluteFolder(const QString &aFolder)
+bool IsAbsoluteFolder(const QString &folder)
 {
-    return aFolder.startsWith(QLatin1Char('/'));
+    return folder.startsWith(QLatin1Char('/'));
 }
 
 QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const QString &defaultFolder)
@@ -46,10 +46,10 @@ QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const 
     return hasTrailingSeparator(dbPathOther) ? dbPathOther : dbPathOther + QLatin1Char('/');
 }
 
-QString SettingsNotWritableText(const QString &aIniFilePath)
+QString SettingsNotWritableText(const QString &iniFilePath)
 {
     return QStringLiteral("Die Einstellungen können nicht gespeichert werden!\r\n\r\n\"")
-        + QDir::toNativeSeparators(aIniFilePath)
+        + QDir::toNativeSeparators(iniFilePath)
         + QStringLiteral("\"\r\n\r\nÄnderungen an den Einstellungen gehen beim Beenden verloren.");
 }
 

@@ -11,7 +11,7 @@
 // True for a folder named from the root of the file system. A relative name,
 // or one of the Windows forms ("D:\Daten", "\\server\share"), is relative
 // here and would lead to whatever folder the program was started from.
-bool IsAbsoluteFolder(const QString &aFolder);
+bool IsAbsoluteFolder(const QString &folder);
 
 // The folder of the database: the default data folder, or the chosen one with a
 // trailing separator. A chosen folder that is empty or not absolute means the
@@ -34,4 +34,4 @@ bool SettleFoldersAndSettings(const QSize &screen, WindowPlacement &placement);
 bool OpenProgramDatabase();
 
 // The warning at start when the settings file cannot be written.
-QString SettingsNotWritableText(const QString &aIniFilePath);
+QString SettingsNotWritableText(const QString &iniFilePath);

@@ -27,9 +27,9 @@
 
 namespace {
 
-QString TopBarTextOf(FrameClass aFrameClass)
+QString TopBarTextOf(FrameClass frameClass)
 {
-    switch (aFrameClass) {
+    switch (frameClass) {
     case fcTracking:
         return QStringLiteral("Tempulin");
     case fcPersonen:
@@ -89,7 +89,7 @@ bool TForm_Tempulin::FormCreate()
     FormatSettings::Install();
     if (!SettleFoldersAndSettings(WindowPlacing::screenSize(), FPlacement))
         return false;
-    move(FPlacement.Left, FPlacement.Top);
+    move(FPlacement.left, FPlacement.top);
     resize(FPlacement.Width, FPlacement.Height);
 
     if (!OpenProgramDatabase())
@@ -119,7 +119,7 @@ bool TForm_Tempulin::FormCreate()
 
 void TForm_Tempulin::showAsPlaced()
 {
-    if (FPlacement.Maximized)
+    if (FPlacement.maximized)
         showMaximized();
     else
         show();
@@ -206,9 +206,9 @@ bool TForm_Tempulin::trackingFrameActive() const
     return FActiveFrame && FActiveFrameClass == fcTracking;
 }
 
-void TForm_Tempulin::setTopBarText(const QString &aText)
+void TForm_Tempulin::setTopBarText(const QString &text)
 {
-    VGradPanel_Home->setCaption(QLatin1Char(' ') + aText);
+    VGradPanel_Home->setCaption(QLatin1Char(' ') + text);
 }
 
 QString TForm_Tempulin::topBarText() const
@@ -241,11 +241,11 @@ void TForm_Tempulin::TrackingTimerTick()
     }
 }
 
-TFrameKeyTyp TForm_Tempulin::frameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers)
+TFrameKeyTyp TForm_Tempulin::frameKeyOf(int key, Qt::KeyboardModifiers modifiers)
 {
-    const bool ctrl = aModifiers.testFlag(Qt::ControlModifier);
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     if (ctrl) {
-        switch (aKey) {
+        switch (key) {
         case Qt::Key_N:
             return fkNew;
         case Qt::Key_H:
@@ -268,7 +268,7 @@ TFrameKeyTyp TForm_Tempulin::frameKeyOf(int aKey, Qt::KeyboardModifiers aModifie
             return fkNone;
         }
     }
-    switch (aKey) {
+    switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return fkEnter;

@@ -50,7 +50,7 @@ public:
     static QStringList tileMenuLines();
 
     // Key table of the window: the command a key stands for, fkNone for none.
-    static TFrameKeyTyp frameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers);
+    static TFrameKeyTyp frameKeyOf(int key, Qt::KeyboardModifiers modifiers);
 
 Q_SIGNALS:
     // The close was accepted and every other window of the program closed:
@@ -76,14 +76,14 @@ private Q_SLOTS:
 
 private:
     void buildComponents();
-    void buildTopBar(QWidget *aClient);
-    void buildMenu(QWidget *aClient);
+    void buildTopBar(QWidget *client);
+    void buildMenu(QWidget *client);
     void FormActivate();
     bool FormCloseQuery();
     void closeOtherWindows();
     void FormDestroy();
-    bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
-    void setTopBarText(const QString &aText);
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void setTopBarText(const QString &text);
     bool trackingFrameActive() const;
 
     FrameFactory FFrameFactory;

@@ -69,9 +69,9 @@ QStringList TForm_Tempulin::tileMenuLines()
             QStringLiteral("Beenden")};
 }
 
-void TForm_Tempulin::buildTopBar(QWidget *aClient)
+void TForm_Tempulin::buildTopBar(QWidget *client)
 {
-    VGradPanel_Home = new TVistaGradPanel(aClient);
+    VGradPanel_Home = new TVistaGradPanel(client);
     VGradPanel_Home->setObjectName(QStringLiteral("VGradPanel_Home"));
     HouseLook::flatBand(VGradPanel_Home, 24, 15);
     VGradPanel_Home->ButtomLine = true;
@@ -81,9 +81,9 @@ void TForm_Tempulin::buildTopBar(QWidget *aClient)
     VGradPanel_Home->setShowKW(false);
 }
 
-void TForm_Tempulin::buildMenu(QWidget *aClient)
+void TForm_Tempulin::buildMenu(QWidget *client)
 {
-    BlendPanel_Menu = new TBRVBlendPanel(aClient);
+    BlendPanel_Menu = new TBRVBlendPanel(client);
     BlendPanel_Menu->setObjectName(QStringLiteral("BlendPanel_Menu"));
     BlendPanel_Menu->setBlendTime(100);
     BlendPanel_Menu->setColor(HouseLook::color(HouseLook::WindowBack));
@@ -105,7 +105,7 @@ void TForm_Tempulin::buildMenu(QWidget *aClient)
     Image_BlendInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox_BlendInfo->setWidget(Image_BlendInfo);
 
-    BRVTileMenu1 = new TBRVTileMenu(aClient);
+    BRVTileMenu1 = new TBRVTileMenu(client);
     BRVTileMenu1->setObjectName(QStringLiteral("BRVTileMenu1"));
     BRVTileMenu1->setGeometry(0, 0, 300, 659);
     BRVTileMenu1->setFont(HouseLook::font(15));

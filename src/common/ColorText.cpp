@@ -37,9 +37,9 @@ constexpr std::array<std::pair<const char *, ColorValue>, 24> SystemColors {{
     {"cl3DLight", 0xE3E3E3},       {"clInfoText", 0x000000},
 }};
 
-std::optional<ColorValue> parseInteger(const QString &aText)
+std::optional<ColorValue> parseInteger(const QString &text)
 {
-    const std::optional<qlonglong> value = ReadIntegerText(aText);
+    const std::optional<qlonglong> value = ReadIntegerText(text);
     if (!value || *value < std::numeric_limits<qint32>::min() || *value > 0xFFFFFFFFLL)
         return std::nullopt;
     const auto bits = ColorValue(quint32(*value));
@@ -55,24 +55,24 @@ std::optional<ColorValue> parseInteger(const QString &aText)
 
 } // namespace
 
-QString ColorToText(ColorValue aColor)
+QString ColorToText(ColorValue color)
 {
     for (const NamedColor &named : NamedColors) {
-        if (named.value == aColor)
+        if (named.value == color)
             return QString::fromLatin1(named.name);
     }
-    return QLatin1Char('$') + QStringLiteral("%1").arg(aColor, 8, 16, QLatin1Char('0')).toUpper();
+    return QLatin1Char('$') + QStringLiteral("%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-std::optional<ColorValue> TextToColor(const QString &aText)
+std::optional<ColorValue> TextToColor(const QString &text)
 {
     for (const NamedColor &named : NamedColors) {
-        if (aText.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0)
             return named.value;
     }
     for (const auto &[name, value] : SystemColors) {
-        if (aText.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return value;
     }
-    return parseInteger(aText);
+    return parseInteger(text);
 }

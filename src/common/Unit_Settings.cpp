@@ -19,28 +19,28 @@ const QSize mainWindowSize(1000, 700);
 } // namespace
 
 WindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section, const QSize &screen,
-                                     const QSize &defaultSize)
+                                    const QSize &defaultSize)
 {
     WindowPlacement p;
-    p.Maximized = ini.readBool(section, QStringLiteral("Maximized"), false);
-    p.Left = ini.readInteger(section, QStringLiteral("Left"), screen.width() / 2 - defaultSize.width() / 2);
-    p.Top = ini.readInteger(section, QStringLiteral("Top"), screen.height() / 2 - defaultSize.height() / 2);
+    p.maximized = ini.readBool(section, QStringLiteral("Maximized"), false);
+    p.left = ini.readInteger(section, QStringLiteral("Left"), screen.width() / 2 - defaultSize.width() / 2);
+    p.top = ini.readInteger(section, QStringLiteral("Top"), screen.height() / 2 - defaultSize.height() / 2);
     p.Width = ini.readInteger(section, QStringLiteral("Width"), defaultSize.width());
     p.Height = ini.readInteger(section, QStringLiteral("Height"), defaultSize.height());
-    p.Left = std::max(p.Left, 0);
-    p.Top = std::max(p.Top, 0);
+    p.left = std::max(p.left, 0);
+    p.top = std::max(p.top, 0);
     return p;
 }
 
 void WriteWindowPlacement(IniFile &ini, const QString &section, const WindowPlacement &placement)
 {
-    if (placement.Maximized) {
+    if (placement.maximized) {
         ini.writeBool(section, QStringLiteral("Maximized"), true);
         return;
     }
     ini.writeBool(section, QStringLiteral("Maximized"), false);
-    ini.writeInteger(section, QStringLiteral("Left"), placement.Left);
-    ini.writeInteger(section, QStringLiteral("Top"), placement.Top);
+    ini.writeInteger(section, QStringLiteral("Left"), placement.left);
+    ini.writeInteger(section, QStringLiteral("Top"), placement.top);
     ini.writeInteger(section, QStringLiteral("Width"), placement.Width);
     ini.writeInteger(section, QStringLiteral("Height"), placement.Height);
 }

@@ -10,7 +10,7 @@ class IniFile;
 // Reads one placement section. Defaults centre a window of the default size on
 // the screen; a left or top edge above or left of the screen comes back to 0.
 WindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section, const QSize &screen,
-                                     const QSize &defaultSize);
+                                    const QSize &defaultSize);
 
 // A maximised window writes only Maximized=1, so the file keeps the last normal
 // place and size for the next un-maximise.

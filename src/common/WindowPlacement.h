@@ -2,9 +2,9 @@
 
 // Where a window stands, as the settings file keeps it.
 struct WindowPlacement {
-    bool Maximized = false;
-    int Left = 0;
-    int Top = 0;
+    bool maximized = false;
+    int left = 0;
+    int top = 0;
     int Width = 0;
     int Height = 0;
 };

@@ -1,8 +1,8 @@
 #include "contacts/PersonRecords.h"
 
 #include "contacts/PersonTexts.h"
-#include "data/TQuery.h"
 #include "data/RowReader.h"
+#include "data/TQuery.h"
 #include "data/TTransaction.h"
 
 namespace {
@@ -39,10 +39,10 @@ int positionOf(const QString &text)
 
 } // namespace
 
-std::optional<PersonRecord> LoadPersonRecord(const QString &aPersonID)
+std::optional<PersonRecord> LoadPersonRecord(const QString &personID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Personen WHERE Person_ID = :PersonID"));
-    query.Bind(QStringLiteral("PersonID"), aPersonID).Exec();
+    query.Bind(QStringLiteral("PersonID"), personID).Exec();
     if (!query.Next())
         return std::nullopt;
     const auto text = [&query](const char *column) { return query.AsText(QLatin1String(column)); };
@@ -66,45 +66,44 @@ std::optional<PersonRecord> LoadPersonRecord(const QString &aPersonID)
     return person;
 }
 
-SaveResult SavePersonRecord(const QString &aPersonID, const PersonRecord &aPerson)
+SaveResult SavePersonRecord(const QString &personID, const PersonRecord &person)
 {
-    if (aPersonID.isEmpty()) {
-        return InsertNewRecord(
-            QStringLiteral("PN"), sTable, sKeyColumn, [&aPerson](const QString &aID, int aPositionNr) {
-                TQuery query(QStringLiteral(
-                    "INSERT INTO Personen (Person_ID, PositionNr, Art, Firma, Anrede, Titel, Vorname, Nachname, "
-                    "Strasse, Plz, Ort, Zusatz, Land, Telefon1, Telefon2, Mail, Internet, Bemerkung) VALUES "
-                    "(:PersonID, :PositionNr, :Art, :Firma, :Anrede, :Titel, :Vorname, :Nachname, :Strasse, :Plz, "
-                    ":Ort, :Zusatz, :Land, :Telefon1, :Telefon2, :Mail, :Internet, :Bemerkung)"));
-                query.Bind(QStringLiteral("PersonID"), aID).Bind(QStringLiteral("PositionNr"), aPositionNr);
-                bindPerson(query, aPerson);
-                query.Exec();
-            });
+    if (personID.isEmpty()) {
+        return InsertNewRecord(QStringLiteral("PN"), sTable, sKeyColumn, [&person](const QString &id, int positionNr) {
+            TQuery query(QStringLiteral(
+                "INSERT INTO Personen (Person_ID, PositionNr, Art, Firma, Anrede, Titel, Vorname, Nachname, "
+                "Strasse, Plz, Ort, Zusatz, Land, Telefon1, Telefon2, Mail, Internet, Bemerkung) VALUES "
+                "(:PersonID, :PositionNr, :Art, :Firma, :Anrede, :Titel, :Vorname, :Nachname, :Strasse, :Plz, "
+                ":Ort, :Zusatz, :Land, :Telefon1, :Telefon2, :Mail, :Internet, :Bemerkung)"));
+            query.Bind(QStringLiteral("PersonID"), id).Bind(QStringLiteral("PositionNr"), positionNr);
+            bindPerson(query, person);
+            query.Exec();
+        });
     }
     TQuery query(
         QStringLiteral("UPDATE Personen SET Art = :Art, Firma = :Firma, Anrede = :Anrede, Titel = :Titel, "
                        "Vorname = :Vorname, Nachname = :Nachname, Strasse = :Strasse, Plz = :Plz, Ort = :Ort, "
                        "Zusatz = :Zusatz, Land = :Land, Telefon1 = :Telefon1, Telefon2 = :Telefon2, Mail = :Mail, "
                        "Internet = :Internet, Bemerkung = :Bemerkung WHERE Person_ID = :PersonID"));
-    query.Bind(QStringLiteral("PersonID"), aPersonID);
-    bindPerson(query, aPerson);
+    query.Bind(QStringLiteral("PersonID"), personID);
+    bindPerson(query, person);
     query.Exec();
-    return UpdateResult(aPersonID, query.rowsAffected());
+    return UpdateResult(personID, query.rowsAffected());
 }
 
-bool DeletePersonRecord(const QString &aPersonID)
+bool DeletePersonRecord(const QString &personID)
 {
-    if (aPersonID.isEmpty())
+    if (personID.isEmpty())
         return false;
     TTransaction transaction;
     TQuery(QStringLiteral("DELETE FROM Personen WHERE Person_ID = :PersonID"))
-        .Bind(QStringLiteral("PersonID"), aPersonID)
+        .Bind(QStringLiteral("PersonID"), personID)
         .Exec();
     TQuery(QStringLiteral("UPDATE Projekte SET Auftraggeber_ID = '' WHERE Auftraggeber_ID = :PersonID"))
-        .Bind(QStringLiteral("PersonID"), aPersonID)
+        .Bind(QStringLiteral("PersonID"), personID)
         .Exec();
     TQuery(QStringLiteral("UPDATE Projekte SET Auftragnehmer_ID = '' WHERE Auftragnehmer_ID = :PersonID"))
-        .Bind(QStringLiteral("PersonID"), aPersonID)
+        .Bind(QStringLiteral("PersonID"), personID)
         .Exec();
     transaction.Commit();
     return true;
@@ -128,7 +127,7 @@ QList<PersonRow> LoadPersonRows()
         row.Art = PersonArtText(reader.Text(art));
         row.Firma = reader.Text(firma);
         row.Name = PersonNameText(reader.Text(nachname), reader.Text(vorname));
-        row.Adresse = PersonAddressText(reader.Text(plz), reader.Text(ort), reader.Text(strasse));
+        row.adresse = PersonAddressText(reader.Text(plz), reader.Text(ort), reader.Text(strasse));
         rows.append(std::move(row));
     }
     return rows;

@@ -34,20 +34,20 @@ struct PersonRow {
     QString Art;
     QString Firma;
     QString Name;
-    QString Adresse;
+    QString adresse;
 };
 
 // Database errors are thrown as TDatabaseError by every function here.
 
 // The stored person, or nothing when there is no row of that key.
-std::optional<PersonRecord> LoadPersonRecord(const QString &aPersonID);
+std::optional<PersonRecord> LoadPersonRecord(const QString &personID);
 
-// Inserts a new person (empty aPersonID) or updates the existing one.
-SaveResult SavePersonRecord(const QString &aPersonID, const PersonRecord &aPerson);
+// Inserts a new person (empty personID) or updates the existing one.
+SaveResult SavePersonRecord(const QString &personID, const PersonRecord &person);
 
 // Removes the person and empties the projects' references to it (client and
 // contractor) in one transaction. False, touching nothing, for an empty key.
-bool DeletePersonRecord(const QString &aPersonID);
+bool DeletePersonRecord(const QString &personID);
 
 // Every person in the order of their positions.
 QList<PersonRow> LoadPersonRows();

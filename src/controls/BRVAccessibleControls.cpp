@@ -16,19 +16,19 @@ using BRVAccessible::SpokenText;
 namespace {
 
 // The press action first, while the control can be pressed at all.
-QStringList withPress(const QWidget *aWidget, QStringList aNames, const QString &aPress)
+QStringList withPress(const QWidget *widget, QStringList names, const QString &press)
 {
-    if (aWidget->isEnabled())
-        aNames.prepend(aPress);
-    return aNames;
+    if (widget->isEnabled())
+        names.prepend(press);
+    return names;
 }
 
 } // namespace
 
 // --- quad button ----------------------------------------------------------------
 
-AccessibleQuadButton::AccessibleQuadButton(TVistaQuadButton *aButton)
-    : QAccessibleWidget(aButton, QAccessible::Button)
+AccessibleQuadButton::AccessibleQuadButton(TVistaQuadButton *button)
+    : QAccessibleWidget(button, QAccessible::Button)
 { }
 
 TVistaQuadButton *AccessibleQuadButton::Button() const
@@ -63,18 +63,18 @@ QStringList AccessibleQuadButton::actionNames() const
     return withPress(widget(), QAccessibleWidget::actionNames(), pressAction());
 }
 
-void AccessibleQuadButton::doAction(const QString &aAction)
+void AccessibleQuadButton::doAction(const QString &action)
 {
-    if (aAction == pressAction())
+    if (action == pressAction())
         PressLater(Button(), [button = Button()] { button->Click(); });
     else
-        QAccessibleWidget::doAction(aAction);
+        QAccessibleWidget::doAction(action);
 }
 
 // --- quad check box ---------------------------------------------------------------
 
-AccessibleQuadCheckBox::AccessibleQuadCheckBox(TVistaQuadCheckBox *aBox)
-    : QAccessibleWidget(aBox, QAccessible::CheckBox)
+AccessibleQuadCheckBox::AccessibleQuadCheckBox(TVistaQuadCheckBox *box)
+    : QAccessibleWidget(box, QAccessible::CheckBox)
 { }
 
 TVistaQuadCheckBox *AccessibleQuadCheckBox::Box() const
@@ -110,18 +110,18 @@ QStringList AccessibleQuadCheckBox::actionNames() const
     return names;
 }
 
-void AccessibleQuadCheckBox::doAction(const QString &aAction)
+void AccessibleQuadCheckBox::doAction(const QString &action)
 {
-    if (aAction == pressAction() || aAction == toggleAction())
+    if (action == pressAction() || action == toggleAction())
         PressLater(Box(), [box = Box()] { box->Click(); });
     else
-        QAccessibleWidget::doAction(aAction);
+        QAccessibleWidget::doAction(action);
 }
 
 // --- link labels --------------------------------------------------------------------
 
-AccessibleLinkLabel::AccessibleLinkLabel(TBRVLinkLabel *aLabel)
-    : QAccessibleWidget(aLabel, QAccessible::Link)
+AccessibleLinkLabel::AccessibleLinkLabel(TBRVLinkLabel *label)
+    : QAccessibleWidget(label, QAccessible::Link)
 { }
 
 TBRVLinkLabel *AccessibleLinkLabel::Label() const
@@ -154,18 +154,18 @@ QStringList AccessibleLinkLabel::actionNames() const
     return withPress(widget(), QAccessibleWidget::actionNames(), pressAction());
 }
 
-void AccessibleLinkLabel::doAction(const QString &aAction)
+void AccessibleLinkLabel::doAction(const QString &action)
 {
-    if (aAction == pressAction() && widget()->isEnabled())
+    if (action == pressAction() && widget()->isEnabled())
         PressLater(Label(), [label = Label()] { label->Click(); });
     else
-        QAccessibleWidget::doAction(aAction);
+        QAccessibleWidget::doAction(action);
 }
 
 // --- gradient panel -----------------------------------------------------------------
 
-AccessibleGradPanel::AccessibleGradPanel(TVistaGradPanel *aPanel)
-    : QAccessibleWidget(aPanel, QAccessible::StaticText)
+AccessibleGradPanel::AccessibleGradPanel(TVistaGradPanel *panel)
+    : QAccessibleWidget(panel, QAccessible::StaticText)
 { }
 
 TVistaGradPanel *AccessibleGradPanel::Panel() const
@@ -193,18 +193,18 @@ QStringList AccessibleGradPanel::actionNames() const
     return names;
 }
 
-void AccessibleGradPanel::doAction(const QString &aAction)
+void AccessibleGradPanel::doAction(const QString &action)
 {
-    if (aAction == pressAction() && Panel()->hasClickHandler())
+    if (action == pressAction() && Panel()->hasClickHandler())
         PressLater(Panel(), [panel = Panel()] { panel->Click(); });
     else
-        QAccessibleWidget::doAction(aAction);
+        QAccessibleWidget::doAction(action);
 }
 
 // --- snap line ------------------------------------------------------------------------
 
-AccessibleSnapLine::AccessibleSnapLine(TBRVSnapLine *aLine)
-    : QAccessibleWidget(aLine, QAccessible::Button)
+AccessibleSnapLine::AccessibleSnapLine(TBRVSnapLine *line)
+    : QAccessibleWidget(line, QAccessible::Button)
 { }
 
 // The hint says what the next click does ("Thumbnails einblenden").
@@ -223,11 +223,11 @@ QStringList AccessibleSnapLine::actionNames() const
     return withPress(widget(), QAccessibleWidget::actionNames(), pressAction());
 }
 
-void AccessibleSnapLine::doAction(const QString &aAction)
+void AccessibleSnapLine::doAction(const QString &action)
 {
     auto *line = static_cast<TBRVSnapLine *>(widget());
-    if (aAction == pressAction() && line->isEnabled())
+    if (action == pressAction() && line->isEnabled())
         PressLater(line, [line] { line->DoClick(); });
     else
-        QAccessibleWidget::doAction(aAction);
+        QAccessibleWidget::doAction(action);
 }

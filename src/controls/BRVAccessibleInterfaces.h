@@ -24,19 +24,19 @@ class TVistaQuadCheckBox;
 class AccessibleTileMenu final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleTileMenu(TBRVTileMenu *aMenu);
+    explicit AccessibleTileMenu(TBRVTileMenu *menu);
     QString text(QAccessible::Text aText) const override;
 };
 
 class AccessibleTileMenuItem final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleTileMenuItem(TTileMenuItem *aItem);
+    explicit AccessibleTileMenuItem(TTileMenuItem *item);
     QAccessible::Role role() const override;
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     TTileMenuItem *Item() const;
@@ -45,22 +45,22 @@ private:
 class AccessibleTileMenuButton final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleTileMenuButton(TTileMenuButton *aButton);
+    explicit AccessibleTileMenuButton(TTileMenuButton *button);
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 };
 
 class AccessibleToolButton final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleToolButton(BRVToolButton *aButton);
+    explicit AccessibleToolButton(BRVToolButton *button);
     QAccessible::Role role() const override;
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     BRVToolButton *Button() const;
@@ -69,11 +69,11 @@ private:
 class AccessibleQuadButton final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleQuadButton(TVistaQuadButton *aButton);
+    explicit AccessibleQuadButton(TVistaQuadButton *button);
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     TVistaQuadButton *Button() const;
@@ -82,12 +82,12 @@ private:
 class AccessibleQuadCheckBox final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleQuadCheckBox(TVistaQuadCheckBox *aBox);
+    explicit AccessibleQuadCheckBox(TVistaQuadCheckBox *box);
     QAccessible::Role role() const override;
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     TVistaQuadCheckBox *Box() const;
@@ -96,11 +96,11 @@ private:
 class AccessibleLinkLabel final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleLinkLabel(TBRVLinkLabel *aLabel);
+    explicit AccessibleLinkLabel(TBRVLinkLabel *label);
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     TBRVLinkLabel *Label() const;
@@ -111,10 +111,10 @@ private:
 class AccessibleGradPanel final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleGradPanel(TVistaGradPanel *aPanel);
+    explicit AccessibleGradPanel(TVistaGradPanel *panel);
     QString text(QAccessible::Text aText) const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     TVistaGradPanel *Panel() const;
@@ -124,10 +124,10 @@ private:
 class AccessibleSnapLine final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleSnapLine(TBRVSnapLine *aLine);
+    explicit AccessibleSnapLine(TBRVSnapLine *line);
     QString text(QAccessible::Text aText) const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 };
 
 // The own popup menus: a menu whose children are its entries, one per action
@@ -137,11 +137,11 @@ public:
 class AccessiblePopupMenu final : public QAccessibleWidget
 {
 public:
-    explicit AccessiblePopupMenu(TBRVPopupMenu *aMenu);
+    explicit AccessiblePopupMenu(TBRVPopupMenu *menu);
     QAccessibleInterface *parent() const override;
     int childCount() const override;
-    QAccessibleInterface *child(int aIndex) const override;
-    int indexOfChild(const QAccessibleInterface *aChild) const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
     QString text(QAccessible::Text aText) const override;
@@ -155,7 +155,7 @@ private:
 class AccessiblePopupMenuItem final : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    AccessiblePopupMenuItem(TBRVPopupMenu *aMenu, QAction *aAction);
+    AccessiblePopupMenuItem(TBRVPopupMenu *menu, QAction *action);
 
     bool isValid() const override;
     QObject *object() const override;
@@ -173,8 +173,8 @@ public:
     void *interface_cast(QAccessible::InterfaceType aType) override;
 
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
-    QStringList keyBindingsForAction(const QString &aAction) const override;
+    void doAction(const QString &action) override;
+    QStringList keyBindingsForAction(const QString &action) const override;
 
 private:
     bool IsSeparator() const;
@@ -189,6 +189,6 @@ class AccessibleApplication final : public QAccessibleApplication
 {
 public:
     int childCount() const override;
-    QAccessibleInterface *child(int aIndex) const override;
+    QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *aChild) const override;
 };

@@ -18,8 +18,8 @@ const QString CloseMenuName = QStringLiteral("Menü schließen");
 
 // --- tile menu ----------------------------------------------------------------
 
-AccessibleTileMenu::AccessibleTileMenu(TBRVTileMenu *aMenu)
-    : QAccessibleWidget(aMenu, QAccessible::PopupMenu)
+AccessibleTileMenu::AccessibleTileMenu(TBRVTileMenu *menu)
+    : QAccessibleWidget(menu, QAccessible::PopupMenu)
 { }
 
 QString AccessibleTileMenu::text(QAccessible::Text aText) const
@@ -29,8 +29,8 @@ QString AccessibleTileMenu::text(QAccessible::Text aText) const
     return QAccessibleWidget::text(aText);
 }
 
-AccessibleTileMenuItem::AccessibleTileMenuItem(TTileMenuItem *aItem)
-    : QAccessibleWidget(aItem, QAccessible::MenuItem)
+AccessibleTileMenuItem::AccessibleTileMenuItem(TTileMenuItem *item)
+    : QAccessibleWidget(item, QAccessible::MenuItem)
 { }
 
 TTileMenuItem *AccessibleTileMenuItem::Item() const
@@ -67,19 +67,19 @@ QStringList AccessibleTileMenuItem::actionNames() const
     return names;
 }
 
-void AccessibleTileMenuItem::doAction(const QString &aAction)
+void AccessibleTileMenuItem::doAction(const QString &action)
 {
-    if (aAction != pressAction()) {
-        QAccessibleWidget::doAction(aAction);
+    if (action != pressAction()) {
+        QAccessibleWidget::doAction(action);
         return;
     }
     // Only an entry that could be clicked can be pressed: not a hidden menu's.
-    if (actionNames().contains(aAction))
+    if (actionNames().contains(action))
         PressLater(Item(), [item = Item()] { item->Click(); });
 }
 
-AccessibleTileMenuButton::AccessibleTileMenuButton(TTileMenuButton *aButton)
-    : QAccessibleWidget(aButton, QAccessible::Button)
+AccessibleTileMenuButton::AccessibleTileMenuButton(TTileMenuButton *button)
+    : QAccessibleWidget(button, QAccessible::Button)
 { }
 
 QString AccessibleTileMenuButton::text(QAccessible::Text aText) const
@@ -104,10 +104,10 @@ QStringList AccessibleTileMenuButton::actionNames() const
     return names;
 }
 
-void AccessibleTileMenuButton::doAction(const QString &aAction)
+void AccessibleTileMenuButton::doAction(const QString &action)
 {
-    if (aAction != pressAction()) {
-        QAccessibleWidget::doAction(aAction);
+    if (action != pressAction()) {
+        QAccessibleWidget::doAction(action);
         return;
     }
     auto *button = static_cast<TTileMenuButton *>(widget());
@@ -116,8 +116,8 @@ void AccessibleTileMenuButton::doAction(const QString &aAction)
 
 // --- tool bar -------------------------------------------------------------------
 
-AccessibleToolButton::AccessibleToolButton(BRVToolButton *aButton)
-    : QAccessibleWidget(aButton, QAccessible::Button)
+AccessibleToolButton::AccessibleToolButton(BRVToolButton *button)
+    : QAccessibleWidget(button, QAccessible::Button)
 { }
 
 BRVToolButton *AccessibleToolButton::Button() const
@@ -171,10 +171,10 @@ QStringList AccessibleToolButton::actionNames() const
     return names;
 }
 
-void AccessibleToolButton::doAction(const QString &aAction)
+void AccessibleToolButton::doAction(const QString &action)
 {
-    if (aAction != pressAction() && aAction != toggleAction()) {
-        QAccessibleWidget::doAction(aAction);
+    if (action != pressAction() && action != toggleAction()) {
+        QAccessibleWidget::doAction(action);
         return;
     }
     if (Button()->IsSeparator() || !Button()->isEnabled())

@@ -26,8 +26,8 @@ QList<TBRVPopupMenu *> openPopupMenus()
 
 // --- popup menu ---------------------------------------------------------------
 
-AccessiblePopupMenu::AccessiblePopupMenu(TBRVPopupMenu *aMenu)
-    : QAccessibleWidget(aMenu, QAccessible::PopupMenu)
+AccessiblePopupMenu::AccessiblePopupMenu(TBRVPopupMenu *menu)
+    : QAccessibleWidget(menu, QAccessible::PopupMenu)
 { }
 
 TBRVPopupMenu *AccessiblePopupMenu::Menu() const
@@ -45,9 +45,9 @@ int AccessiblePopupMenu::childCount() const
     return int(Menu()->actions().size());
 }
 
-QAccessibleInterface *AccessiblePopupMenu::child(int aIndex) const
+QAccessibleInterface *AccessiblePopupMenu::child(int index) const
 {
-    QAction *action = Menu()->actions().value(aIndex);
+    QAction *action = Menu()->actions().value(index);
     if (!action)
         return nullptr;
     // One interface per entry for as long as its action lives.
@@ -86,9 +86,9 @@ QString AccessiblePopupMenu::text(QAccessible::Text aText) const
 
 // --- popup menu entry -----------------------------------------------------------
 
-AccessiblePopupMenuItem::AccessiblePopupMenuItem(TBRVPopupMenu *aMenu, QAction *aAction)
-    : FMenu(aMenu)
-    , FAction(aAction)
+AccessiblePopupMenuItem::AccessiblePopupMenuItem(TBRVPopupMenu *menu, QAction *action)
+    : FMenu(menu)
+    , FAction(action)
 { }
 
 bool AccessiblePopupMenuItem::isValid() const
@@ -189,10 +189,10 @@ void AccessiblePopupMenuItem::doAction(const QString &aAction)
     });
 }
 
-QStringList AccessiblePopupMenuItem::keyBindingsForAction(const QString &aAction) const
+QStringList AccessiblePopupMenuItem::keyBindingsForAction(const QString &action) const
 {
     const QString accelerator = text(QAccessible::Accelerator);
-    if (aAction != pressAction() || accelerator.isEmpty())
+    if (action != pressAction() || accelerator.isEmpty())
         return {};
     return {accelerator};
 }
@@ -204,12 +204,12 @@ int AccessibleApplication::childCount() const
     return QAccessibleApplication::childCount() + int(openPopupMenus().size());
 }
 
-QAccessibleInterface *AccessibleApplication::child(int aIndex) const
+QAccessibleInterface *AccessibleApplication::child(int index) const
 {
     const int windows = QAccessibleApplication::childCount();
-    if (aIndex < windows)
-        return QAccessibleApplication::child(aIndex);
-    TBRVPopupMenu *menu = openPopupMenus().value(aIndex - windows);
+    if (index < windows)
+        return QAccessibleApplication::child(index);
+    TBRVPopupMenu *menu = openPopupMenus().value(index - windows);
     return menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
 }
 

@@ -15,7 +15,7 @@ public:
     ~TBRVBlendPanel() override;
 
     int BlendTime() const { return FBlendTime; }
-    void setBlendTime(int aMilliseconds);
+    void setBlendTime(int milliseconds);
 
     // Each fires its event first and returns when the fade is over; neither
     // checks whether the panel is already shown or hidden.
@@ -25,10 +25,10 @@ public:
     // Follows the parent's client size while this is on (the default); turn it
     // off when a layout places the panel.
     bool followParentSize() const;
-    void setFollowParentSize(bool aValue);
+    void setFollowParentSize(bool value);
 
     QColor Color() const;
-    void setColor(const QColor &aColor);
+    void setColor(const QColor &color);
 
 Q_SIGNALS:
     void OnBlendIn();
@@ -42,7 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void Fade(bool aIn);
+    void Fade(bool in);
 
     int FBlendTime = 100;
     ParentFollower *FFollower = nullptr;

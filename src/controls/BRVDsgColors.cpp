@@ -35,25 +35,25 @@ constexpr ColorValue ListBoxTable[10][5] = {
 
 } // namespace
 
-DsgColorSet::DsgColorSet(QObject *parent, int aFirst, const ColorValue (*aTable)[5], int aRows)
+DsgColorSet::DsgColorSet(QObject *parent, int first, const ColorValue (*table)[5], int rows)
     : QObject(parent)
-    , FFirst(aFirst)
-    , FTable(aTable)
-    , FColors(size_t(aRows), 0)
+    , FFirst(first)
+    , FTable(table)
+    , FColors(size_t(rows), 0)
 { }
 
-void DsgColorSet::setAt(int aIndex, ColorValue aValue)
+void DsgColorSet::setAt(int index, ColorValue value)
 {
-    FColors[size_t(FFirst + aIndex)] = aValue;
+    FColors[size_t(FFirst + index)] = value;
     Q_EMIT OnChangeColors(this);
 }
 
-void DsgColorSet::setStyle(TDSGStyle aStyle)
+void DsgColorSet::setStyle(TDSGStyle style)
 {
-    FStyle = aStyle;
-    if (aStyle >= dsStandard && aStyle <= dsModern)
+    FStyle = style;
+    if (style >= dsStandard && style <= dsModern)
         for (size_t row = 0; row < FColors.size(); ++row)
-            FColors[row] = FTable[row][aStyle];
+            FColors[row] = FTable[row][style];
     Q_EMIT OnChangeColors(this);
 }
 
@@ -65,20 +65,20 @@ TListViewColors::TListViewColors(QObject *parent)
     : DsgColorSet(parent, 4, ListViewTable, 14)
 { }
 
-void PaintDsgRowBackground(QPainter &aPainter, const QRect &aRect, const DsgColorSet &aColors, int aRow,
-                           bool aSelected, bool aFocused, bool aDrawMods)
+void PaintDsgRowBackground(QPainter &painter, const QRect &rect, const DsgColorSet &colors, int row, bool selected,
+                           bool focused, bool drawMods)
 {
-    ColorValue top = aColors.BarColor1();
-    ColorValue bottom = aColors.BarColor2();
-    if (aSelected && aFocused) {
-        top = aColors.BarFocused1();
-        bottom = aColors.BarFocused2();
-    } else if (aSelected) {
-        top = aColors.BarSelected1();
-        bottom = aColors.BarSelected2();
-    } else if (aDrawMods && aRow % 2 == 1) {
-        top = aColors.ModsColor1();
-        bottom = aColors.ModsColor2();
+    ColorValue top = colors.BarColor1();
+    ColorValue bottom = colors.BarColor2();
+    if (selected && focused) {
+        top = colors.BarFocused1();
+        bottom = colors.BarFocused2();
+    } else if (selected) {
+        top = colors.BarSelected1();
+        bottom = colors.BarSelected2();
+    } else if (drawMods && row % 2 == 1) {
+        top = colors.ModsColor1();
+        bottom = colors.ModsColor2();
     }
-    BRVGraphics::fillVertical(aPainter, aRect, BRVGraphics::toQColor(top), BRVGraphics::toQColor(bottom));
+    BRVGraphics::fillVertical(painter, rect, BRVGraphics::toQColor(top), BRVGraphics::toQColor(bottom));
 }

@@ -29,29 +29,29 @@ public:
     ColorValue LineFocused() const { return at(7); }
     ColorValue ModsColor1() const { return at(8); }
     ColorValue ModsColor2() const { return at(9); }
-    void setBarColor1(ColorValue aValue) { setAt(0, aValue); }
-    void setBarColor2(ColorValue aValue) { setAt(1, aValue); }
-    void setBarSelected1(ColorValue aValue) { setAt(2, aValue); }
-    void setBarSelected2(ColorValue aValue) { setAt(3, aValue); }
-    void setBarFocused1(ColorValue aValue) { setAt(4, aValue); }
-    void setBarFocused2(ColorValue aValue) { setAt(5, aValue); }
-    void setLineColor(ColorValue aValue) { setAt(6, aValue); }
-    void setLineFocused(ColorValue aValue) { setAt(7, aValue); }
-    void setModsColor1(ColorValue aValue) { setAt(8, aValue); }
-    void setModsColor2(ColorValue aValue) { setAt(9, aValue); }
+    void setBarColor1(ColorValue value) { setAt(0, value); }
+    void setBarColor2(ColorValue value) { setAt(1, value); }
+    void setBarSelected1(ColorValue value) { setAt(2, value); }
+    void setBarSelected2(ColorValue value) { setAt(3, value); }
+    void setBarFocused1(ColorValue value) { setAt(4, value); }
+    void setBarFocused2(ColorValue value) { setAt(5, value); }
+    void setLineColor(ColorValue value) { setAt(6, value); }
+    void setLineFocused(ColorValue value) { setAt(7, value); }
+    void setModsColor1(ColorValue value) { setAt(8, value); }
+    void setModsColor2(ColorValue value) { setAt(9, value); }
 
     TDSGStyle Style() const { return FStyle; }
     // Writes the style's colours (none for an unknown value) and notifies once.
-    void setStyle(TDSGStyle aStyle);
+    void setStyle(TDSGStyle style);
 
 Q_SIGNALS:
     void OnChangeColors(QObject *Sender);
 
 protected:
-    // aTable: one row of five style values per colour, starting at aFirst.
-    DsgColorSet(QObject *parent, int aFirst, const ColorValue (*aTable)[5], int aRows);
-    ColorValue at(int aIndex) const { return FColors[size_t(FFirst + aIndex)]; }
-    void setAt(int aIndex, ColorValue aValue);
+    // table: one row of five style values per colour, starting at first.
+    DsgColorSet(QObject *parent, int first, const ColorValue (*table)[5], int rows);
+    ColorValue at(int index) const { return FColors[size_t(FFirst + index)]; }
+    void setAt(int index, ColorValue value);
 
 private:
     int FFirst;
@@ -61,9 +61,9 @@ private:
 };
 
 // The background of one row of a designer list: focused or unfocused
-// selection, every second row when aDrawMods, else the plain bar.
-void PaintDsgRowBackground(QPainter &aPainter, const QRect &aRect, const DsgColorSet &aColors, int aRow,
-                           bool aSelected, bool aFocused, bool aDrawMods);
+// selection, every second row when drawMods, else the plain bar.
+void PaintDsgRowBackground(QPainter &painter, const QRect &rect, const DsgColorSet &colors, int row, bool selected,
+                           bool focused, bool drawMods);
 
 // Colours of TBRVDsgListBox.
 class TListColors final : public DsgColorSet
@@ -83,11 +83,11 @@ public:
     ColorValue HeaderColor2() const { return FHeader(1); }
     ColorValue HeaderColor3() const { return FHeader(2); }
     ColorValue HeaderColor4() const { return FHeader(3); }
-    void setHeaderColor1(ColorValue aValue) { setAt(-4, aValue); }
-    void setHeaderColor2(ColorValue aValue) { setAt(-3, aValue); }
-    void setHeaderColor3(ColorValue aValue) { setAt(-2, aValue); }
-    void setHeaderColor4(ColorValue aValue) { setAt(-1, aValue); }
+    void setHeaderColor1(ColorValue value) { setAt(-4, value); }
+    void setHeaderColor2(ColorValue value) { setAt(-3, value); }
+    void setHeaderColor3(ColorValue value) { setAt(-2, value); }
+    void setHeaderColor4(ColorValue value) { setAt(-1, value); }
 
 private:
-    ColorValue FHeader(int aIndex) const { return at(aIndex - 4); }
+    ColorValue FHeader(int index) const { return at(index - 4); }
 };

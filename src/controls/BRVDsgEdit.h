@@ -12,15 +12,15 @@ public:
     explicit TBRVDsgEdit(QWidget *parent = nullptr);
 
     TDsgAlign Alignment() const { return FAlignment; }
-    void setAlignment(TDsgAlign aValue);
+    void setAlignment(TDsgAlign value);
     ColorValue BorderColor() const { return FBorderColor; }
-    void setBorderColor(ColorValue aValue);
+    void setBorderColor(ColorValue value);
     ColorValue FocusColor() const { return FFocusColor; }
-    void setFocusColor(ColorValue aValue);
+    void setFocusColor(ColorValue value);
     bool ShowFocusColor = true;
 
     QColor BackgroundColor() const;
-    void setBackgroundColor(const QColor &aColor);
+    void setBackgroundColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

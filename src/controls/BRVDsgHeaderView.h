@@ -10,7 +10,7 @@ class BRVDsgHeaderView final : public QHeaderView
 {
     Q_OBJECT
 public:
-    explicit BRVDsgHeaderView(TBRVDsgListView *aList);
+    explicit BRVDsgHeaderView(TBRVDsgListView *list);
 
     QSize sizeHint() const override;
 
@@ -18,7 +18,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintColumn(QPainter &aPainter, int aVisual, int aLast) const;
+    void paintColumn(QPainter &painter, int visual, int last) const;
 
     TBRVDsgListView *FList;
 };

@@ -14,20 +14,20 @@ public:
     explicit TBRVDsgListBox(QWidget *parent = nullptr);
 
     ColorValue BorderColor() const { return FBorderColor; }
-    void setBorderColor(ColorValue aValue);
+    void setBorderColor(ColorValue value);
     bool SelBold = true;
     bool DrawMods = true;
     bool ShowLines = true;
     TDsgAlign Alignment() const { return FAlignment; }
-    void setAlignment(TDsgAlign aValue);
+    void setAlignment(TDsgAlign value);
     TListColors *ListColors() const { return FListColors; }
     TDSGStyle ListStyle() const { return FListStyle; }
-    void setListStyle(TDSGStyle aValue);
-    void setFontColor(const QColor &aColor);
+    void setListStyle(TDSGStyle value);
+    void setFontColor(const QColor &color);
 
     // The row's gradient as this list draws it, for windows that draw their own text.
-    void paintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const;
-    void paintRow(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected, const QString &aText) const;
+    void paintRowBackground(QPainter &painter, const QRect &rect, int row, bool selected) const;
+    void paintRow(QPainter &painter, const QRect &rect, int row, bool selected, const QString &text) const;
 
     static constexpr int RowHeight = 20;
 

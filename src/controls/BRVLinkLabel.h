@@ -10,7 +10,7 @@ class TBRVLinkLabel : public QLabel
 public:
     explicit TBRVLinkLabel(QWidget *parent = nullptr);
 
-    void setFontColor(const QColor &aColor);
+    void setFontColor(const QColor &color);
     bool Over() const { return FOver; }
 
     // What a click does: OnClick, then the label's own opening of its target.

@@ -61,9 +61,9 @@ public:
 
     TMenuDesign MenuDesign() const { return FMenuDesign; }
     // Applies the scheme and notifies, also when the value is unchanged.
-    void setMenuDesign(TMenuDesign aValue);
+    void setMenuDesign(TMenuDesign value);
     const TMenuColors &MenuColors() const { return FMenuColors; }
-    void setMenuColors(const TMenuColors &aColors);
+    void setMenuColors(const TMenuColors &colors);
 
     void SetBlueColors() { setSchemeColors(mdBLUE); }
     void SetSilverColors() { setSchemeColors(mdSILVER); }
@@ -78,13 +78,13 @@ public:
     void DeleteChangeEvent(TEventChange *AEventChange);
     int subscriberCount() const { return int(FSubscribers.size()); }
 
-    static TMenuColors schemeColors(TMenuDesign aDesign);
+    static TMenuColors schemeColors(TMenuDesign design);
 
 Q_SIGNALS:
     void OnChange(TBRVMenuDesigner *Sender);
 
 private:
-    void setSchemeColors(TMenuDesign aDesign);
+    void setSchemeColors(TMenuDesign design);
     void NotifyChange();
 
     TMenuDesign FMenuDesign = mdBLUE;

@@ -1,7 +1,7 @@
 #include "controls/BRVMenuDesignerLink.h"
 
-MenuDesignerLink::MenuDesignerLink(CopyColors aCopy)
-    : FCopy(std::move(aCopy))
+MenuDesignerLink::MenuDesignerLink(CopyColors copy)
+    : FCopy(std::move(copy))
 { }
 
 MenuDesignerLink::~MenuDesignerLink()
@@ -9,18 +9,18 @@ MenuDesignerLink::~MenuDesignerLink()
     Unlink();
 }
 
-void MenuDesignerLink::setDesigner(TBRVMenuDesigner *aDesigner)
+void MenuDesignerLink::setDesigner(TBRVMenuDesigner *designer)
 {
-    if (aDesigner == FDesigner && aDesigner)
+    if (designer == FDesigner && designer)
         return;
     Unlink();
-    if (!aDesigner)
+    if (!designer)
         return;
-    FDesigner = aDesigner;
+    FDesigner = designer;
     FToken = new TEventChange;
-    FToken->OnChange = [this](QObject *aSender) { DesignerChanged(aSender); };
-    aDesigner->AddChangeEvent(FToken);
-    FCopy(aDesigner->MenuColors());
+    FToken->OnChange = [this](QObject *sender) { DesignerChanged(sender); };
+    designer->AddChangeEvent(FToken);
+    FCopy(designer->MenuColors());
 }
 
 void MenuDesignerLink::Unlink()

@@ -13,7 +13,7 @@ class MenuDesignerLink final
 public:
     using CopyColors = std::function<void(const TMenuColors &aColors)>;
 
-    explicit MenuDesignerLink(CopyColors aCopy);
+    explicit MenuDesignerLink(CopyColors copy);
     // Unlinks only from a designer that is still alive, so that neither side
     // is left holding a callback into a destroyed object.
     ~MenuDesignerLink();
@@ -21,9 +21,9 @@ public:
     MenuDesignerLink &operator=(const MenuDesignerLink &) = delete;
 
     TBRVMenuDesigner *Designer() const { return FDesigner; }
-    // Links to aDesigner (after leaving the previous one) and copies its colours
+    // Links to designer (after leaving the previous one) and copies its colours
     // at once; nullptr unlinks.
-    void setDesigner(TBRVMenuDesigner *aDesigner);
+    void setDesigner(TBRVMenuDesigner *designer);
 
 private:
     void Unlink();

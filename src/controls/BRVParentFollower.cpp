@@ -3,18 +3,18 @@
 #include <QEvent>
 #include <QWidget>
 
-ParentFollower::ParentFollower(QWidget *aChild, FitRule aFit)
-    : QObject(aChild)
-    , FChild(aChild)
-    , FFit(std::move(aFit))
+ParentFollower::ParentFollower(QWidget *child, FitRule fit)
+    : QObject(child)
+    , FChild(child)
+    , FFit(std::move(fit))
 {
     FChild->installEventFilter(this);
     rewatch();
 }
 
-void ParentFollower::setFollowing(bool aValue)
+void ParentFollower::setFollowing(bool value)
 {
-    FFollowing = aValue;
+    FFollowing = value;
     rewatch();
 }
 

@@ -17,11 +17,11 @@ class ParentFollower final : public QObject
 public:
     using FitRule = std::function<void(const QRect &aParentArea)>;
 
-    // Owned by aChild; starts following.
-    ParentFollower(QWidget *aChild, FitRule aFit);
+    // Owned by child; starts following.
+    ParentFollower(QWidget *child, FitRule fit);
 
     bool Following() const { return FFollowing; }
-    void setFollowing(bool aValue);
+    void setFollowing(bool value);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

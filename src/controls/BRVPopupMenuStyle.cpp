@@ -13,7 +13,7 @@ BRVPopupMenuStyle::BRVPopupMenuStyle()
 { }
 
 void BRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                                     const QWidget *widget) const
+                                    const QWidget *widget) const
 {
     const auto *menu = qobject_cast<const TBRVPopupMenu *>(widget);
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
@@ -39,7 +39,7 @@ void BRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption *
 }
 
 void BRVPopupMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                                       const QWidget *widget) const
+                                      const QWidget *widget) const
 {
     const auto *menu = qobject_cast<const TBRVPopupMenu *>(widget);
     if (menu && (element == PE_PanelMenu || element == PE_FrameMenu)) {
@@ -58,7 +58,7 @@ void BRVPopupMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
 }
 
 QSize BRVPopupMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
-                                           const QWidget *widget) const
+                                          const QWidget *widget) const
 {
     const auto *menu = qobject_cast<const TBRVPopupMenu *>(widget);
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);

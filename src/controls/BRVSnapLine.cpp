@@ -22,43 +22,43 @@ TBRVSnapLine::TBRVSnapLine(QWidget *parent)
     ResizeBar();
 }
 
-void TBRVSnapLine::setCaption(const QString &aValue)
+void TBRVSnapLine::setCaption(const QString &value)
 {
-    FCaption = aValue;
+    FCaption = value;
     update();
 }
 
-void TBRVSnapLine::setShowCaption(bool aValue)
+void TBRVSnapLine::setShowCaption(bool value)
 {
-    FShowCaption = aValue;
+    FShowCaption = value;
     ResizeBar();
 }
 
-void TBRVSnapLine::setAlignSnap(SnapAlign aValue)
+void TBRVSnapLine::setAlignSnap(SnapAlign value)
 {
-    const bool edge = aValue == alTop || aValue == alBottom || aValue == alLeft || aValue == alRight;
-    FAlignSnap = edge ? aValue : alLeft;
+    const bool edge = value == alTop || value == alBottom || value == alLeft || value == alRight;
+    FAlignSnap = edge ? value : alLeft;
     ResizeBar();
 }
 
-void TBRVSnapLine::setSnapSize(int aValue)
+void TBRVSnapLine::setSnapSize(int value)
 {
-    if (FSnapSize == aValue)
+    if (FSnapSize == value)
         return;
-    FSnapSize = std::max(6, aValue);
+    FSnapSize = std::max(6, value);
     ResizeBar();
 }
 
-void TBRVSnapLine::setLine(int aIndex, bool aValue)
+void TBRVSnapLine::setLine(int index, bool value)
 {
-    FLines[aIndex] = aValue;
+    FLines[index] = value;
     update();
 }
 
-void TBRVSnapLine::setSnapStyle(TSnapLineStyle aValue)
+void TBRVSnapLine::setSnapStyle(TSnapLineStyle value)
 {
-    FSnapStyle = aValue;
-    FSnapColors->setStyle(aValue);
+    FSnapStyle = value;
+    FSnapColors->setStyle(value);
     update();
 }
 
@@ -103,12 +103,12 @@ int TBRVSnapLine::containerSize() const
 }
 
 // A fixed size, so that a layout holding the container keeps it folded.
-void TBRVSnapLine::setContainerSize(int aSize)
+void TBRVSnapLine::setContainerSize(int size)
 {
     if (Horizontal())
-        parentWidget()->setFixedHeight(aSize);
+        parentWidget()->setFixedHeight(size);
     else
-        parentWidget()->setFixedWidth(aSize);
+        parentWidget()->setFixedWidth(size);
     dock();
 }
 
@@ -178,11 +178,11 @@ void TBRVSnapLine::paintEvent(QPaintEvent *)
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
 }
 
-void TBRVSnapLine::paintTriangle(QPainter &aPainter, const QRect &aBand)
+void TBRVSnapLine::paintTriangle(QPainter &painter, const QRect &band)
 {
     const bool hot = FMouseInside && HoverEffect;
-    const int cx = Horizontal() ? width() / 2 : aBand.left() + FSnapSize / 2;
-    const int cy = Horizontal() ? aBand.top() + FSnapSize / 2 : height() / 2;
+    const int cx = Horizontal() ? width() / 2 : band.left() + FSnapSize / 2;
+    const int cy = Horizontal() ? band.top() + FSnapSize / 2 : height() / 2;
     // Expanded, the triangle points the way the container folds; collapsed, back.
     SnapAlign pointing = alNone;
     switch (FAlignSnap) {
@@ -214,47 +214,47 @@ void TBRVSnapLine::paintTriangle(QPainter &aPainter, const QRect &aBand)
         triangle << QPoint(cx - 2, cy - 4) << QPoint(cx + 2, cy) << QPoint(cx - 2, cy + 4);
         break;
     }
-    aPainter.setPen(Qt::NoPen);
-    aPainter.setBrush(toQColor(hot ? FSnapColors->ArrowHoverColor() : FSnapColors->ArrowColor()));
-    aPainter.drawPolygon(triangle);
-    aPainter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(hot ? FSnapColors->ArrowHoverColor() : FSnapColors->ArrowColor()));
+    painter.drawPolygon(triangle);
+    painter.setBrush(Qt::NoBrush);
 }
 
-void TBRVSnapLine::paintCaption(QPainter &aPainter, const QRect &aBand)
+void TBRVSnapLine::paintCaption(QPainter &painter, const QRect &band)
 {
     QRect area = rect();
     switch (FAlignSnap) {
     case alTop:
-        area.setTop(aBand.bottom() + 1);
+        area.setTop(band.bottom() + 1);
         break;
     case alBottom:
-        area.setBottom(aBand.top() - 1);
+        area.setBottom(band.top() - 1);
         break;
     case alRight:
-        area.setRight(aBand.left() - 1);
+        area.setRight(band.left() - 1);
         break;
     default:
-        area.setLeft(aBand.right() + 1);
+        area.setLeft(band.right() + 1);
         break;
     }
-    aPainter.fillRect(area, toQColor(FSnapColors->CaptionBackColor()));
-    aPainter.setFont(font());
-    aPainter.setPen(toQColor(FSnapColors->FontColor()));
+    painter.fillRect(area, toQColor(FSnapColors->CaptionBackColor()));
+    painter.setFont(font());
+    painter.setPen(toQColor(FSnapColors->FontColor()));
     const QFontMetrics metrics(font());
     const int textWidth = metrics.horizontalAdvance(FCaption);
-    aPainter.save();
+    painter.save();
     if (Horizontal()) {
-        aPainter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, FCaption);
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, FCaption);
     } else if (FAlignSnap == alLeft) {
-        aPainter.translate(area.right() - 2, height() / 2 - textWidth / 2);
-        aPainter.rotate(90);
-        aPainter.drawText(0, metrics.ascent(), FCaption);
+        painter.translate(area.right() - 2, height() / 2 - textWidth / 2);
+        painter.rotate(90);
+        painter.drawText(0, metrics.ascent(), FCaption);
     } else {
-        aPainter.translate(area.left() + 2, height() / 2 + textWidth / 2);
-        aPainter.rotate(-90);
-        aPainter.drawText(0, metrics.ascent(), FCaption);
+        painter.translate(area.left() + 2, height() / 2 + textWidth / 2);
+        painter.rotate(-90);
+        painter.drawText(0, metrics.ascent(), FCaption);
     }
-    aPainter.restore();
+    painter.restore();
 }
 
 void TBRVSnapLine::enterEvent(QEnterEvent *)

@@ -17,17 +17,17 @@ TSnapLineColors::TSnapLineColors(QObject *parent)
     : QObject(parent)
 { }
 
-void TSnapLineColors::setStyle(TSnapLineStyle aStyle)
+void TSnapLineColors::setStyle(TSnapLineStyle style)
 {
-    FStyle = aStyle;
-    if (aStyle >= slStandard && aStyle <= slModern)
+    FStyle = style;
+    if (style >= slStandard && style <= slModern)
         for (int i = 0; i < 9; ++i)
-            FColors[i] = StyleTable[aStyle][i];
+            FColors[i] = StyleTable[style][i];
     Q_EMIT OnChangeColors(this);
 }
 
-void TSnapLineColors::setColor(int aIndex, ColorValue aValue)
+void TSnapLineColors::setColor(int index, ColorValue value)
 {
-    FColors[aIndex] = aValue;
+    FColors[index] = value;
     Q_EMIT OnChangeColors(this);
 }

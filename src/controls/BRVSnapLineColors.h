@@ -22,24 +22,24 @@ public:
     ColorValue CaptionBackColor() const { return FColors[6]; }
     ColorValue LineColor() const { return FColors[7]; }
     ColorValue FontColor() const { return FColors[8]; }
-    void setStartColor(ColorValue aValue) { setColor(0, aValue); }
-    void setEndColor(ColorValue aValue) { setColor(1, aValue); }
-    void setHoverStartColor(ColorValue aValue) { setColor(2, aValue); }
-    void setHoverEndColor(ColorValue aValue) { setColor(3, aValue); }
-    void setArrowColor(ColorValue aValue) { setColor(4, aValue); }
-    void setArrowHoverColor(ColorValue aValue) { setColor(5, aValue); }
-    void setCaptionBackColor(ColorValue aValue) { setColor(6, aValue); }
-    void setLineColor(ColorValue aValue) { setColor(7, aValue); }
-    void setFontColor(ColorValue aValue) { setColor(8, aValue); }
+    void setStartColor(ColorValue value) { setColor(0, value); }
+    void setEndColor(ColorValue value) { setColor(1, value); }
+    void setHoverStartColor(ColorValue value) { setColor(2, value); }
+    void setHoverEndColor(ColorValue value) { setColor(3, value); }
+    void setArrowColor(ColorValue value) { setColor(4, value); }
+    void setArrowHoverColor(ColorValue value) { setColor(5, value); }
+    void setCaptionBackColor(ColorValue value) { setColor(6, value); }
+    void setLineColor(ColorValue value) { setColor(7, value); }
+    void setFontColor(ColorValue value) { setColor(8, value); }
 
     TSnapLineStyle Style() const { return FStyle; }
-    void setStyle(TSnapLineStyle aStyle);
+    void setStyle(TSnapLineStyle style);
 
 Q_SIGNALS:
     void OnChangeColors(TSnapLineColors *Sender);
 
 private:
-    void setColor(int aIndex, ColorValue aValue);
+    void setColor(int index, ColorValue value);
 
     ColorValue FColors[9] = {};
     TSnapLineStyle FStyle = slStandard;

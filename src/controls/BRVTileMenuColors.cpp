@@ -18,16 +18,16 @@ TTileMenuColors::TTileMenuColors(QObject *parent)
     : QObject(parent)
 { }
 
-void TTileMenuColors::setStyle(TTileMenuStyle aStyle)
+void TTileMenuColors::setStyle(TTileMenuStyle style)
 {
-    FStyle = aStyle;
-    if (aStyle >= tmsBlue && aStyle <= tmsLight)
-        std::copy(std::begin(Palettes[aStyle]), std::end(Palettes[aStyle]), std::begin(FColors));
+    FStyle = style;
+    if (style >= tmsBlue && style <= tmsLight)
+        std::copy(std::begin(Palettes[style]), std::end(Palettes[style]), std::begin(FColors));
     Q_EMIT OnChangeColors(this);
 }
 
-void TTileMenuColors::setColor(int aIndex, ColorValue aValue)
+void TTileMenuColors::setColor(int index, ColorValue value)
 {
-    FColors[aIndex] = aValue;
+    FColors[index] = value;
     Q_EMIT OnChangeColors(this);
 }

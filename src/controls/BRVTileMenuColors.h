@@ -24,25 +24,25 @@ public:
     ColorValue TileFontColor() const { return FColors[7]; }
     ColorValue TileSelectColor() const { return FColors[8]; }
 
-    void setBackColor(ColorValue aValue) { setColor(0, aValue); }
-    void setFontColor(ColorValue aValue) { setColor(1, aValue); }
-    void setMenuColor(ColorValue aValue) { setColor(2, aValue); }
-    void setMenuLineColor(ColorValue aValue) { setColor(3, aValue); }
-    void setMenuFontColor(ColorValue aValue) { setColor(4, aValue); }
-    void setMenuSelectColor(ColorValue aValue) { setColor(5, aValue); }
-    void setTileBackColor(ColorValue aValue) { setColor(6, aValue); }
-    void setTileFontColor(ColorValue aValue) { setColor(7, aValue); }
-    void setTileSelectColor(ColorValue aValue) { setColor(8, aValue); }
+    void setBackColor(ColorValue value) { setColor(0, value); }
+    void setFontColor(ColorValue value) { setColor(1, value); }
+    void setMenuColor(ColorValue value) { setColor(2, value); }
+    void setMenuLineColor(ColorValue value) { setColor(3, value); }
+    void setMenuFontColor(ColorValue value) { setColor(4, value); }
+    void setMenuSelectColor(ColorValue value) { setColor(5, value); }
+    void setTileBackColor(ColorValue value) { setColor(6, value); }
+    void setTileFontColor(ColorValue value) { setColor(7, value); }
+    void setTileSelectColor(ColorValue value) { setColor(8, value); }
 
     TTileMenuStyle Style() const { return FStyle; }
     // Writes the style's palette and notifies once.
-    void setStyle(TTileMenuStyle aStyle);
+    void setStyle(TTileMenuStyle style);
 
 Q_SIGNALS:
     void OnChangeColors(TTileMenuColors *Sender);
 
 private:
-    void setColor(int aIndex, ColorValue aValue);
+    void setColor(int index, ColorValue value);
 
     ColorValue FColors[9] = {};
     TTileMenuStyle FStyle = tmsBlue;

@@ -18,14 +18,14 @@ public:
     void EndUpdate();
 
     QString Caption() const { return FCaption; }
-    void setCaption(const QString &aValue);
+    void setCaption(const QString &value);
     const QImage &Symbol() const { return FSymbol; }
-    void setSymbol(const QImage &aValue);
+    void setSymbol(const QImage &value);
     TTileItemStyle ItemStyle() const { return FItemStyle; }
-    void setItemStyle(TTileItemStyle aValue);
+    void setItemStyle(TTileItemStyle value);
 
     // Height of the line for its style.
-    static int heightFor(TTileItemStyle aStyle) { return aStyle == tisSeparator ? 20 : 40; }
+    static int heightFor(TTileItemStyle style) { return style == tisSeparator ? 20 : 40; }
     // Where the text begins: behind the symbol, or at the left margin without one.
     int TextLeft() const { return FSymbol.isNull() ? 16 : 48; }
     bool mouseInside() const { return FMouseInside; }
@@ -55,7 +55,7 @@ protected:
 
 private:
     void repaintUnlessUpdating();
-    void paintButton(QPainter &aPainter);
+    void paintButton(QPainter &painter);
 
     QString FCaption = QStringLiteral("TileMenuItem");
     bool FMouseInside = false;

@@ -75,14 +75,14 @@ void TBRVToolBar::CopyColors(const TMenuColors &aColors)
         button->update();
 }
 
-BRVToolButton *TBRVToolBar::AddButton(const QString &aCaption, int aImageIndex, const QString &aHint)
+BRVToolButton *TBRVToolBar::AddButton(const QString &caption, int imageIndex, const QString &hint)
 {
     auto *button = new BRVToolButton(this, false);
-    button->setText(aCaption);
-    button->setToolTip(aHint);
+    button->setText(caption);
+    button->setToolTip(hint);
     FButtons.append(button);
     button->show();
-    button->setImageIndex(aImageIndex);
+    button->setImageIndex(imageIndex);
     return button;
 }
 
@@ -95,17 +95,17 @@ BRVToolButton *TBRVToolBar::AddSeparator()
     return button;
 }
 
-void TBRVToolBar::setFont(const QFont &aFont)
+void TBRVToolBar::setFont(const QFont &font)
 {
-    FFont = aFont;
+    FFont = font;
     arrangeButtons();
     for (BRVToolButton *button : std::as_const(FButtons))
         button->update();
 }
 
-QFont TBRVToolBar::captionFont(const QFont &aFont)
+QFont TBRVToolBar::captionFont(const QFont &font)
 {
-    QFont caption = aFont;
+    QFont caption = font;
     if (caption.pixelSize() > MaxCaptionPixels)
         caption.setPixelSize(MaxCaptionPixels);
     else if (caption.pixelSize() <= 0 && caption.pointSizeF() > 10)
@@ -117,54 +117,54 @@ QFont TBRVToolBar::captionFont(const QFont &aFont)
     return caption;
 }
 
-void TBRVToolBar::setShowTopLine(bool aValue)
+void TBRVToolBar::setShowTopLine(bool value)
 {
-    if (FShowTopLine == aValue)
+    if (FShowTopLine == value)
         return;
-    FShowTopLine = aValue;
+    FShowTopLine = value;
     update();
 }
 
-void TBRVToolBar::setShowBottomLine(bool aValue)
+void TBRVToolBar::setShowBottomLine(bool value)
 {
-    if (FShowBottomLine == aValue)
+    if (FShowBottomLine == value)
         return;
-    FShowBottomLine = aValue;
+    FShowBottomLine = value;
     update();
 }
 
-void TBRVToolBar::setShowCaptions(bool aValue)
+void TBRVToolBar::setShowCaptions(bool value)
 {
-    FShowCaptions = aValue;
+    FShowCaptions = value;
     arrangeButtons();
 }
 
-void TBRVToolBar::setButtonHeight(int aValue)
+void TBRVToolBar::setButtonHeight(int value)
 {
-    FButtonHeight = aValue;
-    setFixedHeight(aValue);
+    FButtonHeight = value;
+    setFixedHeight(value);
     arrangeButtons();
 }
 
-void TBRVToolBar::setButtonWidth(int aValue)
+void TBRVToolBar::setButtonWidth(int value)
 {
-    FButtonWidth = aValue;
+    FButtonWidth = value;
     arrangeButtons();
 }
 
-void TBRVToolBar::setImages(const QList<QImage> &aImages)
+void TBRVToolBar::setImages(const QList<QImage> &images)
 {
-    FImages = aImages;
+    FImages = images;
     arrangeButtons();
 }
 
-int TBRVToolBar::autoWidth(const BRVToolButton &aButton) const
+int TBRVToolBar::autoWidth(const BRVToolButton &button) const
 {
-    const QImage image = buttonImage(aButton);
+    const QImage image = buttonImage(button);
     int contentWidth = image.isNull() ? 0 : BRVGraphics::logicalSize(image).width();
     if (FShowCaptions) {
         const QFontMetrics metrics(captionFont(FFont));
-        const QRect text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, aButton.text());
+        const QRect text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, button.text());
         contentWidth = std::max(contentWidth, text.width());
     }
     return contentWidth + ButtonPadding;
@@ -204,81 +204,82 @@ void TBRVToolBar::paintEvent(QPaintEvent *event)
         painter.drawLine(0, height() - 1, width() - 2, height() - 1);
 }
 
-QImage TBRVToolBar::buttonImage(const BRVToolButton &aButton) const
+QImage TBRVToolBar::buttonImage(const BRVToolButton &button) const
 {
-    const int index = aButton.imageIndex();
+    const int index = button.imageIndex();
     return (index >= 0 && index < FImages.size()) ? FImages.at(index) : QImage();
 }
 
-void TBRVToolBar::drawSeparator(QPainter &aPainter, const BRVToolButton &aButton) const
+void TBRVToolBar::drawSeparator(QPainter &painter, const BRVToolButton &button) const
 {
-    aPainter.fillRect(aButton.rect(), toQColor(FColors.ToolBarBackColor));
-    const int bottom = aButton.height() - 3;
-    aPainter.setPen(toQColor(FColors.ToolBarFrame));
-    aPainter.drawLine(3, 3, 3, bottom - 1);
-    aPainter.setPen(Qt::white);
-    aPainter.drawLine(4, 3, 4, bottom - 1);
+    painter.fillRect(button.rect(), toQColor(FColors.ToolBarBackColor));
+    const int bottom = button.height() - 3;
+    painter.setPen(toQColor(FColors.ToolBarFrame));
+    painter.drawLine(3, 3, 3, bottom - 1);
+    painter.setPen(Qt::white);
+    painter.drawLine(4, 3, 4, bottom - 1);
 }
 
-void TBRVToolBar::drawButton(QPainter &aPainter, const BRVToolButton &aButton) const
+void TBRVToolBar::drawButton(QPainter &painter, const BRVToolButton &button) const
 {
-    if (aButton.IsSeparator()) {
-        drawSeparator(aPainter, aButton);
+    if (button.IsSeparator()) {
+        drawSeparator(painter, button);
         return;
     }
     // Rows 0 and height - 1 belong to the bar: its lines show through there.
-    aPainter.fillRect(aButton.rect(), toQColor(FColors.ToolBarBackColor));
-    aPainter.setPen(toQColor(FColors.ToolBarFrame));
+    painter.fillRect(button.rect(), toQColor(FColors.ToolBarBackColor));
+    painter.setPen(toQColor(FColors.ToolBarFrame));
     if (FShowTopLine)
-        aPainter.drawLine(0, 0, aButton.width() - 1, 0);
+        painter.drawLine(0, 0, button.width() - 1, 0);
     if (FShowBottomLine)
-        aPainter.drawLine(0, aButton.height() - 1, aButton.width() - 1, aButton.height() - 1);
-    aPainter.save();
-    aPainter.translate(0, 1);
-    const QSize picture(aButton.width(), aButton.height() - 2);
-    drawButtonFace(aPainter, aButton, picture);
-    drawButtonContent(aPainter, aButton, picture);
-    aPainter.restore();
+        painter.drawLine(0, button.height() - 1, button.width() - 1, button.height() - 1);
+    painter.save();
+    painter.translate(0, 1);
+    const QSize picture(button.width(), button.height() - 2);
+    drawButtonFace(painter, button, picture);
+    drawButtonContent(painter, button, picture);
+    painter.restore();
 }
 
-void TBRVToolBar::drawButtonFace(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const
+void TBRVToolBar::drawButtonFace(QPainter &painter, const BRVToolButton &button, const QSize &picture) const
 {
     // A checked button stays down, like the tracker's Start and Pause.
-    const bool pressed = aButton.isDown() || aButton.isChecked();
+    const bool pressed = button.isDown() || button.isChecked();
     // The keyboard focus shows as the hover look: a flat button has no other.
-    const bool hot = (aButton.Hot() || aButton.hasFocus()) && aButton.isEnabled() && !pressed;
+    const bool hot = (button.Hot() || button.hasFocus()) && button.isEnabled() && !pressed;
     const TMenuColors &k = FColors;
     const ColorValue rest = k.ToolBarBackColor;
-    const std::array<ColorValue, 5> c = hot ? std::array<ColorValue, 5> {k.ItemHoverColor1, k.ItemHoverColor2,
-                                                                 k.ItemHoverColor3, k.ItemHoverColor4, k.ItemHoverFrame}
+    const std::array<ColorValue, 5> c = hot
+        ? std::array<ColorValue, 5> {k.ItemHoverColor1, k.ItemHoverColor2, k.ItemHoverColor3, k.ItemHoverColor4,
+                                     k.ItemHoverFrame}
         : pressed ? std::array<ColorValue, 5> {k.ItemDownColor1, k.ItemDownColor2, k.ItemDownColor3, k.ItemDownColor4,
-                                           k.ItemDownFrame}
+                                               k.ItemDownFrame}
                   : std::array<ColorValue, 5> {rest, rest, rest, rest, rest};
-    const int w = aPicture.width();
-    const int h = aPicture.height();
-    BRVGraphics::fillVertical(aPainter, QRect(0, 0, w, h / 2), toQColor(c[0]), toQColor(c[1]));
-    BRVGraphics::fillVertical(aPainter, QRect(0, h / 2, w, h - h / 2), toQColor(c[2]), toQColor(c[3]));
-    aPainter.setPen(toQColor(c[4]));
-    aPainter.setBrush(Qt::NoBrush);
-    aPainter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 1, 1);
+    const int w = picture.width();
+    const int h = picture.height();
+    BRVGraphics::fillVertical(painter, QRect(0, 0, w, h / 2), toQColor(c[0]), toQColor(c[1]));
+    BRVGraphics::fillVertical(painter, QRect(0, h / 2, w, h - h / 2), toQColor(c[2]), toQColor(c[3]));
+    painter.setPen(toQColor(c[4]));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 1, 1);
 }
 
-void TBRVToolBar::drawButtonContent(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const
+void TBRVToolBar::drawButtonContent(QPainter &painter, const BRVToolButton &button, const QSize &picture) const
 {
-    const int w = aPicture.width();
-    const int h = aPicture.height();
-    QImage image = buttonImage(aButton);
+    const int w = picture.width();
+    const int h = picture.height();
+    QImage image = buttonImage(button);
     if (!image.isNull()) {
-        if (!aButton.isEnabled())
+        if (!button.isEnabled())
             image = BRVGraphics::greyed(image);
-        aPainter.drawPixmap(w / 2 - BRVGraphics::logicalSize(image).width() / 2, 2, BRVGraphics::keyedPixmap(image));
+        painter.drawPixmap(w / 2 - BRVGraphics::logicalSize(image).width() / 2, 2, BRVGraphics::keyedPixmap(image));
     }
     if (!FShowCaptions)
         return;
     const QFont font = captionFont(FFont);
     const int textTop = h - QFontMetrics(font).height() - 2;
-    aPainter.setFont(font);
-    aPainter.setPen(toQColor(aButton.isEnabled() ? FColors.ItemFontColor : FColors.ItemFontDisabled));
-    aPainter.drawText(QRect(0, textTop, w, h - textTop), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
-                      aButton.text());
+    painter.setFont(font);
+    painter.setPen(toQColor(button.isEnabled() ? FColors.ItemFontColor : FColors.ItemFontDisabled));
+    painter.drawText(QRect(0, textTop, w, h - textTop), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
+                     button.text());
 }

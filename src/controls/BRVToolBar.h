@@ -19,51 +19,51 @@ public:
     explicit TBRVToolBar(QWidget *parent = nullptr);
 
     // A new button at the end of the row; its click is QToolButton::clicked.
-    BRVToolButton *AddButton(const QString &aCaption, int aImageIndex = -1, const QString &aHint = {});
+    BRVToolButton *AddButton(const QString &caption, int imageIndex = -1, const QString &hint = {});
     BRVToolButton *AddSeparator();
     QList<BRVToolButton *> Buttons() const { return FButtons; }
 
     QFont Font() const { return FFont; }
     // Re-lays the buttons, whose widths follow their captions.
-    void setFont(const QFont &aFont);
+    void setFont(const QFont &font);
     // The caption font actually drawn: regular, at most 10 pt; a font given in
     // pixels at most the 13 pixels of 10 pt on the 96 dpi the program's pixel
     // fonts are chosen for.
-    static QFont captionFont(const QFont &aFont);
+    static QFont captionFont(const QFont &font);
 
     bool ShowTopLine() const { return FShowTopLine; }
-    void setShowTopLine(bool aValue);
+    void setShowTopLine(bool value);
     bool ShowBottomLine() const { return FShowBottomLine; }
-    void setShowBottomLine(bool aValue);
+    void setShowBottomLine(bool value);
     bool ShowCaptions() const { return FShowCaptions; }
-    void setShowCaptions(bool aValue);
+    void setShowCaptions(bool value);
     int buttonHeight() const { return FButtonHeight; }
-    void setButtonHeight(int aValue);
+    void setButtonHeight(int value);
     int buttonWidth() const { return FButtonWidth; }
-    void setButtonWidth(int aValue);
+    void setButtonWidth(int value);
     QList<QImage> Images() const { return FImages; }
-    void setImages(const QList<QImage> &aImages);
+    void setImages(const QList<QImage> &images);
 
     TBRVMenuDesigner *MenuDesigner() const { return FLink.Designer(); }
-    void setMenuDesigner(TBRVMenuDesigner *aDesigner) { FLink.setDesigner(aDesigner); }
+    void setMenuDesigner(TBRVMenuDesigner *designer) { FLink.setDesigner(designer); }
     const TMenuColors &Colors() const { return FColors; }
 
     QSize sizeHint() const override;
 
     // Used by the buttons.
-    void drawButton(QPainter &aPainter, const BRVToolButton &aButton) const;
+    void drawButton(QPainter &painter, const BRVToolButton &button) const;
     void arrangeButtons();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void CopyColors(const TMenuColors &aColors);
-    int autoWidth(const BRVToolButton &aButton) const;
-    void drawSeparator(QPainter &aPainter, const BRVToolButton &aButton) const;
-    void drawButtonFace(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const;
-    void drawButtonContent(QPainter &aPainter, const BRVToolButton &aButton, const QSize &aPicture) const;
-    QImage buttonImage(const BRVToolButton &aButton) const;
+    void CopyColors(const TMenuColors &colors);
+    int autoWidth(const BRVToolButton &button) const;
+    void drawSeparator(QPainter &painter, const BRVToolButton &button) const;
+    void drawButtonFace(QPainter &painter, const BRVToolButton &button, const QSize &picture) const;
+    void drawButtonContent(QPainter &painter, const BRVToolButton &button, const QSize &picture) const;
+    QImage buttonImage(const BRVToolButton &button) const;
 
     QFont FFont;
     bool FShowTopLine = false;

@@ -5,28 +5,28 @@
 #include <QEvent>
 #include <QPainter>
 
-BRVToolButton::BRVToolButton(TBRVToolBar *aBar, bool aSeparator)
-    : QToolButton(aBar)
-    , FBar(aBar)
-    , FSeparator(aSeparator)
+BRVToolButton::BRVToolButton(TBRVToolBar *bar, bool separator)
+    : QToolButton(bar)
+    , FBar(bar)
+    , FSeparator(separator)
 {
     setAutoRaise(true);
-    setFocusPolicy(aSeparator ? Qt::NoFocus : Qt::TabFocus);
-    if (aSeparator) {
+    setFocusPolicy(separator ? Qt::NoFocus : Qt::TabFocus);
+    if (separator) {
         FAutoSize = false;
         setEnabled(false);
     }
 }
 
-void BRVToolButton::setImageIndex(int aIndex)
+void BRVToolButton::setImageIndex(int index)
 {
-    FImageIndex = aIndex;
+    FImageIndex = index;
     FBar->arrangeButtons();
 }
 
-void BRVToolButton::setAutoSize(bool aValue)
+void BRVToolButton::setAutoSize(bool value)
 {
-    FAutoSize = aValue && !FSeparator;
+    FAutoSize = value && !FSeparator;
     FBar->arrangeButtons();
 }
 

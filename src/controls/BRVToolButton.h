@@ -9,14 +9,14 @@ class BRVToolButton final : public QToolButton
 {
     Q_OBJECT
 public:
-    BRVToolButton(TBRVToolBar *aBar, bool aSeparator);
+    BRVToolButton(TBRVToolBar *bar, bool separator);
 
     bool IsSeparator() const { return FSeparator; }
     int imageIndex() const { return FImageIndex; }
-    void setImageIndex(int aIndex);
+    void setImageIndex(int index);
     // Auto-sized buttons follow their caption; others take the bar's buttonWidth.
     bool AutoSize() const { return FAutoSize; }
-    void setAutoSize(bool aValue);
+    void setAutoSize(bool value);
     bool Hot() const { return FHot; }
 
 protected:

@@ -3,16 +3,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ColorShape::ColorShape(QWidget *aParent)
-    : QAbstractButton(aParent)
+ColorShape::ColorShape(QWidget *parent)
+    : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
-void ColorShape::setFill(const QColor &aFill)
+void ColorShape::setFill(const QColor &fill)
 {
-    FFill = aFill;
+    FFill = fill;
     update();
 }
 

@@ -13,10 +13,10 @@ class ColorShape final : public QAbstractButton
     Q_DISABLE_COPY_MOVE(ColorShape)
 
 public:
-    explicit ColorShape(QWidget *aParent = nullptr);
+    explicit ColorShape(QWidget *parent = nullptr);
 
     QColor Fill() const { return FFill; }
-    void setFill(const QColor &aFill);
+    void setFill(const QColor &fill);
     QColor frameColor() const { return FPointedAt ? QColor(Qt::black) : FRestFrame; }
 
 protected:

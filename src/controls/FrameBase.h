@@ -32,7 +32,7 @@ public:
         : QWidget(owner)
     { }
 
-    virtual void OnKeyClicked(TFrameKeyTyp /*aKeyTyp*/) { }
-    virtual void showElapsedTime(const QString & /*aText*/) { }
+    virtual void OnKeyClicked(TFrameKeyTyp /*keyTyp*/) { }
+    virtual void showElapsedTime(const QString & /*text*/) { }
     virtual void reloadBereiche() { }
 };

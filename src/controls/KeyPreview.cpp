@@ -4,10 +4,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-KeyPreview::KeyPreview(QWidget *aWindow, Handler aHandler)
-    : QObject(aWindow)
-    , FWindow(aWindow)
-    , FHandler(std::move(aHandler))
+KeyPreview::KeyPreview(QWidget *window, Handler handler)
+    : QObject(window)
+    , FWindow(window)
+    , FHandler(std::move(handler))
 {
     qApp->installEventFilter(this);
 }

@@ -19,8 +19,8 @@ public:
     // Handler: key code and modifiers; true consumes the key.
     using Handler = std::function<bool(int, Qt::KeyboardModifiers)>;
 
-    // Watches the keys of aWindow (and the widgets inside it) for its lifetime.
-    KeyPreview(QWidget *aWindow, Handler aHandler);
+    // Watches the keys of window (and the widgets inside it) for its lifetime.
+    KeyPreview(QWidget *window, Handler handler);
     ~KeyPreview() override;
 
 protected:

@@ -20,23 +20,23 @@ public:
     explicit TVistaQuadButton(QWidget *parent = nullptr);
 
     TStyle Style() const { return FStyle; }
-    void setStyle(TStyle aValue);
+    void setStyle(TStyle value);
     QString Caption() const { return FCaption; }
-    void setCaption(const QString &aValue);
+    void setCaption(const QString &value);
     using QWidget::setFont;
     bool Downed() const { return FDowned; }
-    void setDowned(bool aValue);
+    void setDowned(bool value);
     bool Disabled() const { return !isEnabled(); }
     bool Cancel() const { return FCancel; }
-    void setCancel(bool aValue);
+    void setCancel(bool value);
     bool Default() const { return FDefault; }
-    void setDefault(bool aValue);
+    void setDefault(bool value);
     const QImage &PicIdle() const { return FPicIdle; }
-    void setPicIdle(const QImage &aImage);
+    void setPicIdle(const QImage &image);
     bool ShowFrame() const { return FShowFrame; }
-    void setShowFrame(bool aValue);
+    void setShowFrame(bool value);
     bool RoundEdge() const { return FRoundEdge; }
-    void setRoundEdge(bool aValue);
+    void setRoundEdge(bool value);
 
     // Clicks the button when it is enabled, as the mouse would.
     void Click();
@@ -46,9 +46,9 @@ public:
     struct StateColorSet {
         ColorValue c1, c2, c3, c4, frame;
     };
-    static StateColorSet stateColors(TStyle aStyle, ButtonState aState);
-    static ColorValue focusFrameColor(TStyle aStyle);
-    static ColorValue captionColor(TStyle aStyle, bool aEnabled);
+    static StateColorSet stateColors(TStyle style, ButtonState state);
+    static ColorValue focusFrameColor(TStyle style);
+    static ColorValue captionColor(TStyle style, bool enabled);
     ButtonState currentState() const;
 
 Q_SIGNALS:
@@ -67,9 +67,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void paintPicture(QPainter &aPainter);
-    void paintCaption(QPainter &aPainter);
-    void paintFrame(QPainter &aPainter);
+    void paintPicture(QPainter &painter);
+    void paintCaption(QPainter &painter);
+    void paintFrame(QPainter &painter);
     void applyRoundOutline();
     void updateShortcuts();
 

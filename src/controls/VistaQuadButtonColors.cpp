@@ -5,9 +5,9 @@ namespace {
 
 using State = TVistaQuadButton::StateColorSet;
 
-constexpr State flat(ColorValue aFace, ColorValue aFrame)
+constexpr State flat(ColorValue face, ColorValue frame)
 {
-    return {aFace, aFace, aFace, aFace, aFrame};
+    return {face, face, face, face, frame};
 }
 
 // Per style: rest, hover, pressed, disabled.
@@ -35,19 +35,19 @@ constexpr ColorValue Captions[7] = {0x512C13, 0x000000, 0x020000, 0x000000, 0xFF
 
 } // namespace
 
-TVistaQuadButton::StateColorSet TVistaQuadButton::stateColors(TStyle aStyle, ButtonState aState)
+TVistaQuadButton::StateColorSet TVistaQuadButton::stateColors(TStyle style, ButtonState state)
 {
-    return Table[aStyle][aState];
+    return Table[style][state];
 }
 
-ColorValue TVistaQuadButton::focusFrameColor(TStyle aStyle)
+ColorValue TVistaQuadButton::focusFrameColor(TStyle style)
 {
-    return FocusFrames[aStyle];
+    return FocusFrames[style];
 }
 
-ColorValue TVistaQuadButton::captionColor(TStyle aStyle, bool aEnabled)
+ColorValue TVistaQuadButton::captionColor(TStyle style, bool enabled)
 {
-    if (!aEnabled)
-        return aStyle == sWin10 ? 0x838383 : 0x808080;
-    return Captions[aStyle];
+    if (!enabled)
+        return style == sWin10 ? 0x838383 : 0x808080;
+    return Captions[style];
 }

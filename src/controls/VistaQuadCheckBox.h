@@ -18,23 +18,23 @@ public:
     explicit TVistaQuadCheckBox(QWidget *parent = nullptr);
 
     QString Caption() const { return FCaption; }
-    void setCaption(const QString &aValue);
+    void setCaption(const QString &value);
     TStyle Style() const { return FStyle; }
-    void setStyle(TStyle aValue);
+    void setStyle(TStyle value);
     bool RoundEdge() const { return FRoundEdge; }
-    void setRoundEdge(bool aValue);
+    void setRoundEdge(bool value);
     TCheckSymbol CheckSymbol() const { return FCheckSymbol; }
-    void setCheckSymbol(TCheckSymbol aValue);
+    void setCheckSymbol(TCheckSymbol value);
     bool Checked() const { return FChecked; }
     // Repaints; fires no event.
-    void setChecked(bool aValue);
+    void setChecked(bool value);
     bool Autosize() const { return FAutosize; }
-    void setAutosize(bool aValue);
+    void setAutosize(bool value);
     bool HighLight = false;
     bool RadioCheck = false;
 
     QColor Color() const;
-    void setColor(const QColor &aColor);
+    void setColor(const QColor &color);
 
     // What a mouse click does: toggle, or check as a radio button.
     void Click();
@@ -44,7 +44,7 @@ public:
     struct BoxColorSet {
         ColorValue start, end, frame;
     };
-    static BoxColorSet boxColors(TStyle aStyle, bool aEnabled, bool aMouseInside);
+    static BoxColorSet boxColors(TStyle style, bool enabled, bool mouseInside);
 
 Q_SIGNALS:
     void OnChangeCheck(TVistaQuadCheckBox *Sender, bool IsChecked);
@@ -64,9 +64,9 @@ protected:
 private:
     void notifyChecked();
     void applyAutosize();
-    void paintBox(QPainter &aPainter);
-    void paintMark(QPainter &aPainter);
-    void paintCaption(QPainter &aPainter);
+    void paintBox(QPainter &painter);
+    void paintMark(QPainter &painter);
+    void paintCaption(QPainter &painter);
 
     QString FCaption;
     TStyle FStyle = sBLUE;

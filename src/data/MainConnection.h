@@ -36,8 +36,8 @@ void RemoveMainConnection();
 
 // Reopens the main connection when it was closed, on the existing file only.
 // Other connections are left alone.
-void EnsureOpen(QSqlDatabase &aConnection);
+void EnsureOpen(QSqlDatabase &connection);
 
 // The two connect steps, exposed for the start-up code and tests.
-void MainConnectionBeforeConnect(QSqlDatabase &aConnection);
-void MainConnectionAfterConnect(QSqlDatabase &aConnection);
+void MainConnectionBeforeConnect(QSqlDatabase &connection);
+void MainConnectionAfterConnect(QSqlDatabase &connection);

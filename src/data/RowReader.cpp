@@ -15,23 +15,23 @@ namespace {
 // Until a connect has checked the driver's library, the handle is not used.
 bool direct = false;
 
-QString placeholder(const QString &aName)
+QString placeholder(const QString &name)
 {
-    return aName.startsWith(QLatin1Char(':')) ? aName : QLatin1Char(':') + aName;
+    return name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
 }
 
 // QtSql passes a name the statement lacks over in silence; the handle's
 // reader refuses it, and so does the plain path.
-bool hasPlaceholder(const QString &aSQL, const QString &aPlaceholder)
+bool hasPlaceholder(const QString &sql, const QString &placeholder)
 {
-    const QRegularExpression pattern(QRegularExpression::escape(aPlaceholder) + QStringLiteral("(?![A-Za-z0-9_])"));
-    return pattern.match(aSQL).hasMatch();
+    const QRegularExpression pattern(QRegularExpression::escape(placeholder) + QStringLiteral("(?![A-Za-z0-9_])"));
+    return pattern.match(sql).hasMatch();
 }
 
-bool isAscii(const unsigned char *aBytes, int aSize)
+bool isAscii(const unsigned char *bytes, int size)
 {
-    for (int i = 0; i < aSize; ++i) {
-        if (aBytes[i] >= 0x80)
+    for (int i = 0; i < size; ++i) {
+        if (bytes[i] >= 0x80)
             return false;
     }
     return true;
@@ -139,38 +139,38 @@ bool RowReader::Next()
     }
 }
 
-QString RowReader::Text(int aColumn) const
+QString RowReader::Text(int column) const
 {
     if (FQuery)
-        return FQuery->AsText(aColumn);
+        return FQuery->AsText(column);
     // The same text the QtSql driver makes of each storage class.
-    switch (sqlite3_column_type(FStatement, aColumn)) {
+    switch (sqlite3_column_type(FStatement, column)) {
     case SQLITE_NULL:
         return QString(QLatin1String(""));
     case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(FStatement, aColumn));
+        return QString::number(sqlite3_column_int64(FStatement, column));
     case SQLITE_FLOAT:
-        return QString::number(sqlite3_column_double(FStatement, aColumn), 'g', QLocale::FloatingPointShortest);
+        return QString::number(sqlite3_column_double(FStatement, column), 'g', QLocale::FloatingPointShortest);
     case SQLITE_BLOB:
-        return QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(FStatement, aColumn)),
-                                 sqlite3_column_bytes(FStatement, aColumn));
+        return QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(FStatement, column)),
+                                 sqlite3_column_bytes(FStatement, column));
     default:
         break;
     }
-    const QLatin1StringView ascii = Ascii(aColumn);
+    const QLatin1StringView ascii = Ascii(column);
     if (!ascii.isNull())
         return ascii.isEmpty() ? QString(QLatin1String("")) : QString(ascii);
     // Anything else as SQLite itself turns it into UTF-16, invalid bytes included.
-    const auto *text16 = static_cast<const QChar *>(sqlite3_column_text16(FStatement, aColumn));
-    return QString(text16, sqlite3_column_bytes16(FStatement, aColumn) / qsizetype(sizeof(QChar)));
+    const auto *text16 = static_cast<const QChar *>(sqlite3_column_text16(FStatement, column));
+    return QString(text16, sqlite3_column_bytes16(FStatement, column) / qsizetype(sizeof(QChar)));
 }
 
-QLatin1StringView RowReader::Ascii(int aColumn) const
+QLatin1StringView RowReader::Ascii(int column) const
 {
-    if (FQuery || sqlite3_column_type(FStatement, aColumn) != SQLITE_TEXT)
+    if (FQuery || sqlite3_column_type(FStatement, column) != SQLITE_TEXT)
         return {};
-    const unsigned char *bytes = sqlite3_column_text(FStatement, aColumn);
-    const int size = sqlite3_column_bytes(FStatement, aColumn);
+    const unsigned char *bytes = sqlite3_column_text(FStatement, column);
+    const int size = sqlite3_column_bytes(FStatement, column);
     if (!bytes || !isAscii(bytes, size))
         return {};
     return QLatin1StringView(reinterpret_cast<const char *>(bytes), size);

@@ -20,7 +20,7 @@ class TQuery;
 class RowReader final
 {
 public:
-    explicit RowReader(const QString &aSQL);
+    explicit RowReader(const QString &sql);
     ~RowReader();
     Q_DISABLE_COPY_MOVE(RowReader)
 
@@ -30,7 +30,7 @@ public:
     static void setDirect(bool aDirect);
 
     // A null QString is bound as the empty text, as TQuery::Bind does.
-    RowReader &Bind(const QString &aName, const QString &aText);
+    RowReader &Bind(const QString &name, const QString &text);
     bool Next();
 
     // The position of a result column, found as TQuery finds it (the name as
@@ -39,11 +39,11 @@ public:
     // the statement to learn its columns.
     int Column(const QString &aName);
 
-    QString Text(int aColumn) const;
+    QString Text(int column) const;
     // The stored text when it is a text of ASCII characters only, one byte per
     // character (the cheap form for fixed-position texts such as dates); a null
     // view otherwise, when Text must be used, and always through TQuery.
-    QLatin1StringView Ascii(int aColumn) const;
+    QLatin1StringView Ascii(int column) const;
 
 private:
     [[noreturn]] void fail() const;

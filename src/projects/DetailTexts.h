@@ -12,4 +12,4 @@ struct DetailLine {
 };
 
 // The trimmed description, or "Keine Beschreibung vorhanden" when it is blank.
-DetailLine BeschreibungLine(const QString &aStored);
+DetailLine BeschreibungLine(const QString &stored);

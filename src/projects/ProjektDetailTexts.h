@@ -12,7 +12,7 @@
 // keep their captions and the title reads "Projekt Details" with no colour.
 struct ProjektDetailTexts {
     QString Title = QStringLiteral("Projekt Details");
-    std::optional<QColor> TitleColour;
+    std::optional<QColor> titleColour;
     QString Bereich = QStringLiteral("Bereich: ");
     QString Auftraggeber = QStringLiteral("Auftraggeber: ");
     QString Auftragnehmer = QStringLiteral("Auftragnehmer: ");
@@ -21,19 +21,19 @@ struct ProjektDetailTexts {
     DetailLine Beschreibung;
 };
 
-ProjektDetailTexts BuildProjektDetailTexts(const std::optional<ProjektDetails> &aDetails, const QString &aCurrencySymbol);
+ProjektDetailTexts BuildProjektDetailTexts(const std::optional<ProjektDetails> &details, const QString &currencySymbol);
 
 // The three sum lines; "-" while the project has no summable time.
 struct ProjektSummen {
-    QString Arbeitszeit = QStringLiteral("Arbeitszeit: -");
+    QString arbeitszeit = QStringLiteral("Arbeitszeit: -");
     QString Stundenlohn = QStringLiteral("Stundenlohn: -");
-    QString Arbeitslohn = QStringLiteral("Arbeitslohn: -");
+    QString arbeitslohn = QStringLiteral("Arbeitslohn: -");
 };
 
 // A money text with its currency symbol, or "-" when there is no amount (a
 // rate that is not a number): the page and the printed report read alike.
-QString AmountOrDash(const QString &aAmount, const QString &aCurrencySymbol);
+QString AmountOrDash(const QString &amount, const QString &currencySymbol);
 
 // The sums through CalcProjectWage. A rate that is not a number shows "-" for
 // the rate and the wage. Database errors are thrown as TDatabaseError.
-ProjektSummen LoadProjektSummen(const QString &aProjektID, const QString &aCurrencySymbol);
+ProjektSummen LoadProjektSummen(const QString &projektID, const QString &currencySymbol);

@@ -9,8 +9,8 @@
 struct ProjektDetails {
     QString Bezeichnung;
     QString BereichID;
-    QString AuftraggeberID;
-    QString AuftragnehmerID;
+    QString auftraggeberID;
+    QString auftragnehmerID;
     QString Nummer;
     QString Farbe; // colour text; ProjektFarbe() reads it
     QString Stundenlohn; // as typed
@@ -24,4 +24,4 @@ struct ProjektDetails {
 
 // The project of that key, or nothing when there is no such row. Database
 // errors are thrown as TDatabaseError.
-std::optional<ProjektDetails> LoadProjektDetails(const QString &aProjektID);
+std::optional<ProjektDetails> LoadProjektDetails(const QString &projektID);

@@ -5,38 +5,38 @@
 
 namespace {
 
-void BindProjekt(TQuery &aQuery, const ProjektRecord &aProjekt)
+void BindProjekt(TQuery &query, const ProjektRecord &projekt)
 {
-    aQuery.Bind(QStringLiteral("BereichID"), aProjekt.BereichID)
-        .Bind(QStringLiteral("AuftraggeberID"), aProjekt.AuftraggeberID)
-        .Bind(QStringLiteral("AuftragnehmerID"), aProjekt.AuftragnehmerID)
-        .Bind(QStringLiteral("Nummer"), aProjekt.Nummer)
-        .Bind(QStringLiteral("Farbe"), ColorToText(aProjekt.Farbe))
-        .Bind(QStringLiteral("Bezeichnung"), aProjekt.Bezeichnung)
-        .Bind(QStringLiteral("Stundenlohn"), aProjekt.Stundenlohn)
-        .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(aProjekt.Beschreibung));
+    query.Bind(QStringLiteral("BereichID"), projekt.BereichID)
+        .Bind(QStringLiteral("AuftraggeberID"), projekt.auftraggeberID)
+        .Bind(QStringLiteral("AuftragnehmerID"), projekt.auftragnehmerID)
+        .Bind(QStringLiteral("Nummer"), projekt.Nummer)
+        .Bind(QStringLiteral("Farbe"), ColorToText(projekt.Farbe))
+        .Bind(QStringLiteral("Bezeichnung"), projekt.Bezeichnung)
+        .Bind(QStringLiteral("Stundenlohn"), projekt.Stundenlohn)
+        .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(projekt.Beschreibung));
 }
 
-QList<Choice> ReadChoices(TQuery &aQuery, const QString &aIDColumn)
+QList<Choice> ReadChoices(TQuery &query, const QString &idColumn)
 {
     QList<Choice> choices;
-    while (aQuery.Next())
-        choices.append({aQuery.AsText(aIDColumn), aQuery.AsText(QStringLiteral("Bezeichnung"))});
+    while (query.Next())
+        choices.append({query.AsText(idColumn), query.AsText(QStringLiteral("Bezeichnung"))});
     return choices;
 }
 
 } // namespace
 
-std::optional<ProjektRecord> LoadProjektRecord(const QString &aProjektID)
+std::optional<ProjektRecord> LoadProjektRecord(const QString &projektID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Projekte WHERE Projekt_ID = :ProjektID"));
-    query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
+    query.Bind(QStringLiteral("ProjektID"), projektID).Exec();
     if (!query.Next())
         return std::nullopt;
     ProjektRecord projekt;
     projekt.BereichID = query.AsText(QStringLiteral("Bereich_ID"));
-    projekt.AuftraggeberID = query.AsText(QStringLiteral("Auftraggeber_ID"));
-    projekt.AuftragnehmerID = query.AsText(QStringLiteral("Auftragnehmer_ID"));
+    projekt.auftraggeberID = query.AsText(QStringLiteral("Auftraggeber_ID"));
+    projekt.auftragnehmerID = query.AsText(QStringLiteral("Auftragnehmer_ID"));
     projekt.Nummer = query.AsText(QStringLiteral("Nummer"));
     projekt.Farbe = FromQColor(ProjektFarbe(query.AsText(QStringLiteral("Farbe"))));
     projekt.Bezeichnung = query.AsText(QStringLiteral("Bezeichnung"));
@@ -45,19 +45,19 @@ std::optional<ProjektRecord> LoadProjektRecord(const QString &aProjektID)
     return projekt;
 }
 
-SaveResult SaveProjektRecord(const QString &aProjektID, const ProjektRecord &aProjekt)
+SaveResult SaveProjektRecord(const QString &projektID, const ProjektRecord &projekt)
 {
-    if (aProjektID.isEmpty()) {
+    if (projektID.isEmpty()) {
         return InsertNewRecord(
             QStringLiteral("PR"), QStringLiteral("Projekte"), QStringLiteral("Projekt_ID"),
-            [&aProjekt](const QString &aID, int aPositionNr) {
+            [&projekt](const QString &id, int positionNr) {
                 TQuery query(QStringLiteral(
                     "INSERT INTO Projekte (Projekt_ID, Bereich_ID, Auftraggeber_ID, Auftragnehmer_ID, PositionNr, "
                     "Nummer, Farbe, Bezeichnung, Stundenlohn, Beschreibung) VALUES (:ProjektID, :BereichID, "
                     ":AuftraggeberID, :AuftragnehmerID, :PositionNr, :Nummer, :Farbe, :Bezeichnung, :Stundenlohn, "
                     ":Beschreibung)"));
-                query.Bind(QStringLiteral("ProjektID"), aID).Bind(QStringLiteral("PositionNr"), aPositionNr);
-                BindProjekt(query, aProjekt);
+                query.Bind(QStringLiteral("ProjektID"), id).Bind(QStringLiteral("PositionNr"), positionNr);
+                BindProjekt(query, projekt);
                 query.Exec();
             });
     }
@@ -65,10 +65,10 @@ SaveResult SaveProjektRecord(const QString &aProjektID, const ProjektRecord &aPr
                                 "Auftragnehmer_ID = :AuftragnehmerID, Nummer = :Nummer, Farbe = :Farbe, "
                                 "Bezeichnung = :Bezeichnung, Stundenlohn = :Stundenlohn, "
                                 "Beschreibung = :Beschreibung WHERE Projekt_ID = :ProjektID"));
-    query.Bind(QStringLiteral("ProjektID"), aProjektID);
-    BindProjekt(query, aProjekt);
+    query.Bind(QStringLiteral("ProjektID"), projektID);
+    BindProjekt(query, projekt);
     query.Exec();
-    return UpdateResult(aProjektID, query.rowsAffected());
+    return UpdateResult(projektID, query.rowsAffected());
 }
 
 QList<BereichChoice> LoadBereichChoices()
@@ -84,11 +84,11 @@ QList<BereichChoice> LoadBereichChoices()
     return choices;
 }
 
-QList<Choice> LoadPersonChoices(const QString &aArt)
+QList<Choice> LoadPersonChoices(const QString &art)
 {
     TQuery query(QStringLiteral("SELECT Person_ID\n,Firma\n,Nachname ||  ', ' || Vorname AS Name\nFROM Personen\n"
                                 "WHERE Art = :Art"));
-    query.Bind(QStringLiteral("Art"), aArt).Exec();
+    query.Bind(QStringLiteral("Art"), art).Exec();
     QList<Choice> choices;
     while (query.Next()) {
         const QString firma = query.AsText(QStringLiteral("Firma"));

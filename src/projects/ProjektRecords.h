@@ -13,8 +13,8 @@
 // nothing is chosen and is stored as "".
 struct ProjektRecord {
     QString BereichID;
-    QString AuftraggeberID;
-    QString AuftragnehmerID;
+    QString auftraggeberID;
+    QString auftragnehmerID;
     QString Nummer;
     ColorValue Farbe = DefaultProjektFarbe;
     QString Bezeichnung;
@@ -32,11 +32,11 @@ struct Choice {
 
 // The stored project, or nothing when there is no row of that key. A colour
 // text that is blank or no colour reads as the default project colour.
-std::optional<ProjektRecord> LoadProjektRecord(const QString &aProjektID);
+std::optional<ProjektRecord> LoadProjektRecord(const QString &projektID);
 
-// Inserts a new project (empty aProjektID) with the next "PR" key and position,
+// Inserts a new project (empty projektID) with the next "PR" key and position,
 // or updates every column but the position of the existing one.
-SaveResult SaveProjektRecord(const QString &aProjektID, const ProjektRecord &aProjekt);
+SaveResult SaveProjektRecord(const QString &projektID, const ProjektRecord &projekt);
 
 // One area of the drop-down lists: the payload its item carries and its name.
 struct BereichChoice {
@@ -50,7 +50,7 @@ QList<BereichChoice> LoadBereichChoices();
 
 // The persons of one kind ("1" contractors, "2" clients): the firm when it is
 // not blank, else "Nachname, Vorname".
-QList<Choice> LoadPersonChoices(const QString &aArt);
+QList<Choice> LoadPersonChoices(const QString &art);
 
 // Every project by its name, in the order the table returns them.
 QList<Choice> LoadProjektChoices();

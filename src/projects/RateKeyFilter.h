@@ -16,7 +16,7 @@ enum class RateKey {
 // whatever text the window system gives them) pass; every other
 // character, Enter and the Ctrl shortcuts included, is refused. The text as a
 // whole (several commas) is not judged.
-RateKey JudgeRateKey(int aKey, Qt::KeyboardModifiers aModifiers, const QString &aText);
+RateKey JudgeRateKey(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
 // "Bitte geben Sie einen korrekten Wert ein.", an empty line, "Beispiel: "5,00"".
 QString RateKeyMessage();

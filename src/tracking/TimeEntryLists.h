@@ -15,9 +15,9 @@ namespace TimeEntryLists {
 // Every project.
 QList<ListEntry> projekte();
 // The tasks of one project, done ones included.
-QList<ListEntry> aufgaben(const QString &aProjektID);
-// The project of the task aAufgabeID; empty when the task no longer exists or
+QList<ListEntry> aufgaben(const QString &projektID);
+// The project of the task aufgabeID; empty when the task no longer exists or
 // belongs to no project.
-QString projektOfAufgabe(const QString &aAufgabeID);
+QString projektOfAufgabe(const QString &aufgabeID);
 
 } // namespace TimeEntryLists

@@ -24,10 +24,10 @@
 namespace {
 
 // Enough rows that the file is larger than the write limit of the disk-full cases.
-void fillDatabase(TestDatabase &db, int aEntries)
+void fillDatabase(TestDatabase &db, int entries)
 {
     db.exec(QStringLiteral("BEGIN"));
-    for (int i = 1; i <= aEntries; ++i)
+    for (int i = 1; i <= entries; ++i)
         db.exec(QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID, Taetigkeiten) VALUES ('ZE%1', '%2')")
                     .arg(i, 6, 10, QLatin1Char('0'))
                     .arg(QString(200, QLatin1Char('x'))));
@@ -41,12 +41,12 @@ int entries()
     return query.Next() ? query.AsText(QStringLiteral("n")).toInt() : -1;
 }
 
-int entriesIn(const QString &aFile)
+int entriesIn(const QString &file)
 {
     int count = -1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-        db.setDatabaseName(aFile);
+        db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery query(db);
         if (db.open() && query.exec(QStringLiteral("SELECT COUNT(*) FROM Erfassungen")) && query.next())

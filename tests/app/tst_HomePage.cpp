@@ -8,18 +8,18 @@
 
 namespace {
 
-bool hasPixel(const QImage &aImage, const QColor &aColour, const QRect &aArea)
+bool hasPixel(const QImage &image, const QColor &colour, const QRect &area)
 {
-    for (int y = aArea.top(); y <= aArea.bottom(); ++y)
-        for (int x = aArea.left(); x <= aArea.right(); ++x)
-            if (aImage.pixelColor(x, y) == aColour)
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
                 return true;
     return false;
 }
 
-QImage pageImage(int aWidth, int aHeight)
+QImage pageImage(int width, int height)
 {
-    QImage image(aWidth, aHeight, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780); // 96 dpi
     image.setDotsPerMeterY(3780);
     return image;

@@ -18,8 +18,8 @@ private Q_SLOTS:
         AppFixture f;
         IniFilePath = f.iniPath();
         const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
-        QCOMPARE(p.Maximized, false);
-        QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(460, 190, 1000, 700));
+        QCOMPARE(p.maximized, false);
+        QCOMPARE(QRect(p.left, p.top, p.Width, p.Height), QRect(460, 190, 1000, 700));
         QCOMPARE(ShowWelcome, true);
         QCOMPARE(DBPathDefault, true);
         QCOMPARE(CurrencySymbol, QStringLiteral("€"));
@@ -57,7 +57,7 @@ private Q_SLOTS:
         const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(CurrencySymbol, currency);
         QCOMPARE(RoundTime, roundTime);
-        QCOMPARE(QPoint(p.Left, p.Top), topLeft);
+        QCOMPARE(QPoint(p.left, p.top), topLeft);
     }
 
     void noPrinterShowsTheMessageAndReadsMinusOne()
@@ -133,7 +133,7 @@ private Q_SLOTS:
         ResetProgramState();
         IniFilePath = f.iniPath();
         const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
-        QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(11, 12, 1013, 714));
+        QCOMPARE(QRect(p.left, p.top, p.Width, p.Height), QRect(11, 12, 1013, 714));
         QCOMPARE(ShowWelcome, false);
         QCOMPARE(LastTrackingTaskID, QStringLiteral("AG000007"));
         QCOMPARE(DBPathDefault, false);
@@ -155,8 +155,8 @@ private Q_SLOTS:
         WriteSettings(WindowPlacement {false, 30, 40, 1100, 750});
         WriteSettings(WindowPlacement {true, 0, 0, 1920, 1080});
         const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
-        QVERIFY(p.Maximized);
-        QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(30, 40, 1100, 750));
+        QVERIFY(p.maximized);
+        QCOMPARE(QRect(p.left, p.top, p.Width, p.Height), QRect(30, 40, 1100, 750));
     }
 };
 

@@ -27,14 +27,14 @@
 
 namespace {
 
-TVistaQuadButton *quad(QWidget &aDialog, const char *aName)
+TVistaQuadButton *quad(QWidget &dialog, const char *name)
 {
-    return aDialog.findChild<TVistaQuadButton *>(QLatin1String(aName));
+    return dialog.findChild<TVistaQuadButton *>(QLatin1String(name));
 }
 
-QString labelText(QWidget &aDialog, const char *aName)
+QString labelText(QWidget &dialog, const char *name)
 {
-    return aDialog.findChild<QLabel *>(QLatin1String(aName))->text();
+    return dialog.findChild<QLabel *>(QLatin1String(name))->text();
 }
 
 } // namespace

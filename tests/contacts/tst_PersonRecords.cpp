@@ -11,10 +11,10 @@
 
 namespace {
 
-PersonRecord named(const QString &aNachname)
+PersonRecord named(const QString &nachname)
 {
     PersonRecord person;
-    person.Nachname = aNachname;
+    person.Nachname = nachname;
     return person;
 }
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
     {
         const SaveResult result = SavePersonRecord(QStringLiteral("PN000042"), named(QStringLiteral("Weg")));
         QVERIFY(!result.Saved());
-        QCOMPARE(result.Outcome, SaveOutcome::RowNotFound);
+        QCOMPARE(result.outcome, SaveOutcome::RowNotFound);
         QCOMPARE(FDb->count("Personen"), 0);
     }
 
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].Art, artText);
         QCOMPARE(rows[0].Name, name);
-        QCOMPARE(rows[0].Adresse, QStringLiteral(" , "));
+        QCOMPARE(rows[0].adresse, QStringLiteral(" , "));
         QCOMPARE(LoadPersonRecord(QStringLiteral("PN000001"))->Art, art.size() == 1 && art < "3" ? art.toInt() : 0);
     }
 
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(rows[0].Data.PositionNr, 0);
         QCOMPARE(rows[0].Art, QStringLiteral("Keine Angabe"));
         QCOMPARE(rows[1].Data.PositionNr, 0);
-        QCOMPARE(rows[1].Adresse, QStringLiteral("12345 Musterstadt, Am Markt 1"));
+        QCOMPARE(rows[1].adresse, QStringLiteral("12345 Musterstadt, Am Markt 1"));
         const std::optional<PersonRecord> loaded = LoadPersonRecord(QStringLiteral("PN000001"));
         QVERIFY(loaded);
         QCOMPARE(loaded->Art, 0);

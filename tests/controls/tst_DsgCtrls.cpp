@@ -16,14 +16,13 @@ Q_DECLARE_METATYPE(Styles)
 
 namespace {
 
-ColorValue SetColour(const DsgColorSet &aSet, const QString &aName)
+ColorValue SetColour(const DsgColorSet &set, const QString &aName)
 {
     const std::pair<const char *, ColorValue> colours[] = {
-        {"BarColor1", aSet.BarColor1()},       {"BarColor2", aSet.BarColor2()},
-        {"BarSelected1", aSet.BarSelected1()}, {"BarSelected2", aSet.BarSelected2()},
-        {"BarFocused1", aSet.BarFocused1()},   {"BarFocused2", aSet.BarFocused2()},
-        {"LineColor", aSet.LineColor()},       {"LineFocused", aSet.LineFocused()},
-        {"ModsColor1", aSet.ModsColor1()},     {"ModsColor2", aSet.ModsColor2()},
+        {"BarColor1", set.BarColor1()},       {"BarColor2", set.BarColor2()},     {"BarSelected1", set.BarSelected1()},
+        {"BarSelected2", set.BarSelected2()}, {"BarFocused1", set.BarFocused1()}, {"BarFocused2", set.BarFocused2()},
+        {"LineColor", set.LineColor()},       {"LineFocused", set.LineFocused()}, {"ModsColor1", set.ModsColor1()},
+        {"ModsColor2", set.ModsColor2()},
     };
     for (const auto &[name, colour] : colours)
         if (aName == QLatin1String(name))
@@ -31,18 +30,18 @@ ColorValue SetColour(const DsgColorSet &aSet, const QString &aName)
     qFatal("unknown colour");
 }
 
-ColorValue ViewColour(const TListViewColors &aSet, const QString &aName)
+ColorValue ViewColour(const TListViewColors &set, const QString &aName)
 {
     const std::pair<const char *, ColorValue> header[] = {
-        {"HeaderColor1", aSet.HeaderColor1()},
-        {"HeaderColor2", aSet.HeaderColor2()},
-        {"HeaderColor3", aSet.HeaderColor3()},
-        {"HeaderColor4", aSet.HeaderColor4()},
+        {"HeaderColor1", set.HeaderColor1()},
+        {"HeaderColor2", set.HeaderColor2()},
+        {"HeaderColor3", set.HeaderColor3()},
+        {"HeaderColor4", set.HeaderColor4()},
     };
     for (const auto &[name, colour] : header)
         if (aName == QLatin1String(name))
             return colour;
-    return SetColour(aSet, aName);
+    return SetColour(set, aName);
 }
 
 } // namespace

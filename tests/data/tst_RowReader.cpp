@@ -1,10 +1,10 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "data/MainConnection.h"
+#include "data/RowReader.h"
 #include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
-#include "data/RowReader.h"
 
 #include <QSqlDatabase>
 #include <QTest>

@@ -63,7 +63,7 @@ private Q_SLOTS:
                  QStringLiteral(" Auswertung vom 01.01.2026 bis 31.12.2026"));
         const PieChart &chart = chartOf(frame);
         QCOMPARE(chart.Title, QStringLiteral("Alle Projekte"));
-        QCOMPARE(chart.SubTitle, QStringLiteral("Zeitraum 01.01.2026 - 31.12.2026"));
+        QCOMPARE(chart.subTitle, QStringLiteral("Zeitraum 01.01.2026 - 31.12.2026"));
         QCOMPARE(legend(chart), QStringList({"Alpha \"A\"/B=8,75", "Beta=0,00"}));
         QCOMPARE(chart.colorOf(0), QColor(0x00, 0x80, 0xFF)); // empty Farbe
         QCOMPARE(frame.findChild<TVistaGradPanel *>("VGradPanel_Auswertung_Status")->Caption(),
@@ -109,11 +109,11 @@ private Q_SLOTS:
         if (GetFixedPeriod(TFixedPeriodMode(mode), from, to, Now)) {
             QCOMPARE(vom->date(), from.date());
             QCOMPARE(bis->date(), to.date());
-            QCOMPARE(chartOf(frame).SubTitle,
+            QCOMPARE(chartOf(frame).subTitle,
                      "Zeitraum " + from.date().toString("dd.MM.yyyy") + " - " + to.date().toString("dd.MM.yyyy"));
         } else {
             QCOMPARE(label(frame, "Label_Chart_Title")->text(), QStringLiteral(" Auswertung aller Erfassungen"));
-            QVERIFY(chartOf(frame).SubTitle.isEmpty());
+            QVERIFY(chartOf(frame).subTitle.isEmpty());
             QCOMPARE(legend(chartOf(frame)).size(), 2);
         }
     }
@@ -265,7 +265,7 @@ private:
     {
         QStringList out;
         for (const PieChart::LegendEntry &entry : aChart.legendEntries())
-            out << entry.Label + "=" + entry.ValueText;
+            out << entry.Label + "=" + entry.valueText;
         return out;
     }
 

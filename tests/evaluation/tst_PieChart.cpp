@@ -168,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(at(rimPoint(top, 90) - QPointF(0, 3)), QColor(Qt::white));
         // The negative row has no slice but keeps its legend entry.
         QCOMPARE(chart.legendEntries().size(), 3);
-        QCOMPARE(chart.legendEntries().at(2).ValueText, QStringLiteral("-2,00"));
+        QCOMPARE(chart.legendEntries().at(2).valueText, QStringLiteral("-2,00"));
         QCOMPARE(layout.legendRows, 3);
 
         PieChart nothing;

@@ -11,25 +11,25 @@
 
 namespace {
 
-QStringList shownRows(const QString &aAufgabeID)
+QStringList shownRows(const QString &aufgabeID)
 {
     QStringList shown;
-    for (const ErfassungRow &row : LoadErfassungRows(aAufgabeID, 0))
-        shown << QStringList {row.ErfassungID, row.Start, row.Ende, row.Pause, row.Zeit, row.Taetigkeiten}.join('|');
+    for (const ErfassungRow &row : LoadErfassungRows(aufgabeID, 0))
+        shown << QStringList {row.ErfassungID, row.Start, row.ende, row.Pause, row.zeit, row.Taetigkeiten}.join('|');
     return shown;
 }
 
 // The rows as read off the driver's handle; the plain query path, used when
 // the driver brings its own SQLite, must show the very same.
-QStringList shownRowsBothWays(const QString &aAufgabeID)
+QStringList shownRowsBothWays(const QString &aufgabeID)
 {
     if (!RowReader::Direct())
-        return shownRows(aAufgabeID);
-    const QStringList direct = shownRows(aAufgabeID);
+        return shownRows(aufgabeID);
+    const QStringList direct = shownRows(aufgabeID);
     RowReader::setDirect(false);
     QStringList plain;
     try {
-        plain = shownRows(aAufgabeID);
+        plain = shownRows(aufgabeID);
     } catch (...) {
         RowReader::setDirect(true);
         throw;
@@ -82,7 +82,7 @@ private Q_SLOTS:
         for (int round = 0; round < 3; ++round) {
             const QList<ErfassungRow> rows = LoadErfassungRows("AG000001", round);
             QCOMPARE(rows.size(), 1);
-            QCOMPARE(rows[0].Zeit, zeit[round]);
+            QCOMPARE(rows[0].zeit, zeit[round]);
         }
     }
 
@@ -182,7 +182,7 @@ private Q_SLOTS:
                         "2024-03-05", t[1], t[2]);
         }
         const AufgabeSummen s = LoadAufgabeSummen("AG000001", roundTime);
-        QCOMPARE((QStringList {s.Erfasst, s.Pausen, s.Arbeitszeit}), sums);
+        QCOMPARE((QStringList {s.erfasst, s.pausen, s.arbeitszeit}), sums);
     }
 
     // Faulty rows must not change what the task adds up to: its sum is the
@@ -197,7 +197,7 @@ private Q_SLOTS:
             RoundTime = round;
             QString arbeitszeit, rate, wage;
             QVERIFY(CalcProjectWage("PR000001", arbeitszeit, rate, wage));
-            QCOMPARE(LoadAufgabeSummen("AG000001", round).Arbeitszeit, "Arbeitszeit: " + arbeitszeit);
+            QCOMPARE(LoadAufgabeSummen("AG000001", round).arbeitszeit, "Arbeitszeit: " + arbeitszeit);
         }
         QCOMPARE(LoadErfassungRows("AG000001", 0).size(), 4);
     }

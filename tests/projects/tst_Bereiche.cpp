@@ -18,10 +18,10 @@
 
 namespace {
 
-void fillAndSave(QDialog &dialog, const QString &aName, const QString &aText)
+void fillAndSave(QDialog &dialog, const QString &name, const QString &text)
 {
-    dialog.findChild<QLineEdit *>(QStringLiteral("Edit_Bezeichnung"))->setText(aName);
-    dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo_Beschreibung"))->setPlainText(aText);
+    dialog.findChild<QLineEdit *>(QStringLiteral("Edit_Bezeichnung"))->setText(name);
+    dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo_Beschreibung"))->setPlainText(text);
     dialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_Save"))->Click();
 }
 

@@ -22,10 +22,10 @@
 
 namespace {
 
-QString toolOutput(const QString &aProgram, const QStringList &aArguments)
+QString toolOutput(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.start(aProgram, aArguments);
+    process.start(program, arguments);
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -25,32 +25,32 @@
 
 namespace {
 
-QTreeWidget *tree(QWidget &aFrame)
+QTreeWidget *tree(QWidget &frame)
 {
-    return aFrame.findChild<QTreeWidget *>(QStringLiteral("TreeView_Projekte"));
+    return frame.findChild<QTreeWidget *>(QStringLiteral("TreeView_Projekte"));
 }
 
-QString status(TFrame_Projekte &aFrame)
+QString status(TFrame_Projekte &frame)
 {
-    return aFrame.findChild<TVistaGradPanel *>(QStringLiteral("VGradPanel_Projekte_Status"))->Caption();
+    return frame.findChild<TVistaGradPanel *>(QStringLiteral("VGradPanel_Projekte_Status"))->Caption();
 }
 
-QAction *action(TFrame_Projekte &aFrame, const char *aName)
+QAction *action(TFrame_Projekte &frame, const char *name)
 {
-    return aFrame.findChild<QAction *>(QLatin1String(aName));
+    return frame.findChild<QAction *>(QLatin1String(name));
 }
 
 // The popup menu's entries as it would set them when opening.
-void openTreeMenu(TFrame_Projekte &aFrame)
+void openTreeMenu(TFrame_Projekte &frame)
 {
-    Q_EMIT aFrame.findChild<TBRVPopupMenu *>(QStringLiteral("PopupMenu_Tree"))->aboutToShow();
+    Q_EMIT frame.findChild<TBRVPopupMenu *>(QStringLiteral("PopupMenu_Tree"))->aboutToShow();
 }
 
-QStringList rows(TFrame_Projekte &aFrame)
+QStringList rows(TFrame_Projekte &frame)
 {
     QStringList texts;
-    for (int p = 0; p < tree(aFrame)->topLevelItemCount(); ++p) {
-        const QTreeWidgetItem *projekt = tree(aFrame)->topLevelItem(p);
+    for (int p = 0; p < tree(frame)->topLevelItemCount(); ++p) {
+        const QTreeWidgetItem *projekt = tree(frame)->topLevelItem(p);
         texts << projekt->text(0);
         for (int t = 0; t < projekt->childCount(); ++t)
             texts << QStringLiteral("  ") + projekt->child(t)->text(0);
@@ -58,26 +58,26 @@ QStringList rows(TFrame_Projekte &aFrame)
     return texts;
 }
 
-QStringList bereiche(TFrame_Projekte &aFrame)
+QStringList bereiche(TFrame_Projekte &frame)
 {
-    const auto *box = aFrame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
+    const auto *box = frame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
     QStringList texts;
     for (int i = 0; i < box->count(); ++i)
         texts << box->itemText(i);
     return texts;
 }
 
-QString selectedText(TFrame_Projekte &aFrame)
+QString selectedText(TFrame_Projekte &frame)
 {
-    const QList<QTreeWidgetItem *> selected = tree(aFrame)->selectedItems();
+    const QList<QTreeWidgetItem *> selected = tree(frame)->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text(0);
 }
 
-void chooseBereich(TFrame_Projekte &aFrame, int aIndex)
+void chooseBereich(TFrame_Projekte &frame, int index)
 {
-    auto *box = aFrame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
-    box->setCurrentIndex(aIndex);
-    Q_EMIT box->activated(aIndex);
+    auto *box = frame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
 }
 
 } // namespace

@@ -32,11 +32,11 @@ void click(QDialog &dialog, const char *name)
     dialog.findChild<TVistaQuadButton *>(QLatin1String(name))->Click();
 }
 
-QStringList entries(QComboBox *aList)
+QStringList entries(QComboBox *list)
 {
     QStringList texts;
-    for (int i = 0; i < aList->count(); ++i)
-        texts << aList->itemText(i);
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
     return texts;
 }
 

@@ -53,7 +53,7 @@ private Q_SLOTS:
         FDb->exec("UPDATE Projekte SET PositionNr = 7 WHERE Projekt_ID = 'PR000001'");
         ProjektRecord edited = *LoadProjektRecord(QStringLiteral("PR000001"));
         QCOMPARE(edited.Beschreibung, QStringLiteral("a\nb"));
-        edited.AuftragnehmerID = QStringLiteral("PE000003");
+        edited.auftragnehmerID = QStringLiteral("PE000003");
         edited.Nummer = QStringLiteral("2024-17");
         QVERIFY(SaveProjektRecord(QStringLiteral("PR000001"), edited).Saved());
         QCOMPARE(row("SELECT PositionNr || Auftragnehmer_ID || Nummer FROM Projekte WHERE Projekt_ID = 'PR000001'"),
@@ -61,7 +61,7 @@ private Q_SLOTS:
 
         // An update that finds no row saved nothing.
         const SaveResult gone = SaveProjektRecord(QStringLiteral("PR000009"), edited);
-        QCOMPARE(gone.Outcome, SaveOutcome::RowNotFound);
+        QCOMPARE(gone.outcome, SaveOutcome::RowNotFound);
         QCOMPARE(FDb->count("Projekte"), 2);
     }
 
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(SaveAufgabeRecord(QStringLiteral("AG000001"), moved).Saved());
         QCOMPARE(row("SELECT Projekt_ID || PositionNr || typeof(Termin) FROM Aufgaben WHERE Aufgabe_ID = 'AG000001'"),
                  QStringLiteral("PR0000021null"));
-        QCOMPARE(SaveAufgabeRecord(QStringLiteral("AG000009"), moved).Outcome, SaveOutcome::RowNotFound);
+        QCOMPARE(SaveAufgabeRecord(QStringLiteral("AG000009"), moved).outcome, SaveOutcome::RowNotFound);
     }
 
     void storedTaskDates_data()
@@ -170,7 +170,7 @@ private Q_SLOTS:
     void documentsNeedTheirProject()
     {
         const DokumentRecord dokument {QStringLiteral("Angebot"), QStringLiteral("/tmp/Angebot.pdf")};
-        QCOMPARE(SaveDokumentRecord({}, {}, dokument).Outcome, SaveOutcome::NoProject);
+        QCOMPARE(SaveDokumentRecord({}, {}, dokument).outcome, SaveOutcome::NoProject);
         QCOMPARE(FDb->count("Dokumente"), 0);
         QCOMPARE(SaveDokumentRecord({}, QStringLiteral("PR000004"), dokument).ID, QStringLiteral("DM000001"));
         QCOMPARE(SaveDokumentRecord({}, QStringLiteral("PR000004"), dokument).ID, QStringLiteral("DM000002"));
@@ -179,7 +179,7 @@ private Q_SLOTS:
             SaveDokumentRecord(QStringLiteral("DM000001"), {}, {QStringLiteral("Neu"), QStringLiteral("/x")}).Saved());
         QCOMPARE(row("SELECT Projekt_ID || Bezeichnung || Datei FROM Dokumente WHERE Dokument_ID = 'DM000001'"),
                  QStringLiteral("PR000004Neu/x"));
-        QCOMPARE(SaveDokumentRecord(QStringLiteral("DM000009"), {}, dokument).Outcome, SaveOutcome::RowNotFound);
+        QCOMPARE(SaveDokumentRecord(QStringLiteral("DM000009"), {}, dokument).outcome, SaveOutcome::RowNotFound);
     }
 
     void documentChecks_data()
@@ -264,7 +264,7 @@ private Q_SLOTS:
         // A position that comes back 0 fails before anything is written.
         FDb->exec("UPDATE Aufgaben SET PositionNr = -1");
         const SaveResult noPosition = SaveAufgabeRecord({}, task);
-        QCOMPARE(noPosition.Outcome, SaveOutcome::NoPositionNr);
+        QCOMPARE(noPosition.outcome, SaveOutcome::NoPositionNr);
         QVERIFY(noPosition.ID.isEmpty());
         QCOMPARE(FDb->count("Aufgaben"), 1);
     }

@@ -16,10 +16,10 @@
 
 namespace {
 
-QStringList names(const QList<ProjektNode> &aNodes)
+QStringList names(const QList<ProjektNode> &nodes)
 {
     QStringList result;
-    for (const ProjektNode &node : aNodes)
+    for (const ProjektNode &node : nodes)
         result << node.Projekt.Bezeichnung;
     return result;
 }
@@ -170,8 +170,8 @@ private Q_SLOTS:
         // After a reload the moved row stands where it was put.
         insertProjekt(*FDb, QStringLiteral("PR000001"), QString(), QStringLiteral("1"), QString(), QStringLiteral("P"));
         const QList<AufgabeRow> reloaded = LoadProjektTree(QString()).at(0).Aufgaben;
-        QCOMPARE(reloaded.at(to).Data.AufgabeID, siblings.at(from).Key);
-        QCOMPARE(reloaded.at(from).Data.AufgabeID, siblings.at(to).Key);
+        QCOMPARE(reloaded.at(to).Data.AufgabeID, siblings.at(from).key);
+        QCOMPARE(reloaded.at(from).Data.AufgabeID, siblings.at(to).key);
     }
 
     void aFailedMoveWritesNothing_data()

@@ -43,7 +43,7 @@ private Q_SLOTS:
         const NetTime net = ComputeNetTime(h, m, ph, pm, roundTime);
         QCOMPARE(net.displayText(), text);
         QCOMPARE(net.Decimal(), decimal);
-        QVERIFY(net.Minutes >= 0 && net.Minutes <= 59);
+        QVERIFY(net.minutes >= 0 && net.minutes <= 59);
     }
 
     void entryDuration_data()

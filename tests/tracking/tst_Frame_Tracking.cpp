@@ -23,9 +23,9 @@ struct SeenByTheSaveDialog {
     QString storedStop; // what the settings file holds while the dialog is open
 };
 
-QString storedTracking(const QString &aKey)
+QString storedTracking(const QString &key)
 {
-    return IniFile(IniFilePath).readString(QStringLiteral("TRACKING"), aKey, QString());
+    return IniFile(IniFilePath).readString(QStringLiteral("TRACKING"), key, QString());
 }
 
 } // namespace

@@ -15,17 +15,17 @@ namespace {
 
 const QDate Day(2024, 3, 1);
 
-TimeEntry entry(const QDate &aStartDate, const QTime &aStart, const QDate &aEndDate, const QTime &aEnd,
-                 const QString &aTaetigkeiten, const QString &aAufgabeID = "AG000001")
+TimeEntry entry(const QDate &startDate, const QTime &start, const QDate &endDate, const QTime &end,
+                const QString &taetigkeiten, const QString &aufgabeID = "AG000001")
 {
-    return {aAufgabeID, aStartDate, aStart, aEndDate, aEnd, QTime(0, 5, 37), aTaetigkeiten};
+    return {aufgabeID, startDate, start, endDate, end, QTime(0, 5, 37), taetigkeiten};
 }
 
-QStringList entryTexts(const TimeEntry &aEntry)
+QStringList entryTexts(const TimeEntry &entry)
 {
-    return {aEntry.StartDate.toString("dd.MM.yyyy"), aEntry.StartTime.toString("HH:mm:ss.zzz"),
-            aEntry.EndDate.toString("dd.MM.yyyy"),   aEntry.EndTime.toString("HH:mm:ss.zzz"),
-            aEntry.Pause.toString("HH:mm:ss.zzz"),   aEntry.Taetigkeiten};
+    return {entry.startDate.toString("dd.MM.yyyy"), entry.startTime.toString("HH:mm:ss.zzz"),
+            entry.endDate.toString("dd.MM.yyyy"),   entry.endTime.toString("HH:mm:ss.zzz"),
+            entry.Pause.toString("HH:mm:ss.zzz"),   entry.Taetigkeiten};
 }
 
 } // namespace
@@ -120,7 +120,7 @@ private Q_SLOTS:
         for (const QString &id : existing)
             storeErfassung({id, "AG000001", "2024-01-01", "08:00:00", "2024-01-01", "09:00:00", "00:00:00", "alt"});
         const TimeEntry night {"AG000003",       QDate(2024, 3, 1), QTime(22, 15, 7),   QDate(2024, 3, 2),
-                                QTime(0, 30, 59), QTime(0, 5, 37),   " Entwurf\r\nLogo "};
+                               QTime(0, 30, 59), QTime(0, 5, 37),   " Entwurf\r\nLogo "};
         QCOMPARE(TimeEntrySave::insertErfassung(night), std::optional<QString>(key));
         QCOMPARE(erfassungRows().last(),
                  key + "|AG000003|2024-03-01|22:15:07|2024-03-02|00:30:59|00:05:37| Entwurf\r\nLogo ");
@@ -141,7 +141,7 @@ private Q_SLOTS:
         storeErfassung(
             {"ZE000005", "AG000001", "2024-01-02", "08:00:00", "2024-01-02", "09:00:00", "00:00:00", "bleibt"});
         const TimeEntry changed {"AG000002",        QDate(2024, 3, 1), QTime(8, 0), QDate(2024, 3, 1),
-                                  QTime(16, 45, 30), QTime(0, 30),      "neu\r\n"};
+                                 QTime(16, 45, 30), QTime(0, 30),      "neu\r\n"};
         QVERIFY(TimeEntrySave::updateErfassung("ZE000004", changed));
         QCOMPARE(erfassungRows(),
                  QStringList({"ZE000004|AG000002|2024-03-01|08:00:00|2024-03-01|16:45:30|00:30:00|neu\r\n",

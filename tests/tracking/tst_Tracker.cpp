@@ -10,9 +10,9 @@ namespace {
 
 const QDateTime T0(QDate(2024, 3, 1), QTime(8, 0, 0));
 
-QDateTime at(qint64 aSeconds)
+QDateTime at(qint64 seconds)
 {
-    return T0.addSecs(aSeconds);
+    return T0.addSecs(seconds);
 }
 
 } // namespace

@@ -42,24 +42,24 @@ void TDLG_Person::LadePerson()
     showPerson(fresh);
 }
 
-void TDLG_Person::showPerson(const PersonRecord &aPerson)
+void TDLG_Person::showPerson(const PersonRecord &person)
 {
-    ComboBox_Art->setCurrentIndex(aPerson.Art);
-    Edit_Firma->setText(aPerson.Firma);
-    ComboBox_Anrede->setEditText(aPerson.Anrede);
-    ComboBox_Titel->setEditText(aPerson.Titel);
-    Edit_Vorname->setText(aPerson.Vorname);
-    Edit_Nachname->setText(aPerson.Nachname);
-    Edit_Strasse->setText(aPerson.Strasse);
-    Edit_Plz->setText(aPerson.Plz);
-    Edit_Ort->setText(aPerson.Ort);
-    Edit_Zusatz->setText(aPerson.Zusatz);
-    ComboBox_Land->setEditText(aPerson.Land);
-    Edit_Telefon1->setText(aPerson.Telefon1);
-    Edit_Telefon2->setText(aPerson.Telefon2);
-    Edit_Mail->setText(aPerson.Mail);
-    Edit_Internet->setText(aPerson.Internet);
-    Memo_Bemerkung->setPlainText(aPerson.Bemerkung);
+    ComboBox_Art->setCurrentIndex(person.Art);
+    Edit_Firma->setText(person.Firma);
+    ComboBox_Anrede->setEditText(person.Anrede);
+    ComboBox_Titel->setEditText(person.Titel);
+    Edit_Vorname->setText(person.Vorname);
+    Edit_Nachname->setText(person.Nachname);
+    Edit_Strasse->setText(person.Strasse);
+    Edit_Plz->setText(person.Plz);
+    Edit_Ort->setText(person.Ort);
+    Edit_Zusatz->setText(person.Zusatz);
+    ComboBox_Land->setEditText(person.Land);
+    Edit_Telefon1->setText(person.Telefon1);
+    Edit_Telefon2->setText(person.Telefon2);
+    Edit_Mail->setText(person.Mail);
+    Edit_Internet->setText(person.Internet);
+    Memo_Bemerkung->setPlainText(person.Bemerkung);
 }
 
 PersonRecord TDLG_Person::inputPerson() const
@@ -96,7 +96,7 @@ bool TDLG_Person::CheckInput()
 bool TDLG_Person::SavePerson()
 {
     const SaveResult result = SavePersonRecord(FPersonID, inputPerson());
-    const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Person_ID"));
+    const QString specific = SaveFailureText(result.outcome, QStringLiteral("Person_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);
     if (result.Saved())

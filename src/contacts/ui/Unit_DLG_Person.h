@@ -33,13 +33,13 @@ private Q_SLOTS:
 
 private:
     void buildForm();
-    QLineEdit *addEdit(const QString &aName, const QString &aLabel, const QRect &aPlace);
-    QComboBox *addComboBox(const QString &aName, const QString &aLabel, const QPoint &aLabelPlace, const QRect &aPlace,
-                           const QStringList &aItems, bool aTyping);
-    TVistaQuadButton *addPictureButton(const QString &aName, const QString &aHint, const QString &aIcon,
-                                       const QPoint &aPlace);
+    QLineEdit *addEdit(const QString &name, const QString &label, const QRect &place);
+    QComboBox *addComboBox(const QString &name, const QString &label, const QPoint &labelPlace, const QRect &place,
+                           const QStringList &items, bool typing);
+    TVistaQuadButton *addPictureButton(const QString &name, const QString &hint, const QString &icon,
+                                       const QPoint &place);
     void LadePerson();
-    void showPerson(const PersonRecord &aPerson);
+    void showPerson(const PersonRecord &person);
     PersonRecord inputPerson() const;
     bool CheckInput();
     bool SavePerson();

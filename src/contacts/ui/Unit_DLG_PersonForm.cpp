@@ -20,38 +20,38 @@ constexpr int LabelAbove = 20;
 
 } // namespace
 
-QLineEdit *TDLG_Person::addEdit(const QString &aName, const QString &aLabel, const QRect &aPlace)
+QLineEdit *TDLG_Person::addEdit(const QString &name, const QString &label, const QRect &place)
 {
     auto *edit = new QLineEdit(this);
-    edit->setObjectName(aName);
-    edit->setGeometry(aPlace);
-    FormParts::buddyLabel(this, QStringLiteral("Label_") + aName.mid(5), aLabel,
-                          aPlace.topLeft() - QPoint(0, LabelAbove), edit, 15);
+    edit->setObjectName(name);
+    edit->setGeometry(place);
+    FormParts::buddyLabel(this, QStringLiteral("Label_") + name.mid(5), label, place.topLeft() - QPoint(0, LabelAbove),
+                          edit, 15);
     return edit;
 }
 
-QComboBox *TDLG_Person::addComboBox(const QString &aName, const QString &aLabel, const QPoint &aLabelPlace,
-                                    const QRect &aPlace, const QStringList &aItems, bool aTyping)
+QComboBox *TDLG_Person::addComboBox(const QString &name, const QString &label, const QPoint &labelPlace,
+                                    const QRect &place, const QStringList &items, bool typing)
 {
     auto *combo = new QComboBox(this);
-    combo->setObjectName(aName);
-    combo->setEditable(aTyping);
+    combo->setObjectName(name);
+    combo->setEditable(typing);
     // A typed text is stored as typed; Enter must not make it a suggestion.
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(aItems);
-    combo->setGeometry(aPlace);
+    combo->addItems(items);
+    combo->setGeometry(place);
     combo->setMaxVisibleItems(16);
-    FormParts::buddyLabel(this, QStringLiteral("Label_") + aName.mid(9), aLabel, aLabelPlace, combo, 15);
+    FormParts::buddyLabel(this, QStringLiteral("Label_") + name.mid(9), label, labelPlace, combo, 15);
     return combo;
 }
 
-TVistaQuadButton *TDLG_Person::addPictureButton(const QString &aName, const QString &aHint, const QString &aIcon,
-                                                const QPoint &aPlace)
+TVistaQuadButton *TDLG_Person::addPictureButton(const QString &name, const QString &hint, const QString &icon,
+                                                const QPoint &place)
 {
-    TVistaQuadButton *button = FormParts::quadButton(this, aName, QString(), QRect(aPlace, QSize(24, 24)));
-    button->setPicIdle(BRVGraphics::themeImage(aIcon, 16));
-    button->setToolTip(aHint);
-    button->setAccessibleName(aHint);
+    TVistaQuadButton *button = FormParts::quadButton(this, name, QString(), QRect(place, QSize(24, 24)));
+    button->setPicIdle(BRVGraphics::themeImage(icon, 16));
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
     return button;
 }
 

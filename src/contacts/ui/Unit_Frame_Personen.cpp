@@ -135,7 +135,7 @@ void TFrame_Personen::buildList()
     // The last column takes the remaining width.
     ListView_Personen->header()->setStretchLastSection(true);
     ListInputFilter::install(
-        ListView_Personen, [this](int aKey) { return ListView_PersonenKeyDown(aKey); },
+        ListView_Personen, [this](int key) { return ListView_PersonenKeyDown(key); },
         [this] { ListView_PersonenDblClick(); });
 }
 
@@ -154,7 +154,7 @@ void TFrame_Personen::LadePersonen()
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
     for (const PersonRow &row : rows) {
-        auto *item = new QTreeWidgetItem({QString(), row.Art, row.Firma, row.Name, row.Adresse});
+        auto *item = new QTreeWidgetItem({QString(), row.Art, row.Firma, row.Name, row.adresse});
         item->setData(0, Qt::UserRole, QVariant::fromValue(row.Data));
         items.append(item);
     }

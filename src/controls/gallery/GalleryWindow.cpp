@@ -32,18 +32,18 @@ QFont roboto(int aPoints, bool aBold = false)
     return font;
 }
 
-QLabel *heading(const QString &aText, QWidget *aParent)
+QLabel *heading(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(aText, aParent);
+    auto *label = new QLabel(text, parent);
     label->setFont(roboto(9, true));
     label->setStyleSheet(QStringLiteral("color: #666666"));
     return label;
 }
 
-void hover(QWidget *aWidget)
+void hover(QWidget *widget)
 {
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QApplication::sendEvent(aWidget, &enter);
+    QApplication::sendEvent(widget, &enter);
 }
 
 } // namespace
@@ -59,8 +59,8 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    MainArea = new GalleryMainArea(this);
-    row->addWidget(MainArea, 0, Qt::AlignTop);
+    mainArea = new GalleryMainArea(this);
+    row->addWidget(mainArea, 0, Qt::AlignTop);
     auto *divider = new QWidget(this);
     divider->setFixedWidth(1);
     divider->setStyleSheet(QStringLiteral("background: #D4D4D4"));
@@ -155,13 +155,13 @@ QWidget *GalleryWindow::buildButtons()
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto make = [row, layout](const QString &aCaption, int aWidth) {
+    const auto make = [row, layout](const QString &caption, int width) {
         auto *button = new TVistaQuadButton(row);
         button->setStyle(TVistaQuadButton::sFlatBlue);
         button->setRoundEdge(false);
         button->setFont(roboto(10));
-        button->setCaption(aCaption);
-        button->setFixedSize(aWidth, 24);
+        button->setCaption(caption);
+        button->setFixedSize(width, 24);
         layout->addWidget(button);
         return button;
     };
@@ -184,13 +184,13 @@ QWidget *GalleryWindow::buildCheckBoxes()
     layout->setSpacing(6);
     auto *radios = new QHBoxLayout;
     radios->setSpacing(16);
-    const auto make = [box](const QString &aCaption, bool aRadio) {
+    const auto make = [box](const QString &caption, bool radio) {
         auto *check = new TVistaQuadCheckBox(box);
         check->setStyle(TVistaQuadCheckBox::sFLATBLUE);
         check->setColor(QColor(0xF0, 0xF0, 0xF0));
         check->setFont(roboto(10));
-        check->setCaption(aCaption);
-        check->RadioCheck = aRadio;
+        check->setCaption(caption);
+        check->RadioCheck = radio;
         return check;
     };
     radios->addWidget(make(QStringLiteral("Projekt"), true));
@@ -236,7 +236,7 @@ QWidget *GalleryWindow::buildLabels()
 void GalleryWindow::buildPopupMenu()
 {
     PopupMenu_Period = new TBRVPopupMenu(this);
-    PopupMenu_Period->setMenuDesigner(MainArea->BRVMenuDesigner1);
+    PopupMenu_Period->setMenuDesigner(mainArea->BRVMenuDesigner1);
     PopupMenu_Period->setSystemFont(false);
     PopupMenu_Period->setFont(QFont(QStringLiteral("Segoe UI"), 10));
     const QStringList periods = {QStringLiteral("Heute"),
@@ -257,9 +257,9 @@ void GalleryWindow::buildPopupMenu()
 
 void GalleryWindow::showStates()
 {
-    hover(MainArea->BRVToolBar_Personen->Buttons().at(2));
-    if (MainArea->ListView_Personen->topLevelItemCount() > 1)
-        MainArea->ListView_Personen->setCurrentItem(MainArea->ListView_Personen->topLevelItem(2));
-    if (MainArea->MainTileMenu->itemCount() > 1)
-        hover(MainArea->MainTileMenu->Item(1));
+    hover(mainArea->BRVToolBar_Personen->Buttons().at(2));
+    if (mainArea->ListView_Personen->topLevelItemCount() > 1)
+        mainArea->ListView_Personen->setCurrentItem(mainArea->ListView_Personen->topLevelItem(2));
+    if (mainArea->MainTileMenu->itemCount() > 1)
+        hover(mainArea->MainTileMenu->Item(1));
 }

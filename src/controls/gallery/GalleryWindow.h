@@ -14,7 +14,7 @@ class GalleryWindow final : public QWidget
 public:
     explicit GalleryWindow(QWidget *parent = nullptr);
 
-    GalleryMainArea *MainArea = nullptr;
+    GalleryMainArea *mainArea = nullptr;
     TBRVPopupMenu *PopupMenu_Period = nullptr;
     TBRVLinkLabel *LinkLabel_Period = nullptr;
 

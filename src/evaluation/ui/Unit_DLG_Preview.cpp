@@ -33,14 +33,14 @@ const QString PlacementSection = QStringLiteral("PREVIEW");
 constexpr QSize DefaultSize(800, 600);
 constexpr int PreviewHelpTopic = htPreview;
 
-TableReport tableReportOf(const QTreeView &aListView, const QString &aTitle, const std::optional<QStringList> &aLines,
+TableReport tableReportOf(const QTreeView &listView, const QString &aTitle, const std::optional<QStringList> &lines,
                           QPageLayout::Orientation aOrientation)
 {
     TableReport report;
     report.title = aTitle;
-    report.headerLines = aLines;
-    report.columns = ListViewTable::columns(aListView);
-    report.rows = ListViewTable::rows(aListView);
+    report.headerLines = lines;
+    report.columns = ListViewTable::columns(listView);
+    report.rows = ListViewTable::rows(listView);
     report.orientation = aOrientation;
     return report;
 }
@@ -90,7 +90,7 @@ void TDLG_Preview::Open()
     connect(SnapLine_Themen, &TBRVSnapLine::OnChange, this, &TDLG_Preview::SnapLine_ThemenChange);
     connect(ThumbnailPreview, &ReportThumbnails::pageChosen, PrintPreview, &ReportPreviewView::setCurrentPage);
     // The form sees F1 and Escape before the control that has the focus.
-    new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers) { return FormKeyDown(aKey); });
+    new KeyPreview(this, [this](int key, Qt::KeyboardModifiers) { return FormKeyDown(key); });
 
     LoadWindowPlacement();
     ShowPrinterName();

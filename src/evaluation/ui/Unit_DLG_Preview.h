@@ -38,7 +38,7 @@ public:
 
     // Modes 1 page width, 2 page height, 3 whole page, 4 100 %, 5 one step
     // smaller, 6 one step larger; anything else is 3.
-    void SetZoomMode(int aMode);
+    void SetZoomMode(int mode);
     void reject() override;
 
 protected:
@@ -61,8 +61,8 @@ private:
     // Unit_DLG_PreviewForm.cpp: the window's controls.
     void buildForm();
     void buildToolBar();
-    BRVToolButton *addToolButton(const QString &aName, int aImage, const QString &aHint);
-    void buildThumbs(QWidget *aClient);
+    BRVToolButton *addToolButton(const QString &name, int image, const QString &hint);
+    void buildThumbs(QWidget *client);
     void buildStatusBar();
 
     void Open();

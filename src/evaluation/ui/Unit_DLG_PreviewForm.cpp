@@ -94,16 +94,16 @@ void TDLG_Preview::buildToolBar()
     TB_Close = addToolButton(QStringLiteral("TB_Close"), 9, QStringLiteral("Druckvorschau schließen"));
 }
 
-BRVToolButton *TDLG_Preview::addToolButton(const QString &aName, int aImage, const QString &aHint)
+BRVToolButton *TDLG_Preview::addToolButton(const QString &name, int image, const QString &hint)
 {
-    BRVToolButton *button = ToolBar_Seite->AddButton(QString(), aImage, aHint);
-    button->setObjectName(aName);
+    BRVToolButton *button = ToolBar_Seite->AddButton(QString(), image, hint);
+    button->setObjectName(name);
     return button;
 }
 
-void TDLG_Preview::buildThumbs(QWidget *aClient)
+void TDLG_Preview::buildThumbs(QWidget *client)
 {
-    Panel_Thumbs = new QWidget(aClient);
+    Panel_Thumbs = new QWidget(client);
     Panel_Thumbs->setObjectName(QStringLiteral("Panel_Thumbs"));
     Panel_Thumbs->setFixedWidth(150);
     HouseLook::paintBackground(Panel_Thumbs, HouseLook::WindowBack);

@@ -29,10 +29,10 @@ constexpr int ProjektPanelWidth = 220;
 constexpr int MinColumnWidth = 200;
 constexpr int ZeitraumPanelHeight = 158;
 
-QLabel *titleBar(QWidget *aParent, const QString &aName, const QString &aText)
+QLabel *titleBar(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *label = new QLabel(aText, aParent);
-    label->setObjectName(aName);
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->setFont(HouseLook::font(16));
     label->setFixedHeight(24);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -40,13 +40,13 @@ QLabel *titleBar(QWidget *aParent, const QString &aName, const QString &aText)
     return label;
 }
 
-QLabel *fieldLabel(QWidget *aParent, const QString &aText, QPoint aAt, QWidget *aBuddy)
+QLabel *fieldLabel(QWidget *parent, const QString &text, QPoint at, QWidget *buddy)
 {
-    auto *label = new QLabel(aText, aParent);
-    label->setObjectName(QStringLiteral("Label_") + aBuddy->objectName());
-    label->move(aAt);
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("Label_") + buddy->objectName());
+    label->move(at);
     label->adjustSize();
-    label->setBuddy(aBuddy);
+    label->setBuddy(buddy);
     return label;
 }
 
@@ -213,14 +213,14 @@ QWidget *TFrame_Auswertung::buildProjektPanel()
     return Panel_Chart_Projekte;
 }
 
-void TFrame_Auswertung::buildZeitraumPanel(QWidget *aParent)
+void TFrame_Auswertung::buildZeitraumPanel(QWidget *parent)
 {
-    ComboBox_Bereich = new QComboBox(aParent);
+    ComboBox_Bereich = new QComboBox(parent);
     ComboBox_Bereich->setObjectName(QStringLiteral("ComboBox_Bereich"));
     ComboBox_Bereich->move(12, 26);
-    fieldLabel(aParent, QStringLiteral("Bereich:"), {12, 8}, ComboBox_Bereich);
+    fieldLabel(parent, QStringLiteral("Bereich:"), {12, 8}, ComboBox_Bereich);
 
-    LinkLabel_Period = new TBRVLinkLabel(aParent);
+    LinkLabel_Period = new TBRVLinkLabel(parent);
     LinkLabel_Period->setObjectName(QStringLiteral("LinkLabel_Period"));
     LinkLabel_Period->setText(QStringLiteral("Festen Zeitraum wählen"));
     LinkLabel_Period->setFontColor(HouseLook::color(HouseLook::Accent));
@@ -236,14 +236,14 @@ void TFrame_Auswertung::buildZeitraumPanel(QWidget *aParent)
     } dates[] = {{&DateTimePicker_Vom, "DateTimePicker_Vom", "vom", {12, 90}, 87},
                  {&DateTimePicker_Bis, "DateTimePicker_Bis", "bis", {20, 119}, 116}};
     for (const auto &date : dates) {
-        auto *box = new QDateEdit(aParent);
+        auto *box = new QDateEdit(parent);
         box->setObjectName(QLatin1String(date.name));
         box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         box->setCalendarPopup(true);
         // A date typed digit by digit is one change, taken when the typing ends.
         box->setKeyboardTracking(false);
         box->setGeometry(44, date.top, 110, 23);
-        fieldLabel(aParent, QLatin1String(date.label), date.labelAt, box);
+        fieldLabel(parent, QLatin1String(date.label), date.labelAt, box);
         *date.box = box;
     }
 }

@@ -55,7 +55,7 @@ protected:
 private:
     void buildToolBar();
     QWidget *buildProjektPanel();
-    void buildZeitraumPanel(QWidget *aParent);
+    void buildZeitraumPanel(QWidget *parent);
     QWidget *buildChartPanel();
     void buildStatus();
     void buildPeriodMenu();
@@ -72,8 +72,8 @@ private:
     void SetupChart();
     void LadeAuswertung();
     void updatePageControls();
-    void setDates(const QDate &aVon, const QDate &aBis);
-    void setStatus(const QString &aText);
+    void setDates(const QDate &von, const QDate &bis);
+    void setStatus(const QString &text);
     void Panel_Chart_ZeitraumResize();
 
     QString FProjektID;

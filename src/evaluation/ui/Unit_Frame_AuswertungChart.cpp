@@ -30,9 +30,9 @@
 
 namespace {
 
-QString shownDate(const QDate &aDate)
+QString shownDate(const QDate &date)
 {
-    return FormatSettings::ShortDate(aDate);
+    return FormatSettings::ShortDate(date);
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void TFrame_Auswertung::ResetChart()
     PieChart &chart = Chart1->Chart();
     chart.Clear();
     chart.Title.clear();
-    chart.SubTitle.clear();
+    chart.subTitle.clear();
     Chart1->Changed();
     Label_Chart_Title->setText(QStringLiteral(" Auswertung"));
     Label_Chart_Page->hide();
@@ -177,7 +177,7 @@ void TFrame_Auswertung::LadeAuswertung()
     PieChart &chart = Chart1->Chart();
     chart.Title = row >= 0 ? ListBox_Projekte->item(row)->text() : QString();
     if (FPeriodMode != fpmNone)
-        chart.SubTitle = QStringLiteral("Zeitraum ") + shownDate(von) + QStringLiteral(" - ") + shownDate(bis);
+        chart.subTitle = QStringLiteral("Zeitraum ") + shownDate(von) + QStringLiteral(" - ") + shownDate(bis);
     Chart1->Changed();
     if (row >= 1 && FProjektID.isEmpty())
         return;
@@ -186,8 +186,8 @@ void TFrame_Auswertung::LadeAuswertung()
     scope.ProjektID = row == 0 ? QString() : FProjektID;
     scope.BereichID = GetSelectedBereichID();
     if (FPeriodMode != fpmNone) {
-        scope.Von = von;
-        scope.Bis = bis;
+        scope.von = von;
+        scope.bis = bis;
         Label_Chart_Title->setText(QStringLiteral(" Auswertung vom ") + shownDate(von) + QStringLiteral(" bis ")
                                    + shownDate(bis));
     } else {
@@ -198,7 +198,7 @@ void TFrame_Auswertung::LadeAuswertung()
         RunGuarded([&chart, &scope] {
             const TBusyCursor busy;
             for (const EvaluationRow &result : RunEvaluation(scope, RoundTime))
-                chart.Add(result.Hours, result.Label, result.Color);
+                chart.Add(result.hours, result.Label, result.Color);
         });
     Chart1->Changed();
     setStatus(QStringLiteral("Auswertung"));
@@ -217,12 +217,12 @@ void TFrame_Auswertung::ApplyPeriodMode(TFixedPeriodMode aMode)
     LadeAuswertung();
 }
 
-void TFrame_Auswertung::setDates(const QDate &aVon, const QDate &aBis)
+void TFrame_Auswertung::setDates(const QDate &von, const QDate &bis)
 {
     const QSignalBlocker blockVom(DateTimePicker_Vom);
     const QSignalBlocker blockBis(DateTimePicker_Bis);
-    DateTimePicker_Vom->setDate(aVon);
-    DateTimePicker_Bis->setDate(aBis);
+    DateTimePicker_Vom->setDate(von);
+    DateTimePicker_Bis->setDate(bis);
 }
 
 void TFrame_Auswertung::DateTimePicker_VomChange()
@@ -248,10 +248,10 @@ void TFrame_Auswertung::LinkLabel_PeriodClick()
     PopupMenu_Period->popup(LinkLabel_Period->mapToGlobal(QPoint(0, -310)));
 }
 
-void TFrame_Auswertung::setStatus(const QString &aText)
+void TFrame_Auswertung::setStatus(const QString &text)
 {
-    VGradPanel_Auswertung_Status->setCaption(aText);
-    VGradPanel_Auswertung_Status->setAccessibleName(aText);
+    VGradPanel_Auswertung_Status->setCaption(text);
+    VGradPanel_Auswertung_Status->setAccessibleName(text);
 }
 
 void TFrame_Auswertung::TB_Auswertung_MenuClick()
@@ -302,7 +302,7 @@ void TFrame_Auswertung::TB_Chart_ExportClick()
         return;
     QList<QPair<QString, QString>> lines;
     for (const PieChart::LegendEntry &entry : entries)
-        lines.append({entry.Label, entry.ValueText});
+        lines.append({entry.Label, entry.valueText});
     const bool written = RunGuarded([&fileName, &lines] { WriteChartCsv(fileName, BuildChartCsv(lines)); });
     if (written
         && platform().messageDlg(QStringLiteral("Soll die exportierte Datei jetzt geöffnet werden?"), mtConfirmation,

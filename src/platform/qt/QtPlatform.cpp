@@ -219,17 +219,17 @@ int QtPlatform::defaultPrinterIndex()
     return index >= 0 ? index : 0;
 }
 
-bool QtPlatform::printerSetup(QPrinter &aPrinter, const QString &aPrinterName)
+bool QtPlatform::printerSetup(QPrinter &printer, const QString &aPrinterName)
 {
     if (QPrinterInfo::printerInfo(aPrinterName).isNull())
         return false;
-    if (aPrinter.printerName() != aPrinterName)
-        aPrinter.setPrinterName(aPrinterName);
-    if (aPrinter.printerName() != aPrinterName)
+    if (printer.printerName() != aPrinterName)
+        printer.setPrinterName(aPrinterName);
+    if (printer.printerName() != aPrinterName)
         return false;
     // Paper, orientation and the queue's own options; what the user accepts
     // stays on the printer object for the jobs that follow.
-    QPageSetupDialog dialog(&aPrinter, dialogParent());
+    QPageSetupDialog dialog(&printer, dialogParent());
     dialog.exec();
     return true;
 }

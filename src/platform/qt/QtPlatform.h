@@ -31,7 +31,7 @@ public:
     bool acquireSingleInstance(const QString &name) override;
     QStringList printerNames() override;
     int defaultPrinterIndex() override;
-    bool printerSetup(QPrinter &aPrinter, const QString &aPrinterName) override;
+    bool printerSetup(QPrinter &printer, const QString &printerName) override;
     void showHelp(const QString &helpFolder, int topic) override;
     void copyImageToClipboard(const QImage &image) override;
     QDateTime now() override;

@@ -9,18 +9,18 @@
 
 namespace {
 
-QColor rowBackground(bool aSelected, bool aFocused, int aRow)
+QColor rowBackground(bool selected, bool focused, int row)
 {
-    if (aSelected)
-        return HouseLook::color(aFocused ? HouseLook::SelectedRow : HouseLook::Divider);
-    return HouseLook::color(aRow % 2 == 1 ? HouseLook::AlternateRow : HouseLook::White);
+    if (selected)
+        return HouseLook::color(focused ? HouseLook::SelectedRow : HouseLook::Divider);
+    return HouseLook::color(row % 2 == 1 ? HouseLook::AlternateRow : HouseLook::White);
 }
 
 } // namespace
 
-DokumentListDelegate::DokumentListDelegate(TBRVDsgListView *aList)
-    : QStyledItemDelegate(aList)
-    , FList(aList)
+DokumentListDelegate::DokumentListDelegate(TBRVDsgListView *list)
+    : QStyledItemDelegate(list)
+    , FList(list)
 { }
 
 void DokumentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -16,7 +16,7 @@ public:
     static constexpr int VorhandenRole = Qt::UserRole + 1;
     static constexpr int DateiColumn = 2;
 
-    explicit DokumentListDelegate(TBRVDsgListView *aList);
+    explicit DokumentListDelegate(TBRVDsgListView *list);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -12,32 +12,32 @@ namespace {
 constexpr int ProjektMinHeight = 30;
 constexpr int StateSize = 14;
 
-bool isProjektRow(const QModelIndex &aIndex)
+bool isProjektRow(const QModelIndex &index)
 {
-    return !aIndex.parent().isValid();
+    return !index.parent().isValid();
 }
 
-int normalRowHeight(const QStyleOptionViewItem &aOption)
+int normalRowHeight(const QStyleOptionViewItem &option)
 {
-    return qMax(aOption.fontMetrics.height() + 4, StateSize + 4);
+    return qMax(option.fontMetrics.height() + 4, StateSize + 4);
 }
 
-QColor backgroundOf(const QStyleOptionViewItem &aOption)
+QColor backgroundOf(const QStyleOptionViewItem &option)
 {
-    if (!(aOption.state & QStyle::State_Selected))
+    if (!(option.state & QStyle::State_Selected))
         return HouseLook::color(HouseLook::White);
-    const bool focused = aOption.widget && aOption.widget->hasFocus();
+    const bool focused = option.widget && option.widget->hasFocus();
     // The same light blue as a hovered tile of the menu.
     return HouseLook::color(focused ? HouseLook::TileSelection : HouseLook::Divider);
 }
 
-QImage drawStateImage(int aIndex)
+QImage drawStateImage(int index)
 {
     QImage image(StateSize, StateSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (aIndex == 1) {
+    if (index == 1) {
         painter.setPen(QPen(HouseLook::color(HouseLook::DoneMark), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(QPolygonF({QPointF(2.5, 7.5), QPointF(5.5, 10.5), QPointF(11.5, 3.5)}));
     } else {
@@ -65,10 +65,10 @@ ProjektTreeDelegate::ProjektTreeDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
 
-QImage ProjektTreeDelegate::stateImage(int aIndex)
+QImage ProjektTreeDelegate::stateImage(int index)
 {
     static const QImage images[2] = {drawStateImage(0), drawStateImage(1)};
-    return images[aIndex == 1 ? 1 : 0];
+    return images[index == 1 ? 1 : 0];
 }
 
 QSize ProjektTreeDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

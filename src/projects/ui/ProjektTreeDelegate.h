@@ -17,5 +17,5 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // The two 14 x 14 state pictures: 0 open (red pencil), 1 done (green tick).
-    static QImage stateImage(int aIndex);
+    static QImage stateImage(int index);
 };

@@ -43,19 +43,18 @@ TDLG_Aufgabe::TDLG_Aufgabe(QWidget *AOwner, const QString &aProjektID, const QSt
     LadeAufgabe();
 }
 
-TVistaQuadCheckBox *TDLG_Aufgabe::addDateRow(const QString &aKind, const QString &aCaption, int aTop,
-                                             QDateEdit *&aPicker)
+TVistaQuadCheckBox *TDLG_Aufgabe::addDateRow(const QString &kind, const QString &caption, int top, QDateEdit *&picker)
 {
     auto *box = new TVistaQuadCheckBox(this);
-    box->setObjectName(QStringLiteral("CheckBox_") + aKind);
+    box->setObjectName(QStringLiteral("CheckBox_") + kind);
     box->setStyle(TVistaQuadCheckBox::sFLATBLUE);
     box->setCheckSymbol(TVistaQuadCheckBox::sCross);
     box->setFont(HouseLook::font(13));
-    box->setCaption(aCaption);
-    box->setAccessibleName(aCaption);
-    box->setGeometry(16, aTop + 4, 130, 17);
-    aPicker = datePicker(this, QStringLiteral("DateTimePicker_") + aKind, QRect(155, aTop, 110, 23));
-    aPicker->setAccessibleName(aCaption);
+    box->setCaption(caption);
+    box->setAccessibleName(caption);
+    box->setGeometry(16, top + 4, 130, 17);
+    picker = datePicker(this, QStringLiteral("DateTimePicker_") + kind, QRect(155, top, 110, 23));
+    picker->setAccessibleName(caption);
     return box;
 }
 
@@ -168,7 +167,7 @@ bool TDLG_Aufgabe::SaveAufgabe()
 {
     const AufgabeRecord aufgabe = inputAufgabe();
     const SaveResult result = SaveAufgabeRecord(FAufgabeID, aufgabe);
-    const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Aufgabe_ID"));
+    const QString specific = SaveFailureText(result.outcome, QStringLiteral("Aufgabe_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);
     if (!result.Saved())

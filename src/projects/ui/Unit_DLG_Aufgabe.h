@@ -33,12 +33,12 @@ private Q_SLOTS:
 
 private:
     void buildForm();
-    TVistaQuadCheckBox *addDateRow(const QString &aKind, const QString &aCaption, int aTop, QDateEdit *&aPicker);
+    TVistaQuadCheckBox *addDateRow(const QString &kind, const QString &caption, int top, QDateEdit *&picker);
     void LadeProjekte();
     void SelectProjekt(const QString &aProjektID);
     QString GetSelectedProjektID() const;
     void LadeAufgabe();
-    void ShowDate(TVistaQuadCheckBox *aBox, QDateEdit *aPicker, const std::optional<QDate> &aDate);
+    void ShowDate(TVistaQuadCheckBox *box, QDateEdit *picker, const std::optional<QDate> &date);
     AufgabeRecord inputAufgabe() const;
     bool CheckInput();
     bool SaveAufgabe();

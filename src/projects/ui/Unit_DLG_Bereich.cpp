@@ -74,7 +74,7 @@ bool TDLG_Bereich::SaveBereich()
 {
     const SaveResult result
         = SaveBereichRecord(FBereichID, {Edit_Bezeichnung->text(), Memo_Beschreibung->toPlainText()});
-    const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Bereich_ID"));
+    const QString specific = SaveFailureText(result.outcome, QStringLiteral("Bereich_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);
     if (result.Saved())

@@ -120,7 +120,7 @@ void TDLG_Bereiche::buildList()
     // The last column takes the remaining width.
     ListView_Bereiche->header()->setStretchLastSection(true);
     ListInputFilter::install(
-        ListView_Bereiche, [this](int aKey) { return ListView_BereicheKeyDown(aKey); },
+        ListView_Bereiche, [this](int key) { return ListView_BereicheKeyDown(key); },
         [this] { ListView_BereicheDblClick(); });
 }
 

@@ -100,8 +100,8 @@ bool TDLG_Dokument::CheckInput()
 bool TDLG_Dokument::SaveDokument()
 {
     const SaveResult result = SaveDokumentRecord(FDokumentID, FProjektID, {Edit_Bezeichnung->text(), FDatei});
-    QString failure = SaveFailureText(result.Outcome, QStringLiteral("Dokument_ID"));
-    if (result.Outcome == SaveOutcome::RowNotFound)
+    QString failure = SaveFailureText(result.outcome, QStringLiteral("Dokument_ID"));
+    if (result.outcome == SaveOutcome::RowNotFound)
         failure = QStringLiteral("Die Daten konnten nicht gespeichert werden!");
     if (!failure.isEmpty())
         platform().messageDlg(failure, mtError, mbOK);

@@ -16,9 +16,9 @@
 namespace {
 
 // The theme's symbols are drawn dark; on the blue band the symbol is white.
-QPixmap bandSymbol(const QString &aIconName, int aSize)
+QPixmap bandSymbol(const QString &iconName, int size)
 {
-    QImage image = BRVGraphics::themeImage(aIconName, aSize).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = BRVGraphics::themeImage(iconName, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), HouseLook::color(HouseLook::White));

@@ -95,25 +95,25 @@ void TDLG_Projekt::LadeProjekt()
     showProjekt(stored ? *stored : fresh);
 }
 
-void TDLG_Projekt::showProjekt(const ProjektRecord &aProjekt)
+void TDLG_Projekt::showProjekt(const ProjektRecord &projekt)
 {
-    SelectBereich(aProjekt.BereichID);
-    SelectPerson(ComboBox_Auftraggeber, aProjekt.AuftraggeberID);
-    SelectPerson(ComboBox_Auftragnehmer, aProjekt.AuftragnehmerID);
-    Edit_Nummer->setText(aProjekt.Nummer);
-    FFarbe = aProjekt.Farbe;
+    SelectBereich(projekt.BereichID);
+    SelectPerson(ComboBox_Auftraggeber, projekt.auftraggeberID);
+    SelectPerson(ComboBox_Auftragnehmer, projekt.auftragnehmerID);
+    Edit_Nummer->setText(projekt.Nummer);
+    FFarbe = projekt.Farbe;
     Shape_Farbe->setFill(ToQColor(FFarbe));
-    Edit_Bezeichnung->setText(aProjekt.Bezeichnung);
-    Edit_Stundenlohn->setText(aProjekt.Stundenlohn);
-    Memo_Beschreibung->setPlainText(aProjekt.Beschreibung);
+    Edit_Bezeichnung->setText(projekt.Bezeichnung);
+    Edit_Stundenlohn->setText(projekt.Stundenlohn);
+    Memo_Beschreibung->setPlainText(projekt.Beschreibung);
 }
 
 ProjektRecord TDLG_Projekt::inputProjekt() const
 {
     ProjektRecord projekt;
     projekt.BereichID = GetSelectedBereichID();
-    projekt.AuftraggeberID = GetSelectedPersonID(ComboBox_Auftraggeber);
-    projekt.AuftragnehmerID = GetSelectedPersonID(ComboBox_Auftragnehmer);
+    projekt.auftraggeberID = GetSelectedPersonID(ComboBox_Auftraggeber);
+    projekt.auftragnehmerID = GetSelectedPersonID(ComboBox_Auftragnehmer);
     projekt.Nummer = Edit_Nummer->text();
     projekt.Farbe = FFarbe;
     projekt.Bezeichnung = Edit_Bezeichnung->text();
@@ -134,7 +134,7 @@ bool TDLG_Projekt::CheckInput()
 bool TDLG_Projekt::SaveProjekt()
 {
     const SaveResult result = SaveProjektRecord(FProjektID, inputProjekt());
-    const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Projekt_ID"));
+    const QString specific = SaveFailureText(result.outcome, QStringLiteral("Projekt_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);
     if (result.Saved())

@@ -38,8 +38,8 @@ private Q_SLOTS:
 
 private:
     void buildForm();
-    void addPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, const QString &aKind, const QString &aLabel,
-                      int aTop, const QString &aHint);
+    void addPersonRow(QComboBox *&list, TVistaQuadButton *&button, const QString &kind, const QString &label, int top,
+                      const QString &hint);
 
     void LadeBereiche();
     void SelectBereich(const QString &aBereichID);
@@ -48,7 +48,7 @@ private:
     void SelectPerson(QComboBox *aComboBox, const QString &aPersonID);
     QString GetSelectedPersonID(const QComboBox *aComboBox) const;
     void LadeProjekt();
-    void showProjekt(const ProjektRecord &aProjekt);
+    void showProjekt(const ProjektRecord &projekt);
     ProjektRecord inputProjekt() const;
     bool CheckInput();
     bool SaveProjekt();

@@ -21,23 +21,23 @@ namespace {
 
 constexpr QSize ClientSize(457, 561);
 
-QLineEdit *lineEdit(QWidget *aParent, const QString &aName, const QRect &aPlace)
+QLineEdit *lineEdit(QWidget *parent, const QString &name, const QRect &place)
 {
-    auto *edit = new QLineEdit(aParent);
-    edit->setObjectName(aName);
-    edit->setGeometry(aPlace);
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(place);
     return edit;
 }
 
 } // namespace
 
-void TDLG_Projekt::addPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, const QString &aKind,
-                                const QString &aLabel, int aTop, const QString &aHint)
+void TDLG_Projekt::addPersonRow(QComboBox *&list, TVistaQuadButton *&button, const QString &kind, const QString &label,
+                                int top, const QString &hint)
 {
-    aList = dropDownList(this, QStringLiteral("ComboBox_") + aKind, QRect(16, aTop, 398, 23), 16);
-    FormParts::buddyLabel(this, QStringLiteral("Label_") + aKind, aLabel, QPoint(16, aTop - 22), aList, 15);
-    aButton = pictureButton(this, QStringLiteral("Button_") + aKind, aHint, QStringLiteral("list-add"),
-                            QRect(417, aTop, 24, 24));
+    list = dropDownList(this, QStringLiteral("ComboBox_") + kind, QRect(16, top, 398, 23), 16);
+    FormParts::buddyLabel(this, QStringLiteral("Label_") + kind, label, QPoint(16, top - 22), list, 15);
+    button = pictureButton(this, QStringLiteral("Button_") + kind, hint, QStringLiteral("list-add"),
+                           QRect(417, top, 24, 24));
 }
 
 void TDLG_Projekt::buildForm()

@@ -14,20 +14,20 @@
 
 namespace {
 
-TVistaQuadCheckBox *checkBox(QWidget *aParent, const QString &aName, const QString &aCaption, QPoint aAt,
-                             const QString &aHint, bool aRadio)
+TVistaQuadCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, QPoint at,
+                             const QString &hint, bool radio)
 {
-    auto *box = new TVistaQuadCheckBox(aParent);
-    box->setObjectName(aName);
-    box->RadioCheck = aRadio;
+    auto *box = new TVistaQuadCheckBox(parent);
+    box->setObjectName(name);
+    box->RadioCheck = radio;
     box->setStyle(TVistaQuadCheckBox::sFLATBLUE);
     box->setCheckSymbol(TVistaQuadCheckBox::sCross);
-    box->setCaption(aCaption);
-    box->move(aAt);
-    box->setAccessibleName(aCaption);
-    if (!aHint.isEmpty()) {
-        box->setToolTip(aHint);
-        box->setAccessibleDescription(aHint);
+    box->setCaption(caption);
+    box->move(at);
+    box->setAccessibleName(caption);
+    if (!hint.isEmpty()) {
+        box->setToolTip(hint);
+        box->setAccessibleDescription(hint);
     }
     return box;
 }
@@ -90,9 +90,9 @@ void TDLG_Suche::buildForm()
 SuchOptionen TDLG_Suche::Optionen() const
 {
     SuchOptionen optionen;
-    optionen.SuchText = Edit_SuchText->text();
+    optionen.suchText = Edit_SuchText->text();
     optionen.Bereich = CheckBox_Projekt->Checked() ? sbProjekte : CheckBox_Aufgabe->Checked() ? sbAufgaben : sbAlles;
-    optionen.Genau = CheckBox_Match->Checked();
+    optionen.genau = CheckBox_Match->Checked();
     return optionen;
 }
 

@@ -31,7 +31,7 @@ private Q_SLOTS:
 
 private:
     void buildForm();
-    bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     SuchOptionen Optionen() const;
     bool searchTextMissing();
     // Searches after FLastIndex; selects and keeps a hit. False without one.

@@ -73,21 +73,21 @@ QWidget *TFrame_Aufgabe_Details::buildDetails()
         this,
         {QStringLiteral("Label_Calc_Tracking"), QStringLiteral("Label_Calc_Pausen"), QStringLiteral("Label_Calc_AZ")});
     Label_Details_Title = parts.Title;
-    Label_Calc_Tracking = parts.Calc[0];
-    Label_Calc_Pausen = parts.Calc[1];
-    Label_Calc_AZ = parts.Calc[2];
-    QWidget *labels = parts.LabelColumn->parentWidget();
+    Label_Calc_Tracking = parts.calc[0];
+    Label_Calc_Pausen = parts.calc[1];
+    Label_Calc_AZ = parts.calc[2];
+    QWidget *labels = parts.labelColumn->parentWidget();
     Label_Beschreibung = detailLabel(labels, QStringLiteral("Label_Beschreibung"), 42);
     Label_Beschreibung->setWordWrap(true);
     Label_Termin = detailLabel(labels, QStringLiteral("Label_Termin"), 24);
     Label_Fertig = detailLabel(labels, QStringLiteral("Label_Fertig"), 24);
     for (QLabel *label : {Label_Beschreibung, Label_Termin, Label_Fertig})
-        parts.LabelColumn->addWidget(label);
-    parts.LabelColumn->addStretch(1);
+        parts.labelColumn->addWidget(label);
+    parts.labelColumn->addStretch(1);
     const AufgabeSummen empty;
-    Label_Calc_Tracking->setText(empty.Erfasst);
-    Label_Calc_Pausen->setText(empty.Pausen);
-    Label_Calc_AZ->setText(empty.Arbeitszeit);
+    Label_Calc_Tracking->setText(empty.erfasst);
+    Label_Calc_Pausen->setText(empty.pausen);
+    Label_Calc_AZ->setText(empty.arbeitszeit);
     return parts.Panel;
 }
 
@@ -118,7 +118,7 @@ QWidget *TFrame_Aufgabe_Details::buildErfassungen()
     ListView_Erfassungen->setColumnSort(-1);
     ListView_Erfassungen->header()->setStretchLastSection(true);
     ListInputFilter::install(
-        ListView_Erfassungen, [this](int aKey) { return ListView_ErfassungenKeyDown(aKey); },
+        ListView_Erfassungen, [this](int key) { return ListView_ErfassungenKeyDown(key); },
         [this] { ListView_ErfassungenDblClick(); });
     column->addWidget(ListView_Erfassungen, 1);
 
@@ -133,9 +133,9 @@ void TFrame_Aufgabe_Details::buildToolBar()
         = toolBar(this, QStringLiteral("ToolBar_Erfassungen"), 65,
                   {QStringLiteral("document-new"), QStringLiteral("document-edit"), QStringLiteral("edit-delete"),
                    QStringLiteral("document-print"), QStringLiteral("document-save")});
-    const auto add = [this](const char *aName, const QString &aCaption, int aImage, const QString &aHint) {
-        BRVToolButton *button = ToolBar_Erfassungen->AddButton(aCaption, aImage, aHint);
-        button->setObjectName(QLatin1String(aName));
+    const auto add = [this](const char *name, const QString &caption, int image, const QString &hint) {
+        BRVToolButton *button = ToolBar_Erfassungen->AddButton(caption, image, hint);
+        button->setObjectName(QLatin1String(name));
         return button;
     };
     TB_Erfassung_New = add("TB_Erfassung_New", QStringLiteral("  Neu  "), 0, QStringLiteral("Neue Tempulin"));
@@ -186,7 +186,7 @@ void TFrame_Aufgabe_Details::LadeErfassungen()
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
     for (const ErfassungRow &row : rows) {
-        auto *item = new QTreeWidgetItem({QString(), row.Start, row.Ende, row.Pause, row.Zeit, row.Taetigkeiten});
+        auto *item = new QTreeWidgetItem({QString(), row.Start, row.ende, row.Pause, row.zeit, row.Taetigkeiten});
         item->setData(0, Qt::UserRole, QVariant::fromValue(TErfassungData {row.ErfassungID}));
         items.append(item);
     }
@@ -199,17 +199,17 @@ void TFrame_Aufgabe_Details::LadeErfassungen()
 void TFrame_Aufgabe_Details::LadeSummen()
 {
     const AufgabeSummen empty;
-    Label_Calc_Tracking->setText(empty.Erfasst);
-    Label_Calc_Pausen->setText(empty.Pausen);
-    Label_Calc_AZ->setText(empty.Arbeitszeit);
+    Label_Calc_Tracking->setText(empty.erfasst);
+    Label_Calc_Pausen->setText(empty.pausen);
+    Label_Calc_AZ->setText(empty.arbeitszeit);
     AufgabeSummen sums;
     {
         const TBusyCursor busy;
         sums = LoadAufgabeSummen(FAufgabeID, RoundTime);
     }
-    Label_Calc_Tracking->setText(sums.Erfasst);
-    Label_Calc_Pausen->setText(sums.Pausen);
-    Label_Calc_AZ->setText(sums.Arbeitszeit);
+    Label_Calc_Tracking->setText(sums.erfasst);
+    Label_Calc_Pausen->setText(sums.pausen);
+    Label_Calc_AZ->setText(sums.arbeitszeit);
 }
 
 int TFrame_Aufgabe_Details::IndexOfErfassung(const QString &aErfassungID) const

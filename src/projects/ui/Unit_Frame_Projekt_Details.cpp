@@ -82,10 +82,10 @@ QWidget *TFrame_Projekt_Details::buildDetails()
     const DataPanel parts = dataPanel(
         this, {QStringLiteral("Label_Calc_AZ"), QStringLiteral("Label_Calc_SL"), QStringLiteral("Label_Calc_AL")});
     Label_Details_Title = parts.Title;
-    Label_Calc_AZ = parts.Calc[0];
-    Label_Calc_SL = parts.Calc[1];
-    Label_Calc_AL = parts.Calc[2];
-    QWidget *labels = parts.LabelColumn->parentWidget();
+    Label_Calc_AZ = parts.calc[0];
+    Label_Calc_SL = parts.calc[1];
+    Label_Calc_AL = parts.calc[2];
+    QWidget *labels = parts.labelColumn->parentWidget();
     Label_Bereich = detailLabel(labels, QStringLiteral("Label_Bereich"), 30);
     Label_Auftraggeber = detailLabel(labels, QStringLiteral("Label_Auftraggeber"), 24);
     Label_Auftragnehmer = detailLabel(labels, QStringLiteral("Label_Auftragnehmer"), 30);
@@ -96,8 +96,8 @@ QWidget *TFrame_Projekt_Details::buildDetails()
     Label_Beschreibung->setWordWrap(true);
     for (QLabel *label : {Label_Bereich, Label_Auftraggeber, Label_Auftragnehmer, Label_Nummer, Label_Stundenlohn,
                           Label_Beschreibung_Titel, Label_Beschreibung})
-        parts.LabelColumn->addWidget(label);
-    parts.LabelColumn->addStretch(1);
+        parts.labelColumn->addWidget(label);
+    parts.labelColumn->addStretch(1);
     return parts.Panel;
 }
 
@@ -127,7 +127,7 @@ QWidget *TFrame_Projekt_Details::buildDokumente()
     ListView_Dokumente->header()->setSectionResizeMode(DokumentListDelegate::DateiColumn, QHeaderView::Stretch);
     ListView_Dokumente->setItemDelegate(new DokumentListDelegate(ListView_Dokumente));
     ListInputFilter::install(
-        ListView_Dokumente, [this](int aKey) { return ListView_DokumenteKeyDown(aKey); },
+        ListView_Dokumente, [this](int key) { return ListView_DokumenteKeyDown(key); },
         [this] { ListView_DokumenteDblClick(); });
     column->addWidget(ListView_Dokumente, 1);
 
@@ -142,9 +142,9 @@ void TFrame_Projekt_Details::buildToolBar()
         = toolBar(this, QStringLiteral("ToolBar_Dokumente"), 72,
                   {QStringLiteral("document-new"), QStringLiteral("document-edit"), QStringLiteral("edit-delete"),
                    QStringLiteral("document-open"), QStringLiteral("folder-open")});
-    const auto add = [this](const char *aName, const QString &aCaption, int aImage, const QString &aHint) {
-        BRVToolButton *button = ToolBar_Dokumente->AddButton(aCaption, aImage, aHint);
-        button->setObjectName(QLatin1String(aName));
+    const auto add = [this](const char *name, const QString &caption, int image, const QString &hint) {
+        BRVToolButton *button = ToolBar_Dokumente->AddButton(caption, image, hint);
+        button->setObjectName(QLatin1String(name));
         return button;
     };
     TB_Dokument_New = add("TB_Dokument_New", QStringLiteral("  Neu  "), 0, QStringLiteral("Neues Dokument hinzufügen"));
@@ -163,7 +163,7 @@ bool TFrame_Projekt_Details::LadeProjektDetails(const QString &aProjektID)
 {
     FProjektID = aProjektID;
     const ProjektDetailTexts texts = BuildProjektDetailTexts(LoadProjektDetails(FProjektID), CurrencySymbol);
-    showTitle(Label_Details_Title, texts.Title, texts.TitleColour);
+    showTitle(Label_Details_Title, texts.Title, texts.titleColour);
     Label_Bereich->setText(texts.Bereich);
     Label_Auftraggeber->setText(texts.Auftraggeber);
     Label_Auftragnehmer->setText(texts.Auftragnehmer);
@@ -178,13 +178,13 @@ bool TFrame_Projekt_Details::LadeProjektDetails(const QString &aProjektID)
 void TFrame_Projekt_Details::LadeSummen()
 {
     const ProjektSummen empty;
-    Label_Calc_AZ->setText(empty.Arbeitszeit);
+    Label_Calc_AZ->setText(empty.arbeitszeit);
     Label_Calc_SL->setText(empty.Stundenlohn);
-    Label_Calc_AL->setText(empty.Arbeitslohn);
+    Label_Calc_AL->setText(empty.arbeitslohn);
     const ProjektSummen sums = LoadProjektSummen(FProjektID, CurrencySymbol);
-    Label_Calc_AZ->setText(sums.Arbeitszeit);
+    Label_Calc_AZ->setText(sums.arbeitszeit);
     Label_Calc_SL->setText(sums.Stundenlohn);
-    Label_Calc_AL->setText(sums.Arbeitslohn);
+    Label_Calc_AL->setText(sums.arbeitslohn);
 }
 
 void TFrame_Projekt_Details::ClearDokumente()
@@ -205,9 +205,9 @@ void TFrame_Projekt_Details::LadeDokumente()
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
     for (const DokumentRow &row : rows) {
-        auto *item = new QTreeWidgetItem({QString(), row.Bezeichnung, row.Datei, row.Groesse});
+        auto *item = new QTreeWidgetItem({QString(), row.Bezeichnung, row.Datei, row.groesse});
         item->setData(0, Qt::UserRole, QVariant::fromValue(TDokumentData {row.DokumentID}));
-        item->setData(0, DokumentListDelegate::VorhandenRole, row.Vorhanden);
+        item->setData(0, DokumentListDelegate::VorhandenRole, row.vorhanden);
         items.append(item);
     }
     ListView_Dokumente->addTopLevelItems(items);

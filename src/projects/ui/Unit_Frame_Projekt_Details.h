@@ -51,7 +51,7 @@ private:
     QWidget *buildDokumente();
     void buildToolBar();
     void LadeSummen();
-    bool ListView_DokumenteKeyDown(int aKey);
+    bool ListView_DokumenteKeyDown(int key);
     QString selectedDatei() const;
 
     QString FProjektID;

@@ -235,12 +235,12 @@ QTreeWidgetItem *TFrame_Projekte::selectedItem() const
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
-void TFrame_Projekte::selectItem(QTreeWidgetItem *aItem)
+void TFrame_Projekte::selectItem(QTreeWidgetItem *item)
 {
-    if (QTreeWidgetItem *parent = aItem->parent())
+    if (QTreeWidgetItem *parent = item->parent())
         parent->setExpanded(true);
-    TreeView_Projekte->setCurrentItem(aItem);
-    TreeView_Projekte->scrollToItem(aItem);
+    TreeView_Projekte->setCurrentItem(item);
+    TreeView_Projekte->scrollToItem(item);
 }
 
 void TFrame_Projekte::SelectProjekt(const QString &aProjektID)

@@ -52,7 +52,7 @@ public:
     void EditProjekt(const QString &aProjektID);
     void EditAufgabe(const QString &aProjektID, const QString &aAufgabeID);
     // Moves the selected row one place among its siblings (-1 up, +1 down).
-    void moveSelected(int aStep);
+    void moveSelected(int step);
     void ToggleExpand();
 
 protected:
@@ -87,7 +87,7 @@ private:
 
     void fillTree();
     QTreeWidgetItem *selectedItem() const;
-    void selectItem(QTreeWidgetItem *aItem);
+    void selectItem(QTreeWidgetItem *item);
     void ShowDetailsFrame(bool aProjekt);
     void FreeDetailsFrame();
     void showProjektCount();

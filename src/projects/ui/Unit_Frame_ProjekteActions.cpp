@@ -28,29 +28,29 @@ const QString sDeleteProjekt = QStringLiteral("Soll das gewählte Projekt entfer
 const QString sDeleteAufgabe = QStringLiteral("Soll die gewählte Aufgabe entfernt werden?\r\n\r\n"
                                               "Alle Tempulinen zu dieser Aufgabe werden ebenfalls gelöscht.");
 
-int positionOf(const QTreeWidgetItem *aItem)
+int positionOf(const QTreeWidgetItem *item)
 {
-    const QVariant payload = aItem->data(0, Qt::UserRole);
-    return aItem->parent() ? payload.value<TAufgabeData>().PositionNr : payload.value<TProjektData>().PositionNr;
+    const QVariant payload = item->data(0, Qt::UserRole);
+    return item->parent() ? payload.value<TAufgabeData>().PositionNr : payload.value<TProjektData>().PositionNr;
 }
 
-QString keyOf(const QTreeWidgetItem *aItem)
+QString keyOf(const QTreeWidgetItem *item)
 {
-    const QVariant payload = aItem->data(0, Qt::UserRole);
-    return aItem->parent() ? payload.value<TAufgabeData>().AufgabeID : payload.value<TProjektData>().ProjektID;
+    const QVariant payload = item->data(0, Qt::UserRole);
+    return item->parent() ? payload.value<TAufgabeData>().AufgabeID : payload.value<TProjektData>().ProjektID;
 }
 
-void setPosition(QTreeWidgetItem *aItem, int aPositionNr)
+void setPosition(QTreeWidgetItem *item, int positionNr)
 {
-    const QVariant payload = aItem->data(0, Qt::UserRole);
-    if (aItem->parent()) {
+    const QVariant payload = item->data(0, Qt::UserRole);
+    if (item->parent()) {
         auto data = payload.value<TAufgabeData>();
-        data.PositionNr = aPositionNr;
-        aItem->setData(0, Qt::UserRole, QVariant::fromValue(data));
+        data.PositionNr = positionNr;
+        item->setData(0, Qt::UserRole, QVariant::fromValue(data));
     } else {
         auto data = payload.value<TProjektData>();
-        data.PositionNr = aPositionNr;
-        aItem->setData(0, Qt::UserRole, QVariant::fromValue(data));
+        data.PositionNr = positionNr;
+        item->setData(0, Qt::UserRole, QVariant::fromValue(data));
     }
 }
 
@@ -175,7 +175,7 @@ void TFrame_Projekte::TreeView_ProjekteContextMenu(const QPoint &aPos)
     PopupMenu_Tree->popup(TreeView_Projekte->viewport()->mapToGlobal(aPos));
 }
 
-void TFrame_Projekte::moveSelected(int aStep)
+void TFrame_Projekte::moveSelected(int step)
 {
     QTreeWidgetItem *item = selectedItem();
     if (!item)
@@ -184,7 +184,7 @@ void TFrame_Projekte::moveSelected(int aStep)
     const int count = parent ? parent->childCount() : TreeView_Projekte->topLevelItemCount();
     const auto sibling = [&](int i) { return parent ? parent->child(i) : TreeView_Projekte->topLevelItem(i); };
     const int from = parent ? parent->indexOfChild(item) : TreeView_Projekte->indexOfTopLevelItem(item);
-    const int to = from + aStep;
+    const int to = from + step;
     if (to < 0 || to >= count || !item->data(0, Qt::UserRole).isValid()
         || !sibling(to)->data(0, Qt::UserRole).isValid())
         return;

@@ -33,9 +33,9 @@ void TFrame_Projekte::buildToolBar()
                                     BRVGraphics::themeImage(QStringLiteral("edit-delete"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("edit-find"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("document-print"), 24)});
-    const auto add = [this](const char *aName, const QString &aCaption, int aImage, const QString &aHint) {
-        BRVToolButton *button = BRVToolBar_Projekte->AddButton(aCaption, aImage, aHint);
-        button->setObjectName(QLatin1String(aName));
+    const auto add = [this](const char *name, const QString &caption, int image, const QString &hint) {
+        BRVToolButton *button = BRVToolBar_Projekte->AddButton(caption, image, hint);
+        button->setObjectName(QLatin1String(name));
         return button;
     };
     TB_Projekte_Menu = add("TB_Projekte_Menu", QStringLiteral("  Menü  "), 0, QStringLiteral("Hauptmenü einblenden"));
@@ -56,9 +56,9 @@ void TFrame_Projekte::buildToolBar()
 
 void TFrame_Projekte::buildPopupMenus()
 {
-    const auto item = [](TBRVPopupMenu *aMenu, const char *aName, const QString &aText) {
-        QAction *action = aMenu->addAction(aText);
-        action->setObjectName(QLatin1String(aName));
+    const auto item = [](TBRVPopupMenu *menu, const char *name, const QString &text) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
         return action;
     };
     PopupMenu_Neu = new TBRVPopupMenu(this);

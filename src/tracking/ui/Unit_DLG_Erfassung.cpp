@@ -54,10 +54,10 @@ void TDLG_Erfassung::buildForm()
 void TDLG_Erfassung::loadErfassung()
 {
     const TimeEntry entry = TimeEntrySave::loadErfassung(FErfassungID, platform().now());
-    DatePicker_Start->setDate(entry.StartDate);
-    TimePicker_Start->setTime(entry.StartTime);
-    DatePicker_Ende->setDate(entry.EndDate);
-    TimePicker_Ende->setTime(entry.EndTime);
+    DatePicker_Start->setDate(entry.startDate);
+    TimePicker_Start->setTime(entry.startTime);
+    DatePicker_Ende->setDate(entry.endDate);
+    TimePicker_Ende->setTime(entry.endTime);
     TimePicker_Pause->setTime(entry.Pause);
     Memo_Taetigkeiten->setPlainText(entry.Taetigkeiten);
 }
@@ -82,11 +82,11 @@ void TDLG_Erfassung::Button_SaveClick()
 
 // A new entry takes its key only once the row exists: after a failed insert the
 // next attempt inserts again instead of updating a row that is not there.
-bool TDLG_Erfassung::saveEntry(const TimeEntry &aEntry)
+bool TDLG_Erfassung::saveEntry(const TimeEntry &entry)
 {
     if (!FErfassungID.isEmpty())
-        return TimeEntrySave::updateErfassung(FErfassungID, aEntry);
-    const std::optional<QString> newID = TimeEntrySave::insertErfassung(aEntry);
+        return TimeEntrySave::updateErfassung(FErfassungID, entry);
+    const std::optional<QString> newID = TimeEntrySave::insertErfassung(entry);
     if (!newID) {
         platform().messageDlg(NoNewKey, mtError, mbOK);
         return false;

@@ -29,7 +29,7 @@ private Q_SLOTS:
 private:
     void buildForm();
     void loadErfassung();
-    bool saveEntry(const TimeEntry &aEntry);
+    bool saveEntry(const TimeEntry &entry);
     TimeEntry currentEntry() const;
 
     QString FAufgabeID;

@@ -21,37 +21,37 @@ namespace {
 constexpr QSize ClientSize(457, 441);
 const QString PleaseChoose = QStringLiteral("Bitte wählen...");
 
-QString projektKey(const QVariant &aPayload)
+QString projektKey(const QVariant &payload)
 {
-    return aPayload.value<TProjektData>().ProjektID;
+    return payload.value<TProjektData>().ProjektID;
 }
 
-QString aufgabeKey(const QVariant &aPayload)
+QString aufgabeKey(const QVariant &payload)
 {
-    return aPayload.value<TAufgabeData>().AufgabeID;
+    return payload.value<TAufgabeData>().AufgabeID;
 }
 
-// The first entry from index 1 on that carries aKey; the placeholder when none
+// The first entry from index 1 on that carries key; the placeholder when none
 // does (the project or task was deleted meanwhile).
-void selectByKey(QComboBox *aList, const QString &aKey, QString (*aKeyOf)(const QVariant &))
+void selectByKey(QComboBox *list, const QString &key, QString (*keyOf)(const QVariant &))
 {
     int found = 0;
-    for (int i = 1; i < aList->count() && found == 0; ++i)
-        if (aKeyOf(aList->itemData(i)) == aKey)
+    for (int i = 1; i < list->count() && found == 0; ++i)
+        if (keyOf(list->itemData(i)) == key)
             found = i;
-    aList->setCurrentIndex(found);
+    list->setCurrentIndex(found);
 }
 
-QTime withoutMilliseconds(const QTime &aTime)
+QTime withoutMilliseconds(const QTime &time)
 {
-    return QTime(aTime.hour(), aTime.minute(), aTime.second());
+    return QTime(time.hour(), time.minute(), time.second());
 }
 
 // The picker holds a time of day: a pause of a day or more keeps its hours
 // within the day, as the picker always did.
-QTime pauseAsTime(qint64 aMilliseconds)
+QTime pauseAsTime(qint64 milliseconds)
 {
-    const qint64 seconds = aMilliseconds > 0 ? aMilliseconds / 1000 : 0;
+    const qint64 seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
     return QTime(0, 0).addSecs(int(seconds % 86400));
 }
 
@@ -73,10 +73,10 @@ TDLG_Tracking::TDLG_Tracking(QWidget *parent)
     RunGuarded([this] { FormCreate(); });
 }
 
-void TDLG_Tracking::saveStoppedPeriod(QWidget *aOwner)
+void TDLG_Tracking::saveStoppedPeriod(QWidget *owner)
 {
     {
-        TDLG_Tracking Dlg(aOwner);
+        TDLG_Tracking Dlg(owner);
         platform().execDialog(Dlg);
     }
     // Only now: a run that dies while the dialog is open finds the period in
@@ -197,13 +197,13 @@ void TDLG_Tracking::Button_SaveClick()
                                 [this, &entry] { return saveEntry(entry); });
 }
 
-bool TDLG_Tracking::saveEntry(const TimeEntry &aEntry)
+bool TDLG_Tracking::saveEntry(const TimeEntry &entry)
 {
-    if (aEntry.AufgabeID.isEmpty())
+    if (entry.AufgabeID.isEmpty())
         return false;
     // Remembered even when the insert fails: the next stop proposes this task again.
-    LastTrackingTaskID = aEntry.AufgabeID;
-    if (!TimeEntrySave::insertErfassung(aEntry)) {
+    LastTrackingTaskID = entry.AufgabeID;
+    if (!TimeEntrySave::insertErfassung(entry)) {
         platform().messageDlg(NoNewKey, mtError, mbOK);
         return false;
     }

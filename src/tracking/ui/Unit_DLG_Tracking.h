@@ -24,7 +24,7 @@ public:
 
     // Shows the dialog for the stopped period, then ends the period: saved or
     // cancelled, the tracked time leaves the tracker and the settings file.
-    static void saveStoppedPeriod(QWidget *aOwner);
+    static void saveStoppedPeriod(QWidget *owner);
 
 private Q_SLOTS:
     void ComboBox_ProjektClick();
@@ -37,7 +37,7 @@ private:
     void LadeProjekte();
     void LadeAufgaben();
     void selectLastTask();
-    bool saveEntry(const TimeEntry &aEntry);
+    bool saveEntry(const TimeEntry &entry);
     TimeEntry currentEntry() const;
     QString GetSelectedProjektID() const;
     QString GetSelectedAufgabeID() const;

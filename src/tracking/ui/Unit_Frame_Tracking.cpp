@@ -30,11 +30,11 @@ constexpr QSize WelcomePanelSize(500, 300);
 const QString sStartHintStart = QStringLiteral("Tempulin starten");
 const QString sStartHintResume = QStringLiteral("Tempulin fortsetzen");
 
-QLabel *makeLabel(QWidget *aParent, const QString &aName, const QString &aText, int aPixels, QRgb aColor)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int pixels, QRgb aColor)
 {
-    auto *label = new QLabel(aText, aParent);
-    label->setObjectName(aName);
-    label->setFont(HouseLook::font(aPixels));
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(HouseLook::font(pixels));
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, HouseLook::color(aColor));
     label->setPalette(colours);
@@ -139,9 +139,9 @@ void TFrame_Tracking::buildTitle()
     Label_Tracking_Title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void TFrame_Tracking::buildTrackingPanel(QWidget *aClient)
+void TFrame_Tracking::buildTrackingPanel(QWidget *client)
 {
-    Panel_Tracking = new QWidget(aClient);
+    Panel_Tracking = new QWidget(client);
     Panel_Tracking->setObjectName(QStringLiteral("Panel_Tracking"));
     Panel_Tracking->resize(TrackingPanelSize);
     Label_TrackingInfo
@@ -155,9 +155,9 @@ void TFrame_Tracking::buildTrackingPanel(QWidget *aClient)
     Label_TrackingTime->setAccessibleDescription(QStringLiteral("Laufzeit der Tempulin"));
 }
 
-void TFrame_Tracking::buildWelcomePanel(QWidget *aClient)
+void TFrame_Tracking::buildWelcomePanel(QWidget *client)
 {
-    Panel_Start = new QWidget(aClient);
+    Panel_Start = new QWidget(client);
     Panel_Start->setObjectName(QStringLiteral("Panel_Start"));
     Panel_Start->resize(WelcomePanelSize);
     auto *column = new QVBoxLayout(Panel_Start);
@@ -244,9 +244,9 @@ void TFrame_Tracking::OnKeyClicked(TFrameKeyTyp aKeyTyp)
     Q_UNUSED(aKeyTyp)
 }
 
-void TFrame_Tracking::showElapsedTime(const QString &aText)
+void TFrame_Tracking::showElapsedTime(const QString &text)
 {
-    Label_TrackingTime->setText(aText);
+    Label_TrackingTime->setText(text);
 }
 
 bool TFrame_Tracking::eventFilter(QObject *watched, QEvent *event)

@@ -23,8 +23,8 @@ public:
     explicit TFrame_Tracking(QWidget *owner);
     ~TFrame_Tracking() override;
 
-    void OnKeyClicked(TFrameKeyTyp aKeyTyp) override;
-    void showElapsedTime(const QString &aText) override;
+    void OnKeyClicked(TFrameKeyTyp keyTyp) override;
+    void showElapsedTime(const QString &text) override;
 
     bool canTracking() const { return FCanTracking; }
 
@@ -42,8 +42,8 @@ protected:
 private:
     void buildToolBar();
     void buildTitle();
-    void buildTrackingPanel(QWidget *aClient);
-    void buildWelcomePanel(QWidget *aClient);
+    void buildTrackingPanel(QWidget *client);
+    void buildWelcomePanel(QWidget *client);
     void ShowTitle();
     void showState();
 

@@ -20,12 +20,12 @@ class PieChart final
 public:
     struct Point {
         QString Label;
-        double Value = 0.0;
+        double value = 0.0;
         std::optional<QColor> Color; // none: the next colour of the palette
     };
     struct LegendEntry {
         QString Label;
-        QString ValueText; // as the legend shows it: "7,75"
+        QString valueText; // as the legend shows it: "7,75"
     };
     // Where the parts of the chart go inside a rectangle.
     struct Layout {
@@ -39,12 +39,12 @@ public:
     };
 
     void Clear();
-    void Add(double aValue, const QString &aLabel, const std::optional<QColor> &aColor = std::nullopt);
+    void Add(double value, const QString &label, const std::optional<QColor> &color = std::nullopt);
     const QList<Point> &Points() const { return FPoints; }
-    QColor colorOf(int aIndex) const;
+    QColor colorOf(int index) const;
 
     QString Title;
-    QString SubTitle;
+    QString subTitle;
 
     // Every point, also those the drawn legend has no room for.
     QList<LegendEntry> legendEntries() const;
@@ -53,18 +53,18 @@ public:
 
     // The first legend row drawn, for legends longer than the chart.
     int legendFirst() const { return FLegendFirst; }
-    void setLegendFirst(int aRow);
+    void setLegendFirst(int row);
 
-    Layout layoutFor(const QRectF &aRect) const;
-    void paint(QPainter &aPainter, const QRectF &aRect) const;
+    Layout layoutFor(const QRectF &rect) const;
+    void paint(QPainter &painter, const QRectF &rect) const;
 
 private:
-    void paintTitles(QPainter &aPainter, const Layout &aLayout) const;
-    void paintPie(QPainter &aPainter, const Layout &aLayout) const;
-    void paintMarks(QPainter &aPainter, const Layout &aLayout, const QList<PieGeometry::Slice> &aSlices) const;
-    void paintLegend(QPainter &aPainter, const Layout &aLayout) const;
+    void paintTitles(QPainter &painter, const Layout &layout) const;
+    void paintPie(QPainter &painter, const Layout &layout) const;
+    void paintMarks(QPainter &painter, const Layout &layout, const QList<PieGeometry::Slice> &slices) const;
+    void paintLegend(QPainter &painter, const Layout &layout) const;
 
-    double LegendWidth(int aPixels) const;
+    double LegendWidth(int pixels) const;
 
     QList<Point> FPoints;
     int FLegendFirst = 0;

@@ -7,4 +7,4 @@ class PieChart;
 // printable page. The printer's orientation is restored afterwards, also when
 // printing fails; a printer that cannot be used throws std::runtime_error with
 // the text the report printing shows.
-void PrintPieChart(QPrinter &aPrinter, const PieChart &aChart);
+void PrintPieChart(QPrinter &printer, const PieChart &chart);
