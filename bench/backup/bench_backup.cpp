@@ -22,11 +22,11 @@
 
 namespace {
 
-double secondsOf(const std::function<bool()> &aStep, bool &aOk)
+double secondsOf(const std::function<bool()> &step, bool &ok)
 {
     QElapsedTimer timer;
     timer.start();
-    aOk = aStep();
+    ok = step();
     return timer.nsecsElapsed() / 1e9;
 }
 
@@ -36,10 +36,10 @@ bool run(const QString &aProgram, const QStringList &aArguments)
 }
 
 // The page cache is warm for both sides: each step reads a file just written or read.
-double plainCopy(const QString &aFrom, const QString &aTo)
+double plainCopy(const QString &from, const QString &to)
 {
     bool ok = false;
-    const double seconds = secondsOf([&] { return run(QStringLiteral("cp"), {aFrom, aTo}); }, ok);
+    const double seconds = secondsOf([&] { return run(QStringLiteral("cp"), {from, to}); }, ok);
     return ok ? seconds : -1;
 }
 
@@ -81,12 +81,12 @@ int main(int argc, char **argv)
 
     const double cpForth = plainCopy(file, dir.filePath(QStringLiteral("copy.db")));
     bool ok = false;
-    const double backupSeconds = secondsOf([&] { return BackupDatabase(DataFolder, backup) == TBackupStep::bsOk; }, ok);
+    const double backupSeconds = secondsOf([&] { return BackupDatabase(DataFolder, backup) == BackupStep::bsOk; }, ok);
     if (!ok)
         return 2;
     const double cpBack = plainCopy(backup + QStringLiteral("/Tempulin.db"), dir.filePath(QStringLiteral("copy2.db")));
     const double restoreSeconds
-        = secondsOf([&] { return RestoreDatabase(DataFolder, backup) == TBackupStep::bsOk; }, ok);
+        = secondsOf([&] { return RestoreDatabase(DataFolder, backup) == BackupStep::bsOk; }, ok);
     if (!ok)
         return 3;
     OpenMainConnection(file);

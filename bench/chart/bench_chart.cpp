@@ -61,9 +61,9 @@ double cpuTimed(const std::function<void()> &work)
 
 void paintBenchmark()
 {
-    TPieChart chart;
+    PieChart chart;
     chart.Title = QStringLiteral("Alle Projekte");
-    chart.SubTitle = QStringLiteral("Zeitraum 01.01.2026 - 31.12.2026");
+    chart.subTitle = QStringLiteral("Zeitraum 01.01.2026 - 31.12.2026");
     for (int i = 0; i < 500; ++i)
         chart.Add(1.0 + (i * 37) % 100 / 4.0, QStringLiteral("Projekt Nummer %1 mit langem Namen").arg(i));
     QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
@@ -107,9 +107,9 @@ void runShell(const QString &file, const QString &sql)
 
 QString shellSql(const QDateTime &aVon, const QDateTime &aBis)
 {
-    TEvaluationScope scope;
-    scope.Von = aVon.date();
-    scope.Bis = aBis.date();
+    EvaluationScope scope;
+    scope.von = aVon.date();
+    scope.bis = aBis.date();
     QString sql = EvaluationSQL(scope);
     sql.replace(QStringLiteral(":Von"),
                 QLatin1Char('\'') + FormatSettings::StoredDate(aVon.date()) + QLatin1Char('\''));
@@ -118,10 +118,10 @@ QString shellSql(const QDateTime &aVon, const QDateTime &aBis)
     return sql;
 }
 
-void periodBenchmark(const QString &aFile, ScriptedPlatform &aPlatform)
+void periodBenchmark(const QString &file, ScriptedPlatform &platform)
 {
-    OpenMainConnection(aFile);
-    RestoreChartView = DefaultChartView(aPlatform.now().date());
+    OpenMainConnection(file);
+    RestoreChartView = DefaultChartView(platform.now().date());
     TFrame_Auswertung frame(nullptr);
     frame.resize(1280, 800);
     frame.show();
@@ -140,9 +140,9 @@ void periodBenchmark(const QString &aFile, ScriptedPlatform &aPlatform)
                 chart->repaint();
             });
             QDateTime von, bis;
-            GetFixedPeriod(period.mode, von, bis, aPlatform.now());
+            GetFixedPeriod(period.mode, von, bis, platform.now());
             const QString sql = shellSql(von, bis);
-            const double shellMs = timed([&] { runShell(aFile, sql); });
+            const double shellMs = timed([&] { runShell(file, sql); });
             if (i > 0) { // the first round warms the file cache
                 program.push_back(ms);
                 shell.push_back(shellMs);

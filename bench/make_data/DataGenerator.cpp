@@ -51,20 +51,21 @@ struct Statement {
 } // namespace
 
 DataGenerator::DataGenerator(const GeneratorOptions &options)
-    : opt(options)
-    , random(options.seed)
+    : FOptions(options)
+    , FRandom(options.seed)
 {
-    if (sqlite3_open_v2(opt.file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        db = nullptr;
+    if (sqlite3_open_v2(FOptions.file.c_str(), &FDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
+        const std::string message = FDb ? sqlite3_errmsg(FDb) : "out of memory";
+        sqlite3_close(FDb);
+        FDb = nullptr;
         throw std::runtime_error(message);
     }
 }
 
 DataGenerator::~DataGenerator()
 {
-    sqlite3_close(db);
+    sqlite3_close(FDb);
 }
 
 void DataGenerator::run()
@@ -84,8 +85,8 @@ void DataGenerator::run()
 void DataGenerator::exec(const char *sql)
 {
     char *error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : sqlite3_errmsg(db);
+    if (sqlite3_exec(FDb, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : sqlite3_errmsg(FDb);
         sqlite3_free(error);
         throw std::runtime_error(message);
     }
@@ -94,15 +95,15 @@ void DataGenerator::exec(const char *sql)
 sqlite3_stmt *DataGenerator::prepare(const char *sql)
 {
     sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
+    if (sqlite3_prepare_v2(FDb, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(FDb));
     return statement;
 }
 
 void DataGenerator::bind(sqlite3_stmt *statement, int index, const std::string &text)
 {
     if (sqlite3_bind_text(statement, index, text.c_str(), int(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
+        throw std::runtime_error(sqlite3_errmsg(FDb));
 }
 
 void DataGenerator::bindNull(sqlite3_stmt *statement, int index)
@@ -113,19 +114,19 @@ void DataGenerator::bindNull(sqlite3_stmt *statement, int index)
 void DataGenerator::step(sqlite3_stmt *statement)
 {
     if (sqlite3_step(statement) != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(db));
+        throw std::runtime_error(sqlite3_errmsg(FDb));
     sqlite3_reset(statement);
-    ++rows;
+    ++FRows;
 }
 
 int DataGenerator::pick(int low, int high)
 {
-    return std::uniform_int_distribution<int>(low, high)(random);
+    return std::uniform_int_distribution<int>(low, high)(FRandom);
 }
 
 std::string DataGenerator::dayText(int daysBeforeLast)
 {
-    const std::chrono::year_month_day day {opt.lastDay - std::chrono::days(daysBeforeLast)};
+    const std::chrono::year_month_day day {FOptions.lastDay - std::chrono::days(daysBeforeLast)};
     return std::to_string(int(day.year())) + '-' + twoDigits(int(unsigned(day.month()))) + '-'
         + twoDigits(int(unsigned(day.day())));
 }
@@ -136,7 +137,7 @@ void DataGenerator::writePersons()
                          " Nachname, Strasse, Plz, Ort, Zusatz, Land, Telefon1, Telefon2, Mail, Internet,"
                          " Bemerkung) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14,"
                          " ?15, ?16, ?17, ?18)")};
-    for (int i = 1; i <= opt.persons; ++i) {
+    for (int i = 1; i <= FOptions.persons; ++i) {
         const std::string n = std::to_string(i);
         sqlite3_bind_int(s.handle, 2, i);
         sqlite3_bind_int(s.handle, 3, i % 3); // 0 general, 1 contractor, 2 client
@@ -164,7 +165,7 @@ void DataGenerator::writeAreas()
 {
     Statement s {prepare("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung, Beschreibung)"
                          " VALUES (?1, ?2, ?3, ?4)")};
-    for (int i = 1; i <= opt.areas; ++i) {
+    for (int i = 1; i <= FOptions.areas; ++i) {
         bind(s.handle, 1, key("BR", i));
         sqlite3_bind_int(s.handle, 2, i);
         bind(s.handle, 3, "Bereich " + std::to_string(i));
@@ -176,7 +177,7 @@ void DataGenerator::writeAreas()
 std::string DataGenerator::personKey(int kind)
 {
     // Person i has kind i % 3: contractors are 1, 4, 7, ..., clients 2, 5, 8, ...
-    const int count = opt.persons >= kind ? (opt.persons - kind) / 3 + 1 : 0;
+    const int count = FOptions.persons >= kind ? (FOptions.persons - kind) / 3 + 1 : 0;
     if (count <= 0 || pick(0, 9) == 0)
         return std::string();
     return key("PN", kind + 3 * pick(0, count - 1));
@@ -193,7 +194,7 @@ void DataGenerator::writeProjects()
                             " Beschreibung, Termin, Fertig) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")};
     Statement entry {prepare("INSERT INTO Erfassungen (Erfassung_ID, Aufgabe_ID, VonDatum, VonZeit,"
                              " BisDatum, BisZeit, Pause, Taetigkeiten) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")};
-    for (int p = 1; p <= opt.projects; ++p) {
+    for (int p = 1; p <= FOptions.projects; ++p) {
         const std::string n = std::to_string(p);
         writeProject(project.handle, p);
         bind(document.handle, 1, key("DM", p));
@@ -201,11 +202,11 @@ void DataGenerator::writeProjects()
         bind(document.handle, 3, "Angebot " + n);
         bind(document.handle, 4, "/home/benutzer/Dokumente/Angebot_" + n + ".pdf");
         step(document.handle);
-        for (int t = 1; t <= opt.tasksPerProject; ++t) {
-            const int taskNumber = (p - 1) * opt.tasksPerProject + t;
+        for (int t = 1; t <= FOptions.tasksPerProject; ++t) {
+            const int taskNumber = (p - 1) * FOptions.tasksPerProject + t;
             writeTask(task.handle, p, taskNumber);
-            for (int e = 1; e <= opt.entriesPerTask; ++e)
-                writeEntry(entry.handle, taskNumber, (taskNumber - 1) * opt.entriesPerTask + e);
+            for (int e = 1; e <= FOptions.entriesPerTask; ++e)
+                writeEntry(entry.handle, taskNumber, (taskNumber - 1) * FOptions.entriesPerTask + e);
         }
     }
 }
@@ -214,9 +215,9 @@ void DataGenerator::writeProject(sqlite3_stmt *statement, int project)
 {
     const std::string n = std::to_string(project);
     char colour[16];
-    std::snprintf(colour, sizeof colour, "$00%06X", unsigned(random()) & 0xFFFFFFu);
+    std::snprintf(colour, sizeof colour, "$00%06X", unsigned(FRandom()) & 0xFFFFFFu);
     bind(statement, 1, key("PR", project));
-    bind(statement, 2, opt.areas > 0 && pick(0, 9) > 0 ? key("BR", pick(1, opt.areas)) : "");
+    bind(statement, 2, FOptions.areas > 0 && pick(0, 9) > 0 ? key("BR", pick(1, FOptions.areas)) : "");
     bind(statement, 3, personKey(2));
     bind(statement, 4, personKey(1));
     sqlite3_bind_int(statement, 5, project);

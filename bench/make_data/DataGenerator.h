@@ -21,7 +21,7 @@ public:
 
     // Throws std::runtime_error with SQLite's message.
     void run();
-    long long rowsWritten() const { return rows; }
+    long long rowsWritten() const { return FRows; }
 
 private:
     void exec(const char *sql);
@@ -41,8 +41,8 @@ private:
     int pick(int low, int high); // inclusive
     std::string dayText(int daysBeforeLast);
 
-    const GeneratorOptions &opt;
-    sqlite3 *db = nullptr;
-    std::mt19937 random;
-    long long rows = 0;
+    const GeneratorOptions &FOptions;
+    sqlite3 *FDb = nullptr;
+    std::mt19937 FRandom;
+    long long FRows = 0;
 };

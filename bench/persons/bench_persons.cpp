@@ -37,22 +37,22 @@ double median(std::vector<double> values)
     return values.at(values.size() / 2);
 }
 
-void makeDatabase(const QString &aFile)
+void makeDatabase(const QString &file)
 {
-    if (QFile::exists(aFile))
+    if (QFile::exists(file))
         return;
     QProcess generator;
     generator.start(QStringLiteral(MAKE_DATA_PATH),
-                    {QStringLiteral("--out"), aFile, QStringLiteral("--persons"), QString::number(Persons),
+                    {QStringLiteral("--out"), file, QStringLiteral("--persons"), QString::number(Persons),
                      QStringLiteral("--projects"), QStringLiteral("0"), QStringLiteral("--areas"),
                      QStringLiteral("0")});
     if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
         qFatal("make_data failed: %s", generator.readAllStandardError().constData());
 }
 
-void bareFill(TBRVDsgListView &aList)
+void bareFill(TBRVDsgListView &list)
 {
-    aList.clear();
+    list.clear();
     QSqlQuery query(MainConnection());
     query.setForwardOnly(true);
     query.exec(QStringLiteral("SELECT Art, Firma, Nachname, Vorname, Plz, Ort, Strasse FROM Personen "
@@ -64,7 +64,7 @@ void bareFill(TBRVDsgListView &aList)
                                           query.value(4).toString() + QLatin1Char(' ') + query.value(5).toString()
                                               + QStringLiteral(", ") + query.value(6).toString()}));
     }
-    aList.addTopLevelItems(items);
+    list.addTopLevelItems(items);
 }
 
 } // namespace

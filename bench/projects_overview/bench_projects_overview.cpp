@@ -41,20 +41,20 @@ double median(std::vector<double> values)
     return values.at(values.size() / 2);
 }
 
-void makeDatabase(const QString &aFile)
+void makeDatabase(const QString &file)
 {
-    if (QFile::exists(aFile))
+    if (QFile::exists(file))
         return;
     QProcess generator;
     generator.start(QStringLiteral(MAKE_DATA_PATH),
-                    {QStringLiteral("--out"), aFile, QStringLiteral("--projects"), QString::number(Projects),
+                    {QStringLiteral("--out"), file, QStringLiteral("--projects"), QString::number(Projects),
                      QStringLiteral("--tasks"), QString::number(TasksPerProject), QStringLiteral("--entries"),
                      QStringLiteral("0")});
     if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
         qFatal("make_data failed: %s", generator.readAllStandardError().constData());
 }
 
-int bareFill(QTreeWidget &aTree)
+int bareFill(QTreeWidget &tree)
 {
     QSqlQuery projects(MainConnection());
     projects.setForwardOnly(true);
@@ -76,7 +76,7 @@ int bareFill(QTreeWidget &aTree)
             ++count;
         }
     }
-    aTree.addTopLevelItems(items);
+    tree.addTopLevelItems(items);
     return count;
 }
 

@@ -140,14 +140,14 @@ double firstPageMs(int rowCount, int runs)
 // A figure of this process's memory from /proc: "VmHWM" the high-water mark
 // of its resident memory (not getrusage(): its maximum carries over from the
 // parent through fork and exec), "VmRSS" what is resident now.
-long memoryKilobytes(const QByteArray &aField)
+long memoryKilobytes(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(aField + ':'))
-            return line.mid(aField.size() + 1).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }

@@ -70,14 +70,14 @@ private:
     bool FDone = false;
 };
 
-int runBare(int argc, char **argv, bool aWithText)
+int runBare(int argc, char **argv, bool withText)
 {
     QApplication app(argc, argv);
     QMainWindow window;
     window.resize(1000, 700);
     // With a line of text the window pays for the font database, as any
     // window that shows words does.
-    QWidget *central = aWithText ? new QLabel(QStringLiteral("Tempulin"), &window) : new QWidget(&window);
+    QWidget *central = withText ? new QLabel(QStringLiteral("Tempulin"), &window) : new QWidget(&window);
     window.setCentralWidget(central);
     PaintWatch watch;
     central->installEventFilter(&watch);
@@ -85,16 +85,16 @@ int runBare(int argc, char **argv, bool aWithText)
     return QApplication::exec();
 }
 
-int runProgram(int argc, char **argv, const QString &aHome)
+int runProgram(int argc, char **argv, const QString &home)
 {
     QApplication app(argc, argv);
     // Symbols as the program finds them: without this the pictures would all
     // be drawn stand-ins and the start would skip the icon theme.
     ProgramSymbols::install();
     ScriptedPlatform platform;
-    platform.appData = aHome + QStringLiteral("/config/");
-    platform.documents = aHome + QStringLiteral("/docs/");
-    platform.program = aHome + QStringLiteral("/prog/");
+    platform.appData = home + QStringLiteral("/config/");
+    platform.documents = home + QStringLiteral("/docs/");
+    platform.program = home + QStringLiteral("/prog/");
     platform.printers = {QStringLiteral("PDF")};
     platform.defaultPrinter = 0;
     setPlatform(&platform);
@@ -105,14 +105,14 @@ int runProgram(int argc, char **argv, const QString &aHome)
     // The first page is shown once the window is; its painting ends the start.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (window.ActiveFrame()) {
-            window.ActiveFrame()->installEventFilter(&watch);
-            window.ActiveFrame()->update();
+        if (window.activeFrame()) {
+            window.activeFrame()->installEventFilter(&watch);
+            window.activeFrame()->update();
             poll.stop();
         }
     });
     poll.start(0);
-    window.ShowAsPlaced();
+    window.showAsPlaced();
     const int result = QApplication::exec();
     setPlatform(nullptr);
     return result;
@@ -123,64 +123,64 @@ struct Start {
     double CpuMs = 0;
 };
 
-Start startOnce(const QString &aMode, const QString &aHome)
+Start startOnce(const QString &mode, const QString &home)
 {
     QProcess child;
     QElapsedTimer timer;
     timer.start();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), aMode, aHome});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode, home});
     // Until the window is painted; what the program does when it ends is not start-up.
     QByteArray said;
     while (!said.contains("shown") && child.waitForReadyRead(60000))
         said += child.readAllStandardOutput();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (!said.contains("shown") || !child.waitForFinished(60000))
-        qFatal("child %s failed: %s", qPrintable(aMode), child.readAllStandardError().constData());
+        qFatal("child %s failed: %s", qPrintable(mode), child.readAllStandardError().constData());
     const QByteArray line = said.mid(said.indexOf("shown")).split('\n').first().trimmed();
     return {ms, line.mid(6).toDouble()};
 }
 
-void makeHome(const QString &aHome, const QString &aDatabase)
+void makeHome(const QString &home, const QString &database)
 {
-    const QString target = aHome + QStringLiteral("/docs/Tempulin/Tempulin.db");
+    const QString target = home + QStringLiteral("/docs/Tempulin/Tempulin.db");
     if (QFile::exists(target))
         return;
-    QDir().mkpath(aHome + QStringLiteral("/docs/Tempulin"));
-    QDir().mkpath(aHome + QStringLiteral("/prog/help"));
-    QFile help(aHome + QStringLiteral("/prog/help/index.html"));
+    QDir().mkpath(home + QStringLiteral("/docs/Tempulin"));
+    QDir().mkpath(home + QStringLiteral("/prog/help"));
+    QFile help(home + QStringLiteral("/prog/help/index.html"));
     if (help.open(QIODevice::WriteOnly))
         help.write("<html></html>");
-    if (!QFile::exists(aDatabase)) {
+    if (!QFile::exists(database)) {
         QProcess generator;
         generator.start(QStringLiteral(MAKE_DATA_PATH),
-                        {QStringLiteral("--out"), aDatabase, QStringLiteral("--projects"), QStringLiteral("500"),
+                        {QStringLiteral("--out"), database, QStringLiteral("--projects"), QStringLiteral("500"),
                          QStringLiteral("--tasks"), QStringLiteral("20"), QStringLiteral("--entries"),
                          QStringLiteral("100")});
         if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
             qFatal("make_data failed: %s", generator.readAllStandardError().constData());
     }
-    if (!QFile::copy(aDatabase, target))
+    if (!QFile::copy(database, target))
         qFatal("cannot copy the database");
 }
 
-template<typename F> double medianMs(int aRuns, F aWork)
+template<typename F> double medianMs(int runs, F work)
 {
     std::vector<double> times;
-    for (int i = 0; i < aRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        aWork();
+        work();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     return median(times);
 }
 
-void homePage(const QString &aHome)
+void homePage(const QString &home)
 {
     ScriptedPlatform platform;
     setPlatform(&platform);
-    OpenMainConnection(aHome + QStringLiteral("/docs/Tempulin/Tempulin.db"));
-    THomePageContent content;
+    OpenMainConnection(home + QStringLiteral("/docs/Tempulin/Tempulin.db"));
+    HomePageContent content;
     const double query = medianMs(20, [&] { content = LadeHomePage(); });
     QImage page(900, 600, QImage::Format_RGB32);
     page.setDotsPerMeterX(3780);

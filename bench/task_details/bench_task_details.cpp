@@ -44,13 +44,13 @@ double median(std::vector<double> values)
     return values.at(values.size() / 2);
 }
 
-void makeDatabase(const QString &aFile)
+void makeDatabase(const QString &file)
 {
-    if (QFile::exists(aFile))
+    if (QFile::exists(file))
         return;
     QProcess generator;
     generator.start(QStringLiteral(MAKE_DATA_PATH),
-                    {QStringLiteral("--out"), aFile, QStringLiteral("--projects"), QStringLiteral("4"),
+                    {QStringLiteral("--out"), file, QStringLiteral("--projects"), QStringLiteral("4"),
                      QStringLiteral("--tasks"), QStringLiteral("5"), QStringLiteral("--entries"),
                      QString::number(EntriesPerTask), QStringLiteral("--persons"), QStringLiteral("10"),
                      QStringLiteral("--areas"), QStringLiteral("2")});
@@ -73,16 +73,16 @@ QStringList pageStatements()
 
 // Milliseconds the shell's timer gives for each statement, the median of
 // ShellRepeats each: the real time, and in aCpu user plus system time.
-std::vector<double> shellMs(const QString &aFile, const QString &aAufgabeID, std::vector<double> &aCpu)
+std::vector<double> shellMs(const QString &file, const QString &aufgabeID, std::vector<double> &aCpu)
 {
-    QString script = QStringLiteral(".parameter set :AufgabeID '%1'\n.output /dev/null\n.timer on\n").arg(aAufgabeID);
+    QString script = QStringLiteral(".parameter set :AufgabeID '%1'\n.output /dev/null\n.timer on\n").arg(aufgabeID);
     const QStringList statements = pageStatements();
     for (const QString &statement : statements)
         for (int i = 0; i < ShellRepeats; ++i)
             script += statement + QStringLiteral(";\n");
     QProcess shell;
     shell.setProcessChannelMode(QProcess::MergedChannels);
-    shell.start(QStringLiteral("sqlite3"), {aFile});
+    shell.start(QStringLiteral("sqlite3"), {file});
     shell.write(script.toUtf8());
     shell.closeWriteChannel();
     if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
@@ -97,9 +97,9 @@ std::vector<double> shellMs(const QString &aFile, const QString &aAufgabeID, std
     }
     if (times.size() != size_t(statements.size() * ShellRepeats))
         qFatal("unexpected shell output: %s", qPrintable(output));
-    const auto medianOf = [](const std::vector<double> &aAll, qsizetype aStatement) {
-        return median(std::vector<double>(aAll.begin() + aStatement * ShellRepeats,
-                                          aAll.begin() + (aStatement + 1) * ShellRepeats));
+    const auto medianOf = [](const std::vector<double> &all, qsizetype aStatement) {
+        return median(std::vector<double>(all.begin() + aStatement * ShellRepeats,
+                                          all.begin() + (aStatement + 1) * ShellRepeats));
     };
     std::vector<double> medians;
     aCpu.clear();
@@ -110,12 +110,12 @@ std::vector<double> shellMs(const QString &aFile, const QString &aAufgabeID, std
     return medians;
 }
 
-QList<QStringList> shellRows(const QString &aAufgabeID)
+QList<QStringList> shellRows(const QString &aufgabeID)
 {
     QSqlQuery query(MainConnection());
     query.setForwardOnly(true);
     query.prepare(pageStatements().at(1));
-    query.bindValue(QStringLiteral(":AufgabeID"), aAufgabeID);
+    query.bindValue(QStringLiteral(":AufgabeID"), aufgabeID);
     query.exec();
     QList<QStringList> rows;
     while (query.next())
@@ -125,14 +125,14 @@ QList<QStringList> shellRows(const QString &aAufgabeID)
     return rows;
 }
 
-void bareFill(TBRVDsgListView &aList, const QList<QStringList> &aRows)
+void bareFill(TBRVDsgListView &list, const QList<QStringList> &rows)
 {
-    aList.clear();
+    list.clear();
     QList<QTreeWidgetItem *> items;
-    items.reserve(aRows.size());
-    for (const QStringList &row : aRows)
+    items.reserve(rows.size());
+    for (const QStringList &row : rows)
         items.append(new QTreeWidgetItem(row));
-    aList.addTopLevelItems(items);
+    list.addTopLevelItems(items);
 }
 
 } // namespace

@@ -7,16 +7,16 @@
 
 namespace {
 
-bool isWritableFolder(const QString &aFolder)
+bool isWritableFolder(const QString &folder)
 {
     // Permission bits do not tell about read-only mounts or access lists.
-    QTemporaryFile probe(QDir(aFolder).filePath(QStringLiteral(".Tempulin.XXXXXX")));
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".Tempulin.XXXXXX")));
     return probe.open();
 }
 
-bool holdsForeignFile(const QString &aFolder)
+bool holdsForeignFile(const QString &folder)
 {
-    QFile database(QDir(aFolder).filePath(QStringLiteral("Tempulin.db")));
+    QFile database(QDir(folder).filePath(QStringLiteral("Tempulin.db")));
     if (!database.exists())
         return false;
     if (!database.open(QIODevice::ReadOnly))

@@ -17,14 +17,14 @@ const QString DatabaseName = QStringLiteral("Tempulin.db");
 const QString Causes = QStringLiteral("\n\nMögliche Ursachen:\n- Kein Datenträger vorhanden\n"
                                       "- Datenträger ist schreibgeschützt\n- Es fehlen die nötigen Zugriffsrechte");
 
-QString withCauses(const QString &aFirstLine)
+QString withCauses(const QString &firstLine)
 {
-    return aFirstLine + Causes;
+    return firstLine + Causes;
 }
 
-QString databaseIn(const QString &aFolder)
+QString databaseIn(const QString &folder)
 {
-    return QDir(aFolder).filePath(DatabaseName);
+    return QDir(folder).filePath(DatabaseName);
 }
 
 std::filesystem::path fsPath(const QString &aPath)
@@ -35,9 +35,9 @@ std::filesystem::path fsPath(const QString &aPath)
 // A name for the new file beside its target, reserved as an empty file so
 // that no other writer takes it; SQLite writes into an empty file as well.
 // Removed on destruction unless it was renamed away.
-std::unique_ptr<QTemporaryFile> reserveBeside(const QString &aFolder)
+std::unique_ptr<QTemporaryFile> reserveBeside(const QString &folder)
 {
-    auto file = std::make_unique<QTemporaryFile>(QDir(aFolder).filePath(QStringLiteral(".Tempulin.db.XXXXXX")));
+    auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".Tempulin.db.XXXXXX")));
     if (!file->open())
         return nullptr;
     file->close();
@@ -46,10 +46,10 @@ std::unique_ptr<QTemporaryFile> reserveBeside(const QString &aFolder)
 
 // One file on disk (device and inode) under two names: a database linked
 // into the backup folder, or a backup linked to the database.
-bool isSameFile(const QString &aFileA, const QString &aFileB)
+bool isSameFile(const QString &fileA, const QString &fileB)
 {
     std::error_code error;
-    return std::filesystem::equivalent(fsPath(aFileA), fsPath(aFileB), error) && !error;
+    return std::filesystem::equivalent(fsPath(fileA), fsPath(fileB), error) && !error;
 }
 
 bool makeLastLevel(const QString &aFolder)
@@ -58,133 +58,133 @@ bool makeLastLevel(const QString &aFolder)
     return QFileInfo(folder).isDir() || QDir().mkdir(folder);
 }
 
-bool renameOver(const QString &aFrom, const QString &aTo)
+bool renameOver(const QString &from, const QString &to)
 {
     std::error_code error;
-    std::filesystem::rename(fsPath(aFrom), fsPath(aTo), error);
+    std::filesystem::rename(fsPath(from), fsPath(to), error);
     return !error;
 }
 
 } // namespace
 
-QString BackupStepMessage(TBackupStep aStep)
+QString BackupStepMessage(BackupStep step)
 {
-    switch (aStep) {
-    case TBackupStep::bsOk:
+    switch (step) {
+    case BackupStep::bsOk:
         return {};
-    case TBackupStep::bsSameFolder:
+    case BackupStep::bsSameFolder:
         return QStringLiteral("Backup- und Datenverzeichnis dürfen nicht identisch sein!");
-    case TBackupStep::bsDataFolderMissing:
+    case BackupStep::bsDataFolderMissing:
         return QStringLiteral("Datenverzeichnis wurde nicht gefunden!");
-    case TBackupStep::bsDatabaseMissing:
+    case BackupStep::bsDatabaseMissing:
         return QStringLiteral("Datenbankdatei wurde nicht gefunden!");
-    case TBackupStep::bsBackupFolderMissing:
+    case BackupStep::bsBackupFolderMissing:
         return withCauses(QStringLiteral("Verzeichnis für die Datensicherung konnte nicht angelegt werden!"));
-    case TBackupStep::bsCopyFailed:
+    case BackupStep::bsCopyFailed:
         return withCauses(QStringLiteral("Fehler beim Kopieren der Sicherungsdaten!"));
-    case TBackupStep::bsReplaceFailed:
+    case BackupStep::bsReplaceFailed:
         return withCauses(QStringLiteral("Fehler beim Entfernen alter Sicherungsdaten!"));
-    case TBackupStep::bsNoBackup:
+    case BackupStep::bsNoBackup:
         return QStringLiteral("Es wurden keine gesicherten Daten gefunden!");
-    case TBackupStep::bsBackupInvalid:
+    case BackupStep::bsBackupInvalid:
         return QStringLiteral("Die gesicherten Daten sind beschädigt oder keine Tempulin-Datenbank!");
-    case TBackupStep::bsRestoreCopyFailed:
+    case BackupStep::bsRestoreCopyFailed:
         return withCauses(QStringLiteral("Fehler beim Wiederherstellen der Daten!"));
-    case TBackupStep::bsCloseFailed:
+    case BackupStep::bsCloseFailed:
         return QStringLiteral("Datenbankverbindung konnte nicht beendet werden!");
-    case TBackupStep::bsRestoreReplaceFailed:
+    case BackupStep::bsRestoreReplaceFailed:
         return withCauses(QStringLiteral("Fehler beim Entfernen der aktuellen Daten!"));
     }
     return {};
 }
 
-bool IsSameFolder(const QString &aFolderA, const QString &aFolderB)
+bool IsSameFolder(const QString &folderA, const QString &folderB)
 {
-    const QString a = QDir::cleanPath(aFolderA.trimmed());
-    const QString b = QDir::cleanPath(aFolderB.trimmed());
+    const QString a = QDir::cleanPath(folderA.trimmed());
+    const QString b = QDir::cleanPath(folderB.trimmed());
     return a == b || isSameFile(a, b);
 }
 
-bool IsSoundDatabase(const QString &aFile, bool aNeedTables)
+bool IsSoundDatabase(const QString &file, bool needTables)
 {
     try {
-        TReadOnlyDatabase db(aFile);
-        if (!db.QuickCheckOk())
+        ReadOnlyDatabase db(file);
+        if (!db.quickCheckOk())
             return false;
-        return !aNeedTables || db.HasProgramTables();
+        return !needTables || db.hasProgramTables();
     } catch (...) {
         return false;
     }
 }
 
-TBackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFolder)
+BackupStep BackupDatabase(const QString &dataFolder, const QString &backupFolder)
 {
-    if (IsSameFolder(aDataFolder, aBackupFolder))
-        return TBackupStep::bsSameFolder;
-    if (!QFileInfo(aDataFolder).isDir())
-        return TBackupStep::bsDataFolderMissing;
-    const QString source = databaseIn(aDataFolder);
+    if (IsSameFolder(dataFolder, backupFolder))
+        return BackupStep::bsSameFolder;
+    if (!QFileInfo(dataFolder).isDir())
+        return BackupStep::bsDataFolderMissing;
+    const QString source = databaseIn(dataFolder);
     if (!QFileInfo(source).isFile())
-        return TBackupStep::bsDatabaseMissing;
-    if (!makeLastLevel(aBackupFolder))
-        return TBackupStep::bsBackupFolderMissing;
+        return BackupStep::bsDatabaseMissing;
+    if (!makeLastLevel(backupFolder))
+        return BackupStep::bsBackupFolderMissing;
     // A symbolic link may only now have shown both to be one folder, and the
     // new copy must never be renamed over the live file itself.
-    if (IsSameFolder(aDataFolder, aBackupFolder) || isSameFile(source, databaseIn(aBackupFolder)))
-        return TBackupStep::bsSameFolder;
+    if (IsSameFolder(dataFolder, backupFolder) || isSameFile(source, databaseIn(backupFolder)))
+        return BackupStep::bsSameFolder;
 
-    const std::unique_ptr<QTemporaryFile> copy = reserveBeside(aBackupFolder);
+    const std::unique_ptr<QTemporaryFile> copy = reserveBeside(backupFolder);
     if (!copy)
-        return TBackupStep::bsCopyFailed;
+        return BackupStep::bsCopyFailed;
     try {
-        TReadOnlyDatabase(source).CopyInto(copy->fileName());
+        ReadOnlyDatabase(source).copyInto(copy->fileName());
     } catch (...) {
-        return TBackupStep::bsCopyFailed;
+        return BackupStep::bsCopyFailed;
     }
     if (!SyncFile(copy->fileName()) || !IsSoundDatabase(copy->fileName(), true)
         || !TakeOverAccess(source, copy->fileName(), false))
-        return TBackupStep::bsCopyFailed;
-    if (!renameOver(copy->fileName(), databaseIn(aBackupFolder)))
-        return TBackupStep::bsReplaceFailed;
+        return BackupStep::bsCopyFailed;
+    if (!renameOver(copy->fileName(), databaseIn(backupFolder)))
+        return BackupStep::bsReplaceFailed;
     copy->setAutoRemove(false);
-    SyncFolder(aBackupFolder);
-    return TBackupStep::bsOk;
+    SyncFolder(backupFolder);
+    return BackupStep::bsOk;
 }
 
-TBackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFolder)
+BackupStep RestoreDatabase(const QString &dataFolder, const QString &backupFolder)
 {
-    if (IsSameFolder(aDataFolder, aBackupFolder))
-        return TBackupStep::bsSameFolder;
-    const QString backup = databaseIn(aBackupFolder);
+    if (IsSameFolder(dataFolder, backupFolder))
+        return BackupStep::bsSameFolder;
+    const QString backup = databaseIn(backupFolder);
     if (!QFileInfo(backup).isFile())
-        return TBackupStep::bsNoBackup;
-    const QString target = databaseIn(aDataFolder);
+        return BackupStep::bsNoBackup;
+    const QString target = databaseIn(dataFolder);
     if (isSameFile(backup, target))
-        return TBackupStep::bsSameFolder;
+        return BackupStep::bsSameFolder;
     if (!IsSoundDatabase(backup, true))
-        return TBackupStep::bsBackupInvalid;
-    if (!QFileInfo(aDataFolder).isDir())
-        return TBackupStep::bsDataFolderMissing;
+        return BackupStep::bsBackupInvalid;
+    if (!QFileInfo(dataFolder).isDir())
+        return BackupStep::bsDataFolderMissing;
 
-    const std::unique_ptr<QTemporaryFile> copy = reserveBeside(aDataFolder);
+    const std::unique_ptr<QTemporaryFile> copy = reserveBeside(dataFolder);
     if (!copy || !CopyFileDurably(backup, copy->fileName()) || !IsSoundDatabase(copy->fileName(), true)
         || !TakeOverAccess(target, copy->fileName(), true))
-        return TBackupStep::bsRestoreCopyFailed;
+        return BackupStep::bsRestoreCopyFailed;
 
     CloseMainConnection();
     if (MainConnection().isOpen())
-        return TBackupStep::bsCloseFailed;
+        return BackupStep::bsCloseFailed;
 
     // The connection was open and closed cleanly, so a journal still lying
     // beside the file is stale; SQLite would play it into the restored file.
     const QString journal = target + QStringLiteral("-journal");
-    TBackupStep result = TBackupStep::bsOk;
+    BackupStep result = BackupStep::bsOk;
     if (QFileInfo::exists(journal) && !QFile::remove(journal))
-        result = TBackupStep::bsRestoreReplaceFailed;
+        result = BackupStep::bsRestoreReplaceFailed;
     else if (!renameOver(copy->fileName(), target))
-        result = TBackupStep::bsRestoreReplaceFailed;
+        result = BackupStep::bsRestoreReplaceFailed;
 
-    if (result != TBackupStep::bsOk) {
+    if (result != BackupStep::bsOk) {
         try {
             OpenExistingMainConnection();
         } catch (...) {
@@ -194,6 +194,6 @@ TBackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFo
         return result;
     }
     copy->setAutoRemove(false);
-    SyncFolder(aDataFolder);
-    return TBackupStep::bsOk;
+    SyncFolder(dataFolder);
+    return BackupStep::bsOk;
 }

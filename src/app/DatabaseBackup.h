@@ -8,7 +8,7 @@
 // temporary name beside its target and renamed over it as the last step.
 
 // The steps that can stop a backup or a restore; each has its own message.
-enum class TBackupStep {
+enum class BackupStep {
     bsOk,
     bsSameFolder, // backup and data folder, or the two database files, are one
     bsDataFolderMissing, // the data folder does not exist
@@ -24,27 +24,27 @@ enum class TBackupStep {
 };
 
 // The message the user sees for a failed step; empty for bsOk.
-QString BackupStepMessage(TBackupStep aStep);
+QString BackupStepMessage(BackupStep step);
 
 // True when both texts name one folder: equal once cleaned, or one folder of
 // the file system under two names (symbolic links, "/a/./b", trailing
 // separators). Letter case counts: "daten" and "Daten" are two folders here.
-bool IsSameFolder(const QString &aFolderA, const QString &aFolderB);
+bool IsSameFolder(const QString &folderA, const QString &folderB);
 
-// Writes a consistent copy of aDataFolder's "Tempulin.db" into aBackupFolder
+// Writes a consistent copy of dataFolder's "Tempulin.db" into backupFolder
 // under the same name, with the database's permission bits. Only the last
-// level of aBackupFolder is created: a missing parent is most likely a drive
+// level of backupFolder is created: a missing parent is most likely a drive
 // that is not mounted, and the copy must not land on the disk below it. The
 // live connection stays open.
-TBackupStep BackupDatabase(const QString &aDataFolder, const QString &aBackupFolder);
+BackupStep BackupDatabase(const QString &dataFolder, const QString &backupFolder);
 
-// Replaces aDataFolder's "Tempulin.db" by the checked copy from aBackupFolder;
+// Replaces dataFolder's "Tempulin.db" by the checked copy from backupFolder;
 // the new file keeps the permission bits, and where permitted the group, of
 // the one it replaces. The main connection is closed for the exchange; on
 // failure the current file is left as it was and the connection is opened on
 // it again.
-TBackupStep RestoreDatabase(const QString &aDataFolder, const QString &aBackupFolder);
+BackupStep RestoreDatabase(const QString &dataFolder, const QString &backupFolder);
 
-// "ok" from SQLite's quick check, and, with aNeedTables, the program's six
+// "ok" from SQLite's quick check, and, with needTables, the program's six
 // tables present. Opens the file read-only and never creates it.
-bool IsSoundDatabase(const QString &aFile, bool aNeedTables);
+bool IsSoundDatabase(const QString &file, bool needTables);

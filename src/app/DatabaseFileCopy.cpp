@@ -20,9 +20,9 @@ QAtomicInt connectionCounter;
 
 const char *const ProgramTables[] = {"Personen", "Bereiche", "Projekte", "Dokumente", "Aufgaben", "Erfassungen"};
 
-bool syncPath(const QString &aPath, int aFlags)
+bool syncPath(const QString &path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(aPath).constData(), aFlags | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;
@@ -50,11 +50,11 @@ mode_t newDatabaseMode()
 
 } // namespace
 
-TReadOnlyDatabase::TReadOnlyDatabase(const QString &aFile)
+ReadOnlyDatabase::ReadOnlyDatabase(const QString &file)
     : FName(QStringLiteral("ReadOnly%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FName);
-    db.setDatabaseName(aFile);
+    db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) {
         const QSqlError error = db.lastError();
@@ -64,7 +64,7 @@ TReadOnlyDatabase::TReadOnlyDatabase(const QString &aFile)
     }
 }
 
-TReadOnlyDatabase::~TReadOnlyDatabase()
+ReadOnlyDatabase::~ReadOnlyDatabase()
 {
     {
         QSqlDatabase db = QSqlDatabase::database(FName, false);
@@ -73,7 +73,7 @@ TReadOnlyDatabase::~TReadOnlyDatabase()
     QSqlDatabase::removeDatabase(FName);
 }
 
-bool TReadOnlyDatabase::QuickCheckOk()
+bool ReadOnlyDatabase::quickCheckOk()
 {
     QSqlQuery query(QSqlDatabase::database(FName, false));
     if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
@@ -81,7 +81,7 @@ bool TReadOnlyDatabase::QuickCheckOk()
     return query.value(0).toString() == QLatin1String("ok") && !query.next();
 }
 
-bool TReadOnlyDatabase::HasProgramTables()
+bool ReadOnlyDatabase::hasProgramTables()
 {
     QSqlQuery query(QSqlDatabase::database(FName, false));
     if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = :name")))
@@ -94,12 +94,12 @@ bool TReadOnlyDatabase::HasProgramTables()
     return true;
 }
 
-void TReadOnlyDatabase::CopyInto(const QString &aTarget)
+void ReadOnlyDatabase::copyInto(const QString &target)
 {
     QSqlQuery query(QSqlDatabase::database(FName, false));
     if (!query.prepare(QStringLiteral("VACUUM INTO :target")))
         throw TDatabaseError(query.lastError());
-    query.bindValue(QStringLiteral(":target"), aTarget);
+    query.bindValue(QStringLiteral(":target"), target);
     if (!query.exec())
         throw TDatabaseError(query.lastError());
 }
@@ -127,18 +127,18 @@ bool CopyFileDurably(const QString &aSource, const QString &aTarget)
     return synced && target.error() == QFileDevice::NoError;
 }
 
-bool SyncFile(const QString &aFile)
+bool SyncFile(const QString &file)
 {
-    return syncPath(aFile, O_RDONLY);
+    return syncPath(file, O_RDONLY);
 }
 
-void SyncFolder(const QString &aFolder)
+void SyncFolder(const QString &folder)
 {
     // Only makes the rename durable; the data is already safe either way.
-    syncPath(aFolder, O_RDONLY | O_DIRECTORY);
+    syncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
-bool TakeOverAccess(const QString &aModel, const QString &aFile, bool aWithGroup)
+bool TakeOverAccess(const QString &aModel, const QString &aFile, bool withGroup)
 {
     const QByteArray file = QFile::encodeName(aFile);
     struct stat model;
@@ -147,7 +147,7 @@ bool TakeOverAccess(const QString &aModel, const QString &aFile, bool aWithGroup
     // Another account sharing the folder reads the file through its group.
     // A user outside that group may not give it away and keeps the own group,
     // as any copy would.
-    const bool grouped = !aWithGroup || ::chown(file.constData(), uid_t(-1), model.st_gid) == 0;
+    const bool grouped = !withGroup || ::chown(file.constData(), uid_t(-1), model.st_gid) == 0;
     Q_UNUSED(grouped)
     return ::chmod(file.constData(), model.st_mode & 0777) == 0;
 }

@@ -8,21 +8,21 @@
 // A private connection to one database file, opened read-only: it never
 // creates the file and never changes it. Throws TDatabaseError when the file
 // cannot be opened.
-class TReadOnlyDatabase final
+class ReadOnlyDatabase final
 {
 public:
-    explicit TReadOnlyDatabase(const QString &aFile);
-    ~TReadOnlyDatabase();
-    TReadOnlyDatabase(const TReadOnlyDatabase &) = delete;
-    TReadOnlyDatabase &operator=(const TReadOnlyDatabase &) = delete;
+    explicit ReadOnlyDatabase(const QString &file);
+    ~ReadOnlyDatabase();
+    ReadOnlyDatabase(const ReadOnlyDatabase &) = delete;
+    ReadOnlyDatabase &operator=(const ReadOnlyDatabase &) = delete;
 
     // SQLite's quick check answers "ok".
-    bool QuickCheckOk();
+    bool quickCheckOk();
     // All six tables of the program are present.
-    bool HasProgramTables();
-    // A consistent copy of the whole database into aTarget (missing or empty);
+    bool hasProgramTables();
+    // A consistent copy of the whole database into target (missing or empty);
     // throws TDatabaseError when SQLite cannot write it.
-    void CopyInto(const QString &aTarget);
+    void copyInto(const QString &target);
 
 private:
     QString FName;
@@ -31,9 +31,9 @@ private:
 // Copies byte by byte, checking every write, and flushes the copy to the disk.
 bool CopyFileDurably(const QString &aSource, const QString &aTarget);
 // Flushes a written file, or a folder's entries after a rename, to the disk.
-bool SyncFile(const QString &aFile);
-void SyncFolder(const QString &aFolder);
-// Gives aFile the permission bits of aModel and, with aWithGroup, its group
+bool SyncFile(const QString &file);
+void SyncFolder(const QString &folder);
+// Gives aFile the permission bits of aModel and, with withGroup, its group
 // where this user may hand the file to that group. A missing aModel gives the
 // bits of a database SQLite creates anew. False when the bits cannot be set.
-bool TakeOverAccess(const QString &aModel, const QString &aFile, bool aWithGroup);
+bool TakeOverAccess(const QString &aModel, const QString &aFile, bool withGroup);

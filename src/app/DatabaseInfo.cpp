@@ -4,7 +4,7 @@
 #include "common/Unit_Var.h"
 #include "data/TQuery.h"
 
-TDBCounts LoadDBCounts()
+DBCounts LoadDBCounts()
 {
     TQuery query(QStringLiteral("SELECT"
                                 " (SELECT COUNT(*) FROM Personen) AS c1"
@@ -13,7 +13,7 @@ TDBCounts LoadDBCounts()
                                 ",(SELECT COUNT(*) FROM Aufgaben) AS c4"
                                 ",(SELECT COUNT(*) FROM Erfassungen) AS c5"));
     query.Exec();
-    TDBCounts counts;
+    DBCounts counts;
     if (query.Next()) {
         counts.Personen = query.AsText(QStringLiteral("c1"));
         counts.Bereiche = query.AsText(QStringLiteral("c2"));

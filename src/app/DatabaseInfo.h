@@ -4,13 +4,13 @@
 
 // Figures of the database as a whole, and its compaction.
 
-struct TDBCounts {
+struct DBCounts {
     QString Personen, Bereiche, Projekte, Aufgaben, Erfassungen;
 };
 
 // The row counts of the five main tables, as texts; empty when the query
 // gives no row. Throws TDatabaseError.
-TDBCounts LoadDBCounts();
+DBCounts LoadDBCounts();
 
 // The size of DatabaseFile as FormatByteSize writes it; empty when the file
 // cannot be found.

@@ -5,9 +5,9 @@
 #include "projects/ui/Unit_Frame_Projekte.h"
 #include "tracking/ui/Unit_Frame_Tracking.h"
 
-TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner)
+FrameBase *CreateProgramFrame(FrameClass frameClass, QWidget *owner)
 {
-    switch (aFrameClass) {
+    switch (frameClass) {
     case fcTracking:
         return new TFrame_Tracking(owner);
     case fcPersonen:

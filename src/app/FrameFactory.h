@@ -5,11 +5,11 @@
 #include <functional>
 
 // The pages the main window shows in its client area, one at a time.
-enum TFrameClass { fcTracking, fcPersonen, fcProjekte, fcAuswertung };
+enum FrameClass { fcTracking, fcPersonen, fcProjekte, fcAuswertung };
 
 // Builds the page of a class; nullptr when the class cannot be built. Throwing
 // counts as "could not be built" as well.
-using TFrameFactory = std::function<TFrameBase *(TFrameClass, QWidget *owner)>;
+using FrameFactory = std::function<FrameBase *(FrameClass, QWidget *owner)>;
 
 // The program's own pages.
-TFrameBase *CreateProgramFrame(TFrameClass aFrameClass, QWidget *owner);
+FrameBase *CreateProgramFrame(FrameClass frameClass, QWidget *owner);

@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-QTranslator *InstallQtTranslations(QCoreApplication &aApp)
+QTranslator *InstallQtTranslations(QCoreApplication &app)
 {
-    auto *translator = new QTranslator(&aApp);
+    auto *translator = new QTranslator(&app);
     // The program is German throughout, so the desktop's language does not decide.
     const QLocale german(QLocale::German, QLocale::Germany);
     if (!translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -2,7 +2,7 @@
 
 // The entries of the main window's tile menu by the index its click reports;
 // separators take no index.
-enum TTileMenuEntry : int {
+enum TileMenuEntry : int {
     tmeTempulin = 0,
     tmePersonen,
     tmeBereiche,

@@ -21,7 +21,7 @@ TDLG_Backup::TDLG_Backup(QWidget *parent)
     : QDialog(parent)
 {
     setUpFixedDialog(*this, QStringLiteral("DLG_Backup"), QStringLiteral("Datensicherung"), QSize(505, 345));
-    BuildForm();
+    buildForm();
     connect(Button_Backup, &TVistaQuadButton::OnClick, this, &TDLG_Backup::Button_BackupClick);
     connect(Button_Restore, &TVistaQuadButton::OnClick, this, &TDLG_Backup::Button_RestoreClick);
     connect(Button_BackupPath, &TVistaQuadButton::OnClick, this, &TDLG_Backup::Button_BackupPathClick);
@@ -31,7 +31,7 @@ TDLG_Backup::TDLG_Backup(QWidget *parent)
     FormCreate();
 }
 
-void TDLG_Backup::BuildForm()
+void TDLG_Backup::buildForm()
 {
     headerBand(this, QStringLiteral("Panel_Top"), 73, 48, QStringLiteral("document-save"),
                QStringLiteral("Daten sichern und wiederherstellen"),
@@ -86,15 +86,15 @@ void TDLG_Backup::SetControlsEnabled(bool aEnabled)
         control->setEnabled(aEnabled);
     // Back in use, the two buttons follow the folder again.
     if (aEnabled)
-        UpdateButtons();
+        updateButtons();
     repaint();
 }
 
 bool TDLG_Backup::DoBackup()
 {
     TBusyCursor busy;
-    const TBackupStep step = BackupDatabase(DataFolder, BackupPath);
-    if (step == TBackupStep::bsOk)
+    const BackupStep step = BackupDatabase(DataFolder, BackupPath);
+    if (step == BackupStep::bsOk)
         return true;
     platform().messageDlg(BackupStepMessage(step), mtError, mbOK);
     return false;
@@ -103,8 +103,8 @@ bool TDLG_Backup::DoBackup()
 bool TDLG_Backup::DoRestore()
 {
     TBusyCursor busy;
-    const TBackupStep step = RestoreDatabase(DataFolder, BackupPath);
-    if (step == TBackupStep::bsOk)
+    const BackupStep step = RestoreDatabase(DataFolder, BackupPath);
+    if (step == BackupStep::bsOk)
         return true;
     platform().messageDlg(BackupStepMessage(step), mtError, mbOK);
     return false;
@@ -168,10 +168,10 @@ void TDLG_Backup::Button_CancelClick()
 void TDLG_Backup::Edit_BackupPathChange()
 {
     Edit_BackupPath->setToolTip(Edit_BackupPath->text());
-    UpdateButtons();
+    updateButtons();
 }
 
-void TDLG_Backup::UpdateButtons()
+void TDLG_Backup::updateButtons()
 {
     const bool chosen = !Edit_BackupPath->text().trimmed().isEmpty();
     Button_Backup->setEnabled(chosen);

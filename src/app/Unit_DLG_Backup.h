@@ -8,7 +8,7 @@ class TVistaQuadButton;
 
 // "Datensicherung": keeps one backup copy of the database in a folder the user
 // chooses and copies it back. After a restore the caller ends the program
-// (ProgramMustEnd), because the data is taken over at the next start.
+// (programMustEnd), because the data is taken over at the next start.
 class TDLG_Backup final : public QDialog
 {
     Q_OBJECT
@@ -17,7 +17,7 @@ class TDLG_Backup final : public QDialog
 public:
     explicit TDLG_Backup(QWidget *parent = nullptr);
 
-    bool ProgramMustEnd() const { return FProgramMustEnd; }
+    bool programMustEnd() const { return FProgramMustEnd; }
 
 private Q_SLOTS:
     void Button_BackupClick();
@@ -26,10 +26,10 @@ private Q_SLOTS:
     void Button_HelpClick();
     void Button_CancelClick();
     void Edit_BackupPathChange();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    void BuildForm();
+    void buildForm();
     void FormCreate();
     void SetControlsEnabled(bool aEnabled);
     bool DoBackup();

@@ -16,14 +16,14 @@ TDLG_DBInfos::TDLG_DBInfos(QWidget *parent)
     : QDialog(parent)
 {
     setUpFixedDialog(*this, QStringLiteral("DLG_DBInfos"), QStringLiteral("Datenbank"), QSize(473, 369));
-    BuildForm();
+    buildForm();
     connect(Button_Vacuum, &TVistaQuadButton::OnClick, this, &TDLG_DBInfos::Button_VacuumClick);
     connect(Button_Close, &TVistaQuadButton::OnClick, this, &TDLG_DBInfos::Button_CloseClick);
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_DBInfos::Button_HelpClick);
     FormCreate();
 }
 
-void TDLG_DBInfos::BuildForm()
+void TDLG_DBInfos::buildForm()
 {
     headerBand(this, QStringLiteral("Panel_Top"), 73, 48, QStringLiteral("server-database"),
                QStringLiteral("Datenbank"), QStringLiteral("Informationen und Optimierung"));
@@ -66,7 +66,7 @@ void TDLG_DBInfos::LoadDBInfo()
     Label_Projekte->setText(QStringLiteral("Projekte: "));
     Label_Aufgaben->setText(QStringLiteral("Aufgaben: "));
     Label_Erfassungen->setText(QStringLiteral("Erfassungen: "));
-    const TDBCounts counts = LoadDBCounts();
+    const DBCounts counts = LoadDBCounts();
     Label_Personen->setText(Label_Personen->text() + counts.Personen);
     Label_Bereiche->setText(Label_Bereiche->text() + counts.Bereiche);
     Label_Projekte->setText(Label_Projekte->text() + counts.Projekte);

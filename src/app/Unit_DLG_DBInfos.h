@@ -24,7 +24,7 @@ private Q_SLOTS:
     void Button_HelpClick();
 
 private:
-    void BuildForm();
+    void buildForm();
     void FormCreate();
 
     QLabel *Label_Personen = nullptr;

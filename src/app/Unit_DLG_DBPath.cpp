@@ -20,15 +20,15 @@ using namespace FormParts;
 
 namespace {
 
-TVistaQuadCheckBox *radioButton(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace)
+TVistaQuadCheckBox *radioButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place)
 {
-    auto *box = new TVistaQuadCheckBox(aParent);
-    box->setObjectName(aName);
+    auto *box = new TVistaQuadCheckBox(parent);
+    box->setObjectName(name);
     box->RadioCheck = true;
     box->setStyle(TVistaQuadCheckBox::sFLATBLUE);
-    box->setCaption(aCaption);
-    box->setGeometry(aPlace);
-    box->setAccessibleName(aCaption);
+    box->setCaption(caption);
+    box->setGeometry(place);
+    box->setAccessibleName(caption);
     return box;
 }
 
@@ -38,18 +38,18 @@ TDLG_DBPath::TDLG_DBPath(QWidget *parent)
     : QDialog(parent)
 {
     setUpFixedDialog(*this, QStringLiteral("DLG_DBPath"), QStringLiteral("Datenverzeichnis"), QSize(561, 361));
-    BuildForm();
+    buildForm();
     connect(Button_OK, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_OKClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_CancelClick);
     connect(Button_DBPathChange, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_DBPathChangeClick);
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_DBPath::Button_HelpClick);
     connect(Edit_DBPath, &QLineEdit::textChanged, this, &TDLG_DBPath::Edit_DBPathChange);
     // Checking either box reports on every box of the pair, this one included.
-    connect(CheckBox_Other, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_DBPath::UpdateButtons);
+    connect(CheckBox_Other, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_DBPath::updateButtons);
     FormCreate();
 }
 
-void TDLG_DBPath::BuildForm()
+void TDLG_DBPath::buildForm()
 {
     headerBand(this, QStringLiteral("Panel_Top"), 57, 32, QStringLiteral("folder-database"),
                QStringLiteral("Verzeichnis zur Datenbankdatei"));
@@ -97,7 +97,7 @@ void TDLG_DBPath::FormCreate()
     if (IsAbsoluteFolder(DBPathOther) && QFileInfo(DBPathOther).isDir())
         Edit_DBPath->setText(DBPathOther);
     Edit_DBPathChange();
-    UpdateButtons();
+    updateButtons();
 }
 
 void TDLG_DBPath::Button_OKClick()
@@ -147,7 +147,7 @@ void TDLG_DBPath::Edit_DBPathChange()
     Edit_DBPath->setToolTip(Edit_DBPath->text());
 }
 
-void TDLG_DBPath::UpdateButtons()
+void TDLG_DBPath::updateButtons()
 {
     const bool other = CheckBox_Other->Checked();
     Edit_DBPath->setEnabled(other);

@@ -8,7 +8,7 @@ class TVistaQuadCheckBox;
 
 // "Datenverzeichnis": the folder in which the program looks for its database
 // at the next start. Confirming stores the choice and asks the caller to end
-// the program (ProgramMustEnd); the database file itself is not moved.
+// the program (programMustEnd); the database file itself is not moved.
 class TDLG_DBPath final : public QDialog
 {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     explicit TDLG_DBPath(QWidget *parent = nullptr);
 
     // True once the choice was taken over: the program must end now.
-    bool ProgramMustEnd() const { return FProgramMustEnd; }
+    bool programMustEnd() const { return FProgramMustEnd; }
 
 private Q_SLOTS:
     void Button_OKClick();
@@ -26,10 +26,10 @@ private Q_SLOTS:
     void Button_DBPathChangeClick();
     void Button_HelpClick();
     void Edit_DBPathChange();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    void BuildForm();
+    void buildForm();
     void FormCreate();
 
     bool FProgramMustEnd = false;

@@ -14,11 +14,11 @@ using namespace FormParts;
 
 namespace {
 
-void setTextColour(QLabel *aLabel, QRgb aColour)
+void setTextColour(QLabel *label, QRgb colour)
 {
-    QPalette colours = aLabel->palette();
-    colours.setColor(QPalette::WindowText, HouseLook::color(aColour));
-    aLabel->setPalette(colours);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, HouseLook::color(colour));
+    label->setPalette(colours);
 }
 
 // The system the program runs on, with the word size of this build in the form
@@ -34,11 +34,11 @@ TDLG_Info::TDLG_Info(QWidget *parent)
     : QDialog(parent)
 {
     setUpFixedDialog(*this, QStringLiteral("DLG_Info"), QStringLiteral("Information"), QSize(465, 371));
-    BuildForm();
+    buildForm();
     connect(Button_OK, &TVistaQuadButton::OnClick, this, &TDLG_Info::Button_OKClick);
 }
 
-void TDLG_Info::BuildForm()
+void TDLG_Info::buildForm()
 {
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image_Program"));

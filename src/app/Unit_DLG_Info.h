@@ -19,7 +19,7 @@ private Q_SLOTS:
     void Button_OKClick();
 
 private:
-    void BuildForm();
+    void buildForm();
 
     TBRVMailLabel *MailLabel_Mail = nullptr;
     TBRVUrlLabel *UrlLabel_Internet = nullptr;

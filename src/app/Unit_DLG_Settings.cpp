@@ -16,15 +16,15 @@ TDLG_Settings::TDLG_Settings(QWidget *parent)
     : QDialog(parent)
 {
     setUpFixedDialog(*this, QStringLiteral("DLG_Settings"), QStringLiteral("Einstellungen"), QSize(337, 241));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_CancelClick);
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_HelpClick);
-    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
+    new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
     FormCreate();
 }
 
-void TDLG_Settings::BuildForm()
+void TDLG_Settings::buildForm()
 {
     QLabel *currencyLabel
         = label(this, QStringLiteral("Label_Currency"), QStringLiteral("Währungseinheit:"), QRect(16, 20, 305, 18));

@@ -22,7 +22,7 @@ private Q_SLOTS:
     void Button_HelpClick();
 
 private:
-    void BuildForm();
+    void buildForm();
     void FormCreate();
     bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
 

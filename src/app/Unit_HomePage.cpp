@@ -27,46 +27,46 @@ constexpr int Margin = 24;
 const QColor TextColour = HouseLook::color(HouseLook::Text);
 const QColor HeadingColour = HouseLook::color(HouseLook::Accent);
 
-QFont robotoPoints(int aPoints)
+QFont robotoPoints(int points)
 {
     QFont font(QStringLiteral("Roboto"));
-    font.setPointSize(aPoints);
+    font.setPointSize(points);
     return font;
 }
 
 // The height of "W" in Roboto 11 pt on a device of that resolution.
-int lineHeight(qreal aDotsPerInch)
+int lineHeight(qreal dotsPerInch)
 {
     QFont font(QStringLiteral("Roboto"));
-    font.setPixelSize(qRound(11 * aDotsPerInch / 72.0));
+    font.setPixelSize(qRound(11 * dotsPerInch / 72.0));
     return QFontMetrics(font).height();
 }
 
-QString entryLine(const TQuery &aQuery)
+QString entryLine(const TQuery &query)
 {
-    QString activities = aQuery.AsText(QStringLiteral("Taetigkeiten"));
+    QString activities = query.AsText(QStringLiteral("Taetigkeiten"));
     activities.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     activities.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return DateTextToDisplay(aQuery.AsText(QStringLiteral("VonDatum"))) + QLatin1Char(' ')
-        + TimeTextToDisplay(aQuery.AsText(QStringLiteral("VonZeit"))) + QStringLiteral(" - ")
-        + DateTextToDisplay(aQuery.AsText(QStringLiteral("BisDatum"))) + QLatin1Char(' ')
-        + TimeTextToDisplay(aQuery.AsText(QStringLiteral("BisZeit"))) + QStringLiteral("  ")
+    return DateTextToDisplay(query.AsText(QStringLiteral("VonDatum"))) + QLatin1Char(' ')
+        + TimeTextToDisplay(query.AsText(QStringLiteral("VonZeit"))) + QStringLiteral(" - ")
+        + DateTextToDisplay(query.AsText(QStringLiteral("BisDatum"))) + QLatin1Char(' ')
+        + TimeTextToDisplay(query.AsText(QStringLiteral("BisZeit"))) + QStringLiteral("  ")
         + activities.split(QLatin1Char('\n')).join(QLatin1Char('/'));
 }
 
-QColor projectColour(const QString &aColourText)
+QColor projectColour(const QString &colourText)
 {
-    if (aColourText.trimmed().isEmpty())
+    if (colourText.trimmed().isEmpty())
         return TextColour;
-    const std::optional<TColor> colour = TextToColor(aColourText);
+    const std::optional<ColorValue> colour = TextToColor(colourText);
     return colour ? ToQColor(*colour) : TextColour;
 }
 
 } // namespace
 
-THomePageContent LadeHomePage()
+HomePageContent LadeHomePage()
 {
-    THomePageContent content;
+    HomePageContent content;
     {
         TQuery query(sLatestEntries);
         query.Exec();
@@ -82,18 +82,18 @@ THomePageContent LadeHomePage()
     return content;
 }
 
-int HomePageHeight(const THomePageContent &aContent, qreal aDotsPerInch)
+int HomePageHeight(const HomePageContent &content, qreal dotsPerInch)
 {
-    const int l = lineHeight(aDotsPerInch);
-    const int entries = aContent.Erfassungen.isEmpty() ? 2 : int(aContent.Erfassungen.size()) + 1;
-    const int tasks = aContent.Aufgaben.isEmpty() ? 2 : int(aContent.Aufgaben.size()) + 1;
+    const int l = lineHeight(dotsPerInch);
+    const int entries = content.Erfassungen.isEmpty() ? 2 : int(content.Erfassungen.size()) + 1;
+    const int tasks = content.Aufgaben.isEmpty() ? 2 : int(content.Aufgaben.size()) + 1;
     return Margin + (2 + entries + 2 + tasks) * l + Margin;
 }
 
-void PaintHomePage(QImage &aImage, const THomePageContent &aContent)
+void PaintHomePage(QImage &image, const HomePageContent &content)
 {
-    aImage.fill(HouseLook::color(HouseLook::WindowBack));
-    QPainter painter(&aImage);
+    image.fill(HouseLook::color(HouseLook::WindowBack));
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QFont text = robotoPoints(11);
     const QFont heading = robotoPoints(16);
@@ -103,20 +103,20 @@ void PaintHomePage(QImage &aImage, const THomePageContent &aContent)
     int y = Margin;
 
     // Positions are the top of each line, as the text is placed by its top edge.
-    auto draw = [&painter](int aX, int aY, const QString &aText, const QFont &aFont, const QColor &aColour) {
-        painter.setFont(aFont);
-        painter.setPen(aColour);
+    auto draw = [&painter](int aX, int aY, const QString &aText, const QFont &font, const QColor &colour) {
+        painter.setFont(font);
+        painter.setPen(colour);
         painter.drawText(aX, aY + painter.fontMetrics().ascent(), aText);
         return painter.fontMetrics().horizontalAdvance(aText);
     };
 
     draw(x, y, QStringLiteral("Letzte Tempulinen"), heading, HeadingColour);
     y += 2 * l;
-    for (const QString &line : aContent.Erfassungen) {
+    for (const QString &line : content.Erfassungen) {
         draw(x, y, line, text, TextColour);
         y += l;
     }
-    if (aContent.Erfassungen.isEmpty()) {
+    if (content.Erfassungen.isEmpty()) {
         draw(x, y, sNothingFound, text, TextColour);
         y += 2 * l;
     } else {
@@ -125,12 +125,12 @@ void PaintHomePage(QImage &aImage, const THomePageContent &aContent)
 
     draw(x, y, QStringLiteral("Nicht abgeschlossene Aufgaben"), heading, HeadingColour);
     y += 2 * l;
-    for (const THomePageTask &task : aContent.Aufgaben) {
+    for (const HomePageTask &task : content.Aufgaben) {
         const int width = draw(x, y, task.Projektname, text, task.Farbe);
         draw(x + width, y, QStringLiteral(" : ") + task.Bezeichnung, text, TextColour);
         y += l;
     }
-    if (aContent.Aufgaben.isEmpty())
+    if (content.Aufgaben.isEmpty())
         draw(x, y, sNothingFound, text, TextColour);
 }
 

@@ -10,27 +10,27 @@ class QImage;
 // to ten open tasks, drawn afresh each time the menu opens.
 
 // One line of "Nicht abgeschlossene Aufgaben".
-struct THomePageTask {
+struct HomePageTask {
     QString Projektname;
     QColor Farbe; // the project's colour, #222222 when it has none
     QString Bezeichnung;
 };
 
-struct THomePageContent {
+struct HomePageContent {
     QStringList Erfassungen; // the lines of "Letzte Tempulinen", ready to draw
-    QList<THomePageTask> Aufgaben;
+    QList<HomePageTask> Aufgaben;
 };
 
 // Runs the page's two queries on the main connection. A database error
 // propagates as TDatabaseError.
-THomePageContent LadeHomePage();
+HomePageContent LadeHomePage();
 
-// Draws aContent into aImage, whose dots per inch decide the size of the
+// Draws content into image, whose dots per inch decide the size of the
 // 11 pt and 16 pt fonts. Text wider than the image is cut at its right edge.
-void PaintHomePage(QImage &aImage, const THomePageContent &aContent);
+void PaintHomePage(QImage &image, const HomePageContent &content);
 
 // Both steps; nothing happens without an image.
 void DrawHomePage(QImage *aImage);
 
-// The height the page needs for aContent at aDotsPerInch, in pixels.
-int HomePageHeight(const THomePageContent &aContent, qreal aDotsPerInch);
+// The height the page needs for content at dotsPerInch, in pixels.
+int HomePageHeight(const HomePageContent &content, qreal dotsPerInch);

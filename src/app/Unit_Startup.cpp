@@ -34,9 +34,9 @@ void showError(const QString &text)
 
 } // namespace
 
-bool IsAbsoluteFolder(const QString &aFolder)
+bool IsAbsoluteFolder(const QString &folder)
 {
-    return aFolder.startsWith(QLatin1Char('/'));
+    return folder.startsWith(QLatin1Char('/'));
 }
 
 QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const QString &defaultFolder)
@@ -46,22 +46,22 @@ QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const 
     return hasTrailingSeparator(dbPathOther) ? dbPathOther : dbPathOther + QLatin1Char('/');
 }
 
-QString SettingsNotWritableText(const QString &aIniFilePath)
+QString SettingsNotWritableText(const QString &iniFilePath)
 {
     return QStringLiteral("Die Einstellungen können nicht gespeichert werden!\r\n\r\n\"")
-        + QDir::toNativeSeparators(aIniFilePath)
+        + QDir::toNativeSeparators(iniFilePath)
         + QStringLiteral("\"\r\n\r\nÄnderungen an den Einstellungen gehen beim Beenden verloren.");
 }
 
-TWindowPlacement ReadProgramSettings(const QSize &screen)
+WindowPlacement ReadProgramSettings(const QSize &screen)
 {
     const int printers = int(platform().printerNames().size());
-    const TWindowPlacement placement = ReadSettings(screen, printers);
+    const WindowPlacement placement = ReadSettings(screen, printers);
     PrinterChoice::NoticeNoPrinter(printers);
     return placement;
 }
 
-bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement)
+bool SettleFoldersAndSettings(const QSize &screen, WindowPlacement &placement)
 {
     ProgramFolder = platform().programFolder();
     HelpFilePath = HelpFolder() + QStringLiteral("/index.html");

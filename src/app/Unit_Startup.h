@@ -11,7 +11,7 @@
 // True for a folder named from the root of the file system. A relative name,
 // or one of the Windows forms ("D:\Daten", "\\server\share"), is relative
 // here and would lead to whatever folder the program was started from.
-bool IsAbsoluteFolder(const QString &aFolder);
+bool IsAbsoluteFolder(const QString &folder);
 
 // The folder of the database: the default data folder, or the chosen one with a
 // trailing separator. A chosen folder that is empty or not absolute means the
@@ -22,16 +22,16 @@ QString ResolveDataFolder(bool dbPathDefault, const QString &dbPathOther, const 
 
 // Reads the settings file (ReadSettings) and then shows the no-printer message
 // when the system has no printer and it was not shown before.
-TWindowPlacement ReadProgramSettings(const QSize &screen);
+WindowPlacement ReadProgramSettings(const QSize &screen);
 
 // Sets ProgramFolder, HelpFilePath, SettingsFolder, ProgramDataFolder and
 // IniFilePath, creating the folders; reads the settings file into placement.
 // A settings file that cannot be written is reported and the start goes on.
-bool SettleFoldersAndSettings(const QSize &screen, TWindowPlacement &placement);
+bool SettleFoldersAndSettings(const QSize &screen, WindowPlacement &placement);
 
 // Sets DataFolder and DatabaseFile, creating the folder, and opens (or creates)
 // the database as the program's one connection.
 bool OpenProgramDatabase();
 
 // The warning at start when the settings file cannot be written.
-QString SettingsNotWritableText(const QString &aIniFilePath);
+QString SettingsNotWritableText(const QString &iniFilePath);

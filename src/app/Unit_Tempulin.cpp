@@ -27,9 +27,9 @@
 
 namespace {
 
-QString TopBarTextOf(TFrameClass aFrameClass)
+QString TopBarTextOf(FrameClass frameClass)
 {
-    switch (aFrameClass) {
+    switch (frameClass) {
     case fcTracking:
         return QStringLiteral("Tempulin");
     case fcPersonen:
@@ -44,13 +44,13 @@ QString TopBarTextOf(TFrameClass aFrameClass)
 
 } // namespace
 
-TForm_Tempulin::TForm_Tempulin(QWidget *parent, TFrameFactory aFrameFactory)
+TForm_Tempulin::TForm_Tempulin(QWidget *parent, FrameFactory aFrameFactory)
     : QMainWindow(parent)
     , FFrameFactory(std::move(aFrameFactory))
 {
     setObjectName(QStringLiteral("Form_Tempulin"));
-    BuildComponents();
-    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) {
+    buildComponents();
+    new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) {
         FormKeyDown(aKey, aModifiers);
         return false; // the focused control receives the key as well
     });
@@ -61,7 +61,7 @@ TForm_Tempulin::~TForm_Tempulin()
     FormDestroy();
 }
 
-void TForm_Tempulin::BuildComponents()
+void TForm_Tempulin::buildComponents()
 {
     setMinimumSize(800, 700);
     HouseLook::applyWindowLook(this);
@@ -71,7 +71,7 @@ void TForm_Tempulin::BuildComponents()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    BuildTopBar(client);
+    buildTopBar(client);
     layout->addWidget(VGradPanel_Home);
 
     Panel_Frame = new QWidget(client);
@@ -81,7 +81,7 @@ void TForm_Tempulin::BuildComponents()
     layout->addWidget(Panel_Frame, 1);
 
     setCentralWidget(client);
-    BuildMenu(client);
+    buildMenu(client);
 }
 
 bool TForm_Tempulin::FormCreate()
@@ -89,7 +89,7 @@ bool TForm_Tempulin::FormCreate()
     FormatSettings::Install();
     if (!SettleFoldersAndSettings(WindowPlacing::screenSize(), FPlacement))
         return false;
-    move(FPlacement.Left, FPlacement.Top);
+    move(FPlacement.left, FPlacement.top);
     resize(FPlacement.Width, FPlacement.Height);
 
     if (!OpenProgramDatabase())
@@ -117,9 +117,9 @@ bool TForm_Tempulin::FormCreate()
     return true;
 }
 
-void TForm_Tempulin::ShowAsPlaced()
+void TForm_Tempulin::showAsPlaced()
 {
-    if (FPlacement.Maximized)
+    if (FPlacement.maximized)
         showMaximized();
     else
         show();
@@ -149,13 +149,13 @@ void TForm_Tempulin::FormActivate()
     // A period whose save dialog was open when the last run died is offered
     // again before anything else.
     if (Tracker::AwaitsSaving())
-        TDLG_Tracking::SaveStoppedPeriod(this);
+        TDLG_Tracking::saveStoppedPeriod(this);
 }
 
-void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
+void TForm_Tempulin::ShowFrame(FrameClass aFrameClass)
 {
     if (!FActiveFrame || FActiveFrameClass != aFrameClass) {
-        TFrameBase *frame = nullptr;
+        FrameBase *frame = nullptr;
         try {
             frame = FFrameFactory ? FFrameFactory(aFrameClass, Panel_Frame) : nullptr;
         } catch (...) {
@@ -174,17 +174,17 @@ void TForm_Tempulin::ShowFrame(TFrameClass aFrameClass)
         frame->show();
         frame->raise();
     }
-    SetTopBarText(TopBarTextOf(FActiveFrameClass));
+    setTopBarText(TopBarTextOf(FActiveFrameClass));
     // The clock shows the tracking at once, not only from the next tick.
     if (FActiveFrameClass == fcTracking && TrackingState != tsStopped)
-        FActiveFrame->ShowElapsedTime(Tracker::ElapsedText(platform().now()));
+        FActiveFrame->showElapsedTime(Tracker::ElapsedText(platform().now()));
 }
 
 void TForm_Tempulin::FreeActiveFrame()
 {
     if (!FActiveFrame)
         return;
-    TFrameBase *frame = FActiveFrame;
+    FrameBase *frame = FActiveFrame;
     FActiveFrame = nullptr;
     delete frame;
 }
@@ -201,17 +201,17 @@ void TForm_Tempulin::ShowHelpContext(int aTopic)
     platform().showHelp(HelpFolder(), aTopic);
 }
 
-bool TForm_Tempulin::TrackingFrameActive() const
+bool TForm_Tempulin::trackingFrameActive() const
 {
     return FActiveFrame && FActiveFrameClass == fcTracking;
 }
 
-void TForm_Tempulin::SetTopBarText(const QString &aText)
+void TForm_Tempulin::setTopBarText(const QString &text)
 {
-    VGradPanel_Home->setCaption(QLatin1Char(' ') + aText);
+    VGradPanel_Home->setCaption(QLatin1Char(' ') + text);
 }
 
-QString TForm_Tempulin::TopBarText() const
+QString TForm_Tempulin::topBarText() const
 {
     return VGradPanel_Home->Caption().mid(1);
 }
@@ -220,32 +220,32 @@ void TForm_Tempulin::TrackingTimerTick()
 {
     // The tick only redraws: the clock and the pause are measured from the
     // moments kept by the tracker, so a late or missed tick loses nothing.
-    const bool trackingShown = TrackingFrameActive();
+    const bool trackingShown = trackingFrameActive();
     switch (TrackingState) {
     case tsRunning:
     case tsPaused: {
         const QString elapsed = Tracker::ElapsedText(platform().now());
         if (trackingShown) {
-            SetTopBarText(QStringLiteral("Tempulin"));
-            FActiveFrame->ShowElapsedTime(elapsed);
+            setTopBarText(QStringLiteral("Tempulin"));
+            FActiveFrame->showElapsedTime(elapsed);
         } else {
-            SetTopBarText(TrackingState == tsRunning ? QStringLiteral("Tempulin: ") + elapsed
+            setTopBarText(TrackingState == tsRunning ? QStringLiteral("Tempulin: ") + elapsed
                                                      : QStringLiteral("Tempulin angehalten..."));
         }
         break;
     }
     case tsStopped:
         if (trackingShown)
-            SetTopBarText(QStringLiteral("Tempulin"));
+            setTopBarText(QStringLiteral("Tempulin"));
         break;
     }
 }
 
-TFrameKeyTyp TForm_Tempulin::FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers)
+TFrameKeyTyp TForm_Tempulin::frameKeyOf(int key, Qt::KeyboardModifiers modifiers)
 {
-    const bool ctrl = aModifiers.testFlag(Qt::ControlModifier);
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
     if (ctrl) {
-        switch (aKey) {
+        switch (key) {
         case Qt::Key_N:
             return fkNew;
         case Qt::Key_H:
@@ -268,7 +268,7 @@ TFrameKeyTyp TForm_Tempulin::FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifie
             return fkNone;
         }
     }
-    switch (aKey) {
+    switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return fkEnter;
@@ -283,7 +283,7 @@ TFrameKeyTyp TForm_Tempulin::FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifie
 
 bool TForm_Tempulin::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
 {
-    const TFrameKeyTyp keyTyp = FrameKeyOf(aKey, aModifiers);
+    const TFrameKeyTyp keyTyp = frameKeyOf(aKey, aModifiers);
     if (BRVTileMenu1->isVisible()) {
         // The open menu has the keys: Enter chooses its entry and must not
         // also act on the page behind it.
@@ -311,12 +311,12 @@ bool TForm_Tempulin::FormCloseQuery()
         Tracker::Discard(platform().now());
         return true;
     }
-    if (!TrackingFrameActive())
+    if (!trackingFrameActive())
         ShowFrame(fcTracking);
     return false;
 }
 
-void TForm_Tempulin::EndProgramAfterDialog()
+void TForm_Tempulin::endProgramAfterDialog()
 {
     // The dialog asked the close question already, before it changed anything.
     if (TrackingState == tsRunning || TrackingState == tsPaused)
@@ -332,11 +332,11 @@ void TForm_Tempulin::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    CloseOtherWindows();
+    closeOtherWindows();
     Q_EMIT OnProgramEnd();
 }
 
-void TForm_Tempulin::CloseOtherWindows()
+void TForm_Tempulin::closeOtherWindows()
 {
     // A help window left open would keep the run alive without this window:
     // the settings unwritten and the single-copy lock held.

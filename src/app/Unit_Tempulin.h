@@ -25,32 +25,32 @@ class TForm_Tempulin final : public QMainWindow
     Q_DISABLE_COPY_MOVE(TForm_Tempulin)
 
 public:
-    explicit TForm_Tempulin(QWidget *parent = nullptr, TFrameFactory aFrameFactory = CreateProgramFrame);
+    explicit TForm_Tempulin(QWidget *parent = nullptr, FrameFactory aFrameFactory = CreateProgramFrame);
     ~TForm_Tempulin() override;
 
     // The start-up steps; false when the program must end (the user was told why).
     bool FormCreate();
     // Shows the window as the settings file placed it.
-    void ShowAsPlaced();
+    void showAsPlaced();
 
-    void ShowFrame(TFrameClass aFrameClass);
+    void ShowFrame(FrameClass aFrameClass);
     void FreeActiveFrame();
     void DispatchFrameKey(TFrameKeyTyp aKeyTyp);
     void ShowHelpContext(int aTopic);
     // Ends the run after a dialog whose change needs a new start: no close
     // question (the dialog asked it), a running tracking is dropped, and the
     // shutdown steps still write the settings.
-    void EndProgramAfterDialog();
+    void endProgramAfterDialog();
 
-    TFrameBase *ActiveFrame() const { return FActiveFrame; }
-    QString TopBarText() const;
-    TBRVTileMenu *TileMenu() const { return BRVTileMenu1; }
+    FrameBase *activeFrame() const { return FActiveFrame; }
+    QString topBarText() const;
+    TBRVTileMenu *tileMenu() const { return BRVTileMenu1; }
 
     // The lines of the tile menu, "-" for a separator.
-    static QStringList TileMenuLines();
+    static QStringList tileMenuLines();
 
     // Key table of the window: the command a key stands for, fkNone for none.
-    static TFrameKeyTyp FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers);
+    static TFrameKeyTyp frameKeyOf(int key, Qt::KeyboardModifiers modifiers);
 
 Q_SIGNALS:
     // The close was accepted and every other window of the program closed:
@@ -75,26 +75,26 @@ private Q_SLOTS:
     void BlendPanel_MenuResize();
 
 private:
-    void BuildComponents();
-    void BuildTopBar(QWidget *aClient);
-    void BuildMenu(QWidget *aClient);
+    void buildComponents();
+    void buildTopBar(QWidget *client);
+    void buildMenu(QWidget *client);
     void FormActivate();
     bool FormCloseQuery();
-    void CloseOtherWindows();
+    void closeOtherWindows();
     void FormDestroy();
-    bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
-    void SetTopBarText(const QString &aText);
-    bool TrackingFrameActive() const;
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void setTopBarText(const QString &text);
+    bool trackingFrameActive() const;
 
-    TFrameFactory FFrameFactory;
-    QPointer<TFrameBase> FActiveFrame;
+    FrameFactory FFrameFactory;
+    QPointer<FrameBase> FActiveFrame;
     // What FActiveFrame was built as; meaningless while there is none.
-    TFrameClass FActiveFrameClass = fcTracking;
+    FrameClass FActiveFrameClass = fcTracking;
     bool FFirstStart = false;
     bool FSettingsRead = false;
     bool FDestroyed = false;
     bool FEndWithoutQuestion = false;
-    TWindowPlacement FPlacement;
+    WindowPlacement FPlacement;
 
     TVistaGradPanel *VGradPanel_Home = nullptr;
     QWidget *Panel_Frame = nullptr;

@@ -49,7 +49,7 @@ QList<QImage> TileMenuImages()
 
 } // namespace
 
-QStringList TForm_Tempulin::TileMenuLines()
+QStringList TForm_Tempulin::tileMenuLines()
 {
     return {QStringLiteral("Tempulin"),
             QStringLiteral("Beteiligte Personen"),
@@ -69,9 +69,9 @@ QStringList TForm_Tempulin::TileMenuLines()
             QStringLiteral("Beenden")};
 }
 
-void TForm_Tempulin::BuildTopBar(QWidget *aClient)
+void TForm_Tempulin::buildTopBar(QWidget *client)
 {
-    VGradPanel_Home = new TVistaGradPanel(aClient);
+    VGradPanel_Home = new TVistaGradPanel(client);
     VGradPanel_Home->setObjectName(QStringLiteral("VGradPanel_Home"));
     HouseLook::flatBand(VGradPanel_Home, 24, 15);
     VGradPanel_Home->ButtomLine = true;
@@ -81,9 +81,9 @@ void TForm_Tempulin::BuildTopBar(QWidget *aClient)
     VGradPanel_Home->setShowKW(false);
 }
 
-void TForm_Tempulin::BuildMenu(QWidget *aClient)
+void TForm_Tempulin::buildMenu(QWidget *client)
 {
-    BlendPanel_Menu = new TBRVBlendPanel(aClient);
+    BlendPanel_Menu = new TBRVBlendPanel(client);
     BlendPanel_Menu->setObjectName(QStringLiteral("BlendPanel_Menu"));
     BlendPanel_Menu->setBlendTime(100);
     BlendPanel_Menu->setColor(HouseLook::color(HouseLook::WindowBack));
@@ -105,12 +105,12 @@ void TForm_Tempulin::BuildMenu(QWidget *aClient)
     Image_BlendInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox_BlendInfo->setWidget(Image_BlendInfo);
 
-    BRVTileMenu1 = new TBRVTileMenu(aClient);
+    BRVTileMenu1 = new TBRVTileMenu(client);
     BRVTileMenu1->setObjectName(QStringLiteral("BRVTileMenu1"));
     BRVTileMenu1->setGeometry(0, 0, 300, 659);
     BRVTileMenu1->setFont(HouseLook::font(15));
     BRVTileMenu1->setCaption(QStringLiteral("Tempulin"));
-    BRVTileMenu1->setMenuItems(TileMenuLines());
+    BRVTileMenu1->setMenuItems(tileMenuLines());
     // The pictures come with the first opening (BRVTileMenu1ShowMenu): the
     // start shows the menu closed, and looking up and drawing thirteen theme
     // symbols cost it about a third of its work.
@@ -137,7 +137,7 @@ void TForm_Tempulin::BuildMenu(QWidget *aClient)
     connect(BRVTileMenu1, &TBRVTileMenu::OnHideMenu, this, &TForm_Tempulin::BRVTileMenu1HideMenu);
     connect(BlendPanel_Menu, &TBRVBlendPanel::OnBlendIn, this, &TForm_Tempulin::BlendPanel_MenuBlendIn);
     connect(BlendPanel_Menu, &TBRVBlendPanel::OnClick, this, &TForm_Tempulin::BlendPanel_MenuClick);
-    connect(BlendPanel_Menu, &TBRVBlendPanel::OnResize, this, &TForm_Tempulin::BlendPanel_MenuResize);
+    connect(BlendPanel_Menu, &TBRVBlendPanel::onResize, this, &TForm_Tempulin::BlendPanel_MenuResize);
     BlendPanel_MenuResize();
 }
 
@@ -160,7 +160,7 @@ void TForm_Tempulin::BRVTileMenu1HideMenu()
 void TForm_Tempulin::BlendPanel_MenuBlendIn()
 {
     RunGuarded([this] {
-        const THomePageContent content = LadeHomePage();
+        const HomePageContent content = LadeHomePage();
         const QScreen *screen = Image_BlendInfo->screen();
         const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;
         const qreal ratio = Image_BlendInfo->devicePixelRatioF();
@@ -198,7 +198,7 @@ void TForm_Tempulin::BlendPanel_MenuResize()
 
 void TForm_Tempulin::BRVTileMenu1ItemClick(int Index)
 {
-    switch (static_cast<TTileMenuEntry>(Index)) {
+    switch (static_cast<TileMenuEntry>(Index)) {
     case tmeTempulin:
         ShowFrame(fcTracking);
         break;
@@ -241,15 +241,15 @@ void TForm_Tempulin::BRVTileMenu1ItemClick(int Index)
     case tmeDatenverzeichnis: {
         TDLG_DBPath Dlg(this);
         platform().execDialog(Dlg);
-        if (Dlg.ProgramMustEnd())
-            EndProgramAfterDialog();
+        if (Dlg.programMustEnd())
+            endProgramAfterDialog();
         break;
     }
     case tmeDatensicherung: {
         TDLG_Backup Dlg(this);
         platform().execDialog(Dlg);
-        if (Dlg.ProgramMustEnd())
-            EndProgramAfterDialog();
+        if (Dlg.programMustEnd())
+            endProgramAfterDialog();
         break;
     }
     case tmeInformationen: {

@@ -10,7 +10,7 @@ namespace {
 
 struct NamedColor {
     const char *name;
-    TColor value;
+    ColorValue value;
 };
 
 constexpr std::array<NamedColor, 20> NamedColors {{
@@ -22,7 +22,7 @@ constexpr std::array<NamedColor, 20> NamedColors {{
 }};
 
 // System colours by their index, resolved to the values of a default desktop.
-constexpr std::array<std::pair<const char *, TColor>, 24> SystemColors {{
+constexpr std::array<std::pair<const char *, ColorValue>, 24> SystemColors {{
     {"clScrollBar", 0xC8C8C8},     {"clBackground", 0x000000},
     {"clActiveCaption", 0xD1B499}, {"clInactiveCaption", 0xDBCDBF},
     {"clMenu", 0xF0F0F0},          {"clWindow", 0xFFFFFF},
@@ -37,12 +37,12 @@ constexpr std::array<std::pair<const char *, TColor>, 24> SystemColors {{
     {"cl3DLight", 0xE3E3E3},       {"clInfoText", 0x000000},
 }};
 
-std::optional<TColor> parseInteger(const QString &aText)
+std::optional<ColorValue> parseInteger(const QString &text)
 {
-    const std::optional<qlonglong> value = ReadIntegerText(aText);
+    const std::optional<qlonglong> value = ReadIntegerText(text);
     if (!value || *value < std::numeric_limits<qint32>::min() || *value > 0xFFFFFFFFLL)
         return std::nullopt;
-    const auto bits = TColor(quint32(*value));
+    const auto bits = ColorValue(quint32(*value));
     // A system colour stored as a number: 0x80000000 or 0xFF000000 plus its index.
     if ((bits & 0xFF000000) == 0x80000000 || (bits & 0xFF000000) == 0xFF000000) {
         const auto index = size_t(bits & 0xFF);
@@ -55,24 +55,24 @@ std::optional<TColor> parseInteger(const QString &aText)
 
 } // namespace
 
-QString ColorToText(TColor aColor)
+QString ColorToText(ColorValue color)
 {
     for (const NamedColor &named : NamedColors) {
-        if (named.value == aColor)
+        if (named.value == color)
             return QString::fromLatin1(named.name);
     }
-    return QLatin1Char('$') + QStringLiteral("%1").arg(aColor, 8, 16, QLatin1Char('0')).toUpper();
+    return QLatin1Char('$') + QStringLiteral("%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-std::optional<TColor> TextToColor(const QString &aText)
+std::optional<ColorValue> TextToColor(const QString &text)
 {
     for (const NamedColor &named : NamedColors) {
-        if (aText.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0)
             return named.value;
     }
     for (const auto &[name, value] : SystemColors) {
-        if (aText.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+        if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return value;
     }
-    return parseInteger(aText);
+    return parseInteger(text);
 }

@@ -168,107 +168,107 @@ void Install()
     QLocale::setDefault(germanLocale());
 }
 
-QString ShortDate(const QDate &aDate)
+QString ShortDate(const QDate &date)
 {
-    return aDate.toString(QStringLiteral("dd.MM.yyyy"));
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString LongDate(const QDate &aDate)
+QString LongDate(const QDate &date)
 {
-    return germanLocale().toString(aDate, QStringLiteral("dddd, d. MMMM yyyy"));
+    return germanLocale().toString(date, QStringLiteral("dddd, d. MMMM yyyy"));
 }
 
-QString ShortTime(const QTime &aTime)
+QString ShortTime(const QTime &time)
 {
-    return aTime.toString(QStringLiteral("HH:mm"));
+    return time.toString(QStringLiteral("HH:mm"));
 }
 
-QString LongTime(const QTime &aTime)
+QString LongTime(const QTime &time)
 {
-    return aTime.toString(QStringLiteral("HH:mm:ss"));
+    return time.toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString ShortDateTime(const QDateTime &aDateTime)
+QString ShortDateTime(const QDateTime &dateTime)
 {
-    return ShortDate(aDateTime.date()) + QLatin1Char(' ') + ShortTime(aDateTime.time());
+    return ShortDate(dateTime.date()) + QLatin1Char(' ') + ShortTime(dateTime.time());
 }
 
-std::optional<QDate> ParseDate(const QString &aText)
+std::optional<QDate> ParseDate(const QString &text)
 {
-    return parseWholeDate(aText, DateOrder::DayMonthYear, QLatin1Char('.'));
+    return parseWholeDate(text, DateOrder::DayMonthYear, QLatin1Char('.'));
 }
 
-std::optional<QDate> ParseIsoDate(const QString &aText)
+std::optional<QDate> ParseIsoDate(const QString &text)
 {
-    return parseWholeDate(aText, DateOrder::YearMonthDay, QLatin1Char('-'));
+    return parseWholeDate(text, DateOrder::YearMonthDay, QLatin1Char('-'));
 }
 
-std::optional<QTime> ParseTime(const QString &aText)
+std::optional<QTime> ParseTime(const QString &text)
 {
-    Scanner in(aText);
+    Scanner in(text);
     const std::optional<QTime> time = scanTime(in);
     if (!time || !in.atEnd())
         return std::nullopt;
     return time;
 }
 
-std::optional<TWallClock> ParseWallClock(const QString &aText)
+std::optional<WallClock> ParseWallClock(const QString &text)
 {
-    Scanner in(aText);
+    Scanner in(text);
     if (const std::optional<QDate> date = scanDate(in, DateOrder::DayMonthYear, QLatin1Char('.'))) {
         if (in.atEnd())
-            return TWallClock {*date, QTime(0, 0)};
+            return WallClock {*date, QTime(0, 0)};
         const std::optional<QTime> time = scanTime(in);
         if (time && in.atEnd())
-            return TWallClock {*date, *time};
+            return WallClock {*date, *time};
     }
-    if (const std::optional<QTime> time = ParseTime(aText))
-        return TWallClock {QDate(1899, 12, 30), *time};
+    if (const std::optional<QTime> time = ParseTime(text))
+        return WallClock {QDate(1899, 12, 30), *time};
     return std::nullopt;
 }
 
-std::optional<QDateTime> ParseDateTime(const QString &aText)
+std::optional<QDateTime> ParseDateTime(const QString &text)
 {
-    if (const std::optional<TWallClock> read = ParseWallClock(aText))
-        return QDateTime(read->Date, read->Time);
+    if (const std::optional<WallClock> read = ParseWallClock(text))
+        return QDateTime(read->date, read->time);
     return std::nullopt;
 }
 
-QString StoredDate(const QDate &aDate)
+QString StoredDate(const QDate &date)
 {
-    return aDate.toString(QStringLiteral("yyyy-MM-dd"));
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString StoredTime(const QTime &aTime)
+QString StoredTime(const QTime &time)
 {
-    return aTime.toString(QStringLiteral("HH:mm:ss"));
+    return time.toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString FormatFloat(double aValue, int aWidth, int aDecimals)
+QString FormatFloat(double value, int width, int decimals)
 {
-    if (!std::isfinite(aValue))
+    if (!std::isfinite(value))
         return QString(QLatin1String(""));
-    aDecimals = qBound(0, aDecimals, 18);
+    decimals = qBound(0, decimals, 18);
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(aValue), std::chars_format::fixed);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     if (result.ec != std::errc())
         return QString(QLatin1String(""));
-    const std::string rounded = roundDecimalText(std::string(buffer, result.ptr), aDecimals);
+    const std::string rounded = roundDecimalText(std::string(buffer, result.ptr), decimals);
     const bool zero = rounded.find_first_not_of("0.") == std::string::npos;
     QString text = QString::fromLatin1(rounded).replace(QLatin1Char('.'), QLatin1Char(','));
-    if (aValue < 0 && !zero)
+    if (value < 0 && !zero)
         text.prepend(QLatin1Char('-'));
-    return text.rightJustified(aWidth, QLatin1Char(' '));
+    return text.rightJustified(width, QLatin1Char(' '));
 }
 
-QString FormatMoney(double aAmount, const QString &aCurrencySymbol)
+QString FormatMoney(double amount, const QString &currencySymbol)
 {
-    return FormatFloat(aAmount, 0, 2) + QLatin1Char(' ') + aCurrencySymbol;
+    return FormatFloat(amount, 0, 2) + QLatin1Char(' ') + currencySymbol;
 }
 
-std::optional<double> ParseDecimal(const QString &aText)
+std::optional<double> ParseDecimal(const QString &text)
 {
-    const QString s = aText.trimmed();
+    const QString s = text.trimmed();
     qsizetype i = 0;
     if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
         ++i;

@@ -31,9 +31,9 @@ inline constexpr QRgb OpenMarkEnd = 0x7A1F16; // the pencil's end
 inline constexpr QRgb White = 0xFFFFFF;
 inline constexpr QRgb Black = 0x000000;
 
-inline QColor color(QRgb aRgb)
+inline QColor color(QRgb rgb)
 {
-    return QColor::fromRgb(aRgb);
+    return QColor::fromRgb(rgb);
 }
 
 } // namespace HouseLook

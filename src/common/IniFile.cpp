@@ -108,7 +108,7 @@ bool IniFile::findValue(const QStringList &lines, const QString &section, const 
     return false;
 }
 
-QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     QString value;
     return findValue(readLines(), section, key, value) ? value : defaultValue;
@@ -123,23 +123,23 @@ bool IniFile::tryParseInteger(const QString &text, int &value)
     return true;
 }
 
-int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
 {
     int value = defaultValue;
-    return tryParseInteger(ReadString(section, key, QString()), value) ? value : defaultValue;
+    return tryParseInteger(readString(section, key, QString()), value) ? value : defaultValue;
 }
 
-bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
-    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-bool IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    return WriteStrings(section, {{key, value}});
+    return writeStrings(section, {{key, value}});
 }
 
-bool IniFile::WriteStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
+bool IniFile::writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
 {
     const std::optional<QStringList> existing = readExistingLines();
     if (!existing)
@@ -212,12 +212,12 @@ bool IniFile::Writable() const
     return true;
 }
 
-bool IniFile::WriteInteger(const QString &section, const QString &key, int value)
+bool IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
-    return WriteString(section, key, QString::number(value));
+    return writeString(section, key, QString::number(value));
 }
 
-bool IniFile::WriteBool(const QString &section, const QString &key, bool value)
+bool IniFile::writeBool(const QString &section, const QString &key, bool value)
 {
-    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }

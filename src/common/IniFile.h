@@ -17,19 +17,19 @@ class IniFile final
 public:
     explicit IniFile(QString path);
 
-    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+    QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     // Decimal, or hexadecimal with "$" or "0x"; anything else gives the default.
-    int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
     // Any integer other than 0 is true.
-    bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
     // False when the file could not be written; callers of the shutdown path ignore it.
-    bool WriteString(const QString &section, const QString &key, const QString &value);
-    bool WriteInteger(const QString &section, const QString &key, int value);
-    bool WriteBool(const QString &section, const QString &key, bool value);
+    bool writeString(const QString &section, const QString &key, const QString &value);
+    bool writeInteger(const QString &section, const QString &key, int value);
+    bool writeBool(const QString &section, const QString &key, bool value);
     // Several keys of one section in one replacement of the file: a crash never
     // leaves some of them old and some new.
-    bool WriteStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
+    bool writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
 
     // Whether writes can reach the file: it can be read (every write rereads
     // it) and replaced in its folder. Changes nothing.

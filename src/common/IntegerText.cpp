@@ -1,8 +1,8 @@
 #include "common/IntegerText.h"
 
-std::optional<qlonglong> ReadIntegerText(const QString &aText)
+std::optional<qlonglong> ReadIntegerText(const QString &text)
 {
-    QString t = aText.trimmed();
+    QString t = text.trimmed();
     bool negative = false;
     if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
         negative = t.front() == QLatin1Char('-');

@@ -23,7 +23,7 @@ QString DotToComma(const QString &aText);
 QString FormatNumberText(const QString &aText, int aWidth, int aDecimals);
 
 // Operation codes of CalcNumberTexts.
-enum TCalcOperation { coAdd = 0, coMultiply = 1, coSubtract = 2, coDivide = 3 };
+enum CalcOperation { coAdd = 0, coMultiply = 1, coSubtract = 2, coDivide = 3 };
 // A op B formatted like FormatNumberText; "" when a text is unreadable or the
 // result is not a finite number (a division by zero).
 QString CalcNumberTexts(const QString &aTextA, const QString &aTextB, int aOperation, int aWidth, int aDecimals);

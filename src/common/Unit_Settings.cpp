@@ -18,69 +18,69 @@ const QString sPrinter = QStringLiteral("PRINTER");
 const QSize mainWindowSize(1000, 700);
 } // namespace
 
-TWindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section, const QSize &screen,
-                                     const QSize &defaultSize)
+WindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section, const QSize &screen,
+                                    const QSize &defaultSize)
 {
-    TWindowPlacement p;
-    p.Maximized = ini.ReadBool(section, QStringLiteral("Maximized"), false);
-    p.Left = ini.ReadInteger(section, QStringLiteral("Left"), screen.width() / 2 - defaultSize.width() / 2);
-    p.Top = ini.ReadInteger(section, QStringLiteral("Top"), screen.height() / 2 - defaultSize.height() / 2);
-    p.Width = ini.ReadInteger(section, QStringLiteral("Width"), defaultSize.width());
-    p.Height = ini.ReadInteger(section, QStringLiteral("Height"), defaultSize.height());
-    p.Left = std::max(p.Left, 0);
-    p.Top = std::max(p.Top, 0);
+    WindowPlacement p;
+    p.maximized = ini.readBool(section, QStringLiteral("Maximized"), false);
+    p.left = ini.readInteger(section, QStringLiteral("Left"), screen.width() / 2 - defaultSize.width() / 2);
+    p.top = ini.readInteger(section, QStringLiteral("Top"), screen.height() / 2 - defaultSize.height() / 2);
+    p.Width = ini.readInteger(section, QStringLiteral("Width"), defaultSize.width());
+    p.Height = ini.readInteger(section, QStringLiteral("Height"), defaultSize.height());
+    p.left = std::max(p.left, 0);
+    p.top = std::max(p.top, 0);
     return p;
 }
 
-void WriteWindowPlacement(IniFile &ini, const QString &section, const TWindowPlacement &placement)
+void WriteWindowPlacement(IniFile &ini, const QString &section, const WindowPlacement &placement)
 {
-    if (placement.Maximized) {
-        ini.WriteBool(section, QStringLiteral("Maximized"), true);
+    if (placement.maximized) {
+        ini.writeBool(section, QStringLiteral("Maximized"), true);
         return;
     }
-    ini.WriteBool(section, QStringLiteral("Maximized"), false);
-    ini.WriteInteger(section, QStringLiteral("Left"), placement.Left);
-    ini.WriteInteger(section, QStringLiteral("Top"), placement.Top);
-    ini.WriteInteger(section, QStringLiteral("Width"), placement.Width);
-    ini.WriteInteger(section, QStringLiteral("Height"), placement.Height);
+    ini.writeBool(section, QStringLiteral("Maximized"), false);
+    ini.writeInteger(section, QStringLiteral("Left"), placement.left);
+    ini.writeInteger(section, QStringLiteral("Top"), placement.top);
+    ini.writeInteger(section, QStringLiteral("Width"), placement.Width);
+    ini.writeInteger(section, QStringLiteral("Height"), placement.Height);
 }
 
-TWindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
+WindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
 {
     const IniFile ini(IniFilePath);
-    const TWindowPlacement placement = ReadWindowPlacement(ini, sWindow, screen, mainWindowSize);
+    const WindowPlacement placement = ReadWindowPlacement(ini, sWindow, screen, mainWindowSize);
 
-    ShowWelcome = ini.ReadBool(sProgram, QStringLiteral("Start"), true);
-    LastTrackingTaskID = ini.ReadString(sTracking, QStringLiteral("ID"), QString());
-    DBPathDefault = ini.ReadBool(sDBPath, QStringLiteral("Default"), true);
-    DBPathOther = ini.ReadString(sDBPath, QStringLiteral("Other"), QString());
-    BackupPath = ini.ReadString(sBackup, QStringLiteral("Path"), QString());
-    BackupDate = ini.ReadString(sBackup, QStringLiteral("Date"), QString());
-    CurrencySymbol = ini.ReadString(sSettings, QStringLiteral("Currency"), QStringLiteral("€"));
+    ShowWelcome = ini.readBool(sProgram, QStringLiteral("Start"), true);
+    LastTrackingTaskID = ini.readString(sTracking, QStringLiteral("ID"), QString());
+    DBPathDefault = ini.readBool(sDBPath, QStringLiteral("Default"), true);
+    DBPathOther = ini.readString(sDBPath, QStringLiteral("Other"), QString());
+    BackupPath = ini.readString(sBackup, QStringLiteral("Path"), QString());
+    BackupDate = ini.readString(sBackup, QStringLiteral("Date"), QString());
+    CurrencySymbol = ini.readString(sSettings, QStringLiteral("Currency"), QStringLiteral("€"));
     if (CurrencySymbol.trimmed().isEmpty())
         CurrencySymbol = QStringLiteral("€");
-    RoundTime = ini.ReadInteger(sSettings, QStringLiteral("RoundTime"), 0);
+    RoundTime = ini.readInteger(sSettings, QStringLiteral("RoundTime"), 0);
     if (RoundTime < 0 || RoundTime > 2)
         RoundTime = 0;
 
-    NoPrinterNoticeShown = ini.ReadBool(sPrinter, QStringLiteral("NoPrinterNotice"), false);
+    NoPrinterNoticeShown = ini.readBool(sPrinter, QStringLiteral("NoPrinterNotice"), false);
     PrinterIndex
-        = ini.ReadInteger(sPrinter, QStringLiteral("Index"), aPrinterCount > 0 ? platform().defaultPrinterIndex() : -1);
+        = ini.readInteger(sPrinter, QStringLiteral("Index"), aPrinterCount > 0 ? platform().defaultPrinterIndex() : -1);
     return placement;
 }
 
-void WriteSettings(const TWindowPlacement &placement)
+void WriteSettings(const WindowPlacement &placement)
 {
     IniFile ini(IniFilePath);
     WriteWindowPlacement(ini, sWindow, placement);
-    ini.WriteBool(sProgram, QStringLiteral("Start"), ShowWelcome);
-    ini.WriteString(sTracking, QStringLiteral("ID"), LastTrackingTaskID);
-    ini.WriteBool(sDBPath, QStringLiteral("Default"), DBPathDefault);
-    ini.WriteString(sDBPath, QStringLiteral("Other"), DBPathOther);
-    ini.WriteString(sBackup, QStringLiteral("Path"), BackupPath);
-    ini.WriteString(sBackup, QStringLiteral("Date"), BackupDate);
-    ini.WriteString(sSettings, QStringLiteral("Currency"), CurrencySymbol);
-    ini.WriteInteger(sSettings, QStringLiteral("RoundTime"), RoundTime);
-    ini.WriteInteger(sPrinter, QStringLiteral("Index"), PrinterIndex);
-    ini.WriteBool(sPrinter, QStringLiteral("NoPrinterNotice"), NoPrinterNoticeShown);
+    ini.writeBool(sProgram, QStringLiteral("Start"), ShowWelcome);
+    ini.writeString(sTracking, QStringLiteral("ID"), LastTrackingTaskID);
+    ini.writeBool(sDBPath, QStringLiteral("Default"), DBPathDefault);
+    ini.writeString(sDBPath, QStringLiteral("Other"), DBPathOther);
+    ini.writeString(sBackup, QStringLiteral("Path"), BackupPath);
+    ini.writeString(sBackup, QStringLiteral("Date"), BackupDate);
+    ini.writeString(sSettings, QStringLiteral("Currency"), CurrencySymbol);
+    ini.writeInteger(sSettings, QStringLiteral("RoundTime"), RoundTime);
+    ini.writeInteger(sPrinter, QStringLiteral("Index"), PrinterIndex);
+    ini.writeBool(sPrinter, QStringLiteral("NoPrinterNotice"), NoPrinterNoticeShown);
 }

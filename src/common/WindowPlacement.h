@@ -1,10 +1,10 @@
 #pragma once
 
 // Where a window stands, as the settings file keeps it.
-struct TWindowPlacement {
-    bool Maximized = false;
-    int Left = 0;
-    int Top = 0;
+struct WindowPlacement {
+    bool maximized = false;
+    int left = 0;
+    int top = 0;
     int Width = 0;
     int Height = 0;
 };

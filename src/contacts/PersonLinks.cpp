@@ -5,14 +5,14 @@
 
 #include <QRegularExpression>
 
-QUrl PersonMailUrl(const QString &aMail)
+QUrl PersonMailUrl(const QString &mail)
 {
-    return ShellLinks::mailUrl(aMail.trimmed());
+    return ShellLinks::mailUrl(mail.trimmed());
 }
 
-QUrl PersonWebUrl(const QString &aInternet)
+QUrl PersonWebUrl(const QString &internet)
 {
-    const QString typed = aInternet.trimmed();
+    const QString typed = internet.trimmed();
     if (typed.isEmpty())
         return {};
     // A scheme of its own ("javascript:", "file:", "mailto:") is never guessed
@@ -23,27 +23,27 @@ QUrl PersonWebUrl(const QString &aInternet)
     return ShellLinks::webUrl(QStringLiteral("https://") + typed);
 }
 
-QStringList MissingMapFields(const QString &aPlz, const QString &aOrt, const QString &aStrasse)
+QStringList MissingMapFields(const QString &plz, const QString &ort, const QString &strasse)
 {
     QStringList missing;
-    if (aPlz.isEmpty())
+    if (plz.isEmpty())
         missing.append(QStringLiteral("Plz"));
-    if (aOrt.isEmpty())
+    if (ort.isEmpty())
         missing.append(QStringLiteral("Ort"));
-    if (aStrasse.isEmpty())
+    if (strasse.isEmpty())
         missing.append(QStringLiteral("Straße"));
     return missing;
 }
 
-QString MissingMapFieldsText(const QStringList &aMissing)
+QString MissingMapFieldsText(const QStringList &missing)
 {
     QString text = QStringLiteral("Folgende Angaben sind erforderlich:\r\n\r\n");
-    for (const QString &name : aMissing)
+    for (const QString &name : missing)
         text += name + QStringLiteral("\r\n");
     return text;
 }
 
-QUrl PersonMapsUrl(const QString &aPlz, const QString &aOrt, const QString &aStrasse)
+QUrl PersonMapsUrl(const QString &plz, const QString &ort, const QString &strasse)
 {
-    return QUrl(GetMapsURL(aPlz + QLatin1Char(' ') + aOrt, aStrasse), QUrl::StrictMode);
+    return QUrl(GetMapsURL(plz + QLatin1Char(' ') + ort, strasse), QUrl::StrictMode);
 }

@@ -9,17 +9,17 @@
 
 // "mailto:" with the trimmed address as the link's path, so that nothing typed
 // ("?attach=...") can add a query.
-QUrl PersonMailUrl(const QString &aMail);
+QUrl PersonMailUrl(const QString &mail);
 
 // A web address: http and https only; a typed address without a scheme
 // ("www.example.de") is taken as https.
-QUrl PersonWebUrl(const QString &aInternet);
+QUrl PersonWebUrl(const QString &internet);
 
 // The names of the empty address fields a map search needs, in the order
 // "Plz", "Ort", "Straße" (not trimmed: blanks count as content).
-QStringList MissingMapFields(const QString &aPlz, const QString &aOrt, const QString &aStrasse);
+QStringList MissingMapFields(const QString &plz, const QString &ort, const QString &strasse);
 // "Folgende Angaben sind erforderlich:", an empty line, then one name per line.
-QString MissingMapFieldsText(const QStringList &aMissing);
+QString MissingMapFieldsText(const QStringList &missing);
 
 // The map search for the address.
-QUrl PersonMapsUrl(const QString &aPlz, const QString &aOrt, const QString &aStrasse);
+QUrl PersonMapsUrl(const QString &plz, const QString &ort, const QString &strasse);

@@ -1,8 +1,8 @@
 #include "contacts/PersonRecords.h"
 
 #include "contacts/PersonTexts.h"
+#include "data/RowReader.h"
 #include "data/TQuery.h"
-#include "data/TRowReader.h"
 #include "data/TTransaction.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 const QString sTable = QStringLiteral("Personen");
 const QString sKeyColumn = QStringLiteral("Person_ID");
 
-void bindPerson(TQuery &query, const TPersonRecord &person)
+void bindPerson(TQuery &query, const PersonRecord &person)
 {
     query.Bind(QStringLiteral("Art"), person.Art)
         .Bind(QStringLiteral("Firma"), person.Firma)
@@ -39,14 +39,14 @@ int positionOf(const QString &text)
 
 } // namespace
 
-std::optional<TPersonRecord> LoadPersonRecord(const QString &aPersonID)
+std::optional<PersonRecord> LoadPersonRecord(const QString &personID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Personen WHERE Person_ID = :PersonID"));
-    query.Bind(QStringLiteral("PersonID"), aPersonID).Exec();
+    query.Bind(QStringLiteral("PersonID"), personID).Exec();
     if (!query.Next())
         return std::nullopt;
     const auto text = [&query](const char *column) { return query.AsText(QLatin1String(column)); };
-    TPersonRecord person;
+    PersonRecord person;
     person.Art = PersonArtIndex(text("Art"));
     person.Firma = text("Firma");
     person.Anrede = text("Anrede");
@@ -66,69 +66,68 @@ std::optional<TPersonRecord> LoadPersonRecord(const QString &aPersonID)
     return person;
 }
 
-TSaveResult SavePersonRecord(const QString &aPersonID, const TPersonRecord &aPerson)
+SaveResult SavePersonRecord(const QString &personID, const PersonRecord &person)
 {
-    if (aPersonID.isEmpty()) {
-        return InsertNewRecord(
-            QStringLiteral("PN"), sTable, sKeyColumn, [&aPerson](const QString &aID, int aPositionNr) {
-                TQuery query(QStringLiteral(
-                    "INSERT INTO Personen (Person_ID, PositionNr, Art, Firma, Anrede, Titel, Vorname, Nachname, "
-                    "Strasse, Plz, Ort, Zusatz, Land, Telefon1, Telefon2, Mail, Internet, Bemerkung) VALUES "
-                    "(:PersonID, :PositionNr, :Art, :Firma, :Anrede, :Titel, :Vorname, :Nachname, :Strasse, :Plz, "
-                    ":Ort, :Zusatz, :Land, :Telefon1, :Telefon2, :Mail, :Internet, :Bemerkung)"));
-                query.Bind(QStringLiteral("PersonID"), aID).Bind(QStringLiteral("PositionNr"), aPositionNr);
-                bindPerson(query, aPerson);
-                query.Exec();
-            });
+    if (personID.isEmpty()) {
+        return InsertNewRecord(QStringLiteral("PN"), sTable, sKeyColumn, [&person](const QString &id, int positionNr) {
+            TQuery query(QStringLiteral(
+                "INSERT INTO Personen (Person_ID, PositionNr, Art, Firma, Anrede, Titel, Vorname, Nachname, "
+                "Strasse, Plz, Ort, Zusatz, Land, Telefon1, Telefon2, Mail, Internet, Bemerkung) VALUES "
+                "(:PersonID, :PositionNr, :Art, :Firma, :Anrede, :Titel, :Vorname, :Nachname, :Strasse, :Plz, "
+                ":Ort, :Zusatz, :Land, :Telefon1, :Telefon2, :Mail, :Internet, :Bemerkung)"));
+            query.Bind(QStringLiteral("PersonID"), id).Bind(QStringLiteral("PositionNr"), positionNr);
+            bindPerson(query, person);
+            query.Exec();
+        });
     }
     TQuery query(
         QStringLiteral("UPDATE Personen SET Art = :Art, Firma = :Firma, Anrede = :Anrede, Titel = :Titel, "
                        "Vorname = :Vorname, Nachname = :Nachname, Strasse = :Strasse, Plz = :Plz, Ort = :Ort, "
                        "Zusatz = :Zusatz, Land = :Land, Telefon1 = :Telefon1, Telefon2 = :Telefon2, Mail = :Mail, "
                        "Internet = :Internet, Bemerkung = :Bemerkung WHERE Person_ID = :PersonID"));
-    query.Bind(QStringLiteral("PersonID"), aPersonID);
-    bindPerson(query, aPerson);
+    query.Bind(QStringLiteral("PersonID"), personID);
+    bindPerson(query, person);
     query.Exec();
-    return UpdateResult(aPersonID, query.RowsAffected());
+    return UpdateResult(personID, query.rowsAffected());
 }
 
-bool DeletePersonRecord(const QString &aPersonID)
+bool DeletePersonRecord(const QString &personID)
 {
-    if (aPersonID.isEmpty())
+    if (personID.isEmpty())
         return false;
     TTransaction transaction;
     TQuery(QStringLiteral("DELETE FROM Personen WHERE Person_ID = :PersonID"))
-        .Bind(QStringLiteral("PersonID"), aPersonID)
+        .Bind(QStringLiteral("PersonID"), personID)
         .Exec();
     TQuery(QStringLiteral("UPDATE Projekte SET Auftraggeber_ID = '' WHERE Auftraggeber_ID = :PersonID"))
-        .Bind(QStringLiteral("PersonID"), aPersonID)
+        .Bind(QStringLiteral("PersonID"), personID)
         .Exec();
     TQuery(QStringLiteral("UPDATE Projekte SET Auftragnehmer_ID = '' WHERE Auftragnehmer_ID = :PersonID"))
-        .Bind(QStringLiteral("PersonID"), aPersonID)
+        .Bind(QStringLiteral("PersonID"), personID)
         .Exec();
     transaction.Commit();
     return true;
 }
 
-QList<TPersonRow> LoadPersonRows()
+QList<PersonRow> LoadPersonRows()
 {
     // Ten thousand persons: stepped off the statement, converting only the
     // columns the list shows, each value once.
-    TRowReader reader(QStringLiteral("SELECT * FROM Personen ORDER BY PositionNr"));
+    RowReader reader(QStringLiteral("SELECT * FROM Personen ORDER BY PositionNr"));
     const int id = reader.Column(QStringLiteral("Person_ID")), position = reader.Column(QStringLiteral("PositionNr")),
               art = reader.Column(QStringLiteral("Art")), firma = reader.Column(QStringLiteral("Firma")),
               vorname = reader.Column(QStringLiteral("Vorname")), nachname = reader.Column(QStringLiteral("Nachname")),
               strasse = reader.Column(QStringLiteral("Strasse")), plz = reader.Column(QStringLiteral("Plz")),
               ort = reader.Column(QStringLiteral("Ort"));
-    QList<TPersonRow> rows;
+    QList<PersonRow> rows;
     while (reader.Next()) {
-        TPersonRow row;
+        PersonRow row;
         row.Data.PersonID = reader.Text(id);
         row.Data.PositionNr = positionOf(reader.Text(position));
         row.Art = PersonArtText(reader.Text(art));
         row.Firma = reader.Text(firma);
         row.Name = PersonNameText(reader.Text(nachname), reader.Text(vorname));
-        row.Adresse = PersonAddressText(reader.Text(plz), reader.Text(ort), reader.Text(strasse));
+        row.adresse = PersonAddressText(reader.Text(plz), reader.Text(ort), reader.Text(strasse));
         rows.append(std::move(row));
     }
     return rows;

@@ -9,7 +9,7 @@
 #include <optional>
 
 // One person as the person dialog edits it. Texts are kept exactly as typed.
-struct TPersonRecord {
+struct PersonRecord {
     int Art = 0; // index of the kind: 0 "Allgemein", 1 "Auftragnehmer", 2 "Auftraggeber"
     QString Firma;
     QString Anrede;
@@ -29,25 +29,25 @@ struct TPersonRecord {
 };
 
 // One row of the persons list, in the shown texts.
-struct TPersonRow {
+struct PersonRow {
     TPersonData Data;
     QString Art;
     QString Firma;
     QString Name;
-    QString Adresse;
+    QString adresse;
 };
 
 // Database errors are thrown as TDatabaseError by every function here.
 
 // The stored person, or nothing when there is no row of that key.
-std::optional<TPersonRecord> LoadPersonRecord(const QString &aPersonID);
+std::optional<PersonRecord> LoadPersonRecord(const QString &personID);
 
-// Inserts a new person (empty aPersonID) or updates the existing one.
-TSaveResult SavePersonRecord(const QString &aPersonID, const TPersonRecord &aPerson);
+// Inserts a new person (empty personID) or updates the existing one.
+SaveResult SavePersonRecord(const QString &personID, const PersonRecord &person);
 
 // Removes the person and empties the projects' references to it (client and
 // contractor) in one transaction. False, touching nothing, for an empty key.
-bool DeletePersonRecord(const QString &aPersonID);
+bool DeletePersonRecord(const QString &personID);
 
 // Every person in the order of their positions.
-QList<TPersonRow> LoadPersonRows();
+QList<PersonRow> LoadPersonRows();

@@ -7,43 +7,43 @@ const QStringList &PersonArtItems()
     return items;
 }
 
-int PersonArtIndex(const QString &aStoredArt)
+int PersonArtIndex(const QString &storedArt)
 {
     bool ok = false;
-    const int index = aStoredArt.toInt(&ok);
+    const int index = storedArt.toInt(&ok);
     return ok && index >= 0 && index < PersonArtItems().size() ? index : 0;
 }
 
-QString PersonArtText(const QString &aStoredArt)
+QString PersonArtText(const QString &storedArt)
 {
     // Compared as stored text: "01" or " 1" are no kind the program ever wrote.
-    if (aStoredArt.size() == 1) {
-        const int index = aStoredArt.at(0).unicode() - u'0';
+    if (storedArt.size() == 1) {
+        const int index = storedArt.at(0).unicode() - u'0';
         if (index >= 0 && index < PersonArtItems().size())
             return PersonArtItems().at(index);
     }
     return QStringLiteral("Keine Angabe");
 }
 
-QString PersonNameText(const QString &aNachname, const QString &aVorname)
+QString PersonNameText(const QString &nachname, const QString &vorname)
 {
-    if (aNachname.isEmpty())
+    if (nachname.isEmpty())
         return QString(QLatin1String(""));
-    return aNachname + QStringLiteral(", ") + aVorname;
+    return nachname + QStringLiteral(", ") + vorname;
 }
 
-QString PersonAddressText(const QString &aPlz, const QString &aOrt, const QString &aStrasse)
+QString PersonAddressText(const QString &plz, const QString &ort, const QString &strasse)
 {
-    return aPlz + QLatin1Char(' ') + aOrt + QStringLiteral(", ") + aStrasse;
+    return plz + QLatin1Char(' ') + ort + QStringLiteral(", ") + strasse;
 }
 
-QString PersonCountText(int aCount)
+QString PersonCountText(int count)
 {
-    if (aCount == 0)
+    if (count == 0)
         return QStringLiteral("Keine Personen vorhanden");
-    if (aCount == 1)
+    if (count == 1)
         return QStringLiteral("1 Person vorhanden");
-    return QString::number(aCount) + QStringLiteral(" Personen vorhanden");
+    return QString::number(count) + QStringLiteral(" Personen vorhanden");
 }
 
 const QStringList &CountryItems()

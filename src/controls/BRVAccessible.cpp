@@ -24,10 +24,10 @@ namespace BRVAccessible {
 namespace {
 
 // The bar itself has nothing to say beyond being a tool bar; its buttons speak.
-class TAccessibleToolBar final : public QAccessibleWidget
+class AccessibleToolBar final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleToolBar(QWidget *aBar)
+    explicit AccessibleToolBar(QWidget *aBar)
         : QAccessibleWidget(aBar, QAccessible::ToolBar)
     { }
 };
@@ -47,46 +47,46 @@ void Install()
 // Qt asks once per class of the object's ancestry, most derived first; the own
 // classes answer at the first question, before the toolkit's interfaces for
 // the buttons and labels they are built on.
-QAccessibleInterface *Factory(const QString &, QObject *aObject)
+QAccessibleInterface *Factory(const QString &, QObject *object)
 {
-    if (aObject && aObject == qApp)
-        return new TAccessibleApplication;
-    if (!aObject || !aObject->isWidgetType())
+    if (object && object == qApp)
+        return new AccessibleApplication;
+    if (!object || !object->isWidgetType())
         return nullptr;
-    if (auto *popup = qobject_cast<TBRVPopupMenu *>(aObject))
-        return new TAccessiblePopupMenu(popup);
-    if (auto *menu = qobject_cast<TBRVTileMenu *>(aObject))
-        return new TAccessibleTileMenu(menu);
-    if (auto *item = qobject_cast<TTileMenuItem *>(aObject))
-        return new TAccessibleTileMenuItem(item);
-    if (auto *close = qobject_cast<TTileMenuButton *>(aObject))
-        return new TAccessibleTileMenuButton(close);
-    if (auto *bar = qobject_cast<TBRVToolBar *>(aObject))
-        return new TAccessibleToolBar(bar);
-    if (auto *tool = qobject_cast<TBRVToolButton *>(aObject))
-        return new TAccessibleToolButton(tool);
-    if (auto *button = qobject_cast<TVistaQuadButton *>(aObject))
-        return new TAccessibleQuadButton(button);
-    if (auto *box = qobject_cast<TVistaQuadCheckBox *>(aObject))
-        return new TAccessibleQuadCheckBox(box);
-    if (auto *link = qobject_cast<TBRVLinkLabel *>(aObject))
-        return new TAccessibleLinkLabel(link);
-    if (auto *panel = qobject_cast<TVistaGradPanel *>(aObject))
-        return new TAccessibleGradPanel(panel);
-    if (auto *line = qobject_cast<TBRVSnapLine *>(aObject))
-        return new TAccessibleSnapLine(line);
+    if (auto *popup = qobject_cast<TBRVPopupMenu *>(object))
+        return new AccessiblePopupMenu(popup);
+    if (auto *menu = qobject_cast<TBRVTileMenu *>(object))
+        return new AccessibleTileMenu(menu);
+    if (auto *item = qobject_cast<TTileMenuItem *>(object))
+        return new AccessibleTileMenuItem(item);
+    if (auto *close = qobject_cast<TTileMenuButton *>(object))
+        return new AccessibleTileMenuButton(close);
+    if (auto *bar = qobject_cast<TBRVToolBar *>(object))
+        return new AccessibleToolBar(bar);
+    if (auto *tool = qobject_cast<BRVToolButton *>(object))
+        return new AccessibleToolButton(tool);
+    if (auto *button = qobject_cast<TVistaQuadButton *>(object))
+        return new AccessibleQuadButton(button);
+    if (auto *box = qobject_cast<TVistaQuadCheckBox *>(object))
+        return new AccessibleQuadCheckBox(box);
+    if (auto *link = qobject_cast<TBRVLinkLabel *>(object))
+        return new AccessibleLinkLabel(link);
+    if (auto *panel = qobject_cast<TVistaGradPanel *>(object))
+        return new AccessibleGradPanel(panel);
+    if (auto *line = qobject_cast<TBRVSnapLine *>(object))
+        return new AccessibleSnapLine(line);
     return nullptr;
 }
 
-QString SpokenText(const QString &aCaption)
+QString SpokenText(const QString &caption)
 {
     QString text;
-    text.reserve(aCaption.size());
-    for (qsizetype i = 0; i < aCaption.size(); ++i) {
-        const QChar c = aCaption.at(i);
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
         if (c == QLatin1Char('&')) {
             // "&&" is a literal ampersand; a single one marks the next character.
-            if (i + 1 < aCaption.size() && aCaption.at(i + 1) == QLatin1Char('&'))
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
                 text.append(c), ++i;
             continue;
         }
@@ -95,15 +95,15 @@ QString SpokenText(const QString &aCaption)
     return text.simplified();
 }
 
-QString GivenOr(const QWidget *aWidget, QAccessible::Text aText, const QString &aOwn)
+QString GivenOr(const QWidget *widget, QAccessible::Text text, const QString &own)
 {
-    const QString given = aText == QAccessible::Name ? aWidget->accessibleName() : aWidget->accessibleDescription();
-    return given.isEmpty() ? aOwn : given;
+    const QString given = text == QAccessible::Name ? widget->accessibleName() : widget->accessibleDescription();
+    return given.isEmpty() ? own : given;
 }
 
-void PressLater(QObject *aContext, std::function<void()> aPress)
+void PressLater(QObject *context, std::function<void()> press)
 {
-    QTimer::singleShot(0, aContext, std::move(aPress));
+    QTimer::singleShot(0, context, std::move(press));
 }
 
 } // namespace BRVAccessible

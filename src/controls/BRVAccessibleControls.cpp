@@ -16,28 +16,28 @@ using BRVAccessible::SpokenText;
 namespace {
 
 // The press action first, while the control can be pressed at all.
-QStringList withPress(const QWidget *aWidget, QStringList aNames, const QString &aPress)
+QStringList withPress(const QWidget *widget, QStringList names, const QString &press)
 {
-    if (aWidget->isEnabled())
-        aNames.prepend(aPress);
-    return aNames;
+    if (widget->isEnabled())
+        names.prepend(press);
+    return names;
 }
 
 } // namespace
 
 // --- quad button ----------------------------------------------------------------
 
-TAccessibleQuadButton::TAccessibleQuadButton(TVistaQuadButton *aButton)
-    : QAccessibleWidget(aButton, QAccessible::Button)
+AccessibleQuadButton::AccessibleQuadButton(TVistaQuadButton *button)
+    : QAccessibleWidget(button, QAccessible::Button)
 { }
 
-TVistaQuadButton *TAccessibleQuadButton::Button() const
+TVistaQuadButton *AccessibleQuadButton::Button() const
 {
     return static_cast<TVistaQuadButton *>(widget());
 }
 
 // A picture button without caption is named by its hint.
-QString TAccessibleQuadButton::text(QAccessible::Text aText) const
+QString AccessibleQuadButton::text(QAccessible::Text aText) const
 {
     const QString caption = SpokenText(Button()->Caption());
     switch (aText) {
@@ -50,7 +50,7 @@ QString TAccessibleQuadButton::text(QAccessible::Text aText) const
     }
 }
 
-QAccessible::State TAccessibleQuadButton::state() const
+QAccessible::State AccessibleQuadButton::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = Button()->Downed();
@@ -58,43 +58,43 @@ QAccessible::State TAccessibleQuadButton::state() const
     return state;
 }
 
-QStringList TAccessibleQuadButton::actionNames() const
+QStringList AccessibleQuadButton::actionNames() const
 {
     return withPress(widget(), QAccessibleWidget::actionNames(), pressAction());
 }
 
-void TAccessibleQuadButton::doAction(const QString &aAction)
+void AccessibleQuadButton::doAction(const QString &action)
 {
-    if (aAction == pressAction())
+    if (action == pressAction())
         PressLater(Button(), [button = Button()] { button->Click(); });
     else
-        QAccessibleWidget::doAction(aAction);
+        QAccessibleWidget::doAction(action);
 }
 
 // --- quad check box ---------------------------------------------------------------
 
-TAccessibleQuadCheckBox::TAccessibleQuadCheckBox(TVistaQuadCheckBox *aBox)
-    : QAccessibleWidget(aBox, QAccessible::CheckBox)
+AccessibleQuadCheckBox::AccessibleQuadCheckBox(TVistaQuadCheckBox *box)
+    : QAccessibleWidget(box, QAccessible::CheckBox)
 { }
 
-TVistaQuadCheckBox *TAccessibleQuadCheckBox::Box() const
+TVistaQuadCheckBox *AccessibleQuadCheckBox::Box() const
 {
     return static_cast<TVistaQuadCheckBox *>(widget());
 }
 
-QAccessible::Role TAccessibleQuadCheckBox::role() const
+QAccessible::Role AccessibleQuadCheckBox::role() const
 {
     return Box()->RadioCheck ? QAccessible::RadioButton : QAccessible::CheckBox;
 }
 
-QString TAccessibleQuadCheckBox::text(QAccessible::Text aText) const
+QString AccessibleQuadCheckBox::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
         return GivenOr(widget(), aText, SpokenText(Box()->Caption()));
     return QAccessibleWidget::text(aText);
 }
 
-QAccessible::State TAccessibleQuadCheckBox::state() const
+QAccessible::State AccessibleQuadCheckBox::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.checkable = true;
@@ -102,7 +102,7 @@ QAccessible::State TAccessibleQuadCheckBox::state() const
     return state;
 }
 
-QStringList TAccessibleQuadCheckBox::actionNames() const
+QStringList AccessibleQuadCheckBox::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
     if (widget()->isEnabled())
@@ -110,38 +110,38 @@ QStringList TAccessibleQuadCheckBox::actionNames() const
     return names;
 }
 
-void TAccessibleQuadCheckBox::doAction(const QString &aAction)
+void AccessibleQuadCheckBox::doAction(const QString &action)
 {
-    if (aAction == pressAction() || aAction == toggleAction())
+    if (action == pressAction() || action == toggleAction())
         PressLater(Box(), [box = Box()] { box->Click(); });
     else
-        QAccessibleWidget::doAction(aAction);
+        QAccessibleWidget::doAction(action);
 }
 
 // --- link labels --------------------------------------------------------------------
 
-TAccessibleLinkLabel::TAccessibleLinkLabel(TBRVLinkLabel *aLabel)
-    : QAccessibleWidget(aLabel, QAccessible::Link)
+AccessibleLinkLabel::AccessibleLinkLabel(TBRVLinkLabel *label)
+    : QAccessibleWidget(label, QAccessible::Link)
 { }
 
-TBRVLinkLabel *TAccessibleLinkLabel::Label() const
+TBRVLinkLabel *AccessibleLinkLabel::Label() const
 {
     return static_cast<TBRVLinkLabel *>(widget());
 }
 
-QString TAccessibleLinkLabel::text(QAccessible::Text aText) const
+QString AccessibleLinkLabel::text(QAccessible::Text aText) const
 {
     switch (aText) {
     case QAccessible::Name:
         return GivenOr(widget(), aText, SpokenText(Label()->text()));
     case QAccessible::Description:
-        return GivenOr(widget(), aText, Label()->Target());
+        return GivenOr(widget(), aText, Label()->target());
     default:
         return QAccessibleWidget::text(aText);
     }
 }
 
-QAccessible::State TAccessibleLinkLabel::state() const
+QAccessible::State AccessibleLinkLabel::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.linked = true;
@@ -149,31 +149,31 @@ QAccessible::State TAccessibleLinkLabel::state() const
     return state;
 }
 
-QStringList TAccessibleLinkLabel::actionNames() const
+QStringList AccessibleLinkLabel::actionNames() const
 {
     return withPress(widget(), QAccessibleWidget::actionNames(), pressAction());
 }
 
-void TAccessibleLinkLabel::doAction(const QString &aAction)
+void AccessibleLinkLabel::doAction(const QString &action)
 {
-    if (aAction == pressAction() && widget()->isEnabled())
+    if (action == pressAction() && widget()->isEnabled())
         PressLater(Label(), [label = Label()] { label->Click(); });
     else
-        QAccessibleWidget::doAction(aAction);
+        QAccessibleWidget::doAction(action);
 }
 
 // --- gradient panel -----------------------------------------------------------------
 
-TAccessibleGradPanel::TAccessibleGradPanel(TVistaGradPanel *aPanel)
-    : QAccessibleWidget(aPanel, QAccessible::StaticText)
+AccessibleGradPanel::AccessibleGradPanel(TVistaGradPanel *panel)
+    : QAccessibleWidget(panel, QAccessible::StaticText)
 { }
 
-TVistaGradPanel *TAccessibleGradPanel::Panel() const
+TVistaGradPanel *AccessibleGradPanel::Panel() const
 {
     return static_cast<TVistaGradPanel *>(widget());
 }
 
-QString TAccessibleGradPanel::text(QAccessible::Text aText) const
+QString AccessibleGradPanel::text(QAccessible::Text aText) const
 {
     switch (aText) {
     case QAccessible::Name:
@@ -185,30 +185,30 @@ QString TAccessibleGradPanel::text(QAccessible::Text aText) const
     }
 }
 
-QStringList TAccessibleGradPanel::actionNames() const
+QStringList AccessibleGradPanel::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
-    if (Panel()->HasClickHandler() && Panel()->isVisible())
+    if (Panel()->hasClickHandler() && Panel()->isVisible())
         names.prepend(pressAction());
     return names;
 }
 
-void TAccessibleGradPanel::doAction(const QString &aAction)
+void AccessibleGradPanel::doAction(const QString &action)
 {
-    if (aAction == pressAction() && Panel()->HasClickHandler())
+    if (action == pressAction() && Panel()->hasClickHandler())
         PressLater(Panel(), [panel = Panel()] { panel->Click(); });
     else
-        QAccessibleWidget::doAction(aAction);
+        QAccessibleWidget::doAction(action);
 }
 
 // --- snap line ------------------------------------------------------------------------
 
-TAccessibleSnapLine::TAccessibleSnapLine(TBRVSnapLine *aLine)
-    : QAccessibleWidget(aLine, QAccessible::Button)
+AccessibleSnapLine::AccessibleSnapLine(TBRVSnapLine *line)
+    : QAccessibleWidget(line, QAccessible::Button)
 { }
 
 // The hint says what the next click does ("Thumbnails einblenden").
-QString TAccessibleSnapLine::text(QAccessible::Text aText) const
+QString AccessibleSnapLine::text(QAccessible::Text aText) const
 {
     auto *line = static_cast<TBRVSnapLine *>(widget());
     if (aText == QAccessible::Name)
@@ -218,16 +218,16 @@ QString TAccessibleSnapLine::text(QAccessible::Text aText) const
     return QAccessibleWidget::text(aText);
 }
 
-QStringList TAccessibleSnapLine::actionNames() const
+QStringList AccessibleSnapLine::actionNames() const
 {
     return withPress(widget(), QAccessibleWidget::actionNames(), pressAction());
 }
 
-void TAccessibleSnapLine::doAction(const QString &aAction)
+void AccessibleSnapLine::doAction(const QString &action)
 {
     auto *line = static_cast<TBRVSnapLine *>(widget());
-    if (aAction == pressAction() && line->isEnabled())
+    if (action == pressAction() && line->isEnabled())
         PressLater(line, [line] { line->DoClick(); });
     else
-        QAccessibleWidget::doAction(aAction);
+        QAccessibleWidget::doAction(action);
 }

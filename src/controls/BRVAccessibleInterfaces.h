@@ -9,7 +9,7 @@ class TBRVLinkLabel;
 class TBRVPopupMenu;
 class TBRVSnapLine;
 class TBRVTileMenu;
-class TBRVToolButton;
+class BRVToolButton;
 class TTileMenuButton;
 class TTileMenuItem;
 class TVistaGradPanel;
@@ -21,86 +21,86 @@ class TVistaQuadCheckBox;
 
 // The tile menu: a menu named by its title; its entries and close button are
 // its children.
-class TAccessibleTileMenu final : public QAccessibleWidget
+class AccessibleTileMenu final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleTileMenu(TBRVTileMenu *aMenu);
+    explicit AccessibleTileMenu(TBRVTileMenu *menu);
     QString text(QAccessible::Text aText) const override;
 };
 
-class TAccessibleTileMenuItem final : public QAccessibleWidget
+class AccessibleTileMenuItem final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleTileMenuItem(TTileMenuItem *aItem);
+    explicit AccessibleTileMenuItem(TTileMenuItem *item);
     QAccessible::Role role() const override;
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     TTileMenuItem *Item() const;
 };
 
-class TAccessibleTileMenuButton final : public QAccessibleWidget
+class AccessibleTileMenuButton final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleTileMenuButton(TTileMenuButton *aButton);
+    explicit AccessibleTileMenuButton(TTileMenuButton *button);
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 };
 
-class TAccessibleToolButton final : public QAccessibleWidget
+class AccessibleToolButton final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleToolButton(TBRVToolButton *aButton);
+    explicit AccessibleToolButton(BRVToolButton *button);
     QAccessible::Role role() const override;
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
-    TBRVToolButton *Button() const;
+    BRVToolButton *Button() const;
 };
 
-class TAccessibleQuadButton final : public QAccessibleWidget
+class AccessibleQuadButton final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleQuadButton(TVistaQuadButton *aButton);
+    explicit AccessibleQuadButton(TVistaQuadButton *button);
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     TVistaQuadButton *Button() const;
 };
 
-class TAccessibleQuadCheckBox final : public QAccessibleWidget
+class AccessibleQuadCheckBox final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleQuadCheckBox(TVistaQuadCheckBox *aBox);
+    explicit AccessibleQuadCheckBox(TVistaQuadCheckBox *box);
     QAccessible::Role role() const override;
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     TVistaQuadCheckBox *Box() const;
 };
 
-class TAccessibleLinkLabel final : public QAccessibleWidget
+class AccessibleLinkLabel final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleLinkLabel(TBRVLinkLabel *aLabel);
+    explicit AccessibleLinkLabel(TBRVLinkLabel *label);
     QString text(QAccessible::Text aText) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     TBRVLinkLabel *Label() const;
@@ -108,40 +108,40 @@ private:
 
 // Header and status bars: labels with their caption; the date and time at the
 // right edge are the description. A bar its window reacts to can be pressed.
-class TAccessibleGradPanel final : public QAccessibleWidget
+class AccessibleGradPanel final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleGradPanel(TVistaGradPanel *aPanel);
+    explicit AccessibleGradPanel(TVistaGradPanel *panel);
     QString text(QAccessible::Text aText) const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 
 private:
     TVistaGradPanel *Panel() const;
 };
 
 // The bar that folds its panel away: a button named by what a click will do.
-class TAccessibleSnapLine final : public QAccessibleWidget
+class AccessibleSnapLine final : public QAccessibleWidget
 {
 public:
-    explicit TAccessibleSnapLine(TBRVSnapLine *aLine);
+    explicit AccessibleSnapLine(TBRVSnapLine *line);
     QString text(QAccessible::Text aText) const override;
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
+    void doAction(const QString &action) override;
 };
 
 // The own popup menus: a menu whose children are its entries, one per action
 // in the order of the menu's actions (separators included), as the menu's
 // own focus events count them. While it is open it is a window of the
 // program, as popup menus are on the desktop.
-class TAccessiblePopupMenu final : public QAccessibleWidget
+class AccessiblePopupMenu final : public QAccessibleWidget
 {
 public:
-    explicit TAccessiblePopupMenu(TBRVPopupMenu *aMenu);
+    explicit AccessiblePopupMenu(TBRVPopupMenu *menu);
     QAccessibleInterface *parent() const override;
     int childCount() const override;
-    QAccessibleInterface *child(int aIndex) const override;
-    int indexOfChild(const QAccessibleInterface *aChild) const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
     QString text(QAccessible::Text aText) const override;
@@ -152,10 +152,10 @@ private:
 
 // One entry: named by its caption without the "&", disabled as its action is,
 // pressed as a click does it (the menu closes, then the action runs).
-class TAccessiblePopupMenuItem final : public QAccessibleInterface, public QAccessibleActionInterface
+class AccessiblePopupMenuItem final : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    TAccessiblePopupMenuItem(TBRVPopupMenu *aMenu, QAction *aAction);
+    AccessiblePopupMenuItem(TBRVPopupMenu *menu, QAction *action);
 
     bool isValid() const override;
     QObject *object() const override;
@@ -173,8 +173,8 @@ public:
     void *interface_cast(QAccessible::InterfaceType aType) override;
 
     QStringList actionNames() const override;
-    void doAction(const QString &aAction) override;
-    QStringList keyBindingsForAction(const QString &aAction) const override;
+    void doAction(const QString &action) override;
+    QStringList keyBindingsForAction(const QString &action) const override;
 
 private:
     bool IsSeparator() const;
@@ -185,10 +185,10 @@ private:
 
 // The program itself: its windows as the toolkit lists them, then the own
 // popup menus that are open, which the toolkit leaves out.
-class TAccessibleApplication final : public QAccessibleApplication
+class AccessibleApplication final : public QAccessibleApplication
 {
 public:
     int childCount() const override;
-    QAccessibleInterface *child(int aIndex) const override;
+    QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *aChild) const override;
 };

@@ -18,46 +18,46 @@ const QString CloseMenuName = QStringLiteral("Menü schließen");
 
 // --- tile menu ----------------------------------------------------------------
 
-TAccessibleTileMenu::TAccessibleTileMenu(TBRVTileMenu *aMenu)
-    : QAccessibleWidget(aMenu, QAccessible::PopupMenu)
+AccessibleTileMenu::AccessibleTileMenu(TBRVTileMenu *menu)
+    : QAccessibleWidget(menu, QAccessible::PopupMenu)
 { }
 
-QString TAccessibleTileMenu::text(QAccessible::Text aText) const
+QString AccessibleTileMenu::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
         return GivenOr(widget(), aText, static_cast<TBRVTileMenu *>(widget())->Caption());
     return QAccessibleWidget::text(aText);
 }
 
-TAccessibleTileMenuItem::TAccessibleTileMenuItem(TTileMenuItem *aItem)
-    : QAccessibleWidget(aItem, QAccessible::MenuItem)
+AccessibleTileMenuItem::AccessibleTileMenuItem(TTileMenuItem *item)
+    : QAccessibleWidget(item, QAccessible::MenuItem)
 { }
 
-TTileMenuItem *TAccessibleTileMenuItem::Item() const
+TTileMenuItem *AccessibleTileMenuItem::Item() const
 {
     return static_cast<TTileMenuItem *>(widget());
 }
 
-QAccessible::Role TAccessibleTileMenuItem::role() const
+QAccessible::Role AccessibleTileMenuItem::role() const
 {
     return Item()->ItemStyle() == tisSeparator ? QAccessible::Separator : QAccessible::MenuItem;
 }
 
-QString TAccessibleTileMenuItem::text(QAccessible::Text aText) const
+QString AccessibleTileMenuItem::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
         return Item()->ItemStyle() == tisSeparator ? QString() : GivenOr(widget(), aText, Item()->Caption());
     return QAccessibleWidget::text(aText);
 }
 
-QAccessible::State TAccessibleTileMenuItem::state() const
+QAccessible::State AccessibleTileMenuItem::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    state.hotTracked = Item()->MouseInside();
+    state.hotTracked = Item()->mouseInside();
     return state;
 }
 
-QStringList TAccessibleTileMenuItem::actionNames() const
+QStringList AccessibleTileMenuItem::actionNames() const
 {
     if (Item()->ItemStyle() == tisSeparator)
         return {};
@@ -67,36 +67,36 @@ QStringList TAccessibleTileMenuItem::actionNames() const
     return names;
 }
 
-void TAccessibleTileMenuItem::doAction(const QString &aAction)
+void AccessibleTileMenuItem::doAction(const QString &action)
 {
-    if (aAction != pressAction()) {
-        QAccessibleWidget::doAction(aAction);
+    if (action != pressAction()) {
+        QAccessibleWidget::doAction(action);
         return;
     }
     // Only an entry that could be clicked can be pressed: not a hidden menu's.
-    if (actionNames().contains(aAction))
+    if (actionNames().contains(action))
         PressLater(Item(), [item = Item()] { item->Click(); });
 }
 
-TAccessibleTileMenuButton::TAccessibleTileMenuButton(TTileMenuButton *aButton)
-    : QAccessibleWidget(aButton, QAccessible::Button)
+AccessibleTileMenuButton::AccessibleTileMenuButton(TTileMenuButton *button)
+    : QAccessibleWidget(button, QAccessible::Button)
 { }
 
-QString TAccessibleTileMenuButton::text(QAccessible::Text aText) const
+QString AccessibleTileMenuButton::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
         return GivenOr(widget(), aText, CloseMenuName);
     return QAccessibleWidget::text(aText);
 }
 
-QAccessible::State TAccessibleTileMenuButton::state() const
+QAccessible::State AccessibleTileMenuButton::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = static_cast<TTileMenuButton *>(widget())->Downed();
     return state;
 }
 
-QStringList TAccessibleTileMenuButton::actionNames() const
+QStringList AccessibleTileMenuButton::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();
     if (widget()->isVisible() && widget()->isEnabled())
@@ -104,10 +104,10 @@ QStringList TAccessibleTileMenuButton::actionNames() const
     return names;
 }
 
-void TAccessibleTileMenuButton::doAction(const QString &aAction)
+void AccessibleTileMenuButton::doAction(const QString &action)
 {
-    if (aAction != pressAction()) {
-        QAccessibleWidget::doAction(aAction);
+    if (action != pressAction()) {
+        QAccessibleWidget::doAction(action);
         return;
     }
     auto *button = static_cast<TTileMenuButton *>(widget());
@@ -116,23 +116,23 @@ void TAccessibleTileMenuButton::doAction(const QString &aAction)
 
 // --- tool bar -------------------------------------------------------------------
 
-TAccessibleToolButton::TAccessibleToolButton(TBRVToolButton *aButton)
-    : QAccessibleWidget(aButton, QAccessible::Button)
+AccessibleToolButton::AccessibleToolButton(BRVToolButton *button)
+    : QAccessibleWidget(button, QAccessible::Button)
 { }
 
-TBRVToolButton *TAccessibleToolButton::Button() const
+BRVToolButton *AccessibleToolButton::Button() const
 {
-    return static_cast<TBRVToolButton *>(widget());
+    return static_cast<BRVToolButton *>(widget());
 }
 
-QAccessible::Role TAccessibleToolButton::role() const
+QAccessible::Role AccessibleToolButton::role() const
 {
     return Button()->IsSeparator() ? QAccessible::Separator : QAccessible::Button;
 }
 
 // Captions carry blanks on both sides to widen the button; a picture-only
 // button is named by its hint, which then says nothing more as description.
-QString TAccessibleToolButton::text(QAccessible::Text aText) const
+QString AccessibleToolButton::text(QAccessible::Text aText) const
 {
     const QString caption = SpokenText(Button()->text());
     const QString hint = Button()->toolTip();
@@ -148,7 +148,7 @@ QString TAccessibleToolButton::text(QAccessible::Text aText) const
     }
 }
 
-QAccessible::State TAccessibleToolButton::state() const
+QAccessible::State AccessibleToolButton::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.pressed = Button()->isDown();
@@ -158,7 +158,7 @@ QAccessible::State TAccessibleToolButton::state() const
     return state;
 }
 
-QStringList TAccessibleToolButton::actionNames() const
+QStringList AccessibleToolButton::actionNames() const
 {
     if (Button()->IsSeparator())
         return {};
@@ -171,10 +171,10 @@ QStringList TAccessibleToolButton::actionNames() const
     return names;
 }
 
-void TAccessibleToolButton::doAction(const QString &aAction)
+void AccessibleToolButton::doAction(const QString &action)
 {
-    if (aAction != pressAction() && aAction != toggleAction()) {
-        QAccessibleWidget::doAction(aAction);
+    if (action != pressAction() && action != toggleAction()) {
+        QAccessibleWidget::doAction(action);
         return;
     }
     if (Button()->IsSeparator() || !Button()->isEnabled())

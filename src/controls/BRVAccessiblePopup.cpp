@@ -26,58 +26,58 @@ QList<TBRVPopupMenu *> openPopupMenus()
 
 // --- popup menu ---------------------------------------------------------------
 
-TAccessiblePopupMenu::TAccessiblePopupMenu(TBRVPopupMenu *aMenu)
-    : QAccessibleWidget(aMenu, QAccessible::PopupMenu)
+AccessiblePopupMenu::AccessiblePopupMenu(TBRVPopupMenu *menu)
+    : QAccessibleWidget(menu, QAccessible::PopupMenu)
 { }
 
-TBRVPopupMenu *TAccessiblePopupMenu::Menu() const
+TBRVPopupMenu *AccessiblePopupMenu::Menu() const
 {
     return static_cast<TBRVPopupMenu *>(widget());
 }
 
-QAccessibleInterface *TAccessiblePopupMenu::parent() const
+QAccessibleInterface *AccessiblePopupMenu::parent() const
 {
     return QAccessible::queryAccessibleInterface(qApp);
 }
 
-int TAccessiblePopupMenu::childCount() const
+int AccessiblePopupMenu::childCount() const
 {
     return int(Menu()->actions().size());
 }
 
-QAccessibleInterface *TAccessiblePopupMenu::child(int aIndex) const
+QAccessibleInterface *AccessiblePopupMenu::child(int index) const
 {
-    QAction *action = Menu()->actions().value(aIndex);
+    QAction *action = Menu()->actions().value(index);
     if (!action)
         return nullptr;
     // One interface per entry for as long as its action lives.
     if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(action))
         return known;
-    auto *item = new TAccessiblePopupMenuItem(Menu(), action);
+    auto *item = new AccessiblePopupMenuItem(Menu(), action);
     QAccessible::registerAccessibleInterface(item);
     return item;
 }
 
-int TAccessiblePopupMenu::indexOfChild(const QAccessibleInterface *aChild) const
+int AccessiblePopupMenu::indexOfChild(const QAccessibleInterface *aChild) const
 {
     if (!aChild || aChild->role() == QAccessible::PopupMenu)
         return -1;
     return int(Menu()->actions().indexOf(qobject_cast<QAction *>(aChild->object())));
 }
 
-QAccessibleInterface *TAccessiblePopupMenu::childAt(int x, int y) const
+QAccessibleInterface *AccessiblePopupMenu::childAt(int x, int y) const
 {
     QAction *action = Menu()->actionAt(Menu()->mapFromGlobal(QPoint(x, y)));
     return action ? child(int(Menu()->actions().indexOf(action))) : nullptr;
 }
 
-QAccessibleInterface *TAccessiblePopupMenu::focusChild() const
+QAccessibleInterface *AccessiblePopupMenu::focusChild() const
 {
     QAction *active = Menu()->activeAction();
     return active ? child(int(Menu()->actions().indexOf(active))) : nullptr;
 }
 
-QString TAccessiblePopupMenu::text(QAccessible::Text aText) const
+QString AccessiblePopupMenu::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
         return GivenOr(widget(), aText, SpokenText(Menu()->title()));
@@ -86,37 +86,37 @@ QString TAccessiblePopupMenu::text(QAccessible::Text aText) const
 
 // --- popup menu entry -----------------------------------------------------------
 
-TAccessiblePopupMenuItem::TAccessiblePopupMenuItem(TBRVPopupMenu *aMenu, QAction *aAction)
-    : FMenu(aMenu)
-    , FAction(aAction)
+AccessiblePopupMenuItem::AccessiblePopupMenuItem(TBRVPopupMenu *menu, QAction *action)
+    : FMenu(menu)
+    , FAction(action)
 { }
 
-bool TAccessiblePopupMenuItem::isValid() const
+bool AccessiblePopupMenuItem::isValid() const
 {
     return FMenu && FAction;
 }
 
-QObject *TAccessiblePopupMenuItem::object() const
+QObject *AccessiblePopupMenuItem::object() const
 {
     return FAction;
 }
 
-QWindow *TAccessiblePopupMenuItem::window() const
+QWindow *AccessiblePopupMenuItem::window() const
 {
     return FMenu ? FMenu->windowHandle() : nullptr;
 }
 
-QAccessibleInterface *TAccessiblePopupMenuItem::parent() const
+QAccessibleInterface *AccessiblePopupMenuItem::parent() const
 {
     return FMenu ? QAccessible::queryAccessibleInterface(FMenu.data()) : nullptr;
 }
 
-bool TAccessiblePopupMenuItem::IsSeparator() const
+bool AccessiblePopupMenuItem::IsSeparator() const
 {
     return FAction && FAction->isSeparator();
 }
 
-QString TAccessiblePopupMenuItem::text(QAccessible::Text aText) const
+QString AccessiblePopupMenuItem::text(QAccessible::Text aText) const
 {
     if (!isValid() || IsSeparator())
         return {};
@@ -125,7 +125,7 @@ QString TAccessiblePopupMenuItem::text(QAccessible::Text aText) const
         return SpokenText(FAction->text());
     case QAccessible::Description:
         // The hint line under the caption.
-        return FMenu->HasHint(FAction) ? FAction->statusTip().trimmed() : QString();
+        return FMenu->hasHint(FAction) ? FAction->statusTip().trimmed() : QString();
     case QAccessible::Accelerator:
         return FAction->shortcut().toString(QKeySequence::NativeText);
     default:
@@ -133,7 +133,7 @@ QString TAccessiblePopupMenuItem::text(QAccessible::Text aText) const
     }
 }
 
-QRect TAccessiblePopupMenuItem::rect() const
+QRect AccessiblePopupMenuItem::rect() const
 {
     if (!isValid() || !FMenu->isVisible())
         return {};
@@ -141,12 +141,12 @@ QRect TAccessiblePopupMenuItem::rect() const
     return {FMenu->mapToGlobal(local.topLeft()), local.size()};
 }
 
-QAccessible::Role TAccessiblePopupMenuItem::role() const
+QAccessible::Role AccessiblePopupMenuItem::role() const
 {
     return IsSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
 }
 
-QAccessible::State TAccessiblePopupMenuItem::state() const
+QAccessible::State AccessiblePopupMenuItem::state() const
 {
     QAccessible::State state;
     if (!isValid()) {
@@ -163,19 +163,19 @@ QAccessible::State TAccessiblePopupMenuItem::state() const
     return state;
 }
 
-void *TAccessiblePopupMenuItem::interface_cast(QAccessible::InterfaceType aType)
+void *AccessiblePopupMenuItem::interface_cast(QAccessible::InterfaceType aType)
 {
     return aType == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
 }
 
-QStringList TAccessiblePopupMenuItem::actionNames() const
+QStringList AccessiblePopupMenuItem::actionNames() const
 {
     if (!isValid() || IsSeparator() || !FAction->isEnabled() || !FAction->isVisible())
         return {};
     return {pressAction()};
 }
 
-void TAccessiblePopupMenuItem::doAction(const QString &aAction)
+void AccessiblePopupMenuItem::doAction(const QString &aAction)
 {
     if (!actionNames().contains(aAction))
         return;
@@ -189,31 +189,31 @@ void TAccessiblePopupMenuItem::doAction(const QString &aAction)
     });
 }
 
-QStringList TAccessiblePopupMenuItem::keyBindingsForAction(const QString &aAction) const
+QStringList AccessiblePopupMenuItem::keyBindingsForAction(const QString &action) const
 {
     const QString accelerator = text(QAccessible::Accelerator);
-    if (aAction != pressAction() || accelerator.isEmpty())
+    if (action != pressAction() || accelerator.isEmpty())
         return {};
     return {accelerator};
 }
 
 // --- application ------------------------------------------------------------------
 
-int TAccessibleApplication::childCount() const
+int AccessibleApplication::childCount() const
 {
     return QAccessibleApplication::childCount() + int(openPopupMenus().size());
 }
 
-QAccessibleInterface *TAccessibleApplication::child(int aIndex) const
+QAccessibleInterface *AccessibleApplication::child(int index) const
 {
     const int windows = QAccessibleApplication::childCount();
-    if (aIndex < windows)
-        return QAccessibleApplication::child(aIndex);
-    TBRVPopupMenu *menu = openPopupMenus().value(aIndex - windows);
+    if (index < windows)
+        return QAccessibleApplication::child(index);
+    TBRVPopupMenu *menu = openPopupMenus().value(index - windows);
     return menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
 }
 
-int TAccessibleApplication::indexOfChild(const QAccessibleInterface *aChild) const
+int AccessibleApplication::indexOfChild(const QAccessibleInterface *aChild) const
 {
     const int index = QAccessibleApplication::indexOfChild(aChild);
     if (index >= 0 || !aChild)

@@ -13,14 +13,14 @@ TBRVBlendPanel::TBRVBlendPanel(QWidget *parent)
 {
     resize(400, 500);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FFollower = new TParentFollower(this, [this](const QRect &aArea) { resize(aArea.size()); });
+    FFollower = new ParentFollower(this, [this](const QRect &aArea) { resize(aArea.size()); });
 }
 
 TBRVBlendPanel::~TBRVBlendPanel() = default;
 
-void TBRVBlendPanel::setBlendTime(int aMilliseconds)
+void TBRVBlendPanel::setBlendTime(int milliseconds)
 {
-    FBlendTime = (aMilliseconds < 10 || aMilliseconds > 1000) ? 100 : aMilliseconds;
+    FBlendTime = (milliseconds < 10 || milliseconds > 1000) ? 100 : milliseconds;
 }
 
 QColor TBRVBlendPanel::Color() const
@@ -28,10 +28,10 @@ QColor TBRVBlendPanel::Color() const
     return palette().color(QPalette::Window);
 }
 
-void TBRVBlendPanel::setColor(const QColor &aColor)
+void TBRVBlendPanel::setColor(const QColor &color)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, aColor);
+    colours.setColor(QPalette::Window, color);
     setPalette(colours);
     update();
 }
@@ -50,21 +50,20 @@ void TBRVBlendPanel::BlendOut()
 
 // The opacity effect lives only during the fade: it renders the panel through
 // an off-screen picture, which would slow down its children afterwards.
-void TBRVBlendPanel::Fade(bool aIn)
+void TBRVBlendPanel::Fade(bool in)
 {
     auto *effect = new QGraphicsOpacityEffect(this);
-    effect->setOpacity(aIn ? 0.0 : 1.0);
+    effect->setOpacity(in ? 0.0 : 1.0);
     setGraphicsEffect(effect);
-    if (aIn) {
+    if (in) {
         show();
         raise();
     }
-    BRVLocalLoop::runTimed(FBlendTime,
-                           [&](double aProgress) { effect->setOpacity(aIn ? aProgress : 1.0 - aProgress); });
-    if (!aIn)
+    BRVLocalLoop::runTimed(FBlendTime, [&](double progress) { effect->setOpacity(in ? progress : 1.0 - progress); });
+    if (!in)
         hide();
     setGraphicsEffect(nullptr);
-    if (aIn)
+    if (in)
         activateWindow();
 }
 
@@ -78,7 +77,7 @@ void TBRVBlendPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     update();
-    Q_EMIT OnResize();
+    Q_EMIT onResize();
 }
 
 void TBRVBlendPanel::mouseReleaseEvent(QMouseEvent *event)
@@ -88,12 +87,12 @@ void TBRVBlendPanel::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-bool TBRVBlendPanel::FollowParentSize() const
+bool TBRVBlendPanel::followParentSize() const
 {
     return FFollower->Following();
 }
 
-void TBRVBlendPanel::setFollowParentSize(bool aValue)
+void TBRVBlendPanel::setFollowParentSize(bool value)
 {
-    FFollower->setFollowing(aValue);
+    FFollower->setFollowing(value);
 }

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
-class TParentFollower;
+class ParentFollower;
 
 // A container panel that fades itself in and out. The main window lays it over
 // its client area while the tile menu is open.
@@ -15,7 +15,7 @@ public:
     ~TBRVBlendPanel() override;
 
     int BlendTime() const { return FBlendTime; }
-    void setBlendTime(int aMilliseconds);
+    void setBlendTime(int milliseconds);
 
     // Each fires its event first and returns when the fade is over; neither
     // checks whether the panel is already shown or hidden.
@@ -24,17 +24,17 @@ public:
 
     // Follows the parent's client size while this is on (the default); turn it
     // off when a layout places the panel.
-    bool FollowParentSize() const;
-    void setFollowParentSize(bool aValue);
+    bool followParentSize() const;
+    void setFollowParentSize(bool value);
 
     QColor Color() const;
-    void setColor(const QColor &aColor);
+    void setColor(const QColor &color);
 
 Q_SIGNALS:
     void OnBlendIn();
     void OnBlendOut();
     void OnClick();
-    void OnResize();
+    void onResize();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,8 +42,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void Fade(bool aIn);
+    void Fade(bool in);
 
     int FBlendTime = 100;
-    TParentFollower *FFollower = nullptr;
+    ParentFollower *FFollower = nullptr;
 };

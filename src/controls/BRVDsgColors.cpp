@@ -3,7 +3,7 @@
 namespace {
 
 // Styles in the order dsStandard, dsWindows7, dsFlat, dsWindows10, dsModern.
-constexpr TColor ListViewTable[14][5] = {
+constexpr ColorValue ListViewTable[14][5] = {
     {0xECEBE8, 0xF8EEE7, 0xECD3BD, 0xF0F0F0, 0xF1F1F1}, // HeaderColor1
     {0xE2DFDA, 0xF1DECF, 0xECD3BD, 0xF0F0F0, 0xF1F1F1}, // HeaderColor2
     {0xDCD7D2, 0xF1DECF, 0xECD2BD, 0xF0F0F0, 0xF1F1F1}, // HeaderColor3
@@ -20,7 +20,7 @@ constexpr TColor ListViewTable[14][5] = {
     {0xF0F0F0, 0xFCF5EC, 0xFCF5EC, 0xFCF5EC, 0xFCF5EC}, // ModsColor2
 };
 
-constexpr TColor ListBoxTable[10][5] = {
+constexpr ColorValue ListBoxTable[10][5] = {
     {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, // BarColor1
     {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, // BarColor2
     {0xF0E8DF, 0xEBEBEB, 0xEADACC, 0xE1E1E1, 0xDADADA}, // BarSelected1
@@ -35,50 +35,50 @@ constexpr TColor ListBoxTable[10][5] = {
 
 } // namespace
 
-TDsgColorSet::TDsgColorSet(QObject *parent, int aFirst, const TColor (*aTable)[5], int aRows)
+DsgColorSet::DsgColorSet(QObject *parent, int first, const ColorValue (*table)[5], int rows)
     : QObject(parent)
-    , FFirst(aFirst)
-    , FTable(aTable)
-    , FColors(size_t(aRows), 0)
+    , FFirst(first)
+    , FTable(table)
+    , FColors(size_t(rows), 0)
 { }
 
-void TDsgColorSet::setAt(int aIndex, TColor aValue)
+void DsgColorSet::setAt(int index, ColorValue value)
 {
-    FColors[size_t(FFirst + aIndex)] = aValue;
+    FColors[size_t(FFirst + index)] = value;
     Q_EMIT OnChangeColors(this);
 }
 
-void TDsgColorSet::setStyle(TDSGStyle aStyle)
+void DsgColorSet::setStyle(TDSGStyle style)
 {
-    FStyle = aStyle;
-    if (aStyle >= dsStandard && aStyle <= dsModern)
+    FStyle = style;
+    if (style >= dsStandard && style <= dsModern)
         for (size_t row = 0; row < FColors.size(); ++row)
-            FColors[row] = FTable[row][aStyle];
+            FColors[row] = FTable[row][style];
     Q_EMIT OnChangeColors(this);
 }
 
 TListColors::TListColors(QObject *parent)
-    : TDsgColorSet(parent, 0, ListBoxTable, 10)
+    : DsgColorSet(parent, 0, ListBoxTable, 10)
 { }
 
 TListViewColors::TListViewColors(QObject *parent)
-    : TDsgColorSet(parent, 4, ListViewTable, 14)
+    : DsgColorSet(parent, 4, ListViewTable, 14)
 { }
 
-void PaintDsgRowBackground(QPainter &aPainter, const QRect &aRect, const TDsgColorSet &aColors, int aRow,
-                           bool aSelected, bool aFocused, bool aDrawMods)
+void PaintDsgRowBackground(QPainter &painter, const QRect &rect, const DsgColorSet &colors, int row, bool selected,
+                           bool focused, bool drawMods)
 {
-    TColor top = aColors.BarColor1();
-    TColor bottom = aColors.BarColor2();
-    if (aSelected && aFocused) {
-        top = aColors.BarFocused1();
-        bottom = aColors.BarFocused2();
-    } else if (aSelected) {
-        top = aColors.BarSelected1();
-        bottom = aColors.BarSelected2();
-    } else if (aDrawMods && aRow % 2 == 1) {
-        top = aColors.ModsColor1();
-        bottom = aColors.ModsColor2();
+    ColorValue top = colors.BarColor1();
+    ColorValue bottom = colors.BarColor2();
+    if (selected && focused) {
+        top = colors.BarFocused1();
+        bottom = colors.BarFocused2();
+    } else if (selected) {
+        top = colors.BarSelected1();
+        bottom = colors.BarSelected2();
+    } else if (drawMods && row % 2 == 1) {
+        top = colors.ModsColor1();
+        bottom = colors.ModsColor2();
     }
-    BRVGraphics::fillVertical(aPainter, aRect, BRVGraphics::toQColor(top), BRVGraphics::toQColor(bottom));
+    BRVGraphics::fillVertical(painter, rect, BRVGraphics::toQColor(top), BRVGraphics::toQColor(bottom));
 }

@@ -15,58 +15,58 @@ enum TSortStyle { sAlphaNum, sNumeric, sDateTime };
 
 // Colour set of the designer lists. Every change notifies the owning control,
 // which repaints; a new set is all 0 until its Style is assigned.
-class TDsgColorSet : public QObject
+class DsgColorSet : public QObject
 {
     Q_OBJECT
 public:
-    TColor BarColor1() const { return at(0); }
-    TColor BarColor2() const { return at(1); }
-    TColor BarSelected1() const { return at(2); }
-    TColor BarSelected2() const { return at(3); }
-    TColor BarFocused1() const { return at(4); }
-    TColor BarFocused2() const { return at(5); }
-    TColor LineColor() const { return at(6); }
-    TColor LineFocused() const { return at(7); }
-    TColor ModsColor1() const { return at(8); }
-    TColor ModsColor2() const { return at(9); }
-    void setBarColor1(TColor aValue) { setAt(0, aValue); }
-    void setBarColor2(TColor aValue) { setAt(1, aValue); }
-    void setBarSelected1(TColor aValue) { setAt(2, aValue); }
-    void setBarSelected2(TColor aValue) { setAt(3, aValue); }
-    void setBarFocused1(TColor aValue) { setAt(4, aValue); }
-    void setBarFocused2(TColor aValue) { setAt(5, aValue); }
-    void setLineColor(TColor aValue) { setAt(6, aValue); }
-    void setLineFocused(TColor aValue) { setAt(7, aValue); }
-    void setModsColor1(TColor aValue) { setAt(8, aValue); }
-    void setModsColor2(TColor aValue) { setAt(9, aValue); }
+    ColorValue BarColor1() const { return at(0); }
+    ColorValue BarColor2() const { return at(1); }
+    ColorValue BarSelected1() const { return at(2); }
+    ColorValue BarSelected2() const { return at(3); }
+    ColorValue BarFocused1() const { return at(4); }
+    ColorValue BarFocused2() const { return at(5); }
+    ColorValue LineColor() const { return at(6); }
+    ColorValue LineFocused() const { return at(7); }
+    ColorValue ModsColor1() const { return at(8); }
+    ColorValue ModsColor2() const { return at(9); }
+    void setBarColor1(ColorValue value) { setAt(0, value); }
+    void setBarColor2(ColorValue value) { setAt(1, value); }
+    void setBarSelected1(ColorValue value) { setAt(2, value); }
+    void setBarSelected2(ColorValue value) { setAt(3, value); }
+    void setBarFocused1(ColorValue value) { setAt(4, value); }
+    void setBarFocused2(ColorValue value) { setAt(5, value); }
+    void setLineColor(ColorValue value) { setAt(6, value); }
+    void setLineFocused(ColorValue value) { setAt(7, value); }
+    void setModsColor1(ColorValue value) { setAt(8, value); }
+    void setModsColor2(ColorValue value) { setAt(9, value); }
 
     TDSGStyle Style() const { return FStyle; }
     // Writes the style's colours (none for an unknown value) and notifies once.
-    void setStyle(TDSGStyle aStyle);
+    void setStyle(TDSGStyle style);
 
 Q_SIGNALS:
     void OnChangeColors(QObject *Sender);
 
 protected:
-    // aTable: one row of five style values per colour, starting at aFirst.
-    TDsgColorSet(QObject *parent, int aFirst, const TColor (*aTable)[5], int aRows);
-    TColor at(int aIndex) const { return FColors[size_t(FFirst + aIndex)]; }
-    void setAt(int aIndex, TColor aValue);
+    // table: one row of five style values per colour, starting at first.
+    DsgColorSet(QObject *parent, int first, const ColorValue (*table)[5], int rows);
+    ColorValue at(int index) const { return FColors[size_t(FFirst + index)]; }
+    void setAt(int index, ColorValue value);
 
 private:
     int FFirst;
-    const TColor (*FTable)[5];
-    std::vector<TColor> FColors;
+    const ColorValue (*FTable)[5];
+    std::vector<ColorValue> FColors;
     TDSGStyle FStyle = dsStandard;
 };
 
 // The background of one row of a designer list: focused or unfocused
-// selection, every second row when aDrawMods, else the plain bar.
-void PaintDsgRowBackground(QPainter &aPainter, const QRect &aRect, const TDsgColorSet &aColors, int aRow,
-                           bool aSelected, bool aFocused, bool aDrawMods);
+// selection, every second row when drawMods, else the plain bar.
+void PaintDsgRowBackground(QPainter &painter, const QRect &rect, const DsgColorSet &colors, int row, bool selected,
+                           bool focused, bool drawMods);
 
 // Colours of TBRVDsgListBox.
-class TListColors final : public TDsgColorSet
+class TListColors final : public DsgColorSet
 {
     Q_OBJECT
 public:
@@ -74,20 +74,20 @@ public:
 };
 
 // Colours of TBRVDsgListView: the four header colours come first.
-class TListViewColors final : public TDsgColorSet
+class TListViewColors final : public DsgColorSet
 {
     Q_OBJECT
 public:
     explicit TListViewColors(QObject *parent = nullptr);
-    TColor HeaderColor1() const { return FHeader(0); }
-    TColor HeaderColor2() const { return FHeader(1); }
-    TColor HeaderColor3() const { return FHeader(2); }
-    TColor HeaderColor4() const { return FHeader(3); }
-    void setHeaderColor1(TColor aValue) { setAt(-4, aValue); }
-    void setHeaderColor2(TColor aValue) { setAt(-3, aValue); }
-    void setHeaderColor3(TColor aValue) { setAt(-2, aValue); }
-    void setHeaderColor4(TColor aValue) { setAt(-1, aValue); }
+    ColorValue HeaderColor1() const { return FHeader(0); }
+    ColorValue HeaderColor2() const { return FHeader(1); }
+    ColorValue HeaderColor3() const { return FHeader(2); }
+    ColorValue HeaderColor4() const { return FHeader(3); }
+    void setHeaderColor1(ColorValue value) { setAt(-4, value); }
+    void setHeaderColor2(ColorValue value) { setAt(-3, value); }
+    void setHeaderColor3(ColorValue value) { setAt(-2, value); }
+    void setHeaderColor4(ColorValue value) { setAt(-1, value); }
 
 private:
-    TColor FHeader(int aIndex) const { return at(aIndex - 4); }
+    ColorValue FHeader(int index) const { return at(index - 4); }
 };

@@ -14,28 +14,28 @@ TBRVDsgEdit::TBRVDsgEdit(QWidget *parent)
     setPalette(colours);
 }
 
-void TBRVDsgEdit::setAlignment(TDsgAlign aValue)
+void TBRVDsgEdit::setAlignment(TDsgAlign value)
 {
-    FAlignment = aValue;
-    const Qt::Alignment horizontal = aValue == daCenter ? Qt::AlignHCenter
-        : aValue == daRight                             ? Qt::AlignRight
-                                                        : Qt::AlignLeft;
+    FAlignment = value;
+    const Qt::Alignment horizontal = value == daCenter ? Qt::AlignHCenter
+        : value == daRight                             ? Qt::AlignRight
+                                                       : Qt::AlignLeft;
     QLineEdit::setAlignment(horizontal | Qt::AlignVCenter);
 }
 
-void TBRVDsgEdit::setBorderColor(TColor aValue)
+void TBRVDsgEdit::setBorderColor(ColorValue value)
 {
-    if (FBorderColor == aValue)
+    if (FBorderColor == value)
         return;
-    FBorderColor = aValue;
+    FBorderColor = value;
     update();
 }
 
-void TBRVDsgEdit::setFocusColor(TColor aValue)
+void TBRVDsgEdit::setFocusColor(ColorValue value)
 {
-    if (FFocusColor == aValue)
+    if (FFocusColor == value)
         return;
-    FFocusColor = aValue;
+    FFocusColor = value;
     update();
 }
 
@@ -44,10 +44,10 @@ QColor TBRVDsgEdit::BackgroundColor() const
     return palette().color(QPalette::Base);
 }
 
-void TBRVDsgEdit::setBackgroundColor(const QColor &aColor)
+void TBRVDsgEdit::setBackgroundColor(const QColor &color)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, aColor);
+    colours.setColor(QPalette::Base, color);
     setPalette(colours);
 }
 

@@ -12,15 +12,15 @@ public:
     explicit TBRVDsgEdit(QWidget *parent = nullptr);
 
     TDsgAlign Alignment() const { return FAlignment; }
-    void setAlignment(TDsgAlign aValue);
-    TColor BorderColor() const { return FBorderColor; }
-    void setBorderColor(TColor aValue);
-    TColor FocusColor() const { return FFocusColor; }
-    void setFocusColor(TColor aValue);
+    void setAlignment(TDsgAlign value);
+    ColorValue BorderColor() const { return FBorderColor; }
+    void setBorderColor(ColorValue value);
+    ColorValue FocusColor() const { return FFocusColor; }
+    void setFocusColor(ColorValue value);
     bool ShowFocusColor = true;
 
     QColor BackgroundColor() const;
-    void setBackgroundColor(const QColor &aColor);
+    void setBackgroundColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -29,6 +29,6 @@ protected:
 
 private:
     TDsgAlign FAlignment = daLeft;
-    TColor FBorderColor = 0xC2AE9F;
-    TColor FFocusColor = 0xFCF5EC;
+    ColorValue FBorderColor = 0xC2AE9F;
+    ColorValue FFocusColor = 0xFCF5EC;
 };

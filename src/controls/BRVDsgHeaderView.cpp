@@ -6,22 +6,22 @@
 
 using BRVGraphics::toQColor;
 
-TBRVDsgHeaderView::TBRVDsgHeaderView(TBRVDsgListView *aList)
-    : QHeaderView(Qt::Horizontal, aList)
-    , FList(aList)
+BRVDsgHeaderView::BRVDsgHeaderView(TBRVDsgListView *list)
+    : QHeaderView(Qt::Horizontal, list)
+    , FList(list)
 {
     setSectionsClickable(true);
     setHighlightSections(false);
 }
 
-QSize TBRVDsgHeaderView::sizeHint() const
+QSize BRVDsgHeaderView::sizeHint() const
 {
     QSize hint = QHeaderView::sizeHint();
     hint.setHeight(fontMetrics().lineSpacing() + 9);
     return hint;
 }
 
-void TBRVDsgHeaderView::paintEvent(QPaintEvent *)
+void BRVDsgHeaderView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     const TListViewColors &k = *FList->ListViewColors();
@@ -38,41 +38,41 @@ void TBRVDsgHeaderView::paintEvent(QPaintEvent *)
             last = visual;
     for (int visual = 0; visual <= last; ++visual)
         if (!isSectionHidden(logicalIndex(visual)))
-            PaintColumn(painter, visual, last);
+            paintColumn(painter, visual, last);
 }
 
-void TBRVDsgHeaderView::PaintColumn(QPainter &aPainter, int aVisual, int aLast) const
+void BRVDsgHeaderView::paintColumn(QPainter &painter, int visual, int last) const
 {
-    const int logical = logicalIndex(aVisual);
+    const int logical = logicalIndex(visual);
     const TListViewColors &k = *FList->ListViewColors();
     const int y0 = 0;
     const int y1 = viewport()->height();
     const int third = y0 + (y1 - y0) / 3;
     const int x = sectionViewportPosition(logical);
     const int x2 = x + sectionSize(logical);
-    BRVGraphics::fillVertical(aPainter, QRect(x, y0, x2 - x, third - y0), toQColor(k.HeaderColor1()),
+    BRVGraphics::fillVertical(painter, QRect(x, y0, x2 - x, third - y0), toQColor(k.HeaderColor1()),
                               toQColor(k.HeaderColor2()));
-    BRVGraphics::fillVertical(aPainter, QRect(x, third, x2 - x, y1 - third), toQColor(k.HeaderColor3()),
+    BRVGraphics::fillVertical(painter, QRect(x, third, x2 - x, y1 - third), toQColor(k.HeaderColor3()),
                               toQColor(k.HeaderColor4()));
-    aPainter.setPen(toQColor(k.LineColor()));
+    painter.setPen(toQColor(k.LineColor()));
     if (FList->HeaderFrame()) {
-        aPainter.drawLine(x, y0, x2 - 1, y0);
-        aPainter.drawLine(x, y1 - 1, x2 - 1, y1 - 1);
-        const int left = (aVisual == 1 && FList->FixedCols()) ? x - 1 : x;
-        aPainter.drawLine(left, y0, left, y1 - 2);
+        painter.drawLine(x, y0, x2 - 1, y0);
+        painter.drawLine(x, y1 - 1, x2 - 1, y1 - 1);
+        const int left = (visual == 1 && FList->FixedCols()) ? x - 1 : x;
+        painter.drawLine(left, y0, left, y1 - 2);
     } else {
-        if (aVisual > 0)
-            aPainter.drawLine(x, y0, x, y1 - 2);
-        aPainter.drawLine(x, y1 - 1, x2 - 1, y1 - 1);
+        if (visual > 0)
+            painter.drawLine(x, y0, x, y1 - 2);
+        painter.drawLine(x, y1 - 1, x2 - 1, y1 - 1);
     }
-    if (aVisual == aLast)
-        aPainter.drawLine(x2 - 1, y0, x2 - 1, y1 - 2);
+    if (visual == last)
+        painter.drawLine(x2 - 1, y0, x2 - 1, y1 - 2);
 
-    Qt::Alignment horizontal = FList->ColumnAlignment(logical) & Qt::AlignHorizontal_Mask;
-    if (aVisual == 0 && FList->CenterCaption)
+    Qt::Alignment horizontal = FList->columnAlignment(logical) & Qt::AlignHorizontal_Mask;
+    if (visual == 0 && FList->CenterCaption)
         horizontal = Qt::AlignHCenter;
-    aPainter.setPen(Qt::black);
+    painter.setPen(Qt::black);
     const QRect textRect(QPoint(x + 5, y0 + 3), QPoint(x2 - 6, y1 - 4));
-    aPainter.drawText(textRect, int(horizontal) | Qt::AlignTop | Qt::TextSingleLine,
-                      model()->headerData(logical, Qt::Horizontal).toString());
+    painter.drawText(textRect, int(horizontal) | Qt::AlignTop | Qt::TextSingleLine,
+                     model()->headerData(logical, Qt::Horizontal).toString());
 }

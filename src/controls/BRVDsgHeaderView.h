@@ -6,11 +6,11 @@ class TBRVDsgListView;
 
 // The column header of TBRVDsgListView: two-part gradients and thin lines,
 // drawn in one pass; resizing and clicking stay the header view's own.
-class TBRVDsgHeaderView final : public QHeaderView
+class BRVDsgHeaderView final : public QHeaderView
 {
     Q_OBJECT
 public:
-    explicit TBRVDsgHeaderView(TBRVDsgListView *aList);
+    explicit BRVDsgHeaderView(TBRVDsgListView *list);
 
     QSize sizeHint() const override;
 
@@ -18,7 +18,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void PaintColumn(QPainter &aPainter, int aVisual, int aLast) const;
+    void paintColumn(QPainter &painter, int visual, int last) const;
 
     TBRVDsgListView *FList;
 };

@@ -18,7 +18,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        FList->PaintRow(*painter, option.rect, index.row(), option.state & QStyle::State_Selected,
+        FList->paintRow(*painter, option.rect, index.row(), option.state & QStyle::State_Selected,
                         index.data(Qt::DisplayRole).toString());
     }
 
@@ -50,61 +50,60 @@ TBRVDsgListBox::TBRVDsgListBox(QWidget *parent)
     connect(FListColors, &TListColors::OnChangeColors, viewport(), qOverload<>(&QWidget::update));
 }
 
-void TBRVDsgListBox::setBorderColor(TColor aValue)
+void TBRVDsgListBox::setBorderColor(ColorValue value)
 {
-    if (FBorderColor == aValue)
+    if (FBorderColor == value)
         return;
-    FBorderColor = aValue;
+    FBorderColor = value;
     update();
 }
 
-void TBRVDsgListBox::setAlignment(TDsgAlign aValue)
+void TBRVDsgListBox::setAlignment(TDsgAlign value)
 {
-    if (FAlignment == aValue)
+    if (FAlignment == value)
         return;
-    FAlignment = aValue;
+    FAlignment = value;
     viewport()->update();
 }
 
-void TBRVDsgListBox::setListStyle(TDSGStyle aValue)
+void TBRVDsgListBox::setListStyle(TDSGStyle value)
 {
-    FListStyle = aValue;
-    FListColors->setStyle(aValue);
+    FListStyle = value;
+    FListColors->setStyle(value);
 }
 
-void TBRVDsgListBox::setFontColor(const QColor &aColor)
+void TBRVDsgListBox::setFontColor(const QColor &color)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Text, aColor);
+    colours.setColor(QPalette::Text, color);
     setPalette(colours);
 }
 
-void TBRVDsgListBox::PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const
+void TBRVDsgListBox::paintRowBackground(QPainter &painter, const QRect &rect, int row, bool selected) const
 {
-    PaintDsgRowBackground(aPainter, aRect, *FListColors, aRow, aSelected, hasFocus(), DrawMods);
+    PaintDsgRowBackground(painter, rect, *FListColors, row, selected, hasFocus(), DrawMods);
 }
 
-void TBRVDsgListBox::PaintRow(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected,
-                              const QString &aText) const
+void TBRVDsgListBox::paintRow(QPainter &painter, const QRect &rect, int row, bool selected, const QString &text) const
 {
-    aPainter.save();
-    PaintRowBackground(aPainter, aRect, aRow, aSelected);
+    painter.save();
+    paintRowBackground(painter, rect, row, selected);
     QFont rowFont = font();
-    rowFont.setBold(SelBold && aSelected);
-    aPainter.setFont(rowFont);
-    aPainter.setPen(palette().color(QPalette::Text));
+    rowFont.setBold(SelBold && selected);
+    painter.setFont(rowFont);
+    painter.setPen(palette().color(QPalette::Text));
     const Qt::Alignment horizontal = FAlignment == daCenter ? Qt::AlignHCenter
         : FAlignment == daRight                             ? Qt::AlignRight
                                                             : Qt::AlignLeft;
-    const QRect textRect(QPoint(aRect.left() + 2, aRect.top() + 1), QPoint(aRect.right() - 2, aRect.bottom()));
-    aPainter.drawText(textRect, int(horizontal) | Qt::AlignTop | Qt::TextSingleLine, aText);
+    const QRect textRect(QPoint(rect.left() + 2, rect.top() + 1), QPoint(rect.right() - 2, rect.bottom()));
+    painter.drawText(textRect, int(horizontal) | Qt::AlignTop | Qt::TextSingleLine, text);
     if (ShowLines) {
-        aPainter.setPen(toQColor(aSelected && hasFocus() ? FListColors->LineFocused() : FListColors->LineColor()));
-        if (aRow > 0)
-            aPainter.drawLine(aRect.left(), aRect.top() - 1, aRect.right(), aRect.top() - 1);
-        aPainter.drawLine(aRect.left(), aRect.bottom(), aRect.right(), aRect.bottom());
+        painter.setPen(toQColor(selected && hasFocus() ? FListColors->LineFocused() : FListColors->LineColor()));
+        if (row > 0)
+            painter.drawLine(rect.left(), rect.top() - 1, rect.right(), rect.top() - 1);
+        painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     }
-    aPainter.restore();
+    painter.restore();
 }
 
 bool TBRVDsgListBox::event(QEvent *event)

@@ -6,28 +6,28 @@
 
 // A flat list of text lines, 20 pixels each: gradient rows, tinted odd rows,
 // a bold selected row and thin lines between the rows. A window may install its
-// own item delegate and still call PaintRowBackground.
+// own item delegate and still call paintRowBackground.
 class TBRVDsgListBox final : public QListWidget
 {
     Q_OBJECT
 public:
     explicit TBRVDsgListBox(QWidget *parent = nullptr);
 
-    TColor BorderColor() const { return FBorderColor; }
-    void setBorderColor(TColor aValue);
+    ColorValue BorderColor() const { return FBorderColor; }
+    void setBorderColor(ColorValue value);
     bool SelBold = true;
     bool DrawMods = true;
     bool ShowLines = true;
     TDsgAlign Alignment() const { return FAlignment; }
-    void setAlignment(TDsgAlign aValue);
+    void setAlignment(TDsgAlign value);
     TListColors *ListColors() const { return FListColors; }
     TDSGStyle ListStyle() const { return FListStyle; }
-    void setListStyle(TDSGStyle aValue);
-    void setFontColor(const QColor &aColor);
+    void setListStyle(TDSGStyle value);
+    void setFontColor(const QColor &color);
 
     // The row's gradient as this list draws it, for windows that draw their own text.
-    void PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const;
-    void PaintRow(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected, const QString &aText) const;
+    void paintRowBackground(QPainter &painter, const QRect &rect, int row, bool selected) const;
+    void paintRow(QPainter &painter, const QRect &rect, int row, bool selected, const QString &text) const;
 
     static constexpr int RowHeight = 20;
 
@@ -37,7 +37,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    TColor FBorderColor = 0xC2AE9F;
+    ColorValue FBorderColor = 0xC2AE9F;
     TDsgAlign FAlignment = daLeft;
     TListColors *FListColors;
     TDSGStyle FListStyle = dsStandard;

@@ -29,7 +29,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        FList->PaintCell(*painter, option.rect, index, option.state & QStyle::State_Selected);
+        FList->paintCell(*painter, option.rect, index, option.state & QStyle::State_Selected);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -54,7 +54,7 @@ struct BusyCursor {
 TBRVDsgListView::TBRVDsgListView(QWidget *parent)
     : QTreeWidget(parent)
     , FListViewColors(new TListViewColors(this))
-    , FHeader(new TBRVDsgHeaderView(this))
+    , FHeader(new BRVDsgHeaderView(this))
 {
     setHeader(FHeader);
     setColumnCount(0);
@@ -78,18 +78,18 @@ TBRVDsgListView::TBRVDsgListView(QWidget *parent)
     connect(FListViewColors, &TListViewColors::OnChangeColors, this, &TBRVDsgListView::Repaint);
 }
 
-void TBRVDsgListView::AddColumn(const QString &aCaption, int aWidth, Qt::Alignment aAlignment)
+void TBRVDsgListView::AddColumn(const QString &caption, int width, Qt::Alignment alignment)
 {
     const int column = columnCount();
     setColumnCount(column + 1);
-    headerItem()->setText(column, aCaption);
-    headerItem()->setTextAlignment(column, aAlignment | Qt::AlignVCenter);
-    setColumnWidth(column, aWidth);
+    headerItem()->setText(column, caption);
+    headerItem()->setTextAlignment(column, alignment | Qt::AlignVCenter);
+    setColumnWidth(column, width);
 }
 
-Qt::Alignment TBRVDsgListView::ColumnAlignment(int aColumn) const
+Qt::Alignment TBRVDsgListView::columnAlignment(int column) const
 {
-    return Qt::Alignment(headerItem()->textAlignment(aColumn)) & Qt::AlignHorizontal_Mask;
+    return Qt::Alignment(headerItem()->textAlignment(column)) & Qt::AlignHorizontal_Mask;
 }
 
 void TBRVDsgListView::Repaint()
@@ -99,64 +99,64 @@ void TBRVDsgListView::Repaint()
     update();
 }
 
-void TBRVDsgListView::setBorderColor(TColor aValue)
+void TBRVDsgListView::setBorderColor(ColorValue value)
 {
-    if (FBorderColor == aValue)
+    if (FBorderColor == value)
         return;
-    FBorderColor = aValue;
+    FBorderColor = value;
     update();
 }
 
-void TBRVDsgListView::setIndexDraw(bool aValue)
+void TBRVDsgListView::setIndexDraw(bool value)
 {
-    if (FIndexDraw == aValue)
+    if (FIndexDraw == value)
         return;
-    FIndexDraw = aValue;
+    FIndexDraw = value;
     Repaint();
 }
 
-void TBRVDsgListView::setFixedCols(bool aValue)
+void TBRVDsgListView::setFixedCols(bool value)
 {
-    if (FFixedCols == aValue)
+    if (FFixedCols == value)
         return;
-    FFixedCols = aValue;
+    FFixedCols = value;
     Repaint();
 }
 
-void TBRVDsgListView::setCheckedOn(bool aValue)
+void TBRVDsgListView::setCheckedOn(bool value)
 {
-    if (FCheckedOn == aValue)
+    if (FCheckedOn == value)
         return;
-    FCheckedOn = aValue;
+    FCheckedOn = value;
     Repaint();
 }
 
-void TBRVDsgListView::setHeaderFrame(bool aValue)
+void TBRVDsgListView::setHeaderFrame(bool value)
 {
-    if (FHeaderFrame == aValue)
+    if (FHeaderFrame == value)
         return;
-    FHeaderFrame = aValue;
+    FHeaderFrame = value;
     Repaint();
 }
 
-void TBRVDsgListView::setGridLines(bool aValue)
+void TBRVDsgListView::setGridLines(bool value)
 {
-    FGridLines = aValue;
+    FGridLines = value;
     Repaint();
 }
 
-void TBRVDsgListView::setListViewStyle(TDSGStyle aValue)
+void TBRVDsgListView::setListViewStyle(TDSGStyle value)
 {
-    FListViewStyle = aValue;
-    FListViewColors->setStyle(aValue);
+    FListViewStyle = value;
+    FListViewColors->setStyle(value);
 }
 
 // Sorting only reorders: the current row and the selection stay where they
 // were, and the window hears of no selection change, as none took place.
-void TBRVDsgListView::setColumnSort(int aColumn)
+void TBRVDsgListView::setColumnSort(int column)
 {
-    FColumnSort = aColumn;
-    if (aColumn < 0 || aColumn >= columnCount())
+    FColumnSort = column;
+    if (column < 0 || column >= columnCount())
         return;
     QTreeWidgetItem *current = currentItem();
     const QList<QTreeWidgetItem *> selected = selectedItems();
@@ -166,7 +166,7 @@ void TBRVDsgListView::setColumnSort(int aColumn)
         rows.append(takeTopLevelItem(0));
     const TSortStyle style = SortStyle;
     std::stable_sort(rows.begin(), rows.end(), [&](QTreeWidgetItem *a, QTreeWidgetItem *b) {
-        return BRVDsgSort::Compare(style, a->text(aColumn), b->text(aColumn)) < 0;
+        return BRVDsgSort::Compare(style, a->text(column), b->text(column)) < 0;
     });
     addTopLevelItems(rows);
     if (current)
@@ -199,26 +199,26 @@ QTreeWidgetItem *TBRVDsgListView::FindSubItem(int aSubIndex, const QString &aFin
     return nullptr;
 }
 
-QString TBRVDsgListView::RowHintText(const QTreeWidgetItem *aItem) const
+QString TBRVDsgListView::rowHintText(const QTreeWidgetItem *item) const
 {
-    if (!aItem)
+    if (!item)
         return {};
     QString text;
     if (!FIndexDraw)
-        text = headerItem()->text(0) + QStringLiteral(": ") + aItem->text(0) + QLatin1Char('\n');
+        text = headerItem()->text(0) + QStringLiteral(": ") + item->text(0) + QLatin1Char('\n');
     // Only the sub-items the row has and that have a column of their own.
     QStringList lines;
-    const int lastColumn = std::min(aItem->columnCount(), columnCount());
+    const int lastColumn = std::min(item->columnCount(), columnCount());
     for (int column = 1; column < lastColumn; ++column) {
         const QString caption = headerItem()->text(column);
-        lines.append(caption.isEmpty() ? aItem->text(column) : caption + QStringLiteral(": ") + aItem->text(column));
+        lines.append(caption.isEmpty() ? item->text(column) : caption + QStringLiteral(": ") + item->text(column));
     }
     return text + lines.join(QLatin1Char('\n'));
 }
 
-void TBRVDsgListView::UpdateHint(const QPoint &aViewportPos)
+void TBRVDsgListView::updateHint(const QPoint &viewportPos)
 {
-    const QString hint = RowHintText(itemAt(aViewportPos));
+    const QString hint = rowHintText(itemAt(viewportPos));
     if (hint == toolTip())
         return;
     setToolTip(hint);
@@ -228,14 +228,14 @@ void TBRVDsgListView::UpdateHint(const QPoint &aViewportPos)
 void TBRVDsgListView::mouseMoveEvent(QMouseEvent *event)
 {
     QTreeWidget::mouseMoveEvent(event);
-    UpdateHint(event->position().toPoint());
+    updateHint(event->position().toPoint());
 }
 
 bool TBRVDsgListView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        UpdateHint(help->pos());
+        updateHint(help->pos());
         if (toolTip().isEmpty())
             QToolTip::hideText();
         else

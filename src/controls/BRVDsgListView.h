@@ -4,7 +4,7 @@
 
 #include <QTreeWidget>
 
-class TBRVDsgHeaderView;
+class BRVDsgHeaderView;
 
 // A flat report list: gradient rows, tinted odd rows, optional row numbers in
 // the first column, a gradient column header with thin lines, and a tooltip
@@ -16,41 +16,41 @@ class TBRVDsgListView final : public QTreeWidget
 public:
     explicit TBRVDsgListView(QWidget *parent = nullptr);
 
-    void AddColumn(const QString &aCaption, int aWidth, Qt::Alignment aAlignment = Qt::AlignLeft);
-    Qt::Alignment ColumnAlignment(int aColumn) const;
+    void AddColumn(const QString &caption, int width, Qt::Alignment alignment = Qt::AlignLeft);
+    Qt::Alignment columnAlignment(int column) const;
 
-    TColor BorderColor() const { return FBorderColor; }
-    void setBorderColor(TColor aValue);
+    ColorValue BorderColor() const { return FBorderColor; }
+    void setBorderColor(ColorValue value);
     bool SelBold = true;
     bool DrawMods = true;
     bool CenterCaption = false;
     TSortStyle SortStyle = sAlphaNum;
     bool IndexDraw() const { return FIndexDraw; }
-    void setIndexDraw(bool aValue);
+    void setIndexDraw(bool value);
     bool FixedCols() const { return FFixedCols; }
-    void setFixedCols(bool aValue);
+    void setFixedCols(bool value);
     bool CheckedOn() const { return FCheckedOn; }
-    void setCheckedOn(bool aValue);
+    void setCheckedOn(bool value);
     bool HeaderFrame() const { return FHeaderFrame; }
-    void setHeaderFrame(bool aValue);
-    bool GridLines() const { return FGridLines; }
-    void setGridLines(bool aValue);
+    void setHeaderFrame(bool value);
+    bool gridLines() const { return FGridLines; }
+    void setGridLines(bool value);
     int ColumnSort() const { return FColumnSort; }
-    // Sorts the rows once, ascending, by column aColumn (-1 or beyond: nothing).
-    void setColumnSort(int aColumn);
+    // Sorts the rows once, ascending, by column column (-1 or beyond: nothing).
+    void setColumnSort(int column);
     TListViewColors *ListViewColors() const { return FListViewColors; }
     TDSGStyle ListViewStyle() const { return FListViewStyle; }
-    void setListViewStyle(TDSGStyle aValue);
+    void setListViewStyle(TDSGStyle value);
 
     // First row whose sub-item aSubIndex contains aFindString, ignoring case.
     QTreeWidgetItem *FindSubItem(int aSubIndex, const QString &aFindString, bool aAutoSelect);
     // The tooltip of a row: "Column: text" lines (the caption line left out with IndexDraw).
-    QString RowHintText(const QTreeWidgetItem *aItem) const;
+    QString rowHintText(const QTreeWidgetItem *item) const;
 
     // The row's gradient as this list draws it, for windows with their own row drawing.
-    void PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const;
+    void paintRowBackground(QPainter &painter, const QRect &rect, int row, bool selected) const;
     // Used by the list's delegate.
-    void PaintCell(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const;
+    void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index, bool selected) const;
 
     static constexpr int RowHeight = 20;
 
@@ -64,13 +64,13 @@ protected:
     void updateGeometries() override;
 
 private:
-    void PaintFixedCell(QPainter &aPainter, const QRect &aRect, bool aSelected) const;
-    void PaintCellText(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const;
-    QColor TextColor(const QModelIndex &aIndex) const;
-    void UpdateHint(const QPoint &aViewportPos);
+    void paintFixedCell(QPainter &painter, const QRect &rect, bool selected) const;
+    void paintCellText(QPainter &painter, const QRect &rect, const QModelIndex &index, bool selected) const;
+    QColor TextColor(const QModelIndex &index) const;
+    void updateHint(const QPoint &viewportPos);
     void Repaint();
 
-    TColor FBorderColor = 0xC2AE9F;
+    ColorValue FBorderColor = 0xC2AE9F;
     bool FIndexDraw = false;
     bool FFixedCols = false;
     bool FCheckedOn = false;
@@ -79,6 +79,6 @@ private:
     int FColumnSort = -1;
     TListViewColors *FListViewColors;
     TDSGStyle FListViewStyle = dsStandard;
-    TBRVDsgHeaderView *FHeader;
+    BRVDsgHeaderView *FHeader;
     bool FPlacing = false;
 };

@@ -7,79 +7,78 @@
 using BRVGraphics::toQColor;
 
 namespace {
-constexpr TColor GridLineColor = 0xF0F0F0;
+constexpr ColorValue GridLineColor = 0xF0F0F0;
 }
 
-void TBRVDsgListView::PaintRowBackground(QPainter &aPainter, const QRect &aRect, int aRow, bool aSelected) const
+void TBRVDsgListView::paintRowBackground(QPainter &painter, const QRect &rect, int row, bool selected) const
 {
-    PaintDsgRowBackground(aPainter, aRect, *FListViewColors, aRow, aSelected, hasFocus(), DrawMods);
+    PaintDsgRowBackground(painter, rect, *FListViewColors, row, selected, hasFocus(), DrawMods);
 }
 
-void TBRVDsgListView::PaintCell(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex, bool aSelected) const
+void TBRVDsgListView::paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index, bool selected) const
 {
-    aPainter.save();
-    const bool firstColumn = header()->visualIndex(aIndex.column()) == 0;
+    painter.save();
+    const bool firstColumn = header()->visualIndex(index.column()) == 0;
     if (firstColumn && FFixedCols)
-        PaintFixedCell(aPainter, aRect, aSelected);
+        paintFixedCell(painter, rect, selected);
     else
-        PaintRowBackground(aPainter, aRect, aIndex.row(), aSelected);
-    PaintCellText(aPainter, aRect, aIndex, aSelected);
+        paintRowBackground(painter, rect, index.row(), selected);
+    paintCellText(painter, rect, index, selected);
     if (FGridLines) {
-        aPainter.setPen(toQColor(GridLineColor));
-        aPainter.drawLine(aRect.right(), aRect.top(), aRect.right(), aRect.bottom());
-        aPainter.drawLine(aRect.left(), aRect.bottom(), aRect.right(), aRect.bottom());
+        painter.setPen(toQColor(GridLineColor));
+        painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+        painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     }
-    aPainter.restore();
+    painter.restore();
 }
 
 // The first column painted like a header cell.
-void TBRVDsgListView::PaintFixedCell(QPainter &aPainter, const QRect &aRect, bool aSelected) const
+void TBRVDsgListView::paintFixedCell(QPainter &painter, const QRect &rect, bool selected) const
 {
     const TListViewColors &k = *FListViewColors;
-    const int split = aRect.top() + (aSelected ? aRect.height() / 2 : aRect.height() / 3);
-    BRVGraphics::fillVertical(aPainter, QRect(aRect.left(), aRect.top(), aRect.width(), split - aRect.top()),
+    const int split = rect.top() + (selected ? rect.height() / 2 : rect.height() / 3);
+    BRVGraphics::fillVertical(painter, QRect(rect.left(), rect.top(), rect.width(), split - rect.top()),
                               toQColor(k.HeaderColor1()), toQColor(k.HeaderColor2()));
-    const QRect lower(QPoint(aRect.left(), split), aRect.bottomRight());
-    if (aSelected)
-        BRVGraphics::fillVertical(aPainter, lower, toQColor(k.HeaderColor2()), toQColor(k.HeaderColor1()));
+    const QRect lower(QPoint(rect.left(), split), rect.bottomRight());
+    if (selected)
+        BRVGraphics::fillVertical(painter, lower, toQColor(k.HeaderColor2()), toQColor(k.HeaderColor1()));
     else
-        BRVGraphics::fillVertical(aPainter, lower, toQColor(k.HeaderColor3()), toQColor(k.HeaderColor4()));
+        BRVGraphics::fillVertical(painter, lower, toQColor(k.HeaderColor3()), toQColor(k.HeaderColor4()));
     if (FHeaderFrame) {
-        aPainter.setPen(toQColor(k.LineColor()));
-        aPainter.drawLine(aRect.left(), aRect.bottom() - 1, aRect.right(), aRect.bottom() - 1);
-        aPainter.drawLine(aRect.right(), aRect.top(), aRect.right(), aRect.bottom() - 2);
+        painter.setPen(toQColor(k.LineColor()));
+        painter.drawLine(rect.left(), rect.bottom() - 1, rect.right(), rect.bottom() - 1);
+        painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom() - 2);
     }
 }
 
-QColor TBRVDsgListView::TextColor(const QModelIndex &aIndex) const
+QColor TBRVDsgListView::TextColor(const QModelIndex &index) const
 {
-    const bool checked = FCheckedOn && aIndex.siblingAtColumn(0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    const bool checked = FCheckedOn && index.siblingAtColumn(0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
     if (isEnabled())
         return checked ? toQColor(0x00008B) : QColor(Qt::black);
     return checked ? toQColor(0x3A3A8B) : toQColor(0x808080);
 }
 
-void TBRVDsgListView::PaintCellText(QPainter &aPainter, const QRect &aRect, const QModelIndex &aIndex,
-                                    bool aSelected) const
+void TBRVDsgListView::paintCellText(QPainter &painter, const QRect &rect, const QModelIndex &index, bool selected) const
 {
     QFont cellFont = font();
-    cellFont.setBold(SelBold && aSelected);
-    aPainter.setFont(cellFont);
-    aPainter.setPen(TextColor(aIndex));
-    const bool firstColumn = header()->visualIndex(aIndex.column()) == 0;
+    cellFont.setBold(SelBold && selected);
+    painter.setFont(cellFont);
+    painter.setPen(TextColor(index));
+    const bool firstColumn = header()->visualIndex(index.column()) == 0;
     if (firstColumn && FIndexDraw) {
-        const QRect numberRect(QPoint(aRect.left(), aRect.top() + 1), QPoint(aRect.right() - 6, aRect.bottom()));
-        aPainter.drawText(numberRect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                          QString::number(aIndex.row() + 1));
+        const QRect numberRect(QPoint(rect.left(), rect.top() + 1), QPoint(rect.right() - 6, rect.bottom()));
+        painter.drawText(numberRect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
+                         QString::number(index.row() + 1));
         return;
     }
-    Qt::Alignment horizontal = ColumnAlignment(aIndex.column());
+    Qt::Alignment horizontal = columnAlignment(index.column());
     if (firstColumn && CenterCaption)
         horizontal = Qt::AlignHCenter;
-    const int left = aRect.left() + 6;
-    const int right = horizontal & Qt::AlignRight ? left + aRect.width() - 12 : left + aRect.width() - 6;
-    const QRect textRect(QPoint(left, aRect.top() + 1), QPoint(right - 1, aRect.bottom()));
-    aPainter.setClipRect(textRect.intersected(aRect));
-    aPainter.drawText(textRect, int(horizontal) | Qt::AlignTop | Qt::TextSingleLine,
-                      aIndex.data(Qt::DisplayRole).toString());
+    const int left = rect.left() + 6;
+    const int right = horizontal & Qt::AlignRight ? left + rect.width() - 12 : left + rect.width() - 6;
+    const QRect textRect(QPoint(left, rect.top() + 1), QPoint(right - 1, rect.bottom()));
+    painter.setClipRect(textRect.intersected(rect));
+    painter.drawText(textRect, int(horizontal) | Qt::AlignTop | Qt::TextSingleLine,
+                     index.data(Qt::DisplayRole).toString());
 }

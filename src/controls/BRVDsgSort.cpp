@@ -10,10 +10,10 @@ namespace BRVDsgSort {
 
 namespace {
 
-std::optional<QDate> readDate(const QString &aText)
+std::optional<QDate> readDate(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,2})\.(\d{1,2})\.(\d{2}|\d{4})$)"));
-    const QRegularExpressionMatch match = pattern.match(aText);
+    const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     int year = match.captured(3).toInt();
@@ -28,30 +28,30 @@ std::optional<QDate> readDate(const QString &aText)
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
-std::optional<QTime> readTime(const QString &aText)
+std::optional<QTime> readTime(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?$)"));
-    const QRegularExpressionMatch match = pattern.match(aText);
+    const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
     const QTime time(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
     return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
 }
 
-template<typename T> int order(T aLeft, T aRight)
+template<typename T> int order(T left, T right)
 {
-    return aLeft < aRight ? -1 : (aRight < aLeft ? 1 : 0);
+    return left < right ? -1 : (right < left ? 1 : 0);
 }
 
-TDateTimeReader &installedReader()
+DateTimeReader &installedReader()
 {
-    static TDateTimeReader reader;
+    static DateTimeReader reader;
     return reader;
 }
 
-std::optional<double> ownReading(const QString &aText)
+std::optional<double> ownReading(const QString &text)
 {
-    const QStringList parts = aText.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList parts = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.size() > 2)
         return std::nullopt;
     static const QDate zeroDay(1899, 12, 30);
@@ -85,17 +85,17 @@ const QCollator &readerCollator()
 
 } // namespace
 
-void setDateTimeReader(TDateTimeReader aReader)
+void setDateTimeReader(DateTimeReader reader)
 {
-    installedReader() = std::move(aReader);
+    installedReader() = std::move(reader);
 }
 
-std::optional<double> ReadDateTime(const QString &aText)
+std::optional<double> ReadDateTime(const QString &text)
 {
-    const TDateTimeReader &reader = installedReader();
+    const DateTimeReader &reader = installedReader();
     if (!reader)
-        return ownReading(aText);
-    const std::optional<QDateTime> read = reader(aText);
+        return ownReading(text);
+    const std::optional<QDateTime> read = reader(text);
     if (!read)
         return std::nullopt;
     static const QDate zeroDay(1899, 12, 30);
@@ -103,9 +103,9 @@ std::optional<double> ReadDateTime(const QString &aText)
 }
 
 // A text that cannot be read counts as 0 against one that can.
-int Compare(TSortStyle aStyle, const QString &aLeft, const QString &aRight)
+int Compare(TSortStyle style, const QString &aLeft, const QString &aRight)
 {
-    switch (aStyle) {
+    switch (style) {
     case sNumeric: {
         bool leftOk = false;
         bool rightOk = false;

@@ -14,18 +14,18 @@ namespace BRVDsgSort {
 // Negative, zero or positive as aLeft sorts before, with or after aRight.
 // Texts compare as a German reader orders them: letters before their case,
 // umlauts beside their base letter, whatever the process's locale says.
-int Compare(TSortStyle aStyle, const QString &aLeft, const QString &aRight);
+int Compare(TSortStyle style, const QString &aLeft, const QString &aRight);
 
 // Reads a cell of a date-time column; the program hands in its own reading of
 // dates and times so that a list sorts "01.01.60" where every other window
 // places it.
-using TDateTimeReader = std::function<std::optional<QDateTime>(const QString &)>;
-void setDateTimeReader(TDateTimeReader aReader);
+using DateTimeReader = std::function<std::optional<QDateTime>(const QString &)>;
+void setDateTimeReader(DateTimeReader reader);
 
 // A date, time or date and time, as days since 30.12.1899 with the time as the
 // fraction. Until a reader is handed in: "dd.MM.yyyy" (a two-digit year placed
 // in the hundred years that begin fifty years ago, as the program reads it),
 // "hh:mm[:ss]", or both.
-std::optional<double> ReadDateTime(const QString &aText);
+std::optional<double> ReadDateTime(const QString &text);
 
 } // namespace BRVDsgSort

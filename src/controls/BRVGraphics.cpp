@@ -15,53 +15,53 @@
 
 namespace BRVGraphics {
 
-QColor toQColor(TColor aColor)
+QColor toQColor(ColorValue color)
 {
-    return QColor(int(aColor & 0xFF), int((aColor >> 8) & 0xFF), int((aColor >> 16) & 0xFF));
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
-TColor fromQColor(const QColor &aColor)
+ColorValue fromQColor(const QColor &color)
 {
-    return TColor(aColor.red()) | (TColor(aColor.green()) << 8) | (TColor(aColor.blue()) << 16);
+    return ColorValue(color.red()) | (ColorValue(color.green()) << 8) | (ColorValue(color.blue()) << 16);
 }
 
-void fillVertical(QPainter &aPainter, const QRect &aRect, const QColor &aFrom, const QColor &aTo)
+void fillVertical(QPainter &painter, const QRect &rect, const QColor &from, const QColor &to)
 {
-    if (aRect.isEmpty())
+    if (rect.isEmpty())
         return;
-    if (aFrom == aTo) {
-        aPainter.fillRect(aRect, aFrom);
+    if (from == to) {
+        painter.fillRect(rect, from);
         return;
     }
     // From the centre of the first row to the centre of the last: both end colours land exactly.
-    QLinearGradient gradient(0, aRect.top() + 0.5, 0, aRect.bottom() + 0.5);
-    gradient.setColorAt(0, aFrom);
-    gradient.setColorAt(1, aTo);
-    aPainter.fillRect(aRect, gradient);
+    QLinearGradient gradient(0, rect.top() + 0.5, 0, rect.bottom() + 0.5);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(rect, gradient);
 }
 
-void fillHorizontal(QPainter &aPainter, const QRect &aRect, const QColor &aFrom, const QColor &aTo)
+void fillHorizontal(QPainter &painter, const QRect &rect, const QColor &from, const QColor &to)
 {
-    if (aRect.isEmpty())
+    if (rect.isEmpty())
         return;
-    if (aFrom == aTo) {
-        aPainter.fillRect(aRect, aFrom);
+    if (from == to) {
+        painter.fillRect(rect, from);
         return;
     }
-    QLinearGradient gradient(aRect.left() + 0.5, 0, aRect.right() + 0.5, 0);
-    gradient.setColorAt(0, aFrom);
-    gradient.setColorAt(1, aTo);
-    aPainter.fillRect(aRect, gradient);
+    QLinearGradient gradient(rect.left() + 0.5, 0, rect.right() + 0.5, 0);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(rect, gradient);
 }
 
-int greyLevel(const QColor &aColor)
+int greyLevel(const QColor &color)
 {
-    return (77 * aColor.red() + 151 * aColor.green() + 28 * aColor.blue()) / 256;
+    return (77 * color.red() + 151 * color.green() + 28 * color.blue()) / 256;
 }
 
-QImage greyed(const QImage &aImage)
+QImage greyed(const QImage &image)
 {
-    QImage result = aImage.convertToFormat(QImage::Format_ARGB32);
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
@@ -72,13 +72,13 @@ QImage greyed(const QImage &aImage)
     return result;
 }
 
-QPixmap keyedPixmap(const QImage &aImage)
+QPixmap keyedPixmap(const QImage &image)
 {
-    if (aImage.isNull())
+    if (image.isNull())
         return {};
-    if (aImage.hasAlphaChannel())
-        return QPixmap::fromImage(aImage);
-    QImage result = aImage.convertToFormat(QImage::Format_ARGB32);
+    if (image.hasAlphaChannel())
+        return QPixmap::fromImage(image);
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = result.pixel(0, 0);
     for (int y = 0; y < result.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
@@ -164,30 +164,30 @@ QColor fromHls(const Hls &hls)
 
 } // namespace
 
-QColor shiftLuminance(const QColor &aColor, int aDelta)
+QColor shiftLuminance(const QColor &color, int delta)
 {
-    Hls hls = toHls(aColor.red(), aColor.green(), aColor.blue());
-    hls.luminance += aDelta;
+    Hls hls = toHls(color.red(), color.green(), color.blue());
+    hls.luminance += delta;
     return fromHls(hls);
 }
 
 namespace {
 
-QImage drawnSymbol(const QString &aName, int aSize, qreal aRatio)
+QImage drawnSymbol(const QString &name, int aSize, qreal ratio)
 {
-    const QSize devicePixels = QSize(aSize, aSize) * aRatio;
-    const QIcon icon = ProgramSymbols::icon(aName);
+    const QSize devicePixels = QSize(aSize, aSize) * ratio;
+    const QIcon icon = ProgramSymbols::icon(name);
     if (!icon.isNull()) {
         QImage image = icon.pixmap(QSize(aSize, aSize)).toImage();
         if (!image.isNull()) {
             if (image.size() != devicePixels)
                 image = image.scaled(devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            image.setDevicePixelRatio(aRatio);
+            image.setDevicePixelRatio(ratio);
             return image;
         }
     }
     QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(aRatio);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -197,33 +197,33 @@ QImage drawnSymbol(const QString &aName, int aSize, qreal aRatio)
     font.setPixelSize(aSize / 2);
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(QRect(0, 0, aSize, aSize), Qt::AlignCenter, aName.left(1).toUpper());
+    painter.drawText(QRect(0, 0, aSize, aSize), Qt::AlignCenter, name.left(1).toUpper());
     return image;
 }
 
 } // namespace
 
-QImage themeImage(const QString &aName, int aSize)
+QImage themeImage(const QString &name, int size)
 {
-    // A picture of aSize device pixels would shrink to a quarter on a 2x screen.
+    // A picture of size device pixels would shrink to a quarter on a 2x screen.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QImage image = SymbolCache::load(aName, aSize, ratio);
+    QImage image = SymbolCache::load(name, size, ratio);
     if (!image.isNull())
         return image;
-    image = drawnSymbol(aName, aSize, ratio);
-    SymbolCache::store(aName, aSize, ratio, image);
+    image = drawnSymbol(name, size, ratio);
+    SymbolCache::store(name, size, ratio, image);
     return image;
 }
 
-QSize logicalSize(const QImage &aImage)
+QSize logicalSize(const QImage &image)
 {
-    return aImage.deviceIndependentSize().toSize();
+    return image.deviceIndependentSize().toSize();
 }
 
-QImage logicalCopy(const QImage &aImage, int aWidth, int aHeight)
+QImage logicalCopy(const QImage &image, int width, int height)
 {
-    const qreal ratio = aImage.devicePixelRatio();
-    QImage part = aImage.copy(0, 0, qRound(aWidth * ratio), qRound(aHeight * ratio));
+    const qreal ratio = image.devicePixelRatio();
+    QImage part = image.copy(0, 0, qRound(width * ratio), qRound(height * ratio));
     part.setDevicePixelRatio(ratio);
     return part;
 }

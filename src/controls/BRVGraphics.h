@@ -11,39 +11,39 @@ class QSize;
 class QString;
 
 // Colour values as the forms store them: 0x00BBGGRR, red in the lowest byte.
-using TColor = quint32;
+using ColorValue = quint32;
 
 // Drawing pieces shared by the own controls.
 namespace BRVGraphics {
 
-QColor toQColor(TColor aColor);
-TColor fromQColor(const QColor &aColor);
+QColor toQColor(ColorValue color);
+ColorValue fromQColor(const QColor &color);
 
-// Fills aRect from aFrom at the first row (column) to aTo at the last one.
-void fillVertical(QPainter &aPainter, const QRect &aRect, const QColor &aFrom, const QColor &aTo);
-void fillHorizontal(QPainter &aPainter, const QRect &aRect, const QColor &aFrom, const QColor &aTo);
+// Fills rect from from at the first row (column) to to at the last one.
+void fillVertical(QPainter &painter, const QRect &rect, const QColor &from, const QColor &to);
+void fillHorizontal(QPainter &painter, const QRect &rect, const QColor &from, const QColor &to);
 
 // Each pixel's red, green and blue set to (77·R + 151·G + 28·B) div 256.
-QImage greyed(const QImage &aImage);
-int greyLevel(const QColor &aColor);
+QImage greyed(const QImage &image);
+int greyLevel(const QColor &color);
 
 // Pictures without an alpha channel take the colour of their top-left pixel as
 // transparent, the way the bitmaps of the forms were drawn; pictures that bring
 // their own alpha keep it.
-QPixmap keyedPixmap(const QImage &aImage);
+QPixmap keyedPixmap(const QImage &image);
 
 // Luminance shift on the 0..240 hue/luminance/saturation scale of the classic
 // colour picker; results clamped to 0..255 per channel.
-QColor shiftLuminance(const QColor &aColor, int aDelta);
+QColor shiftLuminance(const QColor &color, int delta);
 
-// A symbol (ProgramSymbols) as a square picture of aSize logical pixels, with as
+// A symbol (ProgramSymbols) as a square picture of size logical pixels, with as
 // many device pixels as the screen has per logical one; where no theme and no own
 // picture has the name, a drawn stand-in (a framed initial) keeps the place.
-QImage themeImage(const QString &aName, int aSize);
+QImage themeImage(const QString &name, int size);
 
 // The size a picture takes on the screen, whatever its pixel density.
-QSize logicalSize(const QImage &aImage);
-// The top-left aWidth x aHeight logical pixels of a picture, density kept.
-QImage logicalCopy(const QImage &aImage, int aWidth, int aHeight);
+QSize logicalSize(const QImage &image);
+// The top-left width x height logical pixels of a picture, density kept.
+QImage logicalCopy(const QImage &image, int width, int height);
 
 } // namespace BRVGraphics

@@ -23,10 +23,10 @@ TBRVLinkLabel::TBRVLinkLabel(QWidget *parent)
     setFontColor(QColor(0, 0, 255));
 }
 
-void TBRVLinkLabel::setFontColor(const QColor &aColor)
+void TBRVLinkLabel::setFontColor(const QColor &color)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, aColor);
+    colours.setColor(QPalette::WindowText, color);
     setPalette(colours);
 }
 
@@ -73,7 +73,7 @@ void TBRVLinkLabel::mouseReleaseEvent(QMouseEvent *event)
 void TBRVLinkLabel::Click()
 {
     Q_EMIT OnClick();
-    AfterClick();
+    afterClick();
 }
 
 void TBRVLinkLabel::keyPressEvent(QKeyEvent *event)

@@ -10,14 +10,14 @@ class TBRVLinkLabel : public QLabel
 public:
     explicit TBRVLinkLabel(QWidget *parent = nullptr);
 
-    void setFontColor(const QColor &aColor);
+    void setFontColor(const QColor &color);
     bool Over() const { return FOver; }
 
     // What a click does: OnClick, then the label's own opening of its target.
     void Click();
     // Where the link leads, as a screen reader announces it; the plain link
     // label leads wherever its window decides and tells so in its hint.
-    virtual QString Target() const { return toolTip(); }
+    virtual QString target() const { return toolTip(); }
 
 Q_SIGNALS:
     void OnClick();
@@ -30,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // Runs after OnClick; the web and mail labels open their address here.
-    virtual void AfterClick() { }
+    virtual void afterClick() { }
 
 private:
     bool FOver = false;

@@ -8,10 +8,10 @@
 
 namespace BRVLocalLoop {
 
-void runTimed(int aDurationMs, const std::function<void(double aProgress)> &aStep)
+void runTimed(int durationMs, const std::function<void(double aProgress)> &step)
 {
-    if (aDurationMs <= 0) {
-        aStep(1.0);
+    if (durationMs <= 0) {
+        step(1.0);
         return;
     }
     QEventLoop loop;
@@ -19,13 +19,13 @@ void runTimed(int aDurationMs, const std::function<void(double aProgress)> &aSte
     QTimer ticker;
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
-        const double progress = std::min(1.0, double(clock.elapsed()) / aDurationMs);
-        aStep(progress);
+        const double progress = std::min(1.0, double(clock.elapsed()) / durationMs);
+        step(progress);
         if (progress >= 1.0)
             loop.quit();
     });
     clock.start();
-    aStep(0.0);
+    step(0.0);
     ticker.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

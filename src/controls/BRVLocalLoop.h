@@ -7,7 +7,7 @@
 // waits until the effect has finished, so a click cannot re-enter it.
 namespace BRVLocalLoop {
 
-// aStep receives the progress 0.0 .. 1.0; the last call always passes 1.0.
-void runTimed(int aDurationMs, const std::function<void(double aProgress)> &aStep);
+// step receives the progress 0.0 .. 1.0; the last call always passes 1.0.
+void runTimed(int durationMs, const std::function<void(double aProgress)> &step);
 
 } // namespace BRVLocalLoop

@@ -9,20 +9,20 @@ const QString MailScheme = QStringLiteral("mailto:");
 
 TBRVMailLabel::TBRVMailLabel(QWidget *parent)
     : TBRVLinkLabel(parent)
-    , MailAdress(MailScheme + MakerMailAddress())
+    , MailAdress(MailScheme + makerMailAddress())
 {
-    setText(MakerMailAddress());
+    setText(makerMailAddress());
     setToolTip(QStringLiteral("Nachricht an Brenvale..."));
 }
 
-QString TBRVMailLabel::MakerMailAddress()
+QString TBRVMailLabel::makerMailAddress()
 {
     return QStringLiteral("info@brenvale.de");
 }
 
 // The address always becomes the path of a mailto link, so extra header
 // fields typed into it stay part of the address.
-void TBRVMailLabel::AfterClick()
+void TBRVMailLabel::afterClick()
 {
     QString address = MailAdress.trimmed();
     if (address.startsWith(MailScheme, Qt::CaseInsensitive))

@@ -13,10 +13,10 @@ public:
     // "mailto:" followed by the address; a bare address is taken as well.
     QString MailAdress;
 
-    static QString MakerMailAddress();
+    static QString makerMailAddress();
 
-    QString Target() const override { return MailAdress; }
+    QString target() const override { return MailAdress; }
 
 protected:
-    void AfterClick() override;
+    void afterClick() override;
 };

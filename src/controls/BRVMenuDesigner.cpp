@@ -5,7 +5,7 @@
 namespace {
 
 // Columns in the order of TMenuDesign, rows in the order of TMenuColors.
-constexpr TColor SchemeTable[28][7] = {
+constexpr ColorValue SchemeTable[28][7] = {
     {0xEFEFEF, 0xE5E2DD, 0xC7DADE, 0xEFEFEF, 0xF1F1F1, 0xF1F1F1, 0xF1F1F1}, // GutterColor
     {0xC6C7C6, 0xC6C7C6, 0x748E66, 0xC6C7C6, 0xDADADA, 0xDADADA, 0xD5D5D5}, // LineColor
     {0xFFFBFF, 0xF0F1EF, 0xE2E9EB, 0xFFFBFF, 0xFFFBFF, 0xFFFBFF, 0xF1F1F1}, // ItemBackColor
@@ -36,18 +36,18 @@ constexpr TColor SchemeTable[28][7] = {
     {0x7A3330, 0x514040, 0x000000, 0x6E1500, 0x333333, 0x333333, 0x2B2B2B}, // CheckedArrow
 };
 
-TColor *field(TMenuColors &aColors, int aRow)
+ColorValue *field(TMenuColors &colors, int row)
 {
-    TColor *fields[28] = {
-        &aColors.GutterColor,     &aColors.LineColor,        &aColors.ItemBackColor,      &aColors.ItemFontColor,
-        &aColors.ItemHintColor,   &aColors.ItemFontDisabled, &aColors.ItemHoverColor1,    &aColors.ItemHoverColor2,
-        &aColors.ItemHoverColor3, &aColors.ItemHoverColor4,  &aColors.ItemHoverFrame,     &aColors.ItemDownColor1,
-        &aColors.ItemDownColor2,  &aColors.ItemDownColor3,   &aColors.ItemDownColor4,     &aColors.ItemDownFrame,
-        &aColors.MenuBackColor,   &aColors.MenuFontColor,    &aColors.MenuHoverFontColor, &aColors.MenuFrameColor,
-        &aColors.MenuHoverColor1, &aColors.MenuHoverColor2,  &aColors.MenuHoverFrame,     &aColors.ToolBarBackColor,
-        &aColors.ToolBarFrame,    &aColors.CheckedFrame,     &aColors.CheckedColor,       &aColors.CheckedArrow,
+    ColorValue *fields[28] = {
+        &colors.GutterColor,     &colors.LineColor,        &colors.ItemBackColor,      &colors.ItemFontColor,
+        &colors.ItemHintColor,   &colors.ItemFontDisabled, &colors.ItemHoverColor1,    &colors.ItemHoverColor2,
+        &colors.ItemHoverColor3, &colors.ItemHoverColor4,  &colors.ItemHoverFrame,     &colors.ItemDownColor1,
+        &colors.ItemDownColor2,  &colors.ItemDownColor3,   &colors.ItemDownColor4,     &colors.ItemDownFrame,
+        &colors.MenuBackColor,   &colors.MenuFontColor,    &colors.MenuHoverFontColor, &colors.MenuFrameColor,
+        &colors.MenuHoverColor1, &colors.MenuHoverColor2,  &colors.MenuHoverFrame,     &colors.ToolBarBackColor,
+        &colors.ToolBarFrame,    &colors.CheckedFrame,     &colors.CheckedColor,       &colors.CheckedArrow,
     };
-    return fields[aRow];
+    return fields[row];
 }
 
 } // namespace
@@ -60,31 +60,31 @@ TBRVMenuDesigner::TBRVMenuDesigner(QObject *parent)
 
 TBRVMenuDesigner::~TBRVMenuDesigner() = default;
 
-TMenuColors TBRVMenuDesigner::SchemeColors(TMenuDesign aDesign)
+TMenuColors TBRVMenuDesigner::schemeColors(TMenuDesign design)
 {
     TMenuColors colours;
-    if (aDesign < mdBLUE || aDesign > mdWINDOWS10)
+    if (design < mdBLUE || design > mdWINDOWS10)
         return colours;
     for (int row = 0; row < 28; ++row)
-        *field(colours, row) = SchemeTable[row][aDesign];
+        *field(colours, row) = SchemeTable[row][design];
     return colours;
 }
 
-void TBRVMenuDesigner::SetSchemeColors(TMenuDesign aDesign)
+void TBRVMenuDesigner::setSchemeColors(TMenuDesign design)
 {
-    FMenuColors = SchemeColors(aDesign);
+    FMenuColors = schemeColors(design);
     NotifyChange();
 }
 
-void TBRVMenuDesigner::setMenuDesign(TMenuDesign aValue)
+void TBRVMenuDesigner::setMenuDesign(TMenuDesign value)
 {
-    FMenuDesign = aValue;
-    SetSchemeColors(aValue);
+    FMenuDesign = value;
+    setSchemeColors(value);
 }
 
-void TBRVMenuDesigner::setMenuColors(const TMenuColors &aColors)
+void TBRVMenuDesigner::setMenuColors(const TMenuColors &colors)
 {
-    FMenuColors = aColors;
+    FMenuColors = colors;
     NotifyChange();
 }
 

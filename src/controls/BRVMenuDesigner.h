@@ -12,34 +12,34 @@ enum TMenuDesign { mdBLUE, mdSILVER, mdSAND, mdFLAT, mdMODERN, mdOFFICE, mdWINDO
 
 // One colour scheme for menus and tool bars; plain values, nobody is notified.
 struct TMenuColors {
-    TColor GutterColor = 0;
-    TColor LineColor = 0;
-    TColor ItemBackColor = 0;
-    TColor ItemFontColor = 0;
-    TColor ItemHintColor = 0;
-    TColor ItemFontDisabled = 0;
-    TColor ItemHoverColor1 = 0;
-    TColor ItemHoverColor2 = 0;
-    TColor ItemHoverColor3 = 0;
-    TColor ItemHoverColor4 = 0;
-    TColor ItemHoverFrame = 0;
-    TColor ItemDownColor1 = 0;
-    TColor ItemDownColor2 = 0;
-    TColor ItemDownColor3 = 0;
-    TColor ItemDownColor4 = 0;
-    TColor ItemDownFrame = 0;
-    TColor MenuBackColor = 0;
-    TColor MenuFontColor = 0;
-    TColor MenuHoverFontColor = 0;
-    TColor MenuFrameColor = 0;
-    TColor MenuHoverColor1 = 0;
-    TColor MenuHoverColor2 = 0;
-    TColor MenuHoverFrame = 0;
-    TColor ToolBarBackColor = 0;
-    TColor ToolBarFrame = 0;
-    TColor CheckedFrame = 0;
-    TColor CheckedColor = 0;
-    TColor CheckedArrow = 0;
+    ColorValue GutterColor = 0;
+    ColorValue LineColor = 0;
+    ColorValue ItemBackColor = 0;
+    ColorValue ItemFontColor = 0;
+    ColorValue ItemHintColor = 0;
+    ColorValue ItemFontDisabled = 0;
+    ColorValue ItemHoverColor1 = 0;
+    ColorValue ItemHoverColor2 = 0;
+    ColorValue ItemHoverColor3 = 0;
+    ColorValue ItemHoverColor4 = 0;
+    ColorValue ItemHoverFrame = 0;
+    ColorValue ItemDownColor1 = 0;
+    ColorValue ItemDownColor2 = 0;
+    ColorValue ItemDownColor3 = 0;
+    ColorValue ItemDownColor4 = 0;
+    ColorValue ItemDownFrame = 0;
+    ColorValue MenuBackColor = 0;
+    ColorValue MenuFontColor = 0;
+    ColorValue MenuHoverFontColor = 0;
+    ColorValue MenuFrameColor = 0;
+    ColorValue MenuHoverColor1 = 0;
+    ColorValue MenuHoverColor2 = 0;
+    ColorValue MenuHoverFrame = 0;
+    ColorValue ToolBarBackColor = 0;
+    ColorValue ToolBarFrame = 0;
+    ColorValue CheckedFrame = 0;
+    ColorValue CheckedColor = 0;
+    ColorValue CheckedArrow = 0;
 
     bool operator==(const TMenuColors &) const = default;
 };
@@ -61,30 +61,30 @@ public:
 
     TMenuDesign MenuDesign() const { return FMenuDesign; }
     // Applies the scheme and notifies, also when the value is unchanged.
-    void setMenuDesign(TMenuDesign aValue);
+    void setMenuDesign(TMenuDesign value);
     const TMenuColors &MenuColors() const { return FMenuColors; }
-    void setMenuColors(const TMenuColors &aColors);
+    void setMenuColors(const TMenuColors &colors);
 
-    void SetBlueColors() { SetSchemeColors(mdBLUE); }
-    void SetSilverColors() { SetSchemeColors(mdSILVER); }
-    void SetSandColors() { SetSchemeColors(mdSAND); }
-    void SetFlatColors() { SetSchemeColors(mdFLAT); }
-    void SetModernColors() { SetSchemeColors(mdMODERN); }
-    void SetOfficeColors() { SetSchemeColors(mdOFFICE); }
-    void SetWindows10Colors() { SetSchemeColors(mdWINDOWS10); }
+    void SetBlueColors() { setSchemeColors(mdBLUE); }
+    void SetSilverColors() { setSchemeColors(mdSILVER); }
+    void SetSandColors() { setSchemeColors(mdSAND); }
+    void SetFlatColors() { setSchemeColors(mdFLAT); }
+    void SetModernColors() { setSchemeColors(mdMODERN); }
+    void SetOfficeColors() { setSchemeColors(mdOFFICE); }
+    void SetWindows10Colors() { setSchemeColors(mdWINDOWS10); }
 
     // The designer owns a registered token until it is deleted again.
     void AddChangeEvent(TEventChange *AEventChange);
     void DeleteChangeEvent(TEventChange *AEventChange);
-    int SubscriberCount() const { return int(FSubscribers.size()); }
+    int subscriberCount() const { return int(FSubscribers.size()); }
 
-    static TMenuColors SchemeColors(TMenuDesign aDesign);
+    static TMenuColors schemeColors(TMenuDesign design);
 
 Q_SIGNALS:
     void OnChange(TBRVMenuDesigner *Sender);
 
 private:
-    void SetSchemeColors(TMenuDesign aDesign);
+    void setSchemeColors(TMenuDesign design);
     void NotifyChange();
 
     TMenuDesign FMenuDesign = mdBLUE;

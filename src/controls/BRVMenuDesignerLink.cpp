@@ -1,29 +1,29 @@
 #include "controls/BRVMenuDesignerLink.h"
 
-TMenuDesignerLink::TMenuDesignerLink(CopyColors aCopy)
-    : FCopy(std::move(aCopy))
+MenuDesignerLink::MenuDesignerLink(CopyColors copy)
+    : FCopy(std::move(copy))
 { }
 
-TMenuDesignerLink::~TMenuDesignerLink()
+MenuDesignerLink::~MenuDesignerLink()
 {
     Unlink();
 }
 
-void TMenuDesignerLink::setDesigner(TBRVMenuDesigner *aDesigner)
+void MenuDesignerLink::setDesigner(TBRVMenuDesigner *designer)
 {
-    if (aDesigner == FDesigner && aDesigner)
+    if (designer == FDesigner && designer)
         return;
     Unlink();
-    if (!aDesigner)
+    if (!designer)
         return;
-    FDesigner = aDesigner;
+    FDesigner = designer;
     FToken = new TEventChange;
-    FToken->OnChange = [this](QObject *aSender) { DesignerChanged(aSender); };
-    aDesigner->AddChangeEvent(FToken);
-    FCopy(aDesigner->MenuColors());
+    FToken->OnChange = [this](QObject *sender) { DesignerChanged(sender); };
+    designer->AddChangeEvent(FToken);
+    FCopy(designer->MenuColors());
 }
 
-void TMenuDesignerLink::Unlink()
+void MenuDesignerLink::Unlink()
 {
     if (FDesigner && FToken) {
         FToken->OnChange = nullptr;
@@ -33,7 +33,7 @@ void TMenuDesignerLink::Unlink()
     FDesigner = nullptr;
 }
 
-void TMenuDesignerLink::DesignerChanged(QObject *aSender)
+void MenuDesignerLink::DesignerChanged(QObject *aSender)
 {
     if (auto *designer = qobject_cast<TBRVMenuDesigner *>(aSender))
         FCopy(designer->MenuColors());

@@ -8,22 +8,22 @@
 
 // A tool bar's or popup menu's side of the subscription to a menu designer:
 // the token, the designer it is registered with, and what to do on a change.
-class TMenuDesignerLink final
+class MenuDesignerLink final
 {
 public:
     using CopyColors = std::function<void(const TMenuColors &aColors)>;
 
-    explicit TMenuDesignerLink(CopyColors aCopy);
+    explicit MenuDesignerLink(CopyColors copy);
     // Unlinks only from a designer that is still alive, so that neither side
     // is left holding a callback into a destroyed object.
-    ~TMenuDesignerLink();
-    TMenuDesignerLink(const TMenuDesignerLink &) = delete;
-    TMenuDesignerLink &operator=(const TMenuDesignerLink &) = delete;
+    ~MenuDesignerLink();
+    MenuDesignerLink(const MenuDesignerLink &) = delete;
+    MenuDesignerLink &operator=(const MenuDesignerLink &) = delete;
 
     TBRVMenuDesigner *Designer() const { return FDesigner; }
-    // Links to aDesigner (after leaving the previous one) and copies its colours
+    // Links to designer (after leaving the previous one) and copies its colours
     // at once; nullptr unlinks.
-    void setDesigner(TBRVMenuDesigner *aDesigner);
+    void setDesigner(TBRVMenuDesigner *designer);
 
 private:
     void Unlink();

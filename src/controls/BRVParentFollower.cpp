@@ -3,22 +3,22 @@
 #include <QEvent>
 #include <QWidget>
 
-TParentFollower::TParentFollower(QWidget *aChild, TFit aFit)
-    : QObject(aChild)
-    , FChild(aChild)
-    , FFit(std::move(aFit))
+ParentFollower::ParentFollower(QWidget *child, FitRule fit)
+    : QObject(child)
+    , FChild(child)
+    , FFit(std::move(fit))
 {
     FChild->installEventFilter(this);
-    Rewatch();
+    rewatch();
 }
 
-void TParentFollower::setFollowing(bool aValue)
+void ParentFollower::setFollowing(bool value)
 {
-    FFollowing = aValue;
-    Rewatch();
+    FFollowing = value;
+    rewatch();
 }
 
-void TParentFollower::Rewatch()
+void ParentFollower::rewatch()
 {
     QWidget *target = FFollowing ? FChild->parentWidget() : nullptr;
     if (target != FWatched) {
@@ -32,10 +32,10 @@ void TParentFollower::Rewatch()
         FFit(target->contentsRect());
 }
 
-bool TParentFollower::eventFilter(QObject *watched, QEvent *event)
+bool ParentFollower::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FChild && event->type() == QEvent::ParentChange)
-        Rewatch();
+        rewatch();
     else if (watched == FWatched && event->type() == QEvent::Resize)
         FFit(FWatched->contentsRect());
     return QObject::eventFilter(watched, event);

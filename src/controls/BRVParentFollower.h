@@ -11,26 +11,26 @@ class QWidget;
 // Keeps a child widget fitted to its parent's client area: while following,
 // it watches the parent's resizes and the child's moves to another parent,
 // and hands the parent's area to the child's own fitting rule.
-class TParentFollower final : public QObject
+class ParentFollower final : public QObject
 {
     Q_OBJECT
 public:
-    using TFit = std::function<void(const QRect &aParentArea)>;
+    using FitRule = std::function<void(const QRect &aParentArea)>;
 
-    // Owned by aChild; starts following.
-    TParentFollower(QWidget *aChild, TFit aFit);
+    // Owned by child; starts following.
+    ParentFollower(QWidget *child, FitRule fit);
 
     bool Following() const { return FFollowing; }
-    void setFollowing(bool aValue);
+    void setFollowing(bool value);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Rewatch();
+    void rewatch();
 
     QWidget *FChild;
-    TFit FFit;
+    FitRule FFit;
     bool FFollowing = true;
     QPointer<QWidget> FWatched;
 };

@@ -38,15 +38,15 @@ TMenuColors InitialColors()
     return colours;
 }
 
-QString shortcutText(const QAction *aAction)
+QString shortcutText(const QAction *action)
 {
-    return aAction ? aAction->shortcut().toString(QKeySequence::NativeText) : QString();
+    return action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
 }
 
-QFont styled(QFont aFont, bool aBold)
+QFont styled(QFont font, bool bold)
 {
-    aFont.setBold(aBold);
-    return aFont;
+    font.setBold(bold);
+    return font;
 }
 
 } // namespace
@@ -57,7 +57,7 @@ TBRVPopupMenu::TBRVPopupMenu(QWidget *parent)
     , FColors(InitialColors())
     , FLink([this](const TMenuColors &aColors) { CopyColors(aColors); })
 {
-    auto *style = new TBRVPopupMenuStyle;
+    auto *style = new BRVPopupMenuStyle;
     style->setParent(this);
     setStyle(style);
     QMenu::setFont(FFont);
@@ -87,37 +87,37 @@ void TBRVPopupMenu::setFont(const QFont &aFont)
     QMenu::setFont(FFont);
 }
 
-void TBRVPopupMenu::setSystemFont(bool aValue)
+void TBRVPopupMenu::setSystemFont(bool value)
 {
-    FSystemFont = aValue;
-    if (aValue)
+    FSystemFont = value;
+    if (value)
         setFont(FFont);
 }
 
-bool TBRVPopupMenu::HasHint(const QAction *aAction) const
+bool TBRVPopupMenu::hasHint(const QAction *action) const
 {
-    return FShowItemHint && aAction && !aAction->statusTip().trimmed().isEmpty();
+    return FShowItemHint && action && !action->statusTip().trimmed().isEmpty();
 }
 
 // Captions are measured bold whether or not they are drawn bold, and the item
 // is as wide as the place its texts are drawn in needs, so that a menu never
 // clips a caption or a hint.
-QSize TBRVPopupMenu::MeasureItem(const QAction *aAction) const
+QSize TBRVPopupMenu::measureItem(const QAction *action) const
 {
-    if (!aAction)
+    if (!action)
         return {34, 8};
     const QFontMetrics bold(styled(FFont, true));
-    const QRect caption = bold.boundingRect(QRect(), Qt::TextShowMnemonic, aAction->text());
+    const QRect caption = bold.boundingRect(QRect(), Qt::TextShowMnemonic, action->text());
     int captionWidth = caption.width();
     const int captionHeight = std::max(caption.height(), bold.lineSpacing());
-    const QString shortcut = shortcutText(aAction);
+    const QString shortcut = shortcutText(action);
     if (!shortcut.isEmpty())
         captionWidth += bold.boundingRect(QRect(), 0, shortcut).width() + 8;
     int hintWidth = 0;
     int hintHeight = 0;
-    if (HasHint(aAction)) {
+    if (hasHint(action)) {
         const QFontMetrics regular(styled(FFont, false));
-        const QRect hint = regular.boundingRect(QRect(), 0, aAction->statusTip());
+        const QRect hint = regular.boundingRect(QRect(), 0, action->statusTip());
         hintWidth = hint.width();
         hintHeight = std::max(hint.height(), regular.lineSpacing());
     }
@@ -133,112 +133,111 @@ void TBRVPopupMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction 
     FStyledAction = const_cast<QAction *>(action);
 }
 
-QAction *TBRVPopupMenu::StyledAction() const
+QAction *TBRVPopupMenu::styledAction() const
 {
     return FStyledAction;
 }
 
-void TBRVPopupMenu::DrawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOption, const QAction *aAction) const
+void TBRVPopupMenu::drawItem(QPainter &painter, const QStyleOptionMenuItem &option, const QAction *action) const
 {
-    const QRect r = aOption.rect;
-    aPainter.save();
-    aPainter.fillRect(QRect(QPoint(r.left(), r.top()), QPoint(GutterRight - 1, r.bottom())),
-                      toQColor(FColors.GutterColor));
-    aPainter.fillRect(QRect(QPoint(GutterRight, r.top()), r.bottomRight()), toQColor(FColors.ItemBackColor));
-    aPainter.setPen(toQColor(FColors.LineColor));
-    aPainter.drawLine(GutterRight, r.top(), GutterRight, r.bottom());
-    if (aOption.state & QStyle::State_Selected)
-        DrawHighlight(aPainter, r);
-    const bool enabled = aOption.state & QStyle::State_Enabled;
-    DrawTexts(aPainter, r, aAction, enabled);
+    const QRect r = option.rect;
+    painter.save();
+    painter.fillRect(QRect(QPoint(r.left(), r.top()), QPoint(GutterRight - 1, r.bottom())),
+                     toQColor(FColors.GutterColor));
+    painter.fillRect(QRect(QPoint(GutterRight, r.top()), r.bottomRight()), toQColor(FColors.ItemBackColor));
+    painter.setPen(toQColor(FColors.LineColor));
+    painter.drawLine(GutterRight, r.top(), GutterRight, r.bottom());
+    if (option.state & QStyle::State_Selected)
+        drawHighlight(painter, r);
+    const bool enabled = option.state & QStyle::State_Enabled;
+    drawTexts(painter, r, action, enabled);
 
-    const bool radio = aOption.checkType == QStyleOptionMenuItem::Exclusive;
-    if (!aOption.icon.isNull() && !radio && !aOption.checked) {
-        const QPixmap icon = aOption.icon.pixmap(16, 16, enabled ? QIcon::Normal : QIcon::Disabled);
-        aPainter.drawPixmap(r.left() + 4, r.top() + 2, icon);
+    const bool radio = option.checkType == QStyleOptionMenuItem::Exclusive;
+    if (!option.icon.isNull() && !radio && !option.checked) {
+        const QPixmap icon = option.icon.pixmap(16, 16, enabled ? QIcon::Normal : QIcon::Disabled);
+        painter.drawPixmap(r.left() + 4, r.top() + 2, icon);
     }
-    if (aOption.checked)
-        DrawCheck(aPainter, QRect(r.left() + 4, r.top() + 2, 16, 16), enabled);
-    aPainter.restore();
+    if (option.checked)
+        drawCheck(painter, QRect(r.left() + 4, r.top() + 2, 16, 16), enabled);
+    painter.restore();
 }
 
-void TBRVPopupMenu::DrawHighlight(QPainter &aPainter, const QRect &aRect) const
+void TBRVPopupMenu::drawHighlight(QPainter &painter, const QRect &rect) const
 {
     QPainterPath rounded;
-    rounded.addRoundedRect(QRectF(aRect), 1.5, 1.5);
-    aPainter.save();
-    aPainter.setClipPath(rounded);
-    const int middle = aRect.top() + aRect.height() / 2;
-    BRVGraphics::fillVertical(aPainter, QRect(aRect.left(), aRect.top(), aRect.width(), middle - aRect.top()),
+    rounded.addRoundedRect(QRectF(rect), 1.5, 1.5);
+    painter.save();
+    painter.setClipPath(rounded);
+    const int middle = rect.top() + rect.height() / 2;
+    BRVGraphics::fillVertical(painter, QRect(rect.left(), rect.top(), rect.width(), middle - rect.top()),
                               toQColor(FColors.ItemHoverColor1), toQColor(FColors.ItemHoverColor2));
-    BRVGraphics::fillVertical(aPainter, QRect(QPoint(aRect.left(), middle), aRect.bottomRight()),
+    BRVGraphics::fillVertical(painter, QRect(QPoint(rect.left(), middle), rect.bottomRight()),
                               toQColor(FColors.ItemHoverColor3), toQColor(FColors.ItemHoverColor4));
-    aPainter.restore();
-    aPainter.setPen(toQColor(FColors.ItemHoverFrame));
-    aPainter.setBrush(Qt::NoBrush);
-    aPainter.drawRoundedRect(QRectF(aRect.left() + 0.5, aRect.top() + 0.5, aRect.width() - 1, aRect.height() - 2), 1.5,
-                             1.5);
+    painter.restore();
+    painter.setPen(toQColor(FColors.ItemHoverFrame));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect.left() + 0.5, rect.top() + 0.5, rect.width() - 1, rect.height() - 2), 1.5, 1.5);
 }
 
-void TBRVPopupMenu::DrawTexts(QPainter &aPainter, const QRect &aRect, const QAction *aAction, bool aEnabled) const
+void TBRVPopupMenu::drawTexts(QPainter &painter, const QRect &rect, const QAction *action, bool enabled) const
 {
-    if (!aAction)
+    if (!action)
         return;
-    const bool hint = HasHint(aAction);
-    const int middle = aRect.top() + aRect.height() / 2;
-    aPainter.setFont(styled(FFont, FBoldCaption && hint));
-    aPainter.setPen(toQColor(aEnabled ? FColors.ItemFontColor : FColors.ItemFontDisabled));
-    const QRect textRect(QPoint(aRect.left() + TextIndent, aRect.top() + 2),
-                         QPoint(aRect.right() - TextRightMargin, hint ? middle - 1 : aRect.bottom()));
-    aPainter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, aAction->text());
-    const QString shortcut = shortcutText(aAction);
+    const bool hint = hasHint(action);
+    const int middle = rect.top() + rect.height() / 2;
+    painter.setFont(styled(FFont, FBoldCaption && hint));
+    painter.setPen(toQColor(enabled ? FColors.ItemFontColor : FColors.ItemFontDisabled));
+    const QRect textRect(QPoint(rect.left() + TextIndent, rect.top() + 2),
+                         QPoint(rect.right() - TextRightMargin, hint ? middle - 1 : rect.bottom()));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, action->text());
+    const QString shortcut = shortcutText(action);
     if (!shortcut.isEmpty())
-        aPainter.drawText(textRect, Qt::AlignRight | Qt::AlignTop, shortcut);
+        painter.drawText(textRect, Qt::AlignRight | Qt::AlignTop, shortcut);
     if (!hint)
         return;
-    aPainter.setFont(styled(FFont, false));
-    aPainter.setPen(toQColor(aEnabled ? FColors.ItemHintColor : FColors.ItemFontDisabled));
-    const QRect hintRect(QPoint(aRect.left() + TextIndent, middle),
-                         QPoint(aRect.right() - TextRightMargin, aRect.bottom()));
-    aPainter.drawText(hintRect, Qt::AlignLeft | Qt::AlignTop, aAction->statusTip());
+    painter.setFont(styled(FFont, false));
+    painter.setPen(toQColor(enabled ? FColors.ItemHintColor : FColors.ItemFontDisabled));
+    const QRect hintRect(QPoint(rect.left() + TextIndent, middle),
+                         QPoint(rect.right() - TextRightMargin, rect.bottom()));
+    painter.drawText(hintRect, Qt::AlignLeft | Qt::AlignTop, action->statusTip());
 }
 
-QColor TBRVPopupMenu::CheckLighter(TColor aColor)
+QColor TBRVPopupMenu::checkLighter(ColorValue color)
 {
-    return BRVGraphics::shiftLuminance(toQColor(aColor), 20);
+    return BRVGraphics::shiftLuminance(toQColor(color), 20);
 }
 
-QColor TBRVPopupMenu::CheckDarker(TColor aColor)
+QColor TBRVPopupMenu::checkDarker(ColorValue color)
 {
-    return BRVGraphics::shiftLuminance(toQColor(aColor), -20);
+    return BRVGraphics::shiftLuminance(toQColor(color), -20);
 }
 
-void TBRVPopupMenu::DrawCheck(QPainter &aPainter, const QRect &aBox, bool aEnabled) const
+void TBRVPopupMenu::drawCheck(QPainter &painter, const QRect &box, bool enabled) const
 {
     if (!FCheckedSymbol.isNull()) {
-        const QImage symbol = aEnabled ? FCheckedSymbol : BRVGraphics::greyed(FCheckedSymbol);
-        aPainter.drawPixmap(aBox, BRVGraphics::keyedPixmap(symbol));
+        const QImage symbol = enabled ? FCheckedSymbol : BRVGraphics::greyed(FCheckedSymbol);
+        painter.drawPixmap(box, BRVGraphics::keyedPixmap(symbol));
         return;
     }
-    BRVGraphics::fillVertical(aPainter, aBox, CheckLighter(FColors.CheckedColor), CheckDarker(FColors.CheckedColor));
-    aPainter.setPen(toQColor(FColors.CheckedFrame));
-    aPainter.setBrush(Qt::NoBrush);
-    aPainter.drawRoundedRect(QRectF(aBox).adjusted(0.5, 0.5, -0.5, -0.5), 1, 1);
-    aPainter.setPen(toQColor(FColors.CheckedArrow));
-    const int x = aBox.left();
-    const int y = aBox.top();
+    BRVGraphics::fillVertical(painter, box, checkLighter(FColors.CheckedColor), checkDarker(FColors.CheckedColor));
+    painter.setPen(toQColor(FColors.CheckedFrame));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 1, 1);
+    painter.setPen(toQColor(FColors.CheckedArrow));
+    const int x = box.left();
+    const int y = box.top();
     const QPoint upper[] = {{x + 5, y + 9}, {x + 7, y + 11}, {x + 11, y + 4}};
     const QPoint lower[] = {{x + 5, y + 8}, {x + 7, y + 12}, {x + 11, y + 4}};
-    aPainter.drawPolyline(upper, 3);
-    aPainter.drawPolyline(lower, 3);
+    painter.drawPolyline(upper, 3);
+    painter.drawPolyline(lower, 3);
 }
 
-void TBRVPopupMenu::DrawSeparator(QPainter &aPainter, const QRect &aRect) const
+void TBRVPopupMenu::drawSeparator(QPainter &painter, const QRect &rect) const
 {
-    aPainter.fillRect(aRect, toQColor(FColors.ItemBackColor));
-    aPainter.fillRect(QRect(QPoint(aRect.left(), aRect.top()), QPoint(GutterRight - 1, aRect.bottom())),
-                      toQColor(FColors.GutterColor));
-    aPainter.setPen(toQColor(FColors.LineColor));
-    aPainter.drawLine(aRect.left() + 36, aRect.bottom() - 2, aRect.right(), aRect.bottom() - 2);
-    aPainter.drawLine(GutterRight, aRect.top(), GutterRight, aRect.bottom());
+    painter.fillRect(rect, toQColor(FColors.ItemBackColor));
+    painter.fillRect(QRect(QPoint(rect.left(), rect.top()), QPoint(GutterRight - 1, rect.bottom())),
+                     toQColor(FColors.GutterColor));
+    painter.setPen(toQColor(FColors.LineColor));
+    painter.drawLine(rect.left() + 36, rect.bottom() - 2, rect.right(), rect.bottom() - 2);
+    painter.drawLine(GutterRight, rect.top(), GutterRight, rect.bottom());
 }

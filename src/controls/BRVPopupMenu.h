@@ -24,40 +24,40 @@ public:
     // font: switch SystemFont off first.
     void setFont(const QFont &aFont);
     bool SystemFont() const { return FSystemFont; }
-    void setSystemFont(bool aValue);
+    void setSystemFont(bool value);
     bool BoldCaption() const { return FBoldCaption; }
-    void setBoldCaption(bool aValue) { FBoldCaption = aValue; }
+    void setBoldCaption(bool value) { FBoldCaption = value; }
     bool ShowItemHint() const { return FShowItemHint; }
-    void setShowItemHint(bool aValue) { FShowItemHint = aValue; }
+    void setShowItemHint(bool value) { FShowItemHint = value; }
     const QImage &CheckedSymbol() const { return FCheckedSymbol; }
-    void setCheckedSymbol(const QImage &aImage) { FCheckedSymbol = aImage.copy(); }
+    void setCheckedSymbol(const QImage &image) { FCheckedSymbol = image.copy(); }
 
     TBRVMenuDesigner *MenuDesigner() const { return FLink.Designer(); }
-    void setMenuDesigner(TBRVMenuDesigner *aDesigner) { FLink.setDesigner(aDesigner); }
+    void setMenuDesigner(TBRVMenuDesigner *designer) { FLink.setDesigner(designer); }
     const TMenuColors &Colors() const { return FColors; }
 
     // The item's hint is its status tip, trimmed; blanks only count as none.
-    bool HasHint(const QAction *aAction) const;
-    QSize MeasureItem(const QAction *aAction) const;
-    static QSize MeasureSeparator() { return {10, 4}; }
+    bool hasHint(const QAction *action) const;
+    QSize measureItem(const QAction *action) const;
+    static QSize measureSeparator() { return {10, 4}; }
 
     // Used by the menu's style: the action of the item it is measuring or drawing.
-    QAction *StyledAction() const;
-    void DrawItem(QPainter &aPainter, const QStyleOptionMenuItem &aOption, const QAction *aAction) const;
-    void DrawSeparator(QPainter &aPainter, const QRect &aRect) const;
+    QAction *styledAction() const;
+    void drawItem(QPainter &painter, const QStyleOptionMenuItem &option, const QAction *action) const;
+    void drawSeparator(QPainter &painter, const QRect &rect) const;
 
     // The two shades of the built-in check mark's gradient.
-    static QColor CheckLighter(TColor aColor);
-    static QColor CheckDarker(TColor aColor);
+    static QColor checkLighter(ColorValue color);
+    static QColor checkDarker(ColorValue color);
 
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
 
 private:
-    void CopyColors(const TMenuColors &aColors);
-    void DrawHighlight(QPainter &aPainter, const QRect &aRect) const;
-    void DrawTexts(QPainter &aPainter, const QRect &aRect, const QAction *aAction, bool aEnabled) const;
-    void DrawCheck(QPainter &aPainter, const QRect &aRect, bool aEnabled) const;
+    void CopyColors(const TMenuColors &colors);
+    void drawHighlight(QPainter &painter, const QRect &rect) const;
+    void drawTexts(QPainter &painter, const QRect &rect, const QAction *action, bool enabled) const;
+    void drawCheck(QPainter &painter, const QRect &rect, bool enabled) const;
 
     QFont FFont;
     bool FSystemFont = true;
@@ -65,6 +65,6 @@ private:
     bool FShowItemHint = true;
     QImage FCheckedSymbol;
     TMenuColors FColors;
-    TMenuDesignerLink FLink;
+    MenuDesignerLink FLink;
     mutable QPointer<QAction> FStyledAction;
 };

@@ -8,12 +8,12 @@
 
 using BRVGraphics::toQColor;
 
-TBRVPopupMenuStyle::TBRVPopupMenuStyle()
+BRVPopupMenuStyle::BRVPopupMenuStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 { }
 
-void TBRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                                     const QWidget *widget) const
+void BRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
 {
     const auto *menu = qobject_cast<const TBRVPopupMenu *>(widget);
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
@@ -24,9 +24,9 @@ void TBRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption 
     switch (element) {
     case CE_MenuItem:
         if (item->menuItemType == QStyleOptionMenuItem::Separator)
-            menu->DrawSeparator(*painter, item->rect);
+            menu->drawSeparator(*painter, item->rect);
         else
-            menu->DrawItem(*painter, *item, menu->StyledAction());
+            menu->drawItem(*painter, *item, menu->styledAction());
         return;
     case CE_MenuEmptyArea:
     case CE_MenuHMargin:
@@ -38,8 +38,8 @@ void TBRVPopupMenuStyle::drawControl(ControlElement element, const QStyleOption 
     }
 }
 
-void TBRVPopupMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                                       const QWidget *widget) const
+void BRVPopupMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const
 {
     const auto *menu = qobject_cast<const TBRVPopupMenu *>(widget);
     if (menu && (element == PE_PanelMenu || element == PE_FrameMenu)) {
@@ -57,19 +57,19 @@ void TBRVPopupMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-QSize TBRVPopupMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
-                                           const QWidget *widget) const
+QSize BRVPopupMenuStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                          const QWidget *widget) const
 {
     const auto *menu = qobject_cast<const TBRVPopupMenu *>(widget);
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
     if (type != CT_MenuItem || !menu || !item)
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     if (item->menuItemType == QStyleOptionMenuItem::Separator)
-        return TBRVPopupMenu::MeasureSeparator();
-    return menu->MeasureItem(menu->StyledAction());
+        return TBRVPopupMenu::measureSeparator();
+    return menu->measureItem(menu->styledAction());
 }
 
-int TBRVPopupMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+int BRVPopupMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     if (qobject_cast<const TBRVPopupMenu *>(widget)) {
         switch (metric) {

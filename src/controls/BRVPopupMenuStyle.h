@@ -3,11 +3,11 @@
 #include <QProxyStyle>
 
 // Hands the measuring and drawing of a TBRVPopupMenu's items to the menu.
-class TBRVPopupMenuStyle final : public QProxyStyle
+class BRVPopupMenuStyle final : public QProxyStyle
 {
     Q_OBJECT
 public:
-    TBRVPopupMenuStyle();
+    BRVPopupMenuStyle();
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override;

@@ -22,43 +22,43 @@ TBRVSnapLine::TBRVSnapLine(QWidget *parent)
     ResizeBar();
 }
 
-void TBRVSnapLine::setCaption(const QString &aValue)
+void TBRVSnapLine::setCaption(const QString &value)
 {
-    FCaption = aValue;
+    FCaption = value;
     update();
 }
 
-void TBRVSnapLine::setShowCaption(bool aValue)
+void TBRVSnapLine::setShowCaption(bool value)
 {
-    FShowCaption = aValue;
+    FShowCaption = value;
     ResizeBar();
 }
 
-void TBRVSnapLine::setAlignSnap(TAlign aValue)
+void TBRVSnapLine::setAlignSnap(SnapAlign value)
 {
-    const bool edge = aValue == alTop || aValue == alBottom || aValue == alLeft || aValue == alRight;
-    FAlignSnap = edge ? aValue : alLeft;
+    const bool edge = value == alTop || value == alBottom || value == alLeft || value == alRight;
+    FAlignSnap = edge ? value : alLeft;
     ResizeBar();
 }
 
-void TBRVSnapLine::setSnapSize(int aValue)
+void TBRVSnapLine::setSnapSize(int value)
 {
-    if (FSnapSize == aValue)
+    if (FSnapSize == value)
         return;
-    FSnapSize = std::max(6, aValue);
+    FSnapSize = std::max(6, value);
     ResizeBar();
 }
 
-void TBRVSnapLine::setLine(int aIndex, bool aValue)
+void TBRVSnapLine::setLine(int index, bool value)
 {
-    FLines[aIndex] = aValue;
+    FLines[index] = value;
     update();
 }
 
-void TBRVSnapLine::setSnapStyle(TSnapLineStyle aValue)
+void TBRVSnapLine::setSnapStyle(TSnapLineStyle value)
 {
-    FSnapStyle = aValue;
-    FSnapColors->setStyle(aValue);
+    FSnapStyle = value;
+    FSnapColors->setStyle(value);
     update();
 }
 
@@ -70,12 +70,12 @@ void TBRVSnapLine::ResizeBar()
         resize(width(), thickness);
     else
         resize(thickness, height());
-    Dock();
+    dock();
     update();
 }
 
 // The bar sits at its edge of the container across the container's full length.
-void TBRVSnapLine::Dock()
+void TBRVSnapLine::dock()
 {
     QWidget *container = parentWidget();
     if (!container)
@@ -97,19 +97,19 @@ void TBRVSnapLine::Dock()
     }
 }
 
-int TBRVSnapLine::ContainerSize() const
+int TBRVSnapLine::containerSize() const
 {
     return Horizontal() ? parentWidget()->height() : parentWidget()->width();
 }
 
 // A fixed size, so that a layout holding the container keeps it folded.
-void TBRVSnapLine::SetContainerSize(int aSize)
+void TBRVSnapLine::setContainerSize(int size)
 {
     if (Horizontal())
-        parentWidget()->setFixedHeight(aSize);
+        parentWidget()->setFixedHeight(size);
     else
-        parentWidget()->setFixedWidth(aSize);
-    Dock();
+        parentWidget()->setFixedWidth(size);
+    dock();
 }
 
 void TBRVSnapLine::DoClick()
@@ -118,7 +118,7 @@ void TBRVSnapLine::DoClick()
     raise();
     if (!parentWidget())
         return;
-    const int size = ContainerSize();
+    const int size = containerSize();
     const int caption = FShowCaption ? QFontMetrics(font()).height() : 0;
     // An edge that no longer fits beside the bar is given up before deciding, so
     // that a small container still folds to the bar instead of growing.
@@ -126,11 +126,11 @@ void TBRVSnapLine::DoClick()
         EdgeSize = 0;
     if (size > FSnapSize + EdgeSize + caption) {
         FContainerSize = size;
-        SetContainerSize(FSnapSize + EdgeSize + caption);
+        setContainerSize(FSnapSize + EdgeSize + caption);
         IsSnapped = true;
         setToolTip(SnappedHint);
     } else {
-        SetContainerSize(FContainerSize);
+        setContainerSize(FContainerSize);
         IsSnapped = false;
         setToolTip(UnSnappedHint);
     }
@@ -164,9 +164,9 @@ void TBRVSnapLine::paintEvent(QPaintEvent *)
     else
         BRVGraphics::fillHorizontal(painter, Band(), from, to);
     if (parentWidget())
-        PaintTriangle(painter, Band());
+        paintTriangle(painter, Band());
     if (FShowCaption)
-        PaintCaption(painter, Band());
+        paintCaption(painter, Band());
     painter.setPen(toQColor(k.LineColor()));
     if (FLines[0])
         painter.drawLine(0, 0, 0, height() - 1);
@@ -178,13 +178,13 @@ void TBRVSnapLine::paintEvent(QPaintEvent *)
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
 }
 
-void TBRVSnapLine::PaintTriangle(QPainter &aPainter, const QRect &aBand)
+void TBRVSnapLine::paintTriangle(QPainter &painter, const QRect &band)
 {
     const bool hot = FMouseInside && HoverEffect;
-    const int cx = Horizontal() ? width() / 2 : aBand.left() + FSnapSize / 2;
-    const int cy = Horizontal() ? aBand.top() + FSnapSize / 2 : height() / 2;
+    const int cx = Horizontal() ? width() / 2 : band.left() + FSnapSize / 2;
+    const int cy = Horizontal() ? band.top() + FSnapSize / 2 : height() / 2;
     // Expanded, the triangle points the way the container folds; collapsed, back.
-    TAlign pointing = alNone;
+    SnapAlign pointing = alNone;
     switch (FAlignSnap) {
     case alTop:
         pointing = IsSnapped ? alTop : alBottom;
@@ -214,47 +214,47 @@ void TBRVSnapLine::PaintTriangle(QPainter &aPainter, const QRect &aBand)
         triangle << QPoint(cx - 2, cy - 4) << QPoint(cx + 2, cy) << QPoint(cx - 2, cy + 4);
         break;
     }
-    aPainter.setPen(Qt::NoPen);
-    aPainter.setBrush(toQColor(hot ? FSnapColors->ArrowHoverColor() : FSnapColors->ArrowColor()));
-    aPainter.drawPolygon(triangle);
-    aPainter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(hot ? FSnapColors->ArrowHoverColor() : FSnapColors->ArrowColor()));
+    painter.drawPolygon(triangle);
+    painter.setBrush(Qt::NoBrush);
 }
 
-void TBRVSnapLine::PaintCaption(QPainter &aPainter, const QRect &aBand)
+void TBRVSnapLine::paintCaption(QPainter &painter, const QRect &band)
 {
     QRect area = rect();
     switch (FAlignSnap) {
     case alTop:
-        area.setTop(aBand.bottom() + 1);
+        area.setTop(band.bottom() + 1);
         break;
     case alBottom:
-        area.setBottom(aBand.top() - 1);
+        area.setBottom(band.top() - 1);
         break;
     case alRight:
-        area.setRight(aBand.left() - 1);
+        area.setRight(band.left() - 1);
         break;
     default:
-        area.setLeft(aBand.right() + 1);
+        area.setLeft(band.right() + 1);
         break;
     }
-    aPainter.fillRect(area, toQColor(FSnapColors->CaptionBackColor()));
-    aPainter.setFont(font());
-    aPainter.setPen(toQColor(FSnapColors->FontColor()));
+    painter.fillRect(area, toQColor(FSnapColors->CaptionBackColor()));
+    painter.setFont(font());
+    painter.setPen(toQColor(FSnapColors->FontColor()));
     const QFontMetrics metrics(font());
     const int textWidth = metrics.horizontalAdvance(FCaption);
-    aPainter.save();
+    painter.save();
     if (Horizontal()) {
-        aPainter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, FCaption);
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, FCaption);
     } else if (FAlignSnap == alLeft) {
-        aPainter.translate(area.right() - 2, height() / 2 - textWidth / 2);
-        aPainter.rotate(90);
-        aPainter.drawText(0, metrics.ascent(), FCaption);
+        painter.translate(area.right() - 2, height() / 2 - textWidth / 2);
+        painter.rotate(90);
+        painter.drawText(0, metrics.ascent(), FCaption);
     } else {
-        aPainter.translate(area.left() + 2, height() / 2 + textWidth / 2);
-        aPainter.rotate(-90);
-        aPainter.drawText(0, metrics.ascent(), FCaption);
+        painter.translate(area.left() + 2, height() / 2 + textWidth / 2);
+        painter.rotate(-90);
+        painter.drawText(0, metrics.ascent(), FCaption);
     }
-    aPainter.restore();
+    painter.restore();
 }
 
 void TBRVSnapLine::enterEvent(QEnterEvent *)
@@ -278,7 +278,7 @@ void TBRVSnapLine::mouseReleaseEvent(QMouseEvent *event)
 bool TBRVSnapLine::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        Dock();
+        dock();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -11,31 +11,31 @@ class TBRVSnapLine final : public QWidget
 {
     Q_OBJECT
 public:
-    enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-    Q_ENUM(TAlign)
+    enum SnapAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+    Q_ENUM(SnapAlign)
 
     explicit TBRVSnapLine(QWidget *parent = nullptr);
 
     QString Caption() const { return FCaption; }
-    void setCaption(const QString &aValue);
+    void setCaption(const QString &value);
     bool ShowCaption() const { return FShowCaption; }
-    void setShowCaption(bool aValue);
-    TAlign AlignSnap() const { return FAlignSnap; }
+    void setShowCaption(bool value);
+    SnapAlign AlignSnap() const { return FAlignSnap; }
     // Top, bottom, left or right; anything else becomes left.
-    void setAlignSnap(TAlign aValue);
+    void setAlignSnap(SnapAlign value);
     int SnapSize() const { return FSnapSize; }
-    void setSnapSize(int aValue);
+    void setSnapSize(int value);
     bool ShowLeftLine() const { return FLines[0]; }
     bool ShowRightLine() const { return FLines[1]; }
     bool ShowTopLine() const { return FLines[2]; }
     bool ShowBottomLine() const { return FLines[3]; }
-    void setShowLeftLine(bool aValue) { setLine(0, aValue); }
-    void setShowRightLine(bool aValue) { setLine(1, aValue); }
-    void setShowTopLine(bool aValue) { setLine(2, aValue); }
-    void setShowBottomLine(bool aValue) { setLine(3, aValue); }
+    void setShowLeftLine(bool value) { setLine(0, value); }
+    void setShowRightLine(bool value) { setLine(1, value); }
+    void setShowTopLine(bool value) { setLine(2, value); }
+    void setShowBottomLine(bool value) { setLine(3, value); }
     TSnapLineColors *SnapColors() const { return FSnapColors; }
     TSnapLineStyle SnapStyle() const { return FSnapStyle; }
-    void setSnapStyle(TSnapLineStyle aValue);
+    void setSnapStyle(TSnapLineStyle value);
 
     int EdgeSize = 0;
     bool HoverEffect = true;
@@ -61,18 +61,18 @@ protected:
 
 private:
     bool Horizontal() const { return FAlignSnap == alTop || FAlignSnap == alBottom; }
-    int ContainerSize() const;
-    void SetContainerSize(int aSize);
-    void Dock();
-    void setLine(int aIndex, bool aValue);
+    int containerSize() const;
+    void setContainerSize(int size);
+    void dock();
+    void setLine(int index, bool value);
     QRect Band() const;
-    void PaintTriangle(QPainter &aPainter, const QRect &aBand);
-    void PaintCaption(QPainter &aPainter, const QRect &aBand);
+    void paintTriangle(QPainter &painter, const QRect &band);
+    void paintCaption(QPainter &painter, const QRect &band);
 
     bool FMouseInside = false;
     QString FCaption;
     bool FShowCaption = false;
-    TAlign FAlignSnap = alLeft;
+    SnapAlign FAlignSnap = alLeft;
     int FSnapSize = 8;
     int FContainerSize = 100;
     bool FLines[4] = {};

@@ -13,34 +13,34 @@ class TSnapLineColors final : public QObject
 public:
     explicit TSnapLineColors(QObject *parent = nullptr);
 
-    TColor StartColor() const { return FColors[0]; }
-    TColor EndColor() const { return FColors[1]; }
-    TColor HoverStartColor() const { return FColors[2]; }
-    TColor HoverEndColor() const { return FColors[3]; }
-    TColor ArrowColor() const { return FColors[4]; }
-    TColor ArrowHoverColor() const { return FColors[5]; }
-    TColor CaptionBackColor() const { return FColors[6]; }
-    TColor LineColor() const { return FColors[7]; }
-    TColor FontColor() const { return FColors[8]; }
-    void setStartColor(TColor aValue) { setColor(0, aValue); }
-    void setEndColor(TColor aValue) { setColor(1, aValue); }
-    void setHoverStartColor(TColor aValue) { setColor(2, aValue); }
-    void setHoverEndColor(TColor aValue) { setColor(3, aValue); }
-    void setArrowColor(TColor aValue) { setColor(4, aValue); }
-    void setArrowHoverColor(TColor aValue) { setColor(5, aValue); }
-    void setCaptionBackColor(TColor aValue) { setColor(6, aValue); }
-    void setLineColor(TColor aValue) { setColor(7, aValue); }
-    void setFontColor(TColor aValue) { setColor(8, aValue); }
+    ColorValue StartColor() const { return FColors[0]; }
+    ColorValue EndColor() const { return FColors[1]; }
+    ColorValue HoverStartColor() const { return FColors[2]; }
+    ColorValue HoverEndColor() const { return FColors[3]; }
+    ColorValue ArrowColor() const { return FColors[4]; }
+    ColorValue ArrowHoverColor() const { return FColors[5]; }
+    ColorValue CaptionBackColor() const { return FColors[6]; }
+    ColorValue LineColor() const { return FColors[7]; }
+    ColorValue FontColor() const { return FColors[8]; }
+    void setStartColor(ColorValue value) { setColor(0, value); }
+    void setEndColor(ColorValue value) { setColor(1, value); }
+    void setHoverStartColor(ColorValue value) { setColor(2, value); }
+    void setHoverEndColor(ColorValue value) { setColor(3, value); }
+    void setArrowColor(ColorValue value) { setColor(4, value); }
+    void setArrowHoverColor(ColorValue value) { setColor(5, value); }
+    void setCaptionBackColor(ColorValue value) { setColor(6, value); }
+    void setLineColor(ColorValue value) { setColor(7, value); }
+    void setFontColor(ColorValue value) { setColor(8, value); }
 
     TSnapLineStyle Style() const { return FStyle; }
-    void setStyle(TSnapLineStyle aStyle);
+    void setStyle(TSnapLineStyle style);
 
 Q_SIGNALS:
     void OnChangeColors(TSnapLineColors *Sender);
 
 private:
-    void setColor(int aIndex, TColor aValue);
+    void setColor(int index, ColorValue value);
 
-    TColor FColors[9] = {};
+    ColorValue FColors[9] = {};
     TSnapLineStyle FStyle = slStandard;
 };

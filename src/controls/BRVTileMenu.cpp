@@ -27,12 +27,12 @@ TBRVTileMenu::TBRVTileMenu(QWidget *parent)
     setAutoFillBackground(false);
     setFont(QFont(QStringLiteral("Segoe UI"), 11));
     FCloseButton->setGeometry(width() - 40, 8, 32, 32);
-    LoadCloseSymbols();
+    loadCloseSymbols();
     connect(FCloseButton, &TTileMenuButton::OnClick, this, &TBRVTileMenu::HideMenu);
     connect(FMenuColors, &TTileMenuColors::OnChangeColors, this, &TBRVTileMenu::ColorsChanged);
     // The menu is as tall as the client area it covers; it never changes its
     // own width or left position.
-    FFollower = new TParentFollower(this, [this](const QRect &aArea) { resize(width(), aArea.height()); });
+    FFollower = new ParentFollower(this, [this](const QRect &aArea) { resize(width(), aArea.height()); });
 }
 
 TBRVTileMenu::~TBRVTileMenu() = default;
@@ -51,20 +51,20 @@ void TBRVTileMenu::HideMenu()
 
 // A horizontal slide: the menu moves in from beyond its left edge and out again,
 // and ends at its own place, shown or hidden.
-void TBRVTileMenu::Slide(bool aIn)
+void TBRVTileMenu::Slide(bool in)
 {
     const QPoint home = pos();
-    if (aIn) {
+    if (in) {
         move(home.x() - width(), home.y());
         show();
         raise();
     }
-    BRVLocalLoop::runTimed(FPushTime, [&](double aProgress) {
-        const double shown = aIn ? aProgress : 1.0 - aProgress;
+    BRVLocalLoop::runTimed(FPushTime, [&](double progress) {
+        const double shown = in ? progress : 1.0 - progress;
         move(home.x() - int(width() * (1.0 - shown)), home.y());
     });
     move(home);
-    if (aIn) {
+    if (in) {
         activateWindow();
         setFocus();
     } else {
@@ -72,58 +72,58 @@ void TBRVTileMenu::Slide(bool aIn)
     }
 }
 
-void TBRVTileMenu::setCaption(const QString &aValue)
+void TBRVTileMenu::setCaption(const QString &value)
 {
-    FCaption = aValue;
+    FCaption = value;
     update();
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
 }
 
-void TBRVTileMenu::setMenuItems(const QStringList &aLines)
+void TBRVTileMenu::setMenuItems(const QStringList &lines)
 {
-    FMenuItems = aLines;
+    FMenuItems = lines;
     RebuildItems();
 }
 
-void TBRVTileMenu::setImages(const QList<QImage> &aImages)
+void TBRVTileMenu::setImages(const QList<QImage> &images)
 {
-    FImages = aImages;
+    FImages = images;
     RebuildItems();
 }
 
-void TBRVTileMenu::setPushTime(int aMilliseconds)
+void TBRVTileMenu::setPushTime(int milliseconds)
 {
-    FPushTime = (aMilliseconds < 10 || aMilliseconds > 1000) ? 100 : aMilliseconds;
+    FPushTime = (milliseconds < 10 || milliseconds > 1000) ? 100 : milliseconds;
 }
 
-void TBRVTileMenu::setShowCloseButton(bool aValue)
+void TBRVTileMenu::setShowCloseButton(bool value)
 {
-    FShowCloseButton = aValue;
-    FCloseButton->setVisible(aValue);
+    FShowCloseButton = value;
+    FCloseButton->setVisible(value);
 }
 
-void TBRVTileMenu::setShowMenuLine(bool aValue)
+void TBRVTileMenu::setShowMenuLine(bool value)
 {
-    FShowMenuLine = aValue;
+    FShowMenuLine = value;
     update();
 }
 
-void TBRVTileMenu::setMenuStyle(TTileMenuStyle aValue)
+void TBRVTileMenu::setMenuStyle(TTileMenuStyle value)
 {
-    FMenuStyle = aValue;
-    FMenuColors->setStyle(aValue);
+    FMenuStyle = value;
+    FMenuColors->setStyle(value);
     update();
-    LoadCloseSymbols();
+    loadCloseSymbols();
 }
 
-void TBRVTileMenu::LoadCloseSymbols()
+void TBRVTileMenu::loadCloseSymbols()
 {
-    const QImage normal = TTileMenuButton::StyleSymbol(FMenuStyle, false);
+    const QImage normal = TTileMenuButton::styleSymbol(FMenuStyle, false);
     FCloseButton->setSymbolUp(normal);
     FCloseButton->setSymbolDown(normal);
     FCloseButton->setSymbolDisable(normal);
-    FCloseButton->setSymbolHover(TTileMenuButton::StyleSymbol(FMenuStyle, true));
+    FCloseButton->setSymbolHover(TTileMenuButton::styleSymbol(FMenuStyle, true));
 }
 
 void TBRVTileMenu::RebuildItems()
@@ -142,7 +142,7 @@ void TBRVTileMenu::RebuildItems()
         const bool separator = text == QLatin1String("-");
         item->setItemStyle(separator ? tisSeparator : tisButton);
         item->ItemIndex = separator ? -1 : buttonNumber++;
-        item->setGeometry(0, top, width(), TTileMenuItem::HeightFor(item->ItemStyle()));
+        item->setGeometry(0, top, width(), TTileMenuItem::heightFor(item->ItemStyle()));
         item->setCaption(text);
         item->BackColor = FMenuColors->MenuColor();
         item->SelectColor = FMenuColors->MenuSelectColor();
@@ -162,7 +162,7 @@ void TBRVTileMenu::ArrangeItems()
 {
     int top = FirstItemTop;
     for (TTileMenuItem *item : FMenuItem) {
-        const int itemHeight = TTileMenuItem::HeightFor(item->ItemStyle());
+        const int itemHeight = TTileMenuItem::heightFor(item->ItemStyle());
         item->setGeometry(0, top, width(), itemHeight);
         top += itemHeight;
     }
@@ -218,30 +218,30 @@ void TBRVTileMenu::resizeEvent(QResizeEvent *event)
     ArrangeItems();
 }
 
-bool TBRVTileMenu::FollowParentHeight() const
+bool TBRVTileMenu::followParentHeight() const
 {
     return FFollower->Following();
 }
 
-void TBRVTileMenu::setFollowParentHeight(bool aValue)
+void TBRVTileMenu::setFollowParentHeight(bool value)
 {
-    FFollower->setFollowing(aValue);
+    FFollower->setFollowing(value);
 }
 
 void TBRVTileMenu::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Down:
-        FocusNextEntry(1, false);
+        focusNextEntry(1, false);
         return;
     case Qt::Key_Up:
-        FocusNextEntry(-1, false);
+        focusNextEntry(-1, false);
         return;
     case Qt::Key_Home:
-        FocusNextEntry(1, true);
+        focusNextEntry(1, true);
         return;
     case Qt::Key_End:
-        FocusNextEntry(-1, true);
+        focusNextEntry(-1, true);
         return;
     case Qt::Key_Escape:
         // The window may have closed the menu on the same key already.
@@ -256,18 +256,18 @@ void TBRVTileMenu::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void TBRVTileMenu::FocusNextEntry(int aStep, bool aFromEnd)
+void TBRVTileMenu::focusNextEntry(int step, bool fromEnd)
 {
     const int count = int(FMenuItem.size());
     if (count == 0)
         return;
-    int line = aStep > 0 ? -1 : count;
-    for (int i = 0; i < count && !aFromEnd; ++i)
+    int line = step > 0 ? -1 : count;
+    for (int i = 0; i < count && !fromEnd; ++i)
         if (FMenuItem[size_t(i)]->hasFocus())
             line = i;
     // Wraps around at the ends, as menus do.
     for (int tried = 0; tried < count; ++tried) {
-        line = (line + aStep + count) % count;
+        line = (line + step + count) % count;
         TTileMenuItem *item = FMenuItem[size_t(line)];
         if (item->ItemStyle() == tisButton && item->isEnabled()) {
             item->setFocus(Qt::TabFocusReason);

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class TParentFollower;
+class ParentFollower;
 class TTileMenuButton;
 class TTileMenuItem;
 
@@ -29,29 +29,29 @@ public:
     void HideMenu();
 
     QString Caption() const { return FCaption; }
-    void setCaption(const QString &aValue);
+    void setCaption(const QString &value);
     QStringList MenuItems() const { return FMenuItems; }
-    void setMenuItems(const QStringList &aLines);
+    void setMenuItems(const QStringList &lines);
     // One image per button entry, in order; only the top-left 24x24 pixels are drawn.
     QList<QImage> Images() const { return FImages; }
-    void setImages(const QList<QImage> &aImages);
+    void setImages(const QList<QImage> &images);
     int PushTime() const { return FPushTime; }
-    void setPushTime(int aMilliseconds);
+    void setPushTime(int milliseconds);
     bool ShowCloseButton() const { return FShowCloseButton; }
-    void setShowCloseButton(bool aValue);
+    void setShowCloseButton(bool value);
     bool ShowMenuLine() const { return FShowMenuLine; }
-    void setShowMenuLine(bool aValue);
+    void setShowMenuLine(bool value);
     TTileMenuStyle MenuStyle() const { return FMenuStyle; }
-    void setMenuStyle(TTileMenuStyle aValue);
+    void setMenuStyle(TTileMenuStyle value);
     TTileMenuColors *MenuColors() const { return FMenuColors; }
 
     // The height follows the parent's height while this is on (the default).
-    bool FollowParentHeight() const;
-    void setFollowParentHeight(bool aValue);
+    bool followParentHeight() const;
+    void setFollowParentHeight(bool value);
 
-    int ItemCount() const { return int(FMenuItem.size()); }
-    TTileMenuItem *Item(int aLine) const { return FMenuItem.at(size_t(aLine)); }
-    TTileMenuButton *CloseButton() const { return FCloseButton; }
+    int itemCount() const { return int(FMenuItem.size()); }
+    TTileMenuItem *Item(int line) const { return FMenuItem.at(size_t(line)); }
+    TTileMenuButton *closeButton() const { return FCloseButton; }
 
 Q_SIGNALS:
     void OnItemClick(int Index);
@@ -64,16 +64,16 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Moves the keyboard focus to the next (aStep 1) or previous (-1) button
+    // Moves the keyboard focus to the next (step 1) or previous (-1) button
     // entry, from the focused one, or from beyond the ends with none focused
-    // or aFromEnd.
-    void FocusNextEntry(int aStep, bool aFromEnd);
+    // or fromEnd.
+    void focusNextEntry(int step, bool fromEnd);
     void RebuildItems();
     void ArrangeItems();
     void ItemClick(TTileMenuItem *aItem);
     void ColorsChanged();
-    void LoadCloseSymbols();
-    void Slide(bool aIn);
+    void loadCloseSymbols();
+    void Slide(bool in);
 
     QString FCaption;
     QStringList FMenuItems;
@@ -86,5 +86,5 @@ private:
     TTileMenuColors *FMenuColors = nullptr;
     TTileMenuStyle FMenuStyle = tmsBlue;
     std::vector<TTileMenuItem *> FMenuItem;
-    TParentFollower *FFollower = nullptr;
+    ParentFollower *FFollower = nullptr;
 };

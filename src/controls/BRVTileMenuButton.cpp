@@ -16,29 +16,29 @@ TTileMenuButton::TTileMenuButton(QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-void TTileMenuButton::setSymbol(QImage &aTarget, const QImage &aImage)
+void TTileMenuButton::setSymbol(QImage &target, const QImage &image)
 {
-    if (&aTarget == &aImage)
+    if (&target == &image)
         return;
-    aTarget = aImage.copy();
+    target = image.copy();
     update();
 }
 
-void TTileMenuButton::setDowned(bool aValue)
+void TTileMenuButton::setDowned(bool value)
 {
-    if (FDowned == aValue)
+    if (FDowned == value)
         return;
-    FDowned = aValue;
+    FDowned = value;
     update();
 }
 
-QImage TTileMenuButton::StyleSymbol(TTileMenuStyle aStyle, bool aHover)
+QImage TTileMenuButton::styleSymbol(TTileMenuStyle style, bool hover)
 {
     TTileMenuColors colours;
-    colours.setStyle(aStyle);
+    colours.setStyle(style);
     const QColor back = BRVGraphics::toQColor(colours.MenuColor());
     // The light menu is drawn on a near-white ground, where a light symbol would vanish.
-    const QColor ink = aStyle == tmsLight ? QColor(0x55, 0x55, 0x55) : QColor(Qt::white);
+    const QColor ink = style == tmsLight ? QColor(0x55, 0x55, 0x55) : QColor(Qt::white);
 
     // Drawn for the screen's pixel density, so that a 2x screen shows a sharp ring.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
@@ -51,7 +51,7 @@ QImage TTileMenuButton::StyleSymbol(TTileMenuStyle aStyle, bool aHover)
     chevron.moveTo(18.5, 9.5);
     chevron.lineTo(12, 16);
     chevron.lineTo(18.5, 22.5);
-    if (aHover) {
+    if (hover) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         painter.drawEllipse(QRectF(2.5, 2.5, 27, 27));

@@ -12,15 +12,15 @@ class TTileMenuButton final : public QWidget
 public:
     explicit TTileMenuButton(QWidget *parent = nullptr);
 
-    void setSymbolUp(const QImage &aImage) { setSymbol(FSymbolUp, aImage); }
-    void setSymbolHover(const QImage &aImage) { setSymbol(FSymbolHover, aImage); }
-    void setSymbolDown(const QImage &aImage) { setSymbol(FSymbolDown, aImage); }
-    void setSymbolDisable(const QImage &aImage) { setSymbol(FSymbolDisable, aImage); }
+    void setSymbolUp(const QImage &image) { setSymbol(FSymbolUp, image); }
+    void setSymbolHover(const QImage &image) { setSymbol(FSymbolHover, image); }
+    void setSymbolDown(const QImage &image) { setSymbol(FSymbolDown, image); }
+    void setSymbolDisable(const QImage &image) { setSymbol(FSymbolDisable, image); }
     const QImage &SymbolUp() const { return FSymbolUp; }
     const QImage &SymbolHover() const { return FSymbolHover; }
 
     bool Downed() const { return FDowned; }
-    void setDowned(bool aValue);
+    void setDowned(bool value);
     bool Disabled() const { return !isEnabled(); }
 
     // What a click does: delivered only while the button is enabled and its
@@ -29,7 +29,7 @@ public:
 
     // The close pictures of a style: a thin circle with a left chevron, or the
     // filled circle with the chevron cut out for the hover picture.
-    static QImage StyleSymbol(TTileMenuStyle aStyle, bool aHover);
+    static QImage styleSymbol(TTileMenuStyle style, bool hover);
 
 Q_SIGNALS:
     void OnClick();
@@ -46,7 +46,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void setSymbol(QImage &aTarget, const QImage &aImage);
+    void setSymbol(QImage &target, const QImage &image);
 
     QImage FSymbolUp;
     QImage FSymbolHover;

@@ -14,36 +14,36 @@ class TTileMenuColors final : public QObject
 public:
     explicit TTileMenuColors(QObject *parent = nullptr);
 
-    TColor BackColor() const { return FColors[0]; }
-    TColor FontColor() const { return FColors[1]; }
-    TColor MenuColor() const { return FColors[2]; }
-    TColor MenuLineColor() const { return FColors[3]; }
-    TColor MenuFontColor() const { return FColors[4]; }
-    TColor MenuSelectColor() const { return FColors[5]; }
-    TColor TileBackColor() const { return FColors[6]; }
-    TColor TileFontColor() const { return FColors[7]; }
-    TColor TileSelectColor() const { return FColors[8]; }
+    ColorValue BackColor() const { return FColors[0]; }
+    ColorValue FontColor() const { return FColors[1]; }
+    ColorValue MenuColor() const { return FColors[2]; }
+    ColorValue MenuLineColor() const { return FColors[3]; }
+    ColorValue MenuFontColor() const { return FColors[4]; }
+    ColorValue MenuSelectColor() const { return FColors[5]; }
+    ColorValue TileBackColor() const { return FColors[6]; }
+    ColorValue TileFontColor() const { return FColors[7]; }
+    ColorValue TileSelectColor() const { return FColors[8]; }
 
-    void setBackColor(TColor aValue) { setColor(0, aValue); }
-    void setFontColor(TColor aValue) { setColor(1, aValue); }
-    void setMenuColor(TColor aValue) { setColor(2, aValue); }
-    void setMenuLineColor(TColor aValue) { setColor(3, aValue); }
-    void setMenuFontColor(TColor aValue) { setColor(4, aValue); }
-    void setMenuSelectColor(TColor aValue) { setColor(5, aValue); }
-    void setTileBackColor(TColor aValue) { setColor(6, aValue); }
-    void setTileFontColor(TColor aValue) { setColor(7, aValue); }
-    void setTileSelectColor(TColor aValue) { setColor(8, aValue); }
+    void setBackColor(ColorValue value) { setColor(0, value); }
+    void setFontColor(ColorValue value) { setColor(1, value); }
+    void setMenuColor(ColorValue value) { setColor(2, value); }
+    void setMenuLineColor(ColorValue value) { setColor(3, value); }
+    void setMenuFontColor(ColorValue value) { setColor(4, value); }
+    void setMenuSelectColor(ColorValue value) { setColor(5, value); }
+    void setTileBackColor(ColorValue value) { setColor(6, value); }
+    void setTileFontColor(ColorValue value) { setColor(7, value); }
+    void setTileSelectColor(ColorValue value) { setColor(8, value); }
 
     TTileMenuStyle Style() const { return FStyle; }
     // Writes the style's palette and notifies once.
-    void setStyle(TTileMenuStyle aStyle);
+    void setStyle(TTileMenuStyle style);
 
 Q_SIGNALS:
     void OnChangeColors(TTileMenuColors *Sender);
 
 private:
-    void setColor(int aIndex, TColor aValue);
+    void setColor(int index, ColorValue value);
 
-    TColor FColors[9] = {};
+    ColorValue FColors[9] = {};
     TTileMenuStyle FStyle = tmsBlue;
 };

@@ -28,41 +28,41 @@ void TTileMenuItem::repaintUnlessUpdating()
         update();
 }
 
-void TTileMenuItem::setCaption(const QString &aValue)
+void TTileMenuItem::setCaption(const QString &value)
 {
-    if (FCaption == aValue)
+    if (FCaption == value)
         return;
-    FCaption = aValue;
+    FCaption = value;
     repaintUnlessUpdating();
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
 }
 
-void TTileMenuItem::setSymbol(const QImage &aValue)
+void TTileMenuItem::setSymbol(const QImage &value)
 {
-    if (&aValue == &FSymbol)
+    if (&value == &FSymbol)
         return;
-    FSymbol = aValue.copy();
+    FSymbol = value.copy();
     repaintUnlessUpdating();
 }
 
-void TTileMenuItem::setItemStyle(TTileItemStyle aValue)
+void TTileMenuItem::setItemStyle(TTileItemStyle value)
 {
-    if (FItemStyle == aValue)
+    if (FItemStyle == value)
         return;
-    FItemStyle = aValue;
+    FItemStyle = value;
     // Separators are not stops for the keyboard.
-    setFocusPolicy(aValue == tisButton ? Qt::TabFocus : Qt::NoFocus);
+    setFocusPolicy(value == tisButton ? Qt::TabFocus : Qt::NoFocus);
     repaintUnlessUpdating();
 }
 
 void TTileMenuItem::paintEvent(QPaintEvent *event)
 {
-    const int wantedHeight = HeightFor(FItemStyle);
+    const int wantedHeight = heightFor(FItemStyle);
     if (height() != wantedHeight)
         resize(width(), wantedHeight);
     QPainter painter(this);
-    const bool hot = Highlighted();
+    const bool hot = highlighted();
     painter.fillRect(event->rect(), toQColor(hot ? SelectColor : BackColor));
     if (FItemStyle == tisButton) {
         paintButton(painter);
@@ -72,19 +72,19 @@ void TTileMenuItem::paintEvent(QPaintEvent *event)
     painter.drawLine(16, 10, width() - 17, 10);
 }
 
-void TTileMenuItem::paintButton(QPainter &aPainter)
+void TTileMenuItem::paintButton(QPainter &painter)
 {
     if (!FSymbol.isNull()) {
         const QImage symbol = BRVGraphics::logicalCopy(FSymbol, 24, 24);
-        aPainter.drawPixmap(16, 8, BRVGraphics::keyedPixmap(symbol));
+        painter.drawPixmap(16, 8, BRVGraphics::keyedPixmap(symbol));
     }
     if (FCaption.isEmpty())
         return;
-    aPainter.setFont(font());
-    aPainter.setPen(toQColor(FontColor));
+    painter.setFont(font());
+    painter.setPen(toQColor(FontColor));
     const QRect textRect(QPoint(TextLeft(), 8), QPoint(width() - 17, 31));
-    aPainter.setClipRect(textRect);
-    aPainter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FCaption);
+    painter.setClipRect(textRect);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FCaption);
 }
 
 void TTileMenuItem::enterEvent(QEnterEvent *)
@@ -105,7 +105,7 @@ void TTileMenuItem::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT OnClick(this);
 }
 
-bool TTileMenuItem::Highlighted() const
+bool TTileMenuItem::highlighted() const
 {
     return FItemStyle == tisButton && (FMouseInside || hasFocus());
 }

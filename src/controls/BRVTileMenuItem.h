@@ -18,28 +18,28 @@ public:
     void EndUpdate();
 
     QString Caption() const { return FCaption; }
-    void setCaption(const QString &aValue);
+    void setCaption(const QString &value);
     const QImage &Symbol() const { return FSymbol; }
-    void setSymbol(const QImage &aValue);
+    void setSymbol(const QImage &value);
     TTileItemStyle ItemStyle() const { return FItemStyle; }
-    void setItemStyle(TTileItemStyle aValue);
+    void setItemStyle(TTileItemStyle value);
 
     // Height of the line for its style.
-    static int HeightFor(TTileItemStyle aStyle) { return aStyle == tisSeparator ? 20 : 40; }
+    static int heightFor(TTileItemStyle style) { return style == tisSeparator ? 20 : 40; }
     // Where the text begins: behind the symbol, or at the left margin without one.
     int TextLeft() const { return FSymbol.isNull() ? 16 : 48; }
-    bool MouseInside() const { return FMouseInside; }
+    bool mouseInside() const { return FMouseInside; }
     // Drawn in the select colour: under the mouse or holding the keyboard focus.
-    bool Highlighted() const;
+    bool highlighted() const;
 
     // What a click does: reports the entry to the menu.
     void Click() { Q_EMIT OnClick(this); }
 
     int ItemIndex = 0;
-    TColor BackColor = 0xFDFDFD;
-    TColor SelectColor = 0xD77800;
-    TColor FontColor = 0xFFFFFF;
-    TColor LineColor = 0xD48D2A;
+    ColorValue BackColor = 0xFDFDFD;
+    ColorValue SelectColor = 0xD77800;
+    ColorValue FontColor = 0xFFFFFF;
+    ColorValue LineColor = 0xD48D2A;
 
 Q_SIGNALS:
     void OnClick(TTileMenuItem *Sender);
@@ -55,7 +55,7 @@ protected:
 
 private:
     void repaintUnlessUpdating();
-    void paintButton(QPainter &aPainter);
+    void paintButton(QPainter &painter);
 
     QString FCaption = QStringLiteral("TileMenuItem");
     bool FMouseInside = false;

@@ -71,41 +71,41 @@ void TBRVToolBar::CopyColors(const TMenuColors &aColors)
     FColors.ToolBarBackColor = aColors.ToolBarBackColor;
     FColors.ToolBarFrame = aColors.ToolBarFrame;
     update();
-    for (TBRVToolButton *button : std::as_const(FButtons))
+    for (BRVToolButton *button : std::as_const(FButtons))
         button->update();
 }
 
-TBRVToolButton *TBRVToolBar::AddButton(const QString &aCaption, int aImageIndex, const QString &aHint)
+BRVToolButton *TBRVToolBar::AddButton(const QString &caption, int imageIndex, const QString &hint)
 {
-    auto *button = new TBRVToolButton(this, false);
-    button->setText(aCaption);
-    button->setToolTip(aHint);
+    auto *button = new BRVToolButton(this, false);
+    button->setText(caption);
+    button->setToolTip(hint);
     FButtons.append(button);
     button->show();
-    button->setImageIndex(aImageIndex);
+    button->setImageIndex(imageIndex);
     return button;
 }
 
-TBRVToolButton *TBRVToolBar::AddSeparator()
+BRVToolButton *TBRVToolBar::AddSeparator()
 {
-    auto *button = new TBRVToolButton(this, true);
+    auto *button = new BRVToolButton(this, true);
     FButtons.append(button);
     button->show();
-    ArrangeButtons();
+    arrangeButtons();
     return button;
 }
 
-void TBRVToolBar::setFont(const QFont &aFont)
+void TBRVToolBar::setFont(const QFont &font)
 {
-    FFont = aFont;
-    ArrangeButtons();
-    for (TBRVToolButton *button : std::as_const(FButtons))
+    FFont = font;
+    arrangeButtons();
+    for (BRVToolButton *button : std::as_const(FButtons))
         button->update();
 }
 
-QFont TBRVToolBar::CaptionFont(const QFont &aFont)
+QFont TBRVToolBar::captionFont(const QFont &font)
 {
-    QFont caption = aFont;
+    QFont caption = font;
     if (caption.pixelSize() > MaxCaptionPixels)
         caption.setPixelSize(MaxCaptionPixels);
     else if (caption.pixelSize() <= 0 && caption.pointSizeF() > 10)
@@ -117,67 +117,67 @@ QFont TBRVToolBar::CaptionFont(const QFont &aFont)
     return caption;
 }
 
-void TBRVToolBar::setShowTopLine(bool aValue)
+void TBRVToolBar::setShowTopLine(bool value)
 {
-    if (FShowTopLine == aValue)
+    if (FShowTopLine == value)
         return;
-    FShowTopLine = aValue;
+    FShowTopLine = value;
     update();
 }
 
-void TBRVToolBar::setShowBottomLine(bool aValue)
+void TBRVToolBar::setShowBottomLine(bool value)
 {
-    if (FShowBottomLine == aValue)
+    if (FShowBottomLine == value)
         return;
-    FShowBottomLine = aValue;
+    FShowBottomLine = value;
     update();
 }
 
-void TBRVToolBar::setShowCaptions(bool aValue)
+void TBRVToolBar::setShowCaptions(bool value)
 {
-    FShowCaptions = aValue;
-    ArrangeButtons();
+    FShowCaptions = value;
+    arrangeButtons();
 }
 
-void TBRVToolBar::setButtonHeight(int aValue)
+void TBRVToolBar::setButtonHeight(int value)
 {
-    FButtonHeight = aValue;
-    setFixedHeight(aValue);
-    ArrangeButtons();
+    FButtonHeight = value;
+    setFixedHeight(value);
+    arrangeButtons();
 }
 
-void TBRVToolBar::setButtonWidth(int aValue)
+void TBRVToolBar::setButtonWidth(int value)
 {
-    FButtonWidth = aValue;
-    ArrangeButtons();
+    FButtonWidth = value;
+    arrangeButtons();
 }
 
-void TBRVToolBar::setImages(const QList<QImage> &aImages)
+void TBRVToolBar::setImages(const QList<QImage> &images)
 {
-    FImages = aImages;
-    ArrangeButtons();
+    FImages = images;
+    arrangeButtons();
 }
 
-int TBRVToolBar::AutoWidth(const TBRVToolButton &aButton) const
+int TBRVToolBar::autoWidth(const BRVToolButton &button) const
 {
-    const QImage image = ButtonImage(aButton);
+    const QImage image = buttonImage(button);
     int contentWidth = image.isNull() ? 0 : BRVGraphics::logicalSize(image).width();
     if (FShowCaptions) {
-        const QFontMetrics metrics(CaptionFont(FFont));
-        const QRect text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, aButton.text());
+        const QFontMetrics metrics(captionFont(FFont));
+        const QRect text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, button.text());
         contentWidth = std::max(contentWidth, text.width());
     }
     return contentWidth + ButtonPadding;
 }
 
 // All buttons sit in one row at y = 0, as tall as the bar.
-void TBRVToolBar::ArrangeButtons()
+void TBRVToolBar::arrangeButtons()
 {
     int x = 0;
-    for (TBRVToolButton *button : std::as_const(FButtons)) {
+    for (BRVToolButton *button : std::as_const(FButtons)) {
         if (button->isHidden())
             continue;
-        const int w = button->IsSeparator() ? SeparatorWidth : (button->AutoSize() ? AutoWidth(*button) : FButtonWidth);
+        const int w = button->IsSeparator() ? SeparatorWidth : (button->AutoSize() ? autoWidth(*button) : FButtonWidth);
         button->setGeometry(x, 0, w, FButtonHeight);
         x += w;
     }
@@ -188,7 +188,7 @@ void TBRVToolBar::ArrangeButtons()
 QSize TBRVToolBar::sizeHint() const
 {
     int w = 0;
-    for (const TBRVToolButton *button : FButtons)
+    for (const BRVToolButton *button : FButtons)
         w = std::max(w, button->geometry().right() + 1);
     return {w, FButtonHeight};
 }
@@ -204,81 +204,82 @@ void TBRVToolBar::paintEvent(QPaintEvent *event)
         painter.drawLine(0, height() - 1, width() - 2, height() - 1);
 }
 
-QImage TBRVToolBar::ButtonImage(const TBRVToolButton &aButton) const
+QImage TBRVToolBar::buttonImage(const BRVToolButton &button) const
 {
-    const int index = aButton.ImageIndex();
+    const int index = button.imageIndex();
     return (index >= 0 && index < FImages.size()) ? FImages.at(index) : QImage();
 }
 
-void TBRVToolBar::DrawSeparator(QPainter &aPainter, const TBRVToolButton &aButton) const
+void TBRVToolBar::drawSeparator(QPainter &painter, const BRVToolButton &button) const
 {
-    aPainter.fillRect(aButton.rect(), toQColor(FColors.ToolBarBackColor));
-    const int bottom = aButton.height() - 3;
-    aPainter.setPen(toQColor(FColors.ToolBarFrame));
-    aPainter.drawLine(3, 3, 3, bottom - 1);
-    aPainter.setPen(Qt::white);
-    aPainter.drawLine(4, 3, 4, bottom - 1);
+    painter.fillRect(button.rect(), toQColor(FColors.ToolBarBackColor));
+    const int bottom = button.height() - 3;
+    painter.setPen(toQColor(FColors.ToolBarFrame));
+    painter.drawLine(3, 3, 3, bottom - 1);
+    painter.setPen(Qt::white);
+    painter.drawLine(4, 3, 4, bottom - 1);
 }
 
-void TBRVToolBar::DrawButton(QPainter &aPainter, const TBRVToolButton &aButton) const
+void TBRVToolBar::drawButton(QPainter &painter, const BRVToolButton &button) const
 {
-    if (aButton.IsSeparator()) {
-        DrawSeparator(aPainter, aButton);
+    if (button.IsSeparator()) {
+        drawSeparator(painter, button);
         return;
     }
     // Rows 0 and height - 1 belong to the bar: its lines show through there.
-    aPainter.fillRect(aButton.rect(), toQColor(FColors.ToolBarBackColor));
-    aPainter.setPen(toQColor(FColors.ToolBarFrame));
+    painter.fillRect(button.rect(), toQColor(FColors.ToolBarBackColor));
+    painter.setPen(toQColor(FColors.ToolBarFrame));
     if (FShowTopLine)
-        aPainter.drawLine(0, 0, aButton.width() - 1, 0);
+        painter.drawLine(0, 0, button.width() - 1, 0);
     if (FShowBottomLine)
-        aPainter.drawLine(0, aButton.height() - 1, aButton.width() - 1, aButton.height() - 1);
-    aPainter.save();
-    aPainter.translate(0, 1);
-    const QSize picture(aButton.width(), aButton.height() - 2);
-    DrawButtonFace(aPainter, aButton, picture);
-    DrawButtonContent(aPainter, aButton, picture);
-    aPainter.restore();
+        painter.drawLine(0, button.height() - 1, button.width() - 1, button.height() - 1);
+    painter.save();
+    painter.translate(0, 1);
+    const QSize picture(button.width(), button.height() - 2);
+    drawButtonFace(painter, button, picture);
+    drawButtonContent(painter, button, picture);
+    painter.restore();
 }
 
-void TBRVToolBar::DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const
+void TBRVToolBar::drawButtonFace(QPainter &painter, const BRVToolButton &button, const QSize &picture) const
 {
     // A checked button stays down, like the tracker's Start and Pause.
-    const bool pressed = aButton.isDown() || aButton.isChecked();
+    const bool pressed = button.isDown() || button.isChecked();
     // The keyboard focus shows as the hover look: a flat button has no other.
-    const bool hot = (aButton.Hot() || aButton.hasFocus()) && aButton.isEnabled() && !pressed;
+    const bool hot = (button.Hot() || button.hasFocus()) && button.isEnabled() && !pressed;
     const TMenuColors &k = FColors;
-    const TColor rest = k.ToolBarBackColor;
-    const std::array<TColor, 5> c = hot ? std::array<TColor, 5> {k.ItemHoverColor1, k.ItemHoverColor2,
-                                                                 k.ItemHoverColor3, k.ItemHoverColor4, k.ItemHoverFrame}
-        : pressed ? std::array<TColor, 5> {k.ItemDownColor1, k.ItemDownColor2, k.ItemDownColor3, k.ItemDownColor4,
-                                           k.ItemDownFrame}
-                  : std::array<TColor, 5> {rest, rest, rest, rest, rest};
-    const int w = aPicture.width();
-    const int h = aPicture.height();
-    BRVGraphics::fillVertical(aPainter, QRect(0, 0, w, h / 2), toQColor(c[0]), toQColor(c[1]));
-    BRVGraphics::fillVertical(aPainter, QRect(0, h / 2, w, h - h / 2), toQColor(c[2]), toQColor(c[3]));
-    aPainter.setPen(toQColor(c[4]));
-    aPainter.setBrush(Qt::NoBrush);
-    aPainter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 1, 1);
+    const ColorValue rest = k.ToolBarBackColor;
+    const std::array<ColorValue, 5> c = hot
+        ? std::array<ColorValue, 5> {k.ItemHoverColor1, k.ItemHoverColor2, k.ItemHoverColor3, k.ItemHoverColor4,
+                                     k.ItemHoverFrame}
+        : pressed ? std::array<ColorValue, 5> {k.ItemDownColor1, k.ItemDownColor2, k.ItemDownColor3, k.ItemDownColor4,
+                                               k.ItemDownFrame}
+                  : std::array<ColorValue, 5> {rest, rest, rest, rest, rest};
+    const int w = picture.width();
+    const int h = picture.height();
+    BRVGraphics::fillVertical(painter, QRect(0, 0, w, h / 2), toQColor(c[0]), toQColor(c[1]));
+    BRVGraphics::fillVertical(painter, QRect(0, h / 2, w, h - h / 2), toQColor(c[2]), toQColor(c[3]));
+    painter.setPen(toQColor(c[4]));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 1, 1);
 }
 
-void TBRVToolBar::DrawButtonContent(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const
+void TBRVToolBar::drawButtonContent(QPainter &painter, const BRVToolButton &button, const QSize &picture) const
 {
-    const int w = aPicture.width();
-    const int h = aPicture.height();
-    QImage image = ButtonImage(aButton);
+    const int w = picture.width();
+    const int h = picture.height();
+    QImage image = buttonImage(button);
     if (!image.isNull()) {
-        if (!aButton.isEnabled())
+        if (!button.isEnabled())
             image = BRVGraphics::greyed(image);
-        aPainter.drawPixmap(w / 2 - BRVGraphics::logicalSize(image).width() / 2, 2, BRVGraphics::keyedPixmap(image));
+        painter.drawPixmap(w / 2 - BRVGraphics::logicalSize(image).width() / 2, 2, BRVGraphics::keyedPixmap(image));
     }
     if (!FShowCaptions)
         return;
-    const QFont font = CaptionFont(FFont);
+    const QFont font = captionFont(FFont);
     const int textTop = h - QFontMetrics(font).height() - 2;
-    aPainter.setFont(font);
-    aPainter.setPen(toQColor(aButton.isEnabled() ? FColors.ItemFontColor : FColors.ItemFontDisabled));
-    aPainter.drawText(QRect(0, textTop, w, h - textTop), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
-                      aButton.text());
+    painter.setFont(font);
+    painter.setPen(toQColor(button.isEnabled() ? FColors.ItemFontColor : FColors.ItemFontDisabled));
+    painter.drawText(QRect(0, textTop, w, h - textTop), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
+                     button.text());
 }

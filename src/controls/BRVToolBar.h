@@ -7,7 +7,7 @@
 #include <QList>
 #include <QWidget>
 
-class TBRVToolButton;
+class BRVToolButton;
 
 // The flat tool bar of the frames: a row of buttons with a 24x24 image above a
 // short caption; the hot and the pressed button show a two-part gradient in a
@@ -19,51 +19,51 @@ public:
     explicit TBRVToolBar(QWidget *parent = nullptr);
 
     // A new button at the end of the row; its click is QToolButton::clicked.
-    TBRVToolButton *AddButton(const QString &aCaption, int aImageIndex = -1, const QString &aHint = {});
-    TBRVToolButton *AddSeparator();
-    QList<TBRVToolButton *> Buttons() const { return FButtons; }
+    BRVToolButton *AddButton(const QString &caption, int imageIndex = -1, const QString &hint = {});
+    BRVToolButton *AddSeparator();
+    QList<BRVToolButton *> Buttons() const { return FButtons; }
 
     QFont Font() const { return FFont; }
     // Re-lays the buttons, whose widths follow their captions.
-    void setFont(const QFont &aFont);
+    void setFont(const QFont &font);
     // The caption font actually drawn: regular, at most 10 pt; a font given in
     // pixels at most the 13 pixels of 10 pt on the 96 dpi the program's pixel
     // fonts are chosen for.
-    static QFont CaptionFont(const QFont &aFont);
+    static QFont captionFont(const QFont &font);
 
     bool ShowTopLine() const { return FShowTopLine; }
-    void setShowTopLine(bool aValue);
+    void setShowTopLine(bool value);
     bool ShowBottomLine() const { return FShowBottomLine; }
-    void setShowBottomLine(bool aValue);
+    void setShowBottomLine(bool value);
     bool ShowCaptions() const { return FShowCaptions; }
-    void setShowCaptions(bool aValue);
-    int ButtonHeight() const { return FButtonHeight; }
-    void setButtonHeight(int aValue);
-    int ButtonWidth() const { return FButtonWidth; }
-    void setButtonWidth(int aValue);
+    void setShowCaptions(bool value);
+    int buttonHeight() const { return FButtonHeight; }
+    void setButtonHeight(int value);
+    int buttonWidth() const { return FButtonWidth; }
+    void setButtonWidth(int value);
     QList<QImage> Images() const { return FImages; }
-    void setImages(const QList<QImage> &aImages);
+    void setImages(const QList<QImage> &images);
 
     TBRVMenuDesigner *MenuDesigner() const { return FLink.Designer(); }
-    void setMenuDesigner(TBRVMenuDesigner *aDesigner) { FLink.setDesigner(aDesigner); }
+    void setMenuDesigner(TBRVMenuDesigner *designer) { FLink.setDesigner(designer); }
     const TMenuColors &Colors() const { return FColors; }
 
     QSize sizeHint() const override;
 
     // Used by the buttons.
-    void DrawButton(QPainter &aPainter, const TBRVToolButton &aButton) const;
-    void ArrangeButtons();
+    void drawButton(QPainter &painter, const BRVToolButton &button) const;
+    void arrangeButtons();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void CopyColors(const TMenuColors &aColors);
-    int AutoWidth(const TBRVToolButton &aButton) const;
-    void DrawSeparator(QPainter &aPainter, const TBRVToolButton &aButton) const;
-    void DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const;
-    void DrawButtonContent(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const;
-    QImage ButtonImage(const TBRVToolButton &aButton) const;
+    void CopyColors(const TMenuColors &colors);
+    int autoWidth(const BRVToolButton &button) const;
+    void drawSeparator(QPainter &painter, const BRVToolButton &button) const;
+    void drawButtonFace(QPainter &painter, const BRVToolButton &button, const QSize &picture) const;
+    void drawButtonContent(QPainter &painter, const BRVToolButton &button, const QSize &picture) const;
+    QImage buttonImage(const BRVToolButton &button) const;
 
     QFont FFont;
     bool FShowTopLine = false;
@@ -72,7 +72,7 @@ private:
     int FButtonHeight = 44;
     int FButtonWidth = 65;
     QList<QImage> FImages;
-    QList<TBRVToolButton *> FButtons;
+    QList<BRVToolButton *> FButtons;
     TMenuColors FColors;
-    TMenuDesignerLink FLink;
+    MenuDesignerLink FLink;
 };

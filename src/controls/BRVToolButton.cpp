@@ -5,69 +5,69 @@
 #include <QEvent>
 #include <QPainter>
 
-TBRVToolButton::TBRVToolButton(TBRVToolBar *aBar, bool aSeparator)
-    : QToolButton(aBar)
-    , FBar(aBar)
-    , FSeparator(aSeparator)
+BRVToolButton::BRVToolButton(TBRVToolBar *bar, bool separator)
+    : QToolButton(bar)
+    , FBar(bar)
+    , FSeparator(separator)
 {
     setAutoRaise(true);
-    setFocusPolicy(aSeparator ? Qt::NoFocus : Qt::TabFocus);
-    if (aSeparator) {
+    setFocusPolicy(separator ? Qt::NoFocus : Qt::TabFocus);
+    if (separator) {
         FAutoSize = false;
         setEnabled(false);
     }
 }
 
-void TBRVToolButton::setImageIndex(int aIndex)
+void BRVToolButton::setImageIndex(int index)
 {
-    FImageIndex = aIndex;
-    FBar->ArrangeButtons();
+    FImageIndex = index;
+    FBar->arrangeButtons();
 }
 
-void TBRVToolButton::setAutoSize(bool aValue)
+void BRVToolButton::setAutoSize(bool value)
 {
-    FAutoSize = aValue && !FSeparator;
-    FBar->ArrangeButtons();
+    FAutoSize = value && !FSeparator;
+    FBar->arrangeButtons();
 }
 
-void TBRVToolButton::paintEvent(QPaintEvent *)
+void BRVToolButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    FBar->DrawButton(painter, *this);
+    FBar->drawButton(painter, *this);
 }
 
-void TBRVToolButton::focusInEvent(QFocusEvent *event)
+void BRVToolButton::focusInEvent(QFocusEvent *event)
 {
     QToolButton::focusInEvent(event);
     update();
 }
 
-void TBRVToolButton::focusOutEvent(QFocusEvent *event)
+void BRVToolButton::focusOutEvent(QFocusEvent *event)
 {
     QToolButton::focusOutEvent(event);
     update();
 }
 
-void TBRVToolButton::enterEvent(QEnterEvent *event)
+void BRVToolButton::enterEvent(QEnterEvent *event)
 {
     FHot = true;
     update();
     QToolButton::enterEvent(event);
 }
 
-void TBRVToolButton::leaveEvent(QEvent *event)
+void BRVToolButton::leaveEvent(QEvent *event)
 {
     FHot = false;
     update();
     QToolButton::leaveEvent(event);
 }
 
-bool TBRVToolButton::event(QEvent *event)
+bool BRVToolButton::event(QEvent *event)
 {
     // A frame hides and shows buttons (start/stop); the row closes up behind them.
     const bool visibilityChanged = event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent;
     const bool handled = QToolButton::event(event);
     if (visibilityChanged)
-        FBar->ArrangeButtons();
+        FBar->arrangeButtons();
     return handled;
 }

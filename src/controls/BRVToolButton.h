@@ -5,18 +5,18 @@
 class TBRVToolBar;
 
 // A button of TBRVToolBar; the bar paints it.
-class TBRVToolButton final : public QToolButton
+class BRVToolButton final : public QToolButton
 {
     Q_OBJECT
 public:
-    TBRVToolButton(TBRVToolBar *aBar, bool aSeparator);
+    BRVToolButton(TBRVToolBar *bar, bool separator);
 
     bool IsSeparator() const { return FSeparator; }
-    int ImageIndex() const { return FImageIndex; }
-    void setImageIndex(int aIndex);
-    // Auto-sized buttons follow their caption; others take the bar's ButtonWidth.
+    int imageIndex() const { return FImageIndex; }
+    void setImageIndex(int index);
+    // Auto-sized buttons follow their caption; others take the bar's buttonWidth.
     bool AutoSize() const { return FAutoSize; }
-    void setAutoSize(bool aValue);
+    void setAutoSize(bool value);
     bool Hot() const { return FHot; }
 
 protected:

@@ -5,20 +5,20 @@
 
 TBRVUrlLabel::TBRVUrlLabel(QWidget *parent)
     : TBRVLinkLabel(parent)
-    , Url(MakerUrl())
+    , Url(makerUrl())
 {
     setText(Url);
     setToolTip(QStringLiteral("Brenvale-Online..."));
 }
 
-QString TBRVUrlLabel::MakerUrl()
+QString TBRVUrlLabel::makerUrl()
 {
     return QStringLiteral("www.brenvale.de");
 }
 
 // Only http and https addresses leave the program; anything else reaches the
 // platform as an invalid link, which it refuses.
-void TBRVUrlLabel::AfterClick()
+void TBRVUrlLabel::afterClick()
 {
     platform().openUrl(ShellLinks::webUrl(Url));
 }

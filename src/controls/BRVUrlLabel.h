@@ -11,10 +11,10 @@ public:
 
     QString Url;
 
-    static QString MakerUrl();
+    static QString makerUrl();
 
-    QString Target() const override { return Url; }
+    QString target() const override { return Url; }
 
 protected:
-    void AfterClick() override;
+    void afterClick() override;
 };

@@ -3,24 +3,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TColorShape::TColorShape(QWidget *aParent)
-    : QAbstractButton(aParent)
+ColorShape::ColorShape(QWidget *parent)
+    : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
-void TColorShape::setFill(const QColor &aFill)
+void ColorShape::setFill(const QColor &fill)
 {
-    FFill = aFill;
+    FFill = fill;
     update();
 }
 
-void TColorShape::paintEvent(QPaintEvent *)
+void ColorShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), FFill);
-    painter.setPen(FrameColor());
+    painter.setPen(frameColor());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (hasFocus()) {
         // A dotted inner frame shows the keyboard focus on any fill.
@@ -30,21 +30,21 @@ void TColorShape::paintEvent(QPaintEvent *)
     }
 }
 
-void TColorShape::enterEvent(QEnterEvent *event)
+void ColorShape::enterEvent(QEnterEvent *event)
 {
     FPointedAt = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
-void TColorShape::leaveEvent(QEvent *event)
+void ColorShape::leaveEvent(QEvent *event)
 {
     FPointedAt = false;
     update();
     QAbstractButton::leaveEvent(event);
 }
 
-void TColorShape::mousePressEvent(QMouseEvent *event)
+void ColorShape::mousePressEvent(QMouseEvent *event)
 {
     // Taken, so that the release of the same button comes here as well.
     if (event->button() != Qt::LeftButton) {
@@ -54,7 +54,7 @@ void TColorShape::mousePressEvent(QMouseEvent *event)
     QAbstractButton::mousePressEvent(event);
 }
 
-void TColorShape::mouseReleaseEvent(QMouseEvent *event)
+void ColorShape::mouseReleaseEvent(QMouseEvent *event)
 {
     // The left button goes the usual way; the others choose as well.
     if (event->button() != Qt::LeftButton && rect().contains(event->position().toPoint())) {

@@ -7,17 +7,17 @@
 // black while the mouse points at it, and releasing any mouse button over it
 // (or Space while it has the focus) emits clicked. Screen readers find it as a
 // button named by its hint.
-class TColorShape final : public QAbstractButton
+class ColorShape final : public QAbstractButton
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TColorShape)
+    Q_DISABLE_COPY_MOVE(ColorShape)
 
 public:
-    explicit TColorShape(QWidget *aParent = nullptr);
+    explicit ColorShape(QWidget *parent = nullptr);
 
     QColor Fill() const { return FFill; }
-    void setFill(const QColor &aFill);
-    QColor FrameColor() const { return FPointedAt ? QColor(Qt::black) : FRestFrame; }
+    void setFill(const QColor &fill);
+    QColor frameColor() const { return FPointedAt ? QColor(Qt::black) : FRestFrame; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

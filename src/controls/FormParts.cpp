@@ -27,175 +27,174 @@
 
 namespace FormParts {
 
-void setUpDialog(QDialog &aDialog, const QString &aCaption, QSize aClientSize)
+void setUpDialog(QDialog &dialog, const QString &caption, QSize clientSize)
 {
-    aDialog.setWindowTitle(aCaption);
-    aDialog.setFixedSize(aClientSize);
-    WindowPlacing::centreOnScreen(aDialog);
-    HouseLook::applyWindowLook(&aDialog);
+    dialog.setWindowTitle(caption);
+    dialog.setFixedSize(clientSize);
+    WindowPlacing::centreOnScreen(dialog);
+    HouseLook::applyWindowLook(&dialog);
 }
 
-void setUpFixedDialog(QDialog &aDialog, const QString &aName, const QString &aCaption, QSize aClientSize)
+void setUpFixedDialog(QDialog &dialog, const QString &name, const QString &caption, QSize clientSize)
 {
-    aDialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    aDialog.setObjectName(aName);
-    setUpDialog(aDialog, aCaption, aClientSize);
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint);
+    dialog.setObjectName(name);
+    setUpDialog(dialog, caption, clientSize);
 }
 
-QPixmap themePicture(const QString &aIconName, int aSize)
+QPixmap themePicture(const QString &iconName, int size)
 {
-    QIcon icon = ProgramSymbols::icon(aIconName);
+    QIcon icon = ProgramSymbols::icon(iconName);
     if (icon.isNull())
         icon = QApplication::windowIcon();
-    return icon.pixmap(aSize, aSize);
+    return icon.pixmap(size, size);
 }
 
-QWidget *headerBand(QWidget *aParent, const QString &aName, int aHeight, int aPictureSize, const QString &aIconName,
+QWidget *headerBand(QWidget *parent, const QString &name, int height, int pictureSize, const QString &iconName,
                     const QString &aTitle, const QString &aSubtitle)
 {
-    auto *band = new QWidget(aParent);
-    band->setObjectName(aName);
-    band->setGeometry(0, 0, aParent->width(), aHeight);
+    auto *band = new QWidget(parent);
+    band->setObjectName(name);
+    band->setGeometry(0, 0, parent->width(), height);
     HouseLook::paintBackground(band, HouseLook::Heading, HouseLook::White);
 
     auto *picture = new QLabel(band);
-    picture->setObjectName(aName + QStringLiteral("_Image"));
-    picture->setPixmap(themePicture(aIconName, aPictureSize));
-    const int top = (aHeight - aPictureSize) / 2;
-    picture->setGeometry(12, top, aPictureSize, aPictureSize);
+    picture->setObjectName(name + QStringLiteral("_Image"));
+    picture->setPixmap(themePicture(iconName, pictureSize));
+    const int top = (height - pictureSize) / 2;
+    picture->setGeometry(12, top, pictureSize, pictureSize);
 
-    const int textLeft = 12 + aPictureSize + 12;
+    const int textLeft = 12 + pictureSize + 12;
     auto *title = new QLabel(aTitle, band);
-    title->setObjectName(aName + QStringLiteral("_Title"));
+    title->setObjectName(name + QStringLiteral("_Title"));
     title->setFont(HouseLook::font(19));
     if (aSubtitle.isEmpty()) {
-        title->setGeometry(textLeft, 0, band->width() - textLeft - 12, aHeight);
+        title->setGeometry(textLeft, 0, band->width() - textLeft - 12, height);
         return band;
     }
     title->setGeometry(textLeft, 10, band->width() - textLeft - 12, 26);
     auto *subtitle = new QLabel(aSubtitle, band);
-    subtitle->setObjectName(aName + QStringLiteral("_Subtitle"));
+    subtitle->setObjectName(name + QStringLiteral("_Subtitle"));
     subtitle->setFont(HouseLook::font(15));
     subtitle->setGeometry(textLeft, 38, band->width() - textLeft - 12, 22);
     return band;
 }
 
-void heading(QWidget *aParent, const QString &aName, const QString &aText, const QRect &aPlace)
+void heading(QWidget *parent, const QString &name, const QString &text, const QRect &place)
 {
-    QLabel *title = label(aParent, aName, aText, aPlace);
+    QLabel *title = label(parent, name, text, place);
     title->setFont(HouseLook::font(16));
     QPalette colours = title->palette();
     colours.setColor(QPalette::WindowText, HouseLook::color(HouseLook::Heading));
     title->setPalette(colours);
 
-    auto *line = new QFrame(aParent);
-    line->setObjectName(aName + QStringLiteral("_Line"));
-    line->setGeometry(aPlace.left(), aPlace.bottom() + 3, aPlace.width(), 1);
+    auto *line = new QFrame(parent);
+    line->setObjectName(name + QStringLiteral("_Line"));
+    line->setGeometry(place.left(), place.bottom() + 3, place.width(), 1);
     HouseLook::paintBackground(line, HouseLook::Heading);
 }
 
-TVistaQuadButton *quadButton(QWidget *aParent, const QString &aName, const QString &aCaption, const QRect &aPlace,
-                             const QString &aHint)
+TVistaQuadButton *quadButton(QWidget *parent, const QString &name, const QString &caption, const QRect &place,
+                             const QString &hint)
 {
-    auto *button = new TVistaQuadButton(aParent);
-    button->setObjectName(aName);
+    auto *button = new TVistaQuadButton(parent);
+    button->setObjectName(name);
     button->setStyle(TVistaQuadButton::sFlatBlue);
     button->setRoundEdge(false);
     button->setShowFrame(true);
     button->setFont(HouseLook::font(13));
-    button->setCaption(aCaption);
-    button->setGeometry(aPlace);
-    if (!aCaption.trimmed().isEmpty())
-        button->setAccessibleName(aCaption.trimmed());
-    if (!aHint.isEmpty()) {
-        button->setToolTip(aHint);
-        button->setAccessibleDescription(aHint);
+    button->setCaption(caption);
+    button->setGeometry(place);
+    if (!caption.trimmed().isEmpty())
+        button->setAccessibleName(caption.trimmed());
+    if (!hint.isEmpty()) {
+        button->setToolTip(hint);
+        button->setAccessibleDescription(hint);
     }
     return button;
 }
 
-TVistaQuadButton *helpButton(QWidget *aParent, const QRect &aPlace)
+TVistaQuadButton *helpButton(QWidget *parent, const QRect &place)
 {
     TVistaQuadButton *help
-        = quadButton(aParent, QStringLiteral("Button_Help"), QStringLiteral("?"), aPlace, QStringLiteral("Hilfe"));
+        = quadButton(parent, QStringLiteral("Button_Help"), QStringLiteral("?"), place, QStringLiteral("Hilfe"));
     help->setAccessibleName(QStringLiteral("Hilfe"));
     return help;
 }
 
-TVistaQuadButton *pictureButton(QWidget *aParent, const QString &aName, const QString &aHint, const QString &aIcon,
-                                const QRect &aPlace)
+TVistaQuadButton *pictureButton(QWidget *parent, const QString &name, const QString &hint, const QString &icon,
+                                const QRect &place)
 {
-    TVistaQuadButton *button = quadButton(aParent, aName, QString(), aPlace, aHint);
-    button->setPicIdle(BRVGraphics::themeImage(aIcon, 16));
-    button->setAccessibleName(aHint);
+    TVistaQuadButton *button = quadButton(parent, name, QString(), place, hint);
+    button->setPicIdle(BRVGraphics::themeImage(icon, 16));
+    button->setAccessibleName(hint);
     return button;
 }
 
-QLabel *buddyLabel(QWidget *aParent, const QString &aName, const QString &aText, QPoint aAt, QWidget *aField,
-                   int aHeight)
+QLabel *buddyLabel(QWidget *parent, const QString &name, const QString &text, QPoint at, QWidget *field, int height)
 {
-    auto *label = new QLabel(aText, aParent);
-    label->setObjectName(aName);
-    label->move(aAt);
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
     label->adjustSize();
-    if (aHeight > 0)
-        label->resize(label->width(), aHeight);
-    if (aField) {
-        label->setBuddy(aField);
-        if (aField->accessibleName().isEmpty())
-            aField->setAccessibleName(QString(aText).remove(QLatin1Char(':')).trimmed());
+    if (height > 0)
+        label->resize(label->width(), height);
+    if (field) {
+        label->setBuddy(field);
+        if (field->accessibleName().isEmpty())
+            field->setAccessibleName(QString(text).remove(QLatin1Char(':')).trimmed());
     }
     return label;
 }
 
-QLabel *label(QWidget *aParent, const QString &aName, const QString &aText, const QRect &aPlace, bool aWrap)
+QLabel *label(QWidget *parent, const QString &name, const QString &aText, const QRect &place, bool wrap)
 {
-    auto *text = new QLabel(aText, aParent);
-    text->setObjectName(aName);
-    text->setWordWrap(aWrap);
+    auto *text = new QLabel(aText, parent);
+    text->setObjectName(name);
+    text->setWordWrap(wrap);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setGeometry(aPlace);
+    text->setGeometry(place);
     return text;
 }
 
-QComboBox *dropDownList(QWidget *aParent, const QString &aName, const QRect &aPlace, int aVisibleItems)
+QComboBox *dropDownList(QWidget *parent, const QString &name, const QRect &place, int visibleItems)
 {
-    auto *list = new QComboBox(aParent);
-    list->setObjectName(aName);
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
     list->setEditable(false);
-    list->setMaxVisibleItems(aVisibleItems);
-    list->setGeometry(aPlace);
+    list->setMaxVisibleItems(visibleItems);
+    list->setGeometry(place);
     return list;
 }
 
-QDateEdit *datePicker(QWidget *aParent, const QString &aName, const QRect &aPlace)
+QDateEdit *datePicker(QWidget *parent, const QString &name, const QRect &place)
 {
-    auto *picker = new QDateEdit(aParent);
-    picker->setObjectName(aName);
+    auto *picker = new QDateEdit(parent);
+    picker->setObjectName(name);
     picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     picker->setCalendarPopup(true);
-    picker->setGeometry(aPlace);
+    picker->setGeometry(place);
     return picker;
 }
 
-QTimeEdit *timePicker(QWidget *aParent, const QString &aName, const QRect &aPlace, const QString &aAccessibleName)
+QTimeEdit *timePicker(QWidget *parent, const QString &name, const QRect &place, const QString &accessibleName)
 {
-    auto *picker = new QTimeEdit(aParent);
-    picker->setObjectName(aName);
+    auto *picker = new QTimeEdit(parent);
+    picker->setObjectName(name);
     picker->setDisplayFormat(QStringLiteral("HH:mm"));
-    picker->setGeometry(aPlace);
-    if (!aAccessibleName.isEmpty())
-        picker->setAccessibleName(aAccessibleName);
+    picker->setGeometry(place);
+    if (!accessibleName.isEmpty())
+        picker->setAccessibleName(accessibleName);
     return picker;
 }
 
-QPlainTextEdit *memo(QWidget *aParent, const QString &aName, const QRect &aPlace)
+QPlainTextEdit *memo(QWidget *parent, const QString &name, const QRect &place)
 {
-    auto *memo = new QPlainTextEdit(aParent);
-    memo->setObjectName(aName);
+    auto *memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
     memo->setTabChangesFocus(true);
-    memo->setGeometry(aPlace);
+    memo->setGeometry(place);
     return memo;
 }
 
@@ -206,51 +205,51 @@ constexpr int CalcWidth = 150;
 constexpr int CalcLineHeight = 24;
 const QString SplitterSection = QStringLiteral("SPLITTER");
 
-QLabel *calcLine(QWidget *aParent, const QString &aName)
+QLabel *calcLine(QWidget *parent, const QString &name)
 {
-    auto *label = new QLabel(aParent);
-    label->setObjectName(aName);
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
     label->setFixedHeight(CalcLineHeight);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
-QWidget *calcPanel(QWidget *aParent, TDataPanel &aPanel, const QString (&aNames)[3])
+QWidget *calcPanel(QWidget *parent, DataPanel &aPanel, const QString (&names)[3])
 {
-    auto *panel = new QWidget(aParent);
+    auto *panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("Panel_Calc"));
     panel->setFixedWidth(CalcWidth);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    aPanel.Calc[0] = calcLine(panel, aNames[0]);
-    aPanel.Calc[1] = calcLine(panel, aNames[1]);
-    aPanel.Calc[2] = calcLine(panel, aNames[2]);
+    aPanel.calc[0] = calcLine(panel, names[0]);
+    aPanel.calc[1] = calcLine(panel, names[1]);
+    aPanel.calc[2] = calcLine(panel, names[2]);
     auto *rule = new QFrame(panel);
     rule->setObjectName(QStringLiteral("Shape_Calc"));
     rule->setFixedHeight(2);
     HouseLook::paintBackground(rule, HouseLook::Line);
-    column->addWidget(aPanel.Calc[0]);
-    column->addWidget(aPanel.Calc[1]);
+    column->addWidget(aPanel.calc[0]);
+    column->addWidget(aPanel.calc[1]);
     column->addWidget(rule);
-    column->addWidget(aPanel.Calc[2]);
+    column->addWidget(aPanel.calc[2]);
     column->addStretch(1);
     return panel;
 }
 
 } // namespace
 
-void setTextColour(QLabel *aLabel, const QColor &aColour)
+void setTextColour(QLabel *label, const QColor &colour)
 {
-    QPalette colours = aLabel->palette();
-    colours.setColor(QPalette::WindowText, aColour);
-    aLabel->setPalette(colours);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    label->setPalette(colours);
 }
 
-QLabel *titleBand(QWidget *aParent, const QString &aName, const QString &aText)
+QLabel *titleBand(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *label = new QLabel(aText, aParent);
-    label->setObjectName(aName);
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->setFixedHeight(24);
     label->setFont(HouseLook::font(16));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -258,21 +257,21 @@ QLabel *titleBand(QWidget *aParent, const QString &aName, const QString &aText)
     return label;
 }
 
-QLabel *detailLabel(QWidget *aParent, const QString &aName, int aHeight)
+QLabel *detailLabel(QWidget *parent, const QString &name, int height)
 {
-    auto *label = new QLabel(aParent);
-    label->setObjectName(aName);
-    label->setFixedHeight(aHeight);
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFixedHeight(height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     setTextColour(label, HouseLook::color(HouseLook::Text));
     return label;
 }
 
-TDataPanel dataPanel(QWidget *aParent, const QString (&aCalcNames)[3])
+DataPanel dataPanel(QWidget *parent, const QString (&calcNames)[3])
 {
-    TDataPanel parts;
-    parts.Panel = new QWidget(aParent);
+    DataPanel parts;
+    parts.Panel = new QWidget(parent);
     parts.Panel->setObjectName(QStringLiteral("Panel_Details"));
     parts.Panel->setMinimumHeight(100);
     auto *column = new QVBoxLayout(parts.Panel);
@@ -295,47 +294,47 @@ TDataPanel dataPanel(QWidget *aParent, const QString (&aCalcNames)[3])
     scroll->setWidgetResizable(true);
     auto *labels = new QWidget(scroll);
     HouseLook::paintBackground(labels, HouseLook::WindowBack);
-    parts.LabelColumn = new QVBoxLayout(labels);
-    parts.LabelColumn->setContentsMargins(0, 0, 0, 0);
-    parts.LabelColumn->setSpacing(0);
+    parts.labelColumn = new QVBoxLayout(labels);
+    parts.labelColumn->setContentsMargins(0, 0, 0, 0);
+    parts.labelColumn->setSpacing(0);
     scroll->setWidget(labels);
     row->addWidget(scroll, 1);
-    row->addWidget(calcPanel(parts.Panel, parts, aCalcNames), 0);
+    row->addWidget(calcPanel(parts.Panel, parts, calcNames), 0);
     column->addLayout(row, 1);
     return parts;
 }
 
-void showTitle(QLabel *aTitle, const QString &aText, const std::optional<QColor> &aColour)
+void showTitle(QLabel *title, const QString &text, const std::optional<QColor> &colour)
 {
-    aTitle->setText(aText);
-    if (aColour)
-        setTextColour(aTitle, *aColour);
+    title->setText(text);
+    if (colour)
+        setTextColour(title, *colour);
 }
 
-TBRVToolBar *toolBar(QWidget *aParent, const QString &aName, int aButtonWidth, const QStringList &aIcons)
+TBRVToolBar *toolBar(QWidget *parent, const QString &name, int buttonWidth, const QStringList &icons)
 {
-    auto *designer = new TBRVMenuDesigner(aParent);
+    auto *designer = new TBRVMenuDesigner(parent);
     designer->setMenuDesign(mdMODERN);
-    auto *bar = new TBRVToolBar(aParent);
-    bar->setObjectName(aName);
+    auto *bar = new TBRVToolBar(parent);
+    bar->setObjectName(name);
     bar->setMenuDesigner(designer);
     bar->setFixedHeight(44);
-    bar->setButtonWidth(aButtonWidth);
+    bar->setButtonWidth(buttonWidth);
     bar->setShowCaptions(true);
     bar->setShowTopLine(true);
     bar->setShowBottomLine(false);
     QList<QImage> images;
-    for (const QString &icon : aIcons)
+    for (const QString &icon : icons)
         images.append(BRVGraphics::themeImage(icon, 24));
     bar->setImages(images);
     return bar;
 }
 
-TPanelHeight::TPanelHeight(QSplitter *aSplitter, QString aKey, int aDefault)
-    : QObject(aSplitter)
-    , FSplitter(aSplitter)
-    , FKey(std::move(aKey))
-    , FHeight(IniFile(IniFilePath).ReadInteger(SplitterSection, FKey, aDefault))
+PanelHeight::PanelHeight(QSplitter *splitter, QString key, int aDefault)
+    : QObject(splitter)
+    , FSplitter(splitter)
+    , FKey(std::move(key))
+    , FHeight(IniFile(IniFilePath).readInteger(SplitterSection, FKey, aDefault))
 {
     FHeight = qMax(FHeight, FSplitter->widget(0)->minimumHeight());
     // The data panel keeps its height when the page grows; the list takes the rest.
@@ -346,19 +345,19 @@ TPanelHeight::TPanelHeight(QSplitter *aSplitter, QString aKey, int aDefault)
     FSplitter->installEventFilter(this);
 }
 
-void TPanelHeight::save() const
+void PanelHeight::save() const
 {
-    IniFile(IniFilePath).WriteInteger(SplitterSection, FKey, FHeight);
+    IniFile(IniFilePath).writeInteger(SplitterSection, FKey, FHeight);
 }
 
-bool TPanelHeight::eventFilter(QObject *watched, QEvent *event)
+bool PanelHeight::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == FSplitter && event->type() == QEvent::Show)
         apply();
     return QObject::eventFilter(watched, event);
 }
 
-void TPanelHeight::apply()
+void PanelHeight::apply()
 {
     const int total = qMax(FSplitter->height() - FSplitter->handleWidth(), FHeight + 1);
     FSplitter->setSizes({FHeight, total - FHeight});

@@ -22,17 +22,17 @@ enum TFrameKeyTyp {
 // What the main window needs of a page: the key commands, the tracking page's
 // large clock, and word that the areas were changed in a dialog the main
 // window opened over the page.
-class TFrameBase : public QWidget
+class FrameBase : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TFrameBase)
+    Q_DISABLE_COPY_MOVE(FrameBase)
 
 public:
-    explicit TFrameBase(QWidget *owner)
+    explicit FrameBase(QWidget *owner)
         : QWidget(owner)
     { }
 
-    virtual void OnKeyClicked(TFrameKeyTyp /*aKeyTyp*/) { }
-    virtual void ShowElapsedTime(const QString & /*aText*/) { }
+    virtual void OnKeyClicked(TFrameKeyTyp /*keyTyp*/) { }
+    virtual void showElapsedTime(const QString & /*text*/) { }
     virtual void reloadBereiche() { }
 };

@@ -7,58 +7,58 @@
 
 namespace HouseLook {
 
-QString css(QRgb aRgb)
+QString css(QRgb rgb)
 {
-    return QColor::fromRgb(aRgb).name(QColor::HexRgb).toUpper();
+    return QColor::fromRgb(rgb).name(QColor::HexRgb).toUpper();
 }
 
-QFont font(int aPixels, bool aBold)
+QFont font(int pixels, bool bold)
 {
     QFont result(QStringLiteral("Roboto"));
-    result.setPixelSize(aPixels);
-    result.setBold(aBold);
+    result.setPixelSize(pixels);
+    result.setBold(bold);
     return result;
 }
 
-QFont pointFont(int aPoints)
+QFont pointFont(int points)
 {
-    return QFont(QStringLiteral("Roboto"), aPoints);
+    return QFont(QStringLiteral("Roboto"), points);
 }
 
-QFont menuFont(int aPoints)
+QFont menuFont(int points)
 {
-    return QFont(QStringLiteral("Segoe UI"), aPoints);
+    return QFont(QStringLiteral("Segoe UI"), points);
 }
 
-void paintBackground(QWidget *aWidget, QRgb aBack, QRgb aText)
+void paintBackground(QWidget *widget, QRgb back, QRgb text)
 {
-    aWidget->setAutoFillBackground(true);
-    QPalette colours = aWidget->palette();
-    colours.setColor(QPalette::Window, color(aBack));
-    colours.setColor(QPalette::WindowText, color(aText));
-    aWidget->setPalette(colours);
+    widget->setAutoFillBackground(true);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, color(back));
+    colours.setColor(QPalette::WindowText, color(text));
+    widget->setPalette(colours);
 }
 
-void applyWindowLook(QWidget *aWidget, int aFontPixels, QRgb aBack)
+void applyWindowLook(QWidget *widget, int fontPixels, QRgb back)
 {
-    paintBackground(aWidget, aBack);
-    QPalette colours = aWidget->palette();
+    paintBackground(widget, back);
+    QPalette colours = widget->palette();
     colours.setColor(QPalette::Text, color(Text));
     colours.setColor(QPalette::ButtonText, color(Text));
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Button, Qt::white);
-    aWidget->setPalette(colours);
-    aWidget->setFont(font(aFontPixels));
+    widget->setPalette(colours);
+    widget->setFont(font(fontPixels));
 }
 
-void flatBand(TVistaGradPanel *aPanel, int aHeight, int aFontPixels)
+void flatBand(TVistaGradPanel *panel, int height, int fontPixels)
 {
-    aPanel->setFixedHeight(aHeight);
-    aPanel->setGradStyle(gsDEFAULT);
-    aPanel->StartColor = tcolor(WindowBack);
-    aPanel->EndColor = tcolor(WindowBack);
-    aPanel->LineColor = tcolor(Line);
-    aPanel->setFont(font(aFontPixels), color(Text));
+    panel->setFixedHeight(height);
+    panel->setGradStyle(gsDEFAULT);
+    panel->StartColor = tcolor(WindowBack);
+    panel->EndColor = tcolor(WindowBack);
+    panel->LineColor = tcolor(Line);
+    panel->setFont(font(fontPixels), color(Text));
 }
 
 } // namespace HouseLook

@@ -15,27 +15,27 @@ class TVistaGradPanel;
 namespace HouseLook {
 
 // The same colour as the own controls store it (0x00BBGGRR).
-inline TColor tcolor(QRgb aRgb)
+inline ColorValue tcolor(QRgb rgb)
 {
-    return BRVGraphics::fromQColor(QColor::fromRgb(aRgb));
+    return BRVGraphics::fromQColor(QColor::fromRgb(rgb));
 }
 // "#RRGGBB" for the few style sheets.
-QString css(QRgb aRgb);
+QString css(QRgb rgb);
 
 // "Roboto" at a pixel size, the program's font.
-QFont font(int aPixels, bool aBold = false);
+QFont font(int pixels, bool bold = false);
 // "Roboto" at a point size, where a window's metrics are given in points.
-QFont pointFont(int aPoints);
+QFont pointFont(int points);
 // The popup menus' font.
-QFont menuFont(int aPoints);
+QFont menuFont(int points);
 
-// Background, font and text colour of a window or frame: aBack behind it,
-// "Roboto" at aFontPixels, #222222 text; edit fields stay white.
-void applyWindowLook(QWidget *aWidget, int aFontPixels = 13, QRgb aBack = WindowBack);
+// Background, font and text colour of a window or frame: back behind it,
+// "Roboto" at fontPixels, #222222 text; edit fields stay white.
+void applyWindowLook(QWidget *widget, int fontPixels = 13, QRgb back = WindowBack);
 // Only the background (and text colour) of a panel inside a window.
-void paintBackground(QWidget *aWidget, QRgb aBack, QRgb aText = Text);
+void paintBackground(QWidget *widget, QRgb back, QRgb text = Text);
 // A flat band in the window's colour with a #D4D4D4 line and #222222 text:
 // the top bar and the status lines of the pages.
-void flatBand(TVistaGradPanel *aPanel, int aHeight, int aFontPixels);
+void flatBand(TVistaGradPanel *panel, int height, int fontPixels);
 
 } // namespace HouseLook

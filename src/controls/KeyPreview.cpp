@@ -4,20 +4,20 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-TKeyPreview::TKeyPreview(QWidget *aWindow, Handler aHandler)
-    : QObject(aWindow)
-    , FWindow(aWindow)
-    , FHandler(std::move(aHandler))
+KeyPreview::KeyPreview(QWidget *window, Handler handler)
+    : QObject(window)
+    , FWindow(window)
+    , FHandler(std::move(handler))
 {
     qApp->installEventFilter(this);
 }
 
-TKeyPreview::~TKeyPreview()
+KeyPreview::~KeyPreview()
 {
     qApp->removeEventFilter(this);
 }
 
-bool TKeyPreview::eventFilter(QObject *watched, QEvent *event)
+bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
     // A handler that ran a modal dialog may leave the window without focus
     // for a moment; the key then reaches the window itself on its way up and

@@ -10,18 +10,18 @@ class QWidget;
 // Lets a window see every key pressed in it before the focused control does,
 // the way a form with key preview works. The control still receives the key
 // unless the handler returns true.
-class TKeyPreview final : public QObject
+class KeyPreview final : public QObject
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TKeyPreview)
+    Q_DISABLE_COPY_MOVE(KeyPreview)
 
 public:
     // Handler: key code and modifiers; true consumes the key.
     using Handler = std::function<bool(int, Qt::KeyboardModifiers)>;
 
-    // Watches the keys of aWindow (and the widgets inside it) for its lifetime.
-    TKeyPreview(QWidget *aWindow, Handler aHandler);
-    ~TKeyPreview() override;
+    // Watches the keys of window (and the widgets inside it) for its lifetime.
+    KeyPreview(QWidget *window, Handler handler);
+    ~KeyPreview() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,11 +5,11 @@
 
 #include <utility>
 
-ListInputFilter::ListInputFilter(QAbstractScrollArea *aList, KeyHandler aKeyDown, DoubleClickHandler aDoubleClick)
-    : QObject(aList)
-    , FList(aList)
-    , FKeyDown(std::move(aKeyDown))
-    , FDoubleClick(std::move(aDoubleClick))
+ListInputFilter::ListInputFilter(QAbstractScrollArea *list, KeyHandler keyDown, DoubleClickHandler doubleClick)
+    : QObject(list)
+    , FList(list)
+    , FKeyDown(std::move(keyDown))
+    , FDoubleClick(std::move(doubleClick))
 { }
 
 void ListInputFilter::install(QAbstractScrollArea *aList, KeyHandler aKeyDown, DoubleClickHandler aDoubleClick)

@@ -25,7 +25,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    ListInputFilter(QAbstractScrollArea *aList, KeyHandler aKeyDown, DoubleClickHandler aDoubleClick);
+    ListInputFilter(QAbstractScrollArea *list, KeyHandler keyDown, DoubleClickHandler doubleClick);
 
     QAbstractScrollArea *FList;
     KeyHandler FKeyDown;

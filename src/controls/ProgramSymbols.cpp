@@ -18,9 +18,9 @@ void install()
     QIcon::setFallbackThemeName(FallbackTheme);
 }
 
-QString ownPicturePath(const QString &aName)
+QString ownPicturePath(const QString &name)
 {
-    return QStringLiteral(":/tempulin/") + aName + QStringLiteral(".svg");
+    return QStringLiteral(":/tempulin/") + name + QStringLiteral(".svg");
 }
 
 QIcon icon(const QString &aName)

@@ -20,6 +20,6 @@ void install();
 QIcon icon(const QString &aName);
 
 // The program's own picture for a name, in its resources.
-QString ownPicturePath(const QString &aName);
+QString ownPicturePath(const QString &name);
 
 } // namespace ProgramSymbols

@@ -13,12 +13,12 @@
 
 namespace {
 
-void addStamp(QCryptographicHash &aHash, const QString &aFile)
+void addStamp(QCryptographicHash &hash, const QString &file)
 {
-    const QFileInfo info(aFile);
-    aHash.addData(aFile.toUtf8());
-    aHash.addData(QByteArray::number(info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1));
-    aHash.addData(QByteArray::number(info.exists() ? info.size() : -1));
+    const QFileInfo info(file);
+    hash.addData(file.toUtf8());
+    hash.addData(QByteArray::number(info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1));
+    hash.addData(QByteArray::number(info.exists() ? info.size() : -1));
 }
 
 // What the drawn picture depends on beside its name and size: the themes in
@@ -54,13 +54,13 @@ const QByteArray &currentThemeState()
     return state;
 }
 
-QString entryFile(const QString &aName, int aSize, qreal aRatio)
+QString entryFile(const QString &name, int size, qreal ratio)
 {
     const QByteArray &state = currentThemeState();
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(state);
-    hash.addData(aName.toUtf8());
-    hash.addData(QByteArray::number(aSize) + '@' + QByteArray::number(aRatio));
+    hash.addData(name.toUtf8());
+    hash.addData(QByteArray::number(size) + '@' + QByteArray::number(ratio));
     const QString folder = SymbolCache::folder();
     if (folder.isEmpty())
         return {};
@@ -95,16 +95,16 @@ void setFolder(const QString &aFolder)
     chosenFolder() = aFolder;
 }
 
-QImage load(const QString &aName, int aSize, qreal aRatio)
+QImage load(const QString &name, int aSize, qreal ratio)
 {
-    const QString file = entryFile(aName, aSize, aRatio);
+    const QString file = entryFile(name, aSize, ratio);
     if (file.isEmpty())
         return {};
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
         return {};
     const QByteArray data = in.readAll();
-    const QSize pixels = QSize(aSize, aSize) * aRatio;
+    const QSize pixels = QSize(aSize, aSize) * ratio;
     const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
     if (pixels.isEmpty() || data.size() != qsizetype(sizeof(Magic)) + rowBytes * pixels.height()
         || !data.startsWith(QByteArray::fromRawData(Magic, sizeof(Magic))))
@@ -112,17 +112,17 @@ QImage load(const QString &aName, int aSize, qreal aRatio)
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < pixels.height(); ++y)
         memcpy(image.scanLine(y), data.constData() + sizeof(Magic) + rowBytes * y, size_t(rowBytes));
-    image.setDevicePixelRatio(aRatio);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
-void store(const QString &aName, int aSize, qreal aRatio, const QImage &aImage)
+void store(const QString &name, int aSize, qreal ratio, const QImage &image)
 {
-    const QString file = entryFile(aName, aSize, aRatio);
-    if (file.isEmpty() || aImage.isNull() || aImage.size() != QSize(aSize, aSize) * aRatio
+    const QString file = entryFile(name, aSize, ratio);
+    if (file.isEmpty() || image.isNull() || image.size() != QSize(aSize, aSize) * ratio
         || !QDir().mkpath(QFileInfo(file).path()))
         return;
-    const QImage pixels = aImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray data(Magic, sizeof(Magic));
     for (int y = 0; y < pixels.height(); ++y)
         data.append(reinterpret_cast<const char *>(pixels.constScanLine(y)), qsizetype(pixels.width()) * 4);

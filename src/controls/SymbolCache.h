@@ -18,10 +18,10 @@ QString folder();
 void setFolder(const QString &aFolder);
 
 // The symbol drawn earlier for these themes and this build, or a null image.
-QImage load(const QString &aName, int aSize, qreal aRatio);
+QImage load(const QString &name, int aSize, qreal ratio);
 
 // Keeps a drawn symbol for the next runs; a cache folder that cannot be
 // written only costs the next start the lookup.
-void store(const QString &aName, int aSize, qreal aRatio, const QImage &aImage);
+void store(const QString &name, int aSize, qreal ratio, const QImage &image);
 
 } // namespace SymbolCache

@@ -13,9 +13,9 @@ using BRVGraphics::toQColor;
 namespace {
 
 struct GradColors {
-    TColor start;
-    TColor end;
-    TColor line;
+    ColorValue start;
+    ColorValue end;
+    ColorValue line;
 };
 
 constexpr GradColors StyleTable[] = {
@@ -41,10 +41,10 @@ TVistaGradPanel::TVistaGradPanel(QWidget *parent)
     connect(FTimer, &QTimer::timeout, this, &TVistaGradPanel::timerTick);
 }
 
-void TVistaGradPanel::setCaption(const QString &aValue)
+void TVistaGradPanel::setCaption(const QString &value)
 {
-    const bool changed = FCaption != aValue;
-    FCaption = aValue;
+    const bool changed = FCaption != value;
+    FCaption = value;
     refresh();
     // The top bar carries the running clock: screen readers follow its text.
     if (changed) {
@@ -53,95 +53,95 @@ void TVistaGradPanel::setCaption(const QString &aValue)
     }
 }
 
-bool TVistaGradPanel::HasClickHandler() const
+bool TVistaGradPanel::hasClickHandler() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&TVistaGradPanel::OnClick));
 }
 
-void TVistaGradPanel::setFont(const QFont &aFont, const QColor &aColor)
+void TVistaGradPanel::setFont(const QFont &font, const QColor &color)
 {
-    QWidget::setFont(aFont);
-    FFontColor = aColor;
+    QWidget::setFont(font);
+    FFontColor = color;
     refresh();
 }
 
-void TVistaGradPanel::setFontColor(const QColor &aColor)
+void TVistaGradPanel::setFontColor(const QColor &color)
 {
-    FFontColor = aColor;
+    FFontColor = color;
     refresh();
 }
 
-void TVistaGradPanel::setGradStyle(TGradStyle aValue)
+void TVistaGradPanel::setGradStyle(TGradStyle value)
 {
-    if (FGradStyle == aValue)
+    if (FGradStyle == value)
         return;
-    FGradStyle = aValue;
+    FGradStyle = value;
     refresh();
 }
 
-void TVistaGradPanel::setGradOrientation(TGradOrientation aValue)
+void TVistaGradPanel::setGradOrientation(TGradOrientation value)
 {
-    if (FGradOrientation == aValue)
+    if (FGradOrientation == value)
         return;
-    FGradOrientation = aValue;
+    FGradOrientation = value;
     refresh();
 }
 
-void TVistaGradPanel::setOrientation(TOrientation aValue)
+void TVistaGradPanel::setOrientation(TOrientation value)
 {
-    if (FOrientation == aValue)
+    if (FOrientation == value)
         return;
-    FOrientation = aValue;
+    FOrientation = value;
     refresh();
 }
 
-void TVistaGradPanel::setAutoSize(bool aValue)
+void TVistaGradPanel::setAutoSize(bool value)
 {
-    if (FAutoSize == aValue)
+    if (FAutoSize == value)
         return;
-    FAutoSize = aValue;
+    FAutoSize = value;
     refresh();
 }
 
-void TVistaGradPanel::setWordBreak(bool aValue)
+void TVistaGradPanel::setWordBreak(bool value)
 {
-    if (FWordBreak == aValue)
+    if (FWordBreak == value)
         return;
-    FWordBreak = aValue;
+    FWordBreak = value;
     refresh();
 }
 
-void TVistaGradPanel::setPicIdle(const QImage &aImage)
+void TVistaGradPanel::setPicIdle(const QImage &image)
 {
-    FPicIdle = aImage.copy();
+    FPicIdle = image.copy();
     refresh();
 }
 
-void TVistaGradPanel::setShowDate(bool aValue)
+void TVistaGradPanel::setShowDate(bool value)
 {
-    if (FShowDate == aValue)
+    if (FShowDate == value)
         return;
-    FShowDate = aValue;
+    FShowDate = value;
     switchTimer();
 }
 
-void TVistaGradPanel::setShowTime(bool aValue)
+void TVistaGradPanel::setShowTime(bool value)
 {
-    if (FShowTime == aValue)
+    if (FShowTime == value)
         return;
-    FShowTime = aValue;
+    FShowTime = value;
     switchTimer();
 }
 
-void TVistaGradPanel::setShowKW(bool aValue)
+void TVistaGradPanel::setShowKW(bool value)
 {
-    if (FShowKW == aValue)
+    if (FShowKW == value)
         return;
-    FShowKW = aValue;
+    FShowKW = value;
     switchTimer();
 }
 
-bool TVistaGradPanel::RefreshRunning() const
+bool TVistaGradPanel::refreshRunning() const
 {
     return FTimer->isActive();
 }
@@ -175,7 +175,7 @@ QString TVistaGradPanel::BuildDateText(const QDateTime &aNow) const
     return text;
 }
 
-void TVistaGradPanel::StyleColors(TColor &aStart, TColor &aEnd, TColor &aLine) const
+void TVistaGradPanel::styleColors(ColorValue &aStart, ColorValue &aEnd, ColorValue &aLine) const
 {
     if (FGradStyle >= gsBLUE && FGradStyle < gsDEFAULT) {
         const GradColors &colours = StyleTable[FGradStyle];
@@ -193,10 +193,10 @@ void TVistaGradPanel::paintEvent(QPaintEvent *event)
 {
     const bool dateShown = FShowDate || FShowTime || FShowKW;
     const QString dateText = dateShown ? BuildDateText(QDateTime::currentDateTime()) : QString();
-    TColor start = 0;
-    TColor end = 0;
-    TColor line = 0;
-    StyleColors(start, end, line);
+    ColorValue start = 0;
+    ColorValue end = 0;
+    ColorValue line = 0;
+    styleColors(start, end, line);
     QPainter painter(this);
     paintGradient(painter, event->rect(), toQColor(start), toQColor(end));
     paintLines(painter, toQColor(line));
@@ -230,64 +230,64 @@ void TVistaGradPanel::applyAutoSize()
     resize(w, h);
 }
 
-void TVistaGradPanel::paintGradient(QPainter &aPainter, const QRect &aRect, const QColor &aStart, const QColor &aEnd)
+void TVistaGradPanel::paintGradient(QPainter &painter, const QRect &aRect, const QColor &start, const QColor &end)
 {
     // The gradient spans the whole panel; only the clip rectangle is filled.
-    aPainter.save();
-    aPainter.setClipRect(aRect);
+    painter.save();
+    painter.setClipRect(aRect);
     switch (FGradOrientation) {
     case goLeftToRigth:
-        BRVGraphics::fillHorizontal(aPainter, rect(), aStart, aEnd);
+        BRVGraphics::fillHorizontal(painter, rect(), start, end);
         break;
     case goRightToLeft:
-        BRVGraphics::fillHorizontal(aPainter, rect(), aEnd, aStart);
+        BRVGraphics::fillHorizontal(painter, rect(), end, start);
         break;
     case goTopToBottom:
-        BRVGraphics::fillVertical(aPainter, rect(), aStart, aEnd);
+        BRVGraphics::fillVertical(painter, rect(), start, end);
         break;
     case goBottomToTop:
-        BRVGraphics::fillVertical(aPainter, rect(), aEnd, aStart);
+        BRVGraphics::fillVertical(painter, rect(), end, start);
         break;
     }
-    aPainter.restore();
+    painter.restore();
 }
 
-void TVistaGradPanel::paintLines(QPainter &aPainter, const QColor &aLine)
+void TVistaGradPanel::paintLines(QPainter &painter, const QColor &line)
 {
-    aPainter.setPen(aLine);
+    painter.setPen(line);
     if (LeftLine)
-        aPainter.drawLine(0, 0, 0, height() - 1);
+        painter.drawLine(0, 0, 0, height() - 1);
     if (RightLine)
-        aPainter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
     if (TopLine)
-        aPainter.drawLine(0, 0, width() - 1, 0);
+        painter.drawLine(0, 0, width() - 1, 0);
     if (ButtomLine)
-        aPainter.drawLine(0, height() - 1, width() - 1, height() - 1);
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
 }
 
-void TVistaGradPanel::paintTexts(QPainter &aPainter, const QString &aDateText)
+void TVistaGradPanel::paintTexts(QPainter &painter, const QString &dateText)
 {
     const QFontMetrics metrics(font());
-    aPainter.setFont(font());
-    aPainter.setPen(FFontColor);
+    painter.setFont(font());
+    painter.setPen(FFontColor);
     int pictureWidth = 0;
     if (!FPicIdle.isNull()) {
         const QSize picture = BRVGraphics::logicalSize(FPicIdle);
         pictureWidth = picture.width();
-        aPainter.drawPixmap(3, height() / 2 - picture.height() / 2, BRVGraphics::keyedPixmap(FPicIdle));
+        painter.drawPixmap(3, height() / 2 - picture.height() / 2, BRVGraphics::keyedPixmap(FPicIdle));
     }
-    if (!aDateText.trimmed().isEmpty()) {
-        const int x = width() - metrics.horizontalAdvance(aDateText) - 4;
+    if (!dateText.trimmed().isEmpty()) {
+        const int x = width() - metrics.horizontalAdvance(dateText) - 4;
         const int y = height() / 2 - metrics.height() / 2 - 1;
-        aPainter.drawText(QRect(x, y, width() - x, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                          aDateText);
+        painter.drawText(QRect(x, y, width() - x, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         dateText);
     }
     const int left = FPicIdle.isNull() ? 4 : pictureWidth + 6;
     const QRect captionRect(QPoint(left, 2), QPoint(width() - 5, height() - 3));
     int flags = Qt::AlignTop;
     flags |= FOrientation == oCenter ? Qt::AlignHCenter : FOrientation == oRight ? Qt::AlignRight : Qt::AlignLeft;
     flags |= FWordBreak ? Qt::TextWordWrap : Qt::TextSingleLine;
-    aPainter.drawText(captionRect, flags, FCaption);
+    painter.drawText(captionRect, flags, FCaption);
 }
 
 void TVistaGradPanel::mouseReleaseEvent(QMouseEvent *event)

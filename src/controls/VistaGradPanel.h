@@ -35,53 +35,53 @@ public:
     explicit TVistaGradPanel(QWidget *parent = nullptr);
 
     QString Caption() const { return FCaption; }
-    void setCaption(const QString &aValue);
+    void setCaption(const QString &value);
     // The caption and date font; its colour is the text colour.
     QFont Font() const { return font(); }
     QColor FontColor() const { return FFontColor; }
     using QWidget::setFont;
-    void setFont(const QFont &aFont, const QColor &aColor);
-    void setFontColor(const QColor &aColor);
+    void setFont(const QFont &font, const QColor &color);
+    void setFontColor(const QColor &color);
 
     TGradStyle GradStyle() const { return FGradStyle; }
-    void setGradStyle(TGradStyle aValue);
+    void setGradStyle(TGradStyle value);
     TGradOrientation GradOrientation() const { return FGradOrientation; }
-    void setGradOrientation(TGradOrientation aValue);
+    void setGradOrientation(TGradOrientation value);
     TOrientation Orientation() const { return FOrientation; }
-    void setOrientation(TOrientation aValue);
+    void setOrientation(TOrientation value);
     bool AutoSize() const { return FAutoSize; }
-    void setAutoSize(bool aValue);
+    void setAutoSize(bool value);
     bool WordBreak() const { return FWordBreak; }
-    void setWordBreak(bool aValue);
+    void setWordBreak(bool value);
     const QImage &PicIdle() const { return FPicIdle; }
-    void setPicIdle(const QImage &aImage);
+    void setPicIdle(const QImage &image);
 
     // Read at the next repaint.
-    TColor StartColor = 0xFFEADC;
-    TColor EndColor = 0xFFD3B1;
-    TColor LineColor = 0x7C5E4B;
+    ColorValue StartColor = 0xFFEADC;
+    ColorValue EndColor = 0xFFD3B1;
+    ColorValue LineColor = 0x7C5E4B;
     bool LeftLine = false;
     bool RightLine = false;
     bool TopLine = false;
     bool ButtomLine = false;
 
     bool ShowDate() const { return FShowDate; }
-    void setShowDate(bool aValue);
+    void setShowDate(bool value);
     bool ShowTime() const { return FShowTime; }
-    void setShowTime(bool aValue);
+    void setShowTime(bool value);
     bool ShowKW() const { return FShowKW; }
-    void setShowKW(bool aValue);
-    bool RefreshRunning() const;
+    void setShowKW(bool value);
+    bool refreshRunning() const;
 
     // The right-hand text for the moment given, e.g. "Montag, 07. März 2022  14:05 Uhr".
     QString BuildDateText(const QDateTime &aNow) const;
 
     // Start, end and line colour of the current style.
-    void StyleColors(TColor &aStart, TColor &aEnd, TColor &aLine) const;
+    void styleColors(ColorValue &aStart, ColorValue &aEnd, ColorValue &aLine) const;
 
     // What a click does; the window decides what the panel is for.
     void Click() { Q_EMIT OnClick(); }
-    bool HasClickHandler() const;
+    bool hasClickHandler() const;
 
 Q_SIGNALS:
     void OnClick();
@@ -95,9 +95,9 @@ private:
     void timerTick();
     void refresh();
     void applyAutoSize();
-    void paintGradient(QPainter &aPainter, const QRect &aRect, const QColor &aStart, const QColor &aEnd);
-    void paintLines(QPainter &aPainter, const QColor &aLine);
-    void paintTexts(QPainter &aPainter, const QString &aDateText);
+    void paintGradient(QPainter &painter, const QRect &rect, const QColor &start, const QColor &end);
+    void paintLines(QPainter &painter, const QColor &line);
+    void paintTexts(QPainter &painter, const QString &dateText);
 
     QString FCaption = QStringLiteral("VistaGradPanel");
     QColor FFontColor = Qt::black;

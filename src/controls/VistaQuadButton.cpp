@@ -18,25 +18,25 @@ TVistaQuadButton::TVistaQuadButton(QWidget *parent)
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 }
 
-void TVistaQuadButton::setStyle(TStyle aValue)
+void TVistaQuadButton::setStyle(TStyle value)
 {
-    if (FStyle == aValue)
+    if (FStyle == value)
         return;
-    FStyle = aValue;
+    FStyle = value;
     update();
 }
 
-void TVistaQuadButton::setCaption(const QString &aValue)
+void TVistaQuadButton::setCaption(const QString &value)
 {
-    FCaption = aValue;
+    FCaption = value;
     update();
 }
 
-void TVistaQuadButton::setDowned(bool aValue)
+void TVistaQuadButton::setDowned(bool value)
 {
-    if (FDowned == aValue)
+    if (FDowned == value)
         return;
-    FDowned = aValue;
+    FDowned = value;
     update();
     QAccessible::State changed;
     changed.pressed = true;
@@ -44,27 +44,27 @@ void TVistaQuadButton::setDowned(bool aValue)
     QAccessible::updateAccessibility(&event);
 }
 
-void TVistaQuadButton::setCancel(bool aValue)
+void TVistaQuadButton::setCancel(bool value)
 {
-    FCancel = aValue;
-    UpdateShortcuts();
+    FCancel = value;
+    updateShortcuts();
 }
 
-void TVistaQuadButton::setDefault(bool aValue)
+void TVistaQuadButton::setDefault(bool value)
 {
-    FDefault = aValue;
-    UpdateShortcuts();
+    FDefault = value;
+    updateShortcuts();
 }
 
 // The keys belong to the whole window, as a dialog's default and cancel buttons do.
-void TVistaQuadButton::UpdateShortcuts()
+void TVistaQuadButton::updateShortcuts()
 {
-    const auto make = [this](QShortcut *&aShortcut, bool aWanted, Qt::Key aKey) {
-        if (aWanted && !aShortcut) {
-            aShortcut = new QShortcut(QKeySequence(aKey), this, this, &TVistaQuadButton::Click, Qt::WindowShortcut);
-        } else if (!aWanted && aShortcut) {
-            delete aShortcut;
-            aShortcut = nullptr;
+    const auto make = [this](QShortcut *&shortcut, bool wanted, Qt::Key key) {
+        if (wanted && !shortcut) {
+            shortcut = new QShortcut(QKeySequence(key), this, this, &TVistaQuadButton::Click, Qt::WindowShortcut);
+        } else if (!wanted && shortcut) {
+            delete shortcut;
+            shortcut = nullptr;
         }
     };
     make(FReturnKey, FDefault, Qt::Key_Return);
@@ -72,26 +72,26 @@ void TVistaQuadButton::UpdateShortcuts()
     make(FEscapeKey, FCancel, Qt::Key_Escape);
 }
 
-void TVistaQuadButton::setPicIdle(const QImage &aImage)
+void TVistaQuadButton::setPicIdle(const QImage &image)
 {
-    FPicIdle = aImage.copy();
+    FPicIdle = image.copy();
     update();
 }
 
-void TVistaQuadButton::setShowFrame(bool aValue)
+void TVistaQuadButton::setShowFrame(bool value)
 {
-    if (FShowFrame == aValue)
+    if (FShowFrame == value)
         return;
-    FShowFrame = aValue;
+    FShowFrame = value;
     update();
 }
 
-void TVistaQuadButton::setRoundEdge(bool aValue)
+void TVistaQuadButton::setRoundEdge(bool value)
 {
-    if (FRoundEdge == aValue)
+    if (FRoundEdge == value)
         return;
-    FRoundEdge = aValue;
-    ApplyRoundOutline();
+    FRoundEdge = value;
+    applyRoundOutline();
     update();
 }
 
@@ -104,7 +104,7 @@ void TVistaQuadButton::Click()
     Q_EMIT OnClick();
 }
 
-TVistaQuadButton::TState TVistaQuadButton::CurrentState() const
+TVistaQuadButton::ButtonState TVistaQuadButton::currentState() const
 {
     if (!isEnabled())
         return stDisabled;
@@ -118,8 +118,8 @@ TVistaQuadButton::TState TVistaQuadButton::CurrentState() const
 void TVistaQuadButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const TState state = CurrentState();
-    const TStateColors k = StateColors(FStyle, state);
+    const ButtonState state = currentState();
+    const StateColorSet k = stateColors(FStyle, state);
     const int w = width();
     const int h = height();
     if (state == stPressed) {
@@ -130,12 +130,12 @@ void TVistaQuadButton::paintEvent(QPaintEvent *)
         BRVGraphics::fillVertical(painter, QRect(0, 0, w, h / 2), toQColor(k.c1), toQColor(k.c2));
         BRVGraphics::fillVertical(painter, QRect(0, h / 2, w, h - h / 2), toQColor(k.c3), toQColor(k.c4));
     }
-    PaintPicture(painter);
-    PaintCaption(painter);
-    PaintFrame(painter);
+    paintPicture(painter);
+    paintCaption(painter);
+    paintFrame(painter);
 }
 
-void TVistaQuadButton::PaintPicture(QPainter &aPainter)
+void TVistaQuadButton::paintPicture(QPainter &painter)
 {
     if (FPicIdle.isNull())
         return;
@@ -143,10 +143,10 @@ void TVistaQuadButton::PaintPicture(QPainter &aPainter)
     const int x = FCaption.isEmpty() ? width() / 2 - picture.width() / 2 : 4;
     const int y = height() / 2 - picture.height() / 2;
     const QImage shown = isEnabled() ? FPicIdle : BRVGraphics::greyed(FPicIdle);
-    aPainter.drawPixmap(x, y, BRVGraphics::keyedPixmap(shown));
+    painter.drawPixmap(x, y, BRVGraphics::keyedPixmap(shown));
 }
 
-void TVistaQuadButton::PaintCaption(QPainter &aPainter)
+void TVistaQuadButton::paintCaption(QPainter &painter)
 {
     if (FCaption.isEmpty())
         return;
@@ -154,10 +154,10 @@ void TVistaQuadButton::PaintCaption(QPainter &aPainter)
     const int pictureWidth = FPicIdle.isNull() ? 0 : BRVGraphics::logicalSize(FPicIdle).width();
     const int cx = FPicIdle.isNull() ? width() / 2 : (width() - pictureWidth - 6) / 2 + pictureWidth + 6;
     const int middle = height() / 2;
-    aPainter.setFont(font());
-    aPainter.setPen(toQColor(CaptionColor(FStyle, isEnabled())));
-    const auto drawAt = [&](const QString &aText, int aTop) {
-        aPainter.drawText(cx - metrics.horizontalAdvance(aText) / 2, aTop + metrics.ascent(), aText);
+    painter.setFont(font());
+    painter.setPen(toQColor(captionColor(FStyle, isEnabled())));
+    const auto drawAt = [&](const QString &text, int top) {
+        painter.drawText(cx - metrics.horizontalAdvance(text) / 2, top + metrics.ascent(), text);
     };
     const qsizetype split = FCaption.indexOf(QLatin1Char('#'));
     if (split >= 0) {
@@ -168,23 +168,23 @@ void TVistaQuadButton::PaintCaption(QPainter &aPainter)
     }
 }
 
-void TVistaQuadButton::PaintFrame(QPainter &aPainter)
+void TVistaQuadButton::paintFrame(QPainter &painter)
 {
     if (!FShowFrame)
         return;
     const bool focusFrame = FFocused && isEnabled() && focusPolicy() & Qt::TabFocus;
-    aPainter.setPen(toQColor(focusFrame ? FocusFrameColor(FStyle) : StateColors(FStyle, CurrentState()).frame));
-    aPainter.setBrush(Qt::NoBrush);
+    painter.setPen(toQColor(focusFrame ? focusFrameColor(FStyle) : stateColors(FStyle, currentState()).frame));
+    painter.setBrush(Qt::NoBrush);
     if (FRoundEdge) {
-        aPainter.setRenderHint(QPainter::Antialiasing);
-        aPainter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     } else {
-        aPainter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 
 // Rounded corners cut the window itself, so the parent shows through them.
-void TVistaQuadButton::ApplyRoundOutline()
+void TVistaQuadButton::applyRoundOutline()
 {
     if (!FRoundEdge) {
         clearMask();
@@ -198,7 +198,7 @@ void TVistaQuadButton::ApplyRoundOutline()
 void TVistaQuadButton::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ApplyRoundOutline();
+    applyRoundOutline();
 }
 
 void TVistaQuadButton::enterEvent(QEnterEvent *)

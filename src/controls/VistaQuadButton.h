@@ -20,36 +20,36 @@ public:
     explicit TVistaQuadButton(QWidget *parent = nullptr);
 
     TStyle Style() const { return FStyle; }
-    void setStyle(TStyle aValue);
+    void setStyle(TStyle value);
     QString Caption() const { return FCaption; }
-    void setCaption(const QString &aValue);
+    void setCaption(const QString &value);
     using QWidget::setFont;
     bool Downed() const { return FDowned; }
-    void setDowned(bool aValue);
+    void setDowned(bool value);
     bool Disabled() const { return !isEnabled(); }
     bool Cancel() const { return FCancel; }
-    void setCancel(bool aValue);
+    void setCancel(bool value);
     bool Default() const { return FDefault; }
-    void setDefault(bool aValue);
+    void setDefault(bool value);
     const QImage &PicIdle() const { return FPicIdle; }
-    void setPicIdle(const QImage &aImage);
+    void setPicIdle(const QImage &image);
     bool ShowFrame() const { return FShowFrame; }
-    void setShowFrame(bool aValue);
+    void setShowFrame(bool value);
     bool RoundEdge() const { return FRoundEdge; }
-    void setRoundEdge(bool aValue);
+    void setRoundEdge(bool value);
 
     // Clicks the button when it is enabled, as the mouse would.
     void Click();
 
     // The four gradient colours and the frame of a state, as 0xBBGGRR.
-    enum TState { stRest, stHover, stPressed, stDisabled };
-    struct TStateColors {
-        TColor c1, c2, c3, c4, frame;
+    enum ButtonState { stRest, stHover, stPressed, stDisabled };
+    struct StateColorSet {
+        ColorValue c1, c2, c3, c4, frame;
     };
-    static TStateColors StateColors(TStyle aStyle, TState aState);
-    static TColor FocusFrameColor(TStyle aStyle);
-    static TColor CaptionColor(TStyle aStyle, bool aEnabled);
-    TState CurrentState() const;
+    static StateColorSet stateColors(TStyle style, ButtonState state);
+    static ColorValue focusFrameColor(TStyle style);
+    static ColorValue captionColor(TStyle style, bool enabled);
+    ButtonState currentState() const;
 
 Q_SIGNALS:
     void OnClick();
@@ -67,11 +67,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void PaintPicture(QPainter &aPainter);
-    void PaintCaption(QPainter &aPainter);
-    void PaintFrame(QPainter &aPainter);
-    void ApplyRoundOutline();
-    void UpdateShortcuts();
+    void paintPicture(QPainter &painter);
+    void paintCaption(QPainter &painter);
+    void paintFrame(QPainter &painter);
+    void applyRoundOutline();
+    void updateShortcuts();
 
     TStyle FStyle = sBLUE;
     QString FCaption;

@@ -3,11 +3,11 @@
 
 namespace {
 
-using State = TVistaQuadButton::TStateColors;
+using State = TVistaQuadButton::StateColorSet;
 
-constexpr State flat(TColor aFace, TColor aFrame)
+constexpr State flat(ColorValue face, ColorValue frame)
 {
-    return {aFace, aFace, aFace, aFace, aFrame};
+    return {face, face, face, face, frame};
 }
 
 // Per style: rest, hover, pressed, disabled.
@@ -30,24 +30,24 @@ constexpr State Table[7][4] = {
     {flat(0xE1E1E1, 0xADADAD), flat(0xFBF1E5, 0xD77800), flat(0xF7E4CC, 0x995400), flat(0xCCCCCC, 0xBFBFBF)},
 };
 
-constexpr TColor FocusFrames[7] = {0x0072E2, 0xA48536, 0xA48536, 0xCEA27E, 0x7E4C10, 0x9B9B9B, 0xD77800};
-constexpr TColor Captions[7] = {0x512C13, 0x000000, 0x020000, 0x000000, 0xFFFFFF, 0x000000, 0x000000};
+constexpr ColorValue FocusFrames[7] = {0x0072E2, 0xA48536, 0xA48536, 0xCEA27E, 0x7E4C10, 0x9B9B9B, 0xD77800};
+constexpr ColorValue Captions[7] = {0x512C13, 0x000000, 0x020000, 0x000000, 0xFFFFFF, 0x000000, 0x000000};
 
 } // namespace
 
-TVistaQuadButton::TStateColors TVistaQuadButton::StateColors(TStyle aStyle, TState aState)
+TVistaQuadButton::StateColorSet TVistaQuadButton::stateColors(TStyle style, ButtonState state)
 {
-    return Table[aStyle][aState];
+    return Table[style][state];
 }
 
-TColor TVistaQuadButton::FocusFrameColor(TStyle aStyle)
+ColorValue TVistaQuadButton::focusFrameColor(TStyle style)
 {
-    return FocusFrames[aStyle];
+    return FocusFrames[style];
 }
 
-TColor TVistaQuadButton::CaptionColor(TStyle aStyle, bool aEnabled)
+ColorValue TVistaQuadButton::captionColor(TStyle style, bool enabled)
 {
-    if (!aEnabled)
-        return aStyle == sWin10 ? 0x838383 : 0x808080;
-    return Captions[aStyle];
+    if (!enabled)
+        return style == sWin10 ? 0x838383 : 0x808080;
+    return Captions[style];
 }

@@ -9,9 +9,9 @@ using BRVGraphics::toQColor;
 namespace {
 
 constexpr int BoxSize = 15;
-constexpr TColor FocusFrames[5] = {0x0072E2, 0xA98832, 0x9B9B9B, 0x7E4C10, 0xD77800};
-constexpr TColor InnerHoverFrames[5] = {0x0099FF, 0xF9DA61, 0, 0, 0};
-constexpr TColor Marks[5] = {0x512C13, 0x6D5C53, 0xFFFFFF, 0x000000, 0x000000};
+constexpr ColorValue FocusFrames[5] = {0x0072E2, 0xA98832, 0x9B9B9B, 0x7E4C10, 0xD77800};
+constexpr ColorValue InnerHoverFrames[5] = {0x0099FF, 0xF9DA61, 0, 0, 0};
+constexpr ColorValue Marks[5] = {0x512C13, 0x6D5C53, 0xFFFFFF, 0x000000, 0x000000};
 
 } // namespace
 
@@ -22,13 +22,13 @@ TVistaQuadCheckBox::TVistaQuadCheckBox(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setAutoFillBackground(true);
-    ApplyAutosize();
+    applyAutosize();
 }
 
-TVistaQuadCheckBox::TBoxColors TVistaQuadCheckBox::BoxColors(TStyle aStyle, bool aEnabled, bool aMouseInside)
+TVistaQuadCheckBox::BoxColorSet TVistaQuadCheckBox::boxColors(TStyle style, bool enabled, bool mouseInside)
 {
-    if (!aEnabled) {
-        switch (aStyle) {
+    if (!enabled) {
+        switch (style) {
         case sBLUE:
         case sGRAY:
             return {0xC1C1C1, 0xD9D9D9, 0x818181};
@@ -39,64 +39,64 @@ TVistaQuadCheckBox::TBoxColors TVistaQuadCheckBox::BoxColors(TStyle aStyle, bool
             return {0xCCCCCC, 0xCCCCCC, 0xBFBFBF};
         }
     }
-    switch (aStyle) {
+    switch (style) {
     case sBLUE:
         return {0xF6DBC3, 0xFCEEDE, 0xD99D6F};
     case sGRAY:
         return {0xCECAC5, 0xEEECEC, 0x707070};
     case sFLATBLUE:
-        return aMouseInside ? TBoxColors {0xD48A2A, 0xD48A2A, 0xD48A2A} : TBoxColors {0xA76316, 0xA76316, 0xA76316};
+        return mouseInside ? BoxColorSet {0xD48A2A, 0xD48A2A, 0xD48A2A} : BoxColorSet {0xA76316, 0xA76316, 0xA76316};
     case sFLATGRAY:
-        return aMouseInside ? TBoxColors {0xE6E6E6, 0xE6E6E6, 0xE6E6E6} : TBoxColors {0xC2C2C2, 0xC2C2C2, 0xC2C2C2};
+        return mouseInside ? BoxColorSet {0xE6E6E6, 0xE6E6E6, 0xE6E6E6} : BoxColorSet {0xC2C2C2, 0xC2C2C2, 0xC2C2C2};
     case sWin10:
-        return aMouseInside ? TBoxColors {0xFBF1E5, 0xFBF1E5, 0xD77800} : TBoxColors {0xE1E1E1, 0xE1E1E1, 0xADADAD};
+        return mouseInside ? BoxColorSet {0xFBF1E5, 0xFBF1E5, 0xD77800} : BoxColorSet {0xE1E1E1, 0xE1E1E1, 0xADADAD};
     }
     return {};
 }
 
-void TVistaQuadCheckBox::setCaption(const QString &aValue)
+void TVistaQuadCheckBox::setCaption(const QString &value)
 {
-    if (FCaption == aValue)
+    if (FCaption == value)
         return;
-    FCaption = aValue;
-    ApplyAutosize();
+    FCaption = value;
+    applyAutosize();
     update();
 }
 
-void TVistaQuadCheckBox::setStyle(TStyle aValue)
+void TVistaQuadCheckBox::setStyle(TStyle value)
 {
-    if (FStyle == aValue)
+    if (FStyle == value)
         return;
-    FStyle = aValue;
+    FStyle = value;
     update();
 }
 
-void TVistaQuadCheckBox::setRoundEdge(bool aValue)
+void TVistaQuadCheckBox::setRoundEdge(bool value)
 {
-    if (FRoundEdge == aValue)
+    if (FRoundEdge == value)
         return;
-    FRoundEdge = aValue;
+    FRoundEdge = value;
     update();
 }
 
-void TVistaQuadCheckBox::setCheckSymbol(TCheckSymbol aValue)
+void TVistaQuadCheckBox::setCheckSymbol(TCheckSymbol value)
 {
-    if (FCheckSymbol == aValue)
+    if (FCheckSymbol == value)
         return;
-    FCheckSymbol = aValue;
+    FCheckSymbol = value;
     update();
 }
 
-void TVistaQuadCheckBox::setChecked(bool aValue)
+void TVistaQuadCheckBox::setChecked(bool value)
 {
-    if (FChecked == aValue)
+    if (FChecked == value)
         return;
-    FChecked = aValue;
+    FChecked = value;
     update();
-    NotifyChecked();
+    notifyChecked();
 }
 
-void TVistaQuadCheckBox::NotifyChecked()
+void TVistaQuadCheckBox::notifyChecked()
 {
     QAccessible::State changed;
     changed.checked = true;
@@ -104,12 +104,12 @@ void TVistaQuadCheckBox::NotifyChecked()
     QAccessible::updateAccessibility(&event);
 }
 
-void TVistaQuadCheckBox::setAutosize(bool aValue)
+void TVistaQuadCheckBox::setAutosize(bool value)
 {
-    if (FAutosize == aValue)
+    if (FAutosize == value)
         return;
-    FAutosize = aValue;
-    ApplyAutosize();
+    FAutosize = value;
+    applyAutosize();
     update();
 }
 
@@ -118,15 +118,15 @@ QColor TVistaQuadCheckBox::Color() const
     return palette().color(QPalette::Window);
 }
 
-void TVistaQuadCheckBox::setColor(const QColor &aColor)
+void TVistaQuadCheckBox::setColor(const QColor &color)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, aColor);
+    colours.setColor(QPalette::Window, color);
     setPalette(colours);
 }
 
 // The caption's width + 22 and 15 high, whatever size it was given.
-void TVistaQuadCheckBox::ApplyAutosize()
+void TVistaQuadCheckBox::applyAutosize()
 {
     if (FAutosize) {
         setFixedSize(QFontMetrics(font()).horizontalAdvance(FCaption) + 22, BoxSize);
@@ -146,7 +146,7 @@ void TVistaQuadCheckBox::Click()
     } else {
         FChecked = !FChecked;
         update();
-        NotifyChecked();
+        notifyChecked();
         Q_EMIT OnChangeCheck(this, FChecked);
     }
     Q_EMIT OnClick();
@@ -168,47 +168,47 @@ void TVistaQuadCheckBox::SetRadioChecked()
 void TVistaQuadCheckBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintBox(painter);
+    paintBox(painter);
     if (FChecked)
-        PaintMark(painter);
-    PaintCaption(painter);
+        paintMark(painter);
+    paintCaption(painter);
 }
 
-void TVistaQuadCheckBox::PaintBox(QPainter &aPainter)
+void TVistaQuadCheckBox::paintBox(QPainter &painter)
 {
-    const TBoxColors k = BoxColors(FStyle, isEnabled(), FMouseInside);
+    const BoxColorSet k = boxColors(FStyle, isEnabled(), FMouseInside);
     const QRect box(0, 0, BoxSize, BoxSize);
-    BRVGraphics::fillVertical(aPainter, box, toQColor(k.start), toQColor(k.end));
+    BRVGraphics::fillVertical(painter, box, toQColor(k.start), toQColor(k.end));
     const bool focusFrame = FFocused && isEnabled() && focusPolicy() & Qt::TabFocus;
-    aPainter.setBrush(Qt::NoBrush);
-    const auto outline = [&](const QRect &aRect) {
+    painter.setBrush(Qt::NoBrush);
+    const auto outline = [&](const QRect &rect) {
         if (FRoundEdge)
-            aPainter.drawRoundedRect(QRectF(aRect).adjusted(0.5, 0.5, -0.5, -0.5), 1, 1);
+            painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 1, 1);
         else
-            aPainter.drawRect(aRect.adjusted(0, 0, -1, -1));
+            painter.drawRect(rect.adjusted(0, 0, -1, -1));
     };
-    aPainter.setPen(toQColor(focusFrame ? FocusFrames[FStyle] : k.frame));
+    painter.setPen(toQColor(focusFrame ? FocusFrames[FStyle] : k.frame));
     outline(box);
     if ((FStyle == sBLUE || FStyle == sGRAY) && FMouseInside && isEnabled()) {
-        aPainter.setPen(toQColor(InnerHoverFrames[FStyle]));
+        painter.setPen(toQColor(InnerHoverFrames[FStyle]));
         outline(QRect(1, 1, 13, 13));
     }
 }
 
-void TVistaQuadCheckBox::PaintMark(QPainter &aPainter)
+void TVistaQuadCheckBox::paintMark(QPainter &painter)
 {
-    const TColor mark = isEnabled() ? Marks[FStyle] : (FStyle == sWin10 ? 0x818181 : 0x838383);
-    aPainter.setPen(QPen(toQColor(mark), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    const ColorValue mark = isEnabled() ? Marks[FStyle] : (FStyle == sWin10 ? 0x818181 : 0x838383);
+    painter.setPen(QPen(toQColor(mark), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     if (FCheckSymbol == sCross) {
-        aPainter.drawLine(QPointF(4, 4), QPointF(10, 10));
-        aPainter.drawLine(QPointF(4, 10), QPointF(10, 4));
+        painter.drawLine(QPointF(4, 4), QPointF(10, 10));
+        painter.drawLine(QPointF(4, 10), QPointF(10, 4));
     } else {
         const QPointF hook[] = {{4, 6}, {7, 10}, {10, 4}};
-        aPainter.drawPolyline(hook, 3);
+        painter.drawPolyline(hook, 3);
     }
 }
 
-void TVistaQuadCheckBox::PaintCaption(QPainter &aPainter)
+void TVistaQuadCheckBox::paintCaption(QPainter &painter)
 {
     if (FCaption.isEmpty())
         return;
@@ -220,10 +220,10 @@ void TVistaQuadCheckBox::PaintCaption(QPainter &aPainter)
     const QFontMetrics metrics(font());
     const QRect textRect(18, height() / 2 - metrics.height() / 2, metrics.horizontalAdvance(FCaption),
                          metrics.height());
-    aPainter.fillRect(textRect, Color());
-    aPainter.setFont(font());
-    aPainter.setPen(colour);
-    aPainter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FCaption);
+    painter.fillRect(textRect, Color());
+    painter.setFont(font());
+    painter.setPen(colour);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, FCaption);
 }
 
 void TVistaQuadCheckBox::enterEvent(QEnterEvent *)
@@ -282,7 +282,7 @@ void TVistaQuadCheckBox::focusOutEvent(QFocusEvent *event)
 void TVistaQuadCheckBox::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        ApplyAutosize();
+        applyAutosize();
     if (event->type() == QEvent::EnabledChange)
         update();
     QWidget::changeEvent(event);

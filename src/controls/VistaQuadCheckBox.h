@@ -18,33 +18,33 @@ public:
     explicit TVistaQuadCheckBox(QWidget *parent = nullptr);
 
     QString Caption() const { return FCaption; }
-    void setCaption(const QString &aValue);
+    void setCaption(const QString &value);
     TStyle Style() const { return FStyle; }
-    void setStyle(TStyle aValue);
+    void setStyle(TStyle value);
     bool RoundEdge() const { return FRoundEdge; }
-    void setRoundEdge(bool aValue);
+    void setRoundEdge(bool value);
     TCheckSymbol CheckSymbol() const { return FCheckSymbol; }
-    void setCheckSymbol(TCheckSymbol aValue);
+    void setCheckSymbol(TCheckSymbol value);
     bool Checked() const { return FChecked; }
     // Repaints; fires no event.
-    void setChecked(bool aValue);
+    void setChecked(bool value);
     bool Autosize() const { return FAutosize; }
-    void setAutosize(bool aValue);
+    void setAutosize(bool value);
     bool HighLight = false;
     bool RadioCheck = false;
 
     QColor Color() const;
-    void setColor(const QColor &aColor);
+    void setColor(const QColor &color);
 
     // What a mouse click does: toggle, or check as a radio button.
     void Click();
     // Unchecks every radio box of the window (each reporting false), then checks this one.
     void SetRadioChecked();
 
-    struct TBoxColors {
-        TColor start, end, frame;
+    struct BoxColorSet {
+        ColorValue start, end, frame;
     };
-    static TBoxColors BoxColors(TStyle aStyle, bool aEnabled, bool aMouseInside);
+    static BoxColorSet boxColors(TStyle style, bool enabled, bool mouseInside);
 
 Q_SIGNALS:
     void OnChangeCheck(TVistaQuadCheckBox *Sender, bool IsChecked);
@@ -62,11 +62,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void NotifyChecked();
-    void ApplyAutosize();
-    void PaintBox(QPainter &aPainter);
-    void PaintMark(QPainter &aPainter);
-    void PaintCaption(QPainter &aPainter);
+    void notifyChecked();
+    void applyAutosize();
+    void paintBox(QPainter &painter);
+    void paintMark(QPainter &painter);
+    void paintCaption(QPainter &painter);
 
     QString FCaption;
     TStyle FStyle = sBLUE;

@@ -12,29 +12,29 @@ QSize screenSize()
     return screen ? screen->size() : QSize(1024, 768);
 }
 
-TWindowPlacement current(const QWidget &aWindow)
+WindowPlacement current(const QWidget &window)
 {
-    TWindowPlacement p;
-    p.Maximized = aWindow.isMaximized();
-    p.Left = aWindow.pos().x();
-    p.Top = aWindow.pos().y();
-    p.Width = aWindow.width();
-    p.Height = aWindow.height();
+    WindowPlacement p;
+    p.maximized = window.isMaximized();
+    p.left = window.pos().x();
+    p.top = window.pos().y();
+    p.Width = window.width();
+    p.Height = window.height();
     return p;
 }
 
-void apply(QWidget &aWindow, const TWindowPlacement &aPlacement)
+void apply(QWidget &window, const WindowPlacement &placement)
 {
-    aWindow.move(aPlacement.Left, aPlacement.Top);
-    aWindow.resize(aPlacement.Width, aPlacement.Height);
-    if (aPlacement.Maximized)
-        aWindow.setWindowState(aWindow.windowState() | Qt::WindowMaximized);
+    window.move(placement.left, placement.top);
+    window.resize(placement.Width, placement.Height);
+    if (placement.maximized)
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
-void centreOnScreen(QWidget &aWindow)
+void centreOnScreen(QWidget &window)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        aWindow.move(screen->availableGeometry().center() - aWindow.rect().center());
+        window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 } // namespace WindowPlacing

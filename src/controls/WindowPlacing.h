@@ -12,11 +12,11 @@ namespace WindowPlacing {
 
 // Size of the primary screen in pixels; a plain 1024×768 where there is none.
 QSize screenSize();
-// Where aWindow stands now (its normal place while not maximised).
-TWindowPlacement current(const QWidget &aWindow);
-// Moves and sizes aWindow as aPlacement says, maximised when it says so.
-void apply(QWidget &aWindow, const TWindowPlacement &aPlacement);
-// Centres aWindow on the available part of the primary screen.
-void centreOnScreen(QWidget &aWindow);
+// Where window stands now (its normal place while not maximised).
+WindowPlacement current(const QWidget &window);
+// Moves and sizes window as placement says, maximised when it says so.
+void apply(QWidget &window, const WindowPlacement &placement);
+// Centres window on the available part of the primary screen.
+void centreOnScreen(QWidget &window);
 
 } // namespace WindowPlacing

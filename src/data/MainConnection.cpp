@@ -1,9 +1,9 @@
 #include "data/MainConnection.h"
 
+#include "data/RowReader.h"
 #include "data/SchemaStatements.h"
 #include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
-#include "data/TRowReader.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -94,35 +94,35 @@ void RemoveMainConnection()
     QSqlDatabase::removeDatabase(connectionName());
 }
 
-void EnsureOpen(QSqlDatabase &aConnection)
+void EnsureOpen(QSqlDatabase &connection)
 {
-    if (aConnection.isOpen())
+    if (connection.isOpen())
         return;
-    if (aConnection.isValid() && aConnection.connectionName() == connectionName() && !databaseFile.isEmpty()) {
-        connectExisting(aConnection);
+    if (connection.isValid() && connection.connectionName() == connectionName() && !databaseFile.isEmpty()) {
+        connectExisting(connection);
         return;
     }
     throw TDatabaseError(QStringLiteral("Keine Verbindung zur Datenbank."));
 }
 
-void MainConnectionBeforeConnect(QSqlDatabase &aConnection)
+void MainConnectionBeforeConnect(QSqlDatabase &connection)
 {
-    aConnection.setDatabaseName(databaseFile);
-    aConnection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(MainConnectionNames::BusyTimeoutMs));
+    connection.setDatabaseName(databaseFile);
+    connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(MainConnectionNames::BusyTimeoutMs));
 }
 
-void MainConnectionAfterConnect(QSqlDatabase &aConnection)
+void MainConnectionAfterConnect(QSqlDatabase &connection)
 {
-    if (!aConnection.isOpen())
+    if (!connection.isOpen())
         return;
     for (const char *statement : SchemaStatements::CreateTables) {
-        QSqlQuery query(aConnection);
+        QSqlQuery query(connection);
         if (!query.exec(QString::fromLatin1(statement)))
             throw TDatabaseError(query.lastError());
     }
     for (const char *statement : SchemaStatements::CreateIndexes)
-        QSqlQuery(aConnection).exec(QString::fromLatin1(statement));
+        QSqlQuery(connection).exec(QString::fromLatin1(statement));
     // Long lists are read off the driver's handle only when the driver shares
     // the program's SQLite library.
-    TRowReader::SetDirect(DriverUsesLinkedSqlite(aConnection));
+    RowReader::setDirect(DriverUsesLinkedSqlite(connection));
 }

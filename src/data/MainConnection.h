@@ -16,7 +16,7 @@ QSqlDatabase MainConnection();
 
 // Remembers the file, then connects: before-connect (file name and options),
 // open (creates a missing file), after-connect (the six CREATE TABLE
-// statements, then whether TRowReader may use the driver's handle). Throws TDatabaseError with SQLite's message; on
+// statements, then whether RowReader may use the driver's handle). Throws TDatabaseError with SQLite's message; on
 // failure the connection is left closed.
 void OpenMainConnection(const QString &aDatabaseFile);
 
@@ -36,8 +36,8 @@ void RemoveMainConnection();
 
 // Reopens the main connection when it was closed, on the existing file only.
 // Other connections are left alone.
-void EnsureOpen(QSqlDatabase &aConnection);
+void EnsureOpen(QSqlDatabase &connection);
 
 // The two connect steps, exposed for the start-up code and tests.
-void MainConnectionBeforeConnect(QSqlDatabase &aConnection);
-void MainConnectionAfterConnect(QSqlDatabase &aConnection);
+void MainConnectionBeforeConnect(QSqlDatabase &connection);
+void MainConnectionAfterConnect(QSqlDatabase &connection);

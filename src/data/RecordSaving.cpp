@@ -4,49 +4,49 @@
 #include "data/SQLUtils.h"
 #include "data/TTransaction.h"
 
-TSaveResult InsertNewRecord(const QString &aPrefix, const QString &aTable, const QString &aKeyColumn,
-                            const std::function<void(const QString &aID, int aPositionNr)> &aInsert)
+SaveResult InsertNewRecord(const QString &prefix, const QString &table, const QString &keyColumn,
+                           const std::function<void(const QString &aID, int aPositionNr)> &insert)
 {
     // Drawing and inserting share one transaction: another copy of the file's
     // writer cannot take the same key in between.
     TTransaction transaction;
-    const QString id = GetNextID(MainConnection(), aPrefix, aTable, aKeyColumn);
+    const QString id = GetNextID(MainConnection(), prefix, table, keyColumn);
     if (id.isEmpty())
-        return {TSaveOutcome::NoNewID, {}};
-    const int positionNr = GetNextPositionNr(aTable);
+        return {SaveOutcome::NoNewID, {}};
+    const int positionNr = GetNextPositionNr(table);
     if (positionNr == 0)
-        return {TSaveOutcome::NoPositionNr, {}};
-    aInsert(id, positionNr);
+        return {SaveOutcome::NoPositionNr, {}};
+    insert(id, positionNr);
     transaction.Commit();
-    return {TSaveOutcome::Saved, id};
+    return {SaveOutcome::Saved, id};
 }
 
-TSaveResult UpdateResult(const QString &aID, int aRowsAffected)
+SaveResult UpdateResult(const QString &id, int rowsAffected)
 {
-    if (aRowsAffected != 1)
-        return {TSaveOutcome::RowNotFound, aID};
-    return {TSaveOutcome::Saved, aID};
+    if (rowsAffected != 1)
+        return {SaveOutcome::RowNotFound, id};
+    return {SaveOutcome::Saved, id};
 }
 
-QString SaveFailureText(TSaveOutcome aOutcome, const QString &aKeyColumn)
+QString SaveFailureText(SaveOutcome outcome, const QString &keyColumn)
 {
-    switch (aOutcome) {
-    case TSaveOutcome::NoNewID:
-        return QStringLiteral("Fehler beim Erstellen der \"%1\"!").arg(aKeyColumn);
-    case TSaveOutcome::NoPositionNr:
+    switch (outcome) {
+    case SaveOutcome::NoNewID:
+        return QStringLiteral("Fehler beim Erstellen der \"%1\"!").arg(keyColumn);
+    case SaveOutcome::NoPositionNr:
         return QStringLiteral("Fehler beim Erstellen der \"PositionNr\"!");
-    case TSaveOutcome::NoProject:
+    case SaveOutcome::NoProject:
         return QStringLiteral("Es wurde kein Projekt gewählt!");
-    case TSaveOutcome::Saved:
-    case TSaveOutcome::RowNotFound:
+    case SaveOutcome::Saved:
+    case SaveOutcome::RowNotFound:
         break;
     }
     return {};
 }
 
-QString StoredLineBreaks(const QString &aText)
+QString StoredLineBreaks(const QString &text)
 {
-    return ShownLineBreaks(aText).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return ShownLineBreaks(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 QString ShownLineBreaks(const QString &aText)

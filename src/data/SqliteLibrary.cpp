@@ -10,37 +10,37 @@
 namespace {
 
 // The same file, or both in memory or temporary (SQLite names those "").
-bool sameDatabaseFile(const QString &aHandleFile, const QString &aConnectionFile)
+bool sameDatabaseFile(const QString &handleFile, const QString &connectionFile)
 {
-    const bool handleNamed = !aHandleFile.isEmpty();
-    const bool connectionNamed = !aConnectionFile.isEmpty() && aConnectionFile != QLatin1String(":memory:");
+    const bool handleNamed = !handleFile.isEmpty();
+    const bool connectionNamed = !connectionFile.isEmpty() && connectionFile != QLatin1String(":memory:");
     if (handleNamed != connectionNamed)
         return false;
     if (!handleNamed)
         return true;
-    const QString handlePath = QFileInfo(aHandleFile).canonicalFilePath();
-    return !handlePath.isEmpty() && handlePath == QFileInfo(aConnectionFile).canonicalFilePath();
+    const QString handlePath = QFileInfo(handleFile).canonicalFilePath();
+    return !handlePath.isEmpty() && handlePath == QFileInfo(connectionFile).canonicalFilePath();
 }
 
 } // namespace
 
-sqlite3 *DriverHandle(const QSqlDatabase &aConnection)
+sqlite3 *DriverHandle(const QSqlDatabase &connection)
 {
-    if (!aConnection.isOpen() || !aConnection.driver())
+    if (!connection.isOpen() || !connection.driver())
         return nullptr;
-    const QVariant handle = aConnection.driver()->handle();
+    const QVariant handle = connection.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-bool DriverUsesLinkedSqlite(const QSqlDatabase &aConnection)
+bool DriverUsesLinkedSqlite(const QSqlDatabase &connection)
 {
-    sqlite3 *handle = DriverHandle(aConnection);
+    sqlite3 *handle = DriverHandle(connection);
     if (!handle)
         return false;
     // Run by the driver's library: its own version and the source it was built from.
-    QSqlQuery probe(aConnection);
+    QSqlQuery probe(connection);
     if (!probe.exec(QStringLiteral("SELECT sqlite_version(), sqlite_source_id()")) || !probe.next())
         return false;
     if (probe.value(0).toString() != QLatin1String(sqlite3_libversion())
@@ -56,5 +56,5 @@ bool DriverUsesLinkedSqlite(const QSqlDatabase &aConnection)
         || vfs != sqlite3_vfs_find(vfs->zName))
         return false;
     const char *file = sqlite3_db_filename(handle, "main");
-    return sameDatabaseFile(QString::fromUtf8(file ? file : ""), aConnection.databaseName());
+    return sameDatabaseFile(QString::fromUtf8(file ? file : ""), connection.databaseName());
 }

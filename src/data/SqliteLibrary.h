@@ -9,7 +9,7 @@ struct sqlite3;
 
 // The driver's handle of the open connection; none when the connection is
 // closed or not an SQLite one.
-sqlite3 *DriverHandle(const QSqlDatabase &aConnection);
+sqlite3 *DriverHandle(const QSqlDatabase &connection);
 
 // Whether the driver runs on the SQLite library this program is linked
 // against, so that the driver's handle may be used with the program's own
@@ -19,4 +19,4 @@ sqlite3 *DriverHandle(const QSqlDatabase &aConnection);
 // differently. Checked by asking the driver for its version and source through
 // a statement; when both match ours, the handle must work through a file
 // system object of our library and name the connection's file.
-bool DriverUsesLinkedSqlite(const QSqlDatabase &aConnection);
+bool DriverUsesLinkedSqlite(const QSqlDatabase &connection);

@@ -38,18 +38,18 @@ TQuery::~TQuery()
     FQuery.finish();
 }
 
-TQuery &TQuery::Bind(const QString &aName, const QVariant &aValue)
+TQuery &TQuery::Bind(const QString &name, const QVariant &value)
 {
-    if (aValue.metaType().id() == QMetaType::QString && aValue.toString().isNull())
-        FQuery.bindValue(placeholder(aName), QString(QLatin1String("")));
+    if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
+        FQuery.bindValue(placeholder(name), QString(QLatin1String("")));
     else
-        FQuery.bindValue(placeholder(aName), aValue);
+        FQuery.bindValue(placeholder(name), value);
     return *this;
 }
 
-TQuery &TQuery::BindNull(const QString &aName)
+TQuery &TQuery::BindNull(const QString &name)
 {
-    FQuery.bindValue(placeholder(aName), QVariant());
+    FQuery.bindValue(placeholder(name), QVariant());
     return *this;
 }
 
@@ -84,17 +84,17 @@ QString TQuery::AsText(int aColumnIndex) const
     return value.toString();
 }
 
-bool TQuery::IsNull(const QString &aColumn) const
+bool TQuery::IsNull(const QString &column) const
 {
-    return FQuery.isNull(columnIndex(aColumn));
+    return FQuery.isNull(columnIndex(column));
 }
 
-int TQuery::RowsAffected() const
+int TQuery::rowsAffected() const
 {
     return FQuery.numRowsAffected();
 }
 
-int TQuery::columnIndex(const QString &aColumn) const
+int TQuery::columnIndex(const QString &column) const
 {
     if (!FColumnsRead) {
         const QSqlRecord record = FQuery.record();
@@ -106,12 +106,12 @@ int TQuery::columnIndex(const QString &aColumn) const
     // Callers spell the names as the statement does; otherwise they match
     // regardless of case, as in SQL.
     for (int i = 0; i < FColumns.size(); ++i) {
-        if (FColumns.at(i) == aColumn)
+        if (FColumns.at(i) == column)
             return i;
     }
     for (int i = 0; i < FColumns.size(); ++i) {
-        if (FColumns.at(i).compare(aColumn, Qt::CaseInsensitive) == 0)
+        if (FColumns.at(i).compare(column, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(aColumn));
+    throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(column));
 }

@@ -20,8 +20,8 @@ public:
 
     // A null QString is bound as the empty text: an absent reference is stored
     // as "", never as NULL. Bind NULL on purpose with BindNull.
-    TQuery &Bind(const QString &aName, const QVariant &aValue);
-    TQuery &BindNull(const QString &aName);
+    TQuery &Bind(const QString &name, const QVariant &value);
+    TQuery &BindNull(const QString &name);
 
     // Runs the statement; a query's rows are then read with Next.
     TQuery &Exec();
@@ -30,13 +30,13 @@ public:
     QString AsText(const QString &aColumn) const;
     // For loops over many rows: the column's position, looked up once after
     // Exec, then the value at that position without a lookup by name.
-    int ColumnIndex(const QString &aColumn) const { return columnIndex(aColumn); }
-    QString AsText(int aColumnIndex) const;
-    bool IsNull(const QString &aColumn) const;
-    int RowsAffected() const;
+    int ColumnIndex(const QString &column) const { return columnIndex(column); }
+    QString AsText(int columnIndex) const;
+    bool IsNull(const QString &column) const;
+    int rowsAffected() const;
 
 private:
-    int columnIndex(const QString &aColumn) const;
+    int columnIndex(const QString &column) const;
 
     QSqlQuery FQuery;
     // The column names of the statement, read once: asking the query's record

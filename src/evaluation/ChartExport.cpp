@@ -11,36 +11,36 @@ namespace {
 // Room for ".csv" and a folder's copy suffix within the 255 bytes of a file name.
 constexpr qsizetype NameLength = 100;
 
-QString quoted(QString aText)
+QString quoted(QString text)
 {
-    aText.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + aText + QLatin1Char('"');
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 } // namespace
 
-QByteArray BuildChartCsv(const QList<QPair<QString, QString>> &aEntries)
+QByteArray BuildChartCsv(const QList<QPair<QString, QString>> &entries)
 {
     QString out;
-    for (const auto &entry : aEntries)
+    for (const auto &entry : entries)
         out += quoted(entry.first) + QLatin1Char(';') + quoted(entry.second) + QStringLiteral("\r\n");
     return ToWindows1252(out);
 }
 
-QString ProposedChartFileName(const QString &aTitle)
+QString ProposedChartFileName(const QString &title)
 {
-    QString name = aTitle.section(QLatin1Char('\n'), 0, 0).left(NameLength);
+    QString name = title.section(QLatin1Char('\n'), 0, 0).left(NameLength);
     for (QChar &c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
             c = QLatin1Char('_');
     return name.trimmed() + QStringLiteral(".csv");
 }
 
-void WriteChartCsv(const QString &aFileName, const QByteArray &aBytes)
+void WriteChartCsv(const QString &fileName, const QByteArray &bytes)
 {
-    QSaveFile file(aFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(aBytes) != aBytes.size() || !file.commit())
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden: %2")
-                                     .arg(aFileName, file.errorString())
+                                     .arg(fileName, file.errorString())
                                      .toStdString());
 }

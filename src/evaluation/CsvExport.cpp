@@ -52,14 +52,14 @@ void writeFile(const QString &fileName, const QByteArray &bytes)
 
 } // namespace
 
-QByteArray BuildCsvFile(const QStringList &aHeaderLines, const CsvTable &aTable)
+QByteArray BuildCsvFile(const QStringList &headerLines, const CsvTable &table)
 {
     QString out;
-    appendHeaderBlock(out, aHeaderLines);
-    appendRecord(out, aTable.captions);
-    const qsizetype textsPerRow = qMax<qsizetype>(aTable.captions.size() - 1, 0);
-    for (qsizetype row = 0; row < aTable.rows.size(); ++row) {
-        const QStringList &texts = aTable.rows.at(row);
+    appendHeaderBlock(out, headerLines);
+    appendRecord(out, table.captions);
+    const qsizetype textsPerRow = qMax<qsizetype>(table.captions.size() - 1, 0);
+    for (qsizetype row = 0; row < table.rows.size(); ++row) {
+        const QStringList &texts = table.rows.at(row);
         if (texts.size() < textsPerRow)
             throw CsvExportError(QStringLiteral("Zeile %1 hat zu wenige Spalten.").arg(row + 1).toStdString());
         QStringList fields {QString::number(row + 1)};

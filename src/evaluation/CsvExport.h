@@ -23,7 +23,7 @@ public:
 // The file's bytes: Windows-1252 without byte-order mark, every field in double
 // quotes (quotes inside doubled), ";" between fields, CR LF after every line.
 // Throws CsvExportError when a row has fewer texts than the list has columns.
-QByteArray BuildCsvFile(const QStringList &aHeaderLines, const CsvTable &aTable);
+QByteArray BuildCsvFile(const QStringList &headerLines, const CsvTable &table);
 
 // Writes the file (replacing one that exists) and offers to open it. Nothing
 // happens when the header lines or the table are absent. Throws CsvExportError

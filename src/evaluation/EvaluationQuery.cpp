@@ -28,30 +28,30 @@ const QStringList JoinLines = {
 };
 
 // The net time of one result row; none when a sum is empty.
-std::optional<TNetTime> netTimeOf(const TQuery &aQuery, int aRoundTime)
+std::optional<NetTime> netTimeOf(const TQuery &query, int roundTime)
 {
     int values[4] = {};
     const QString columns[4] = {QStringLiteral("Stunden"), QStringLiteral("Minuten"), QStringLiteral("PauseStunden"),
                                 QStringLiteral("PauseMinuten")};
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
-        values[i] = aQuery.AsText(columns[i]).trimmed().toInt(&ok);
+        values[i] = query.AsText(columns[i]).trimmed().toInt(&ok);
         if (!ok)
             return std::nullopt;
     }
-    return NetTime(values[0], values[1], values[2], values[3], aRoundTime);
+    return ComputeNetTime(values[0], values[1], values[2], values[3], roundTime);
 }
 
-QString money(double aValue)
+QString money(double value)
 {
-    return FormatSettings::FormatFloat(aValue, 0, 2);
+    return FormatSettings::FormatFloat(value, 0, 2);
 }
 
 } // namespace
 
-std::optional<double> ParseRate(const QString &aText)
+std::optional<double> ParseRate(const QString &text)
 {
-    return FormatSettings::ParseDecimal(DotToComma(aText));
+    return FormatSettings::ParseDecimal(DotToComma(text));
 }
 
 QStringList TimeSumColumns()
@@ -78,11 +78,11 @@ bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &
     query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
     if (!query.Next())
         return false;
-    const std::optional<TNetTime> net = netTimeOf(query, RoundTime);
+    const std::optional<NetTime> net = netTimeOf(query, RoundTime);
     if (!net)
         return false;
 
-    aArbeitszeit = net->DisplayText();
+    aArbeitszeit = net->displayText();
     if (const std::optional<double> rate = ParseRate(query.AsText(QStringLiteral("Stundenlohn")))) {
         aStundenlohn = money(*rate);
         // The wage counts with the rate as shown, with two decimals.
@@ -92,46 +92,46 @@ bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &
     return true;
 }
 
-QString EvaluationSQL(const TEvaluationScope &aScope)
+QString EvaluationSQL(const EvaluationScope &scope)
 {
     QStringList lines {QStringLiteral("SELECT"), QStringLiteral("p.Bezeichnung AS Projekt,"),
                        QStringLiteral("a.Bezeichnung AS Aufgabe,"), QStringLiteral("p.Farbe,")};
     lines << AggregateLines << JoinLines;
     QStringList conditions;
-    if (!aScope.ProjektID.isEmpty())
+    if (!scope.ProjektID.isEmpty())
         conditions << QStringLiteral("(p.Projekt_ID = :ProjektID)");
-    if (!aScope.BereichID.isEmpty())
+    if (!scope.BereichID.isEmpty())
         conditions << QStringLiteral("(p.Bereich_ID = :BereichID)");
-    if (aScope.Von && aScope.Bis)
+    if (scope.von && scope.bis)
         conditions << QStringLiteral("(e.VonDatum BETWEEN :Von AND :Bis)");
     for (qsizetype i = 0; i < conditions.size(); ++i)
         lines << (i == 0 ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + conditions.at(i);
-    lines << (aScope.ProjektID.isEmpty() ? QStringLiteral("GROUP BY p.Projekt_ID")
-                                         : QStringLiteral("GROUP BY Aufgabe_ID"));
+    lines << (scope.ProjektID.isEmpty() ? QStringLiteral("GROUP BY p.Projekt_ID")
+                                        : QStringLiteral("GROUP BY Aufgabe_ID"));
     return lines.join(QLatin1Char('\n'));
 }
 
-QList<TEvaluationRow> RunEvaluation(const TEvaluationScope &aScope, int aRoundTime)
+QList<EvaluationRow> RunEvaluation(const EvaluationScope &scope, int roundTime)
 {
-    TQuery query(EvaluationSQL(aScope));
-    if (!aScope.ProjektID.isEmpty())
-        query.Bind(QStringLiteral("ProjektID"), aScope.ProjektID);
-    if (!aScope.BereichID.isEmpty())
-        query.Bind(QStringLiteral("BereichID"), aScope.BereichID);
-    if (aScope.Von && aScope.Bis) {
-        query.Bind(QStringLiteral("Von"), FormatSettings::StoredDate(*aScope.Von));
-        query.Bind(QStringLiteral("Bis"), FormatSettings::StoredDate(*aScope.Bis));
+    TQuery query(EvaluationSQL(scope));
+    if (!scope.ProjektID.isEmpty())
+        query.Bind(QStringLiteral("ProjektID"), scope.ProjektID);
+    if (!scope.BereichID.isEmpty())
+        query.Bind(QStringLiteral("BereichID"), scope.BereichID);
+    if (scope.von && scope.bis) {
+        query.Bind(QStringLiteral("Von"), FormatSettings::StoredDate(*scope.von));
+        query.Bind(QStringLiteral("Bis"), FormatSettings::StoredDate(*scope.bis));
     }
     query.Exec();
 
-    const bool perTask = !aScope.ProjektID.isEmpty();
-    QList<TEvaluationRow> rows;
+    const bool perTask = !scope.ProjektID.isEmpty();
+    QList<EvaluationRow> rows;
     while (query.Next()) {
-        const std::optional<TNetTime> net = netTimeOf(query, aRoundTime);
+        const std::optional<NetTime> net = netTimeOf(query, roundTime);
         if (!net)
             continue;
-        TEvaluationRow row;
-        row.Hours = net->Decimal();
+        EvaluationRow row;
+        row.hours = net->Decimal();
         if (perTask) {
             row.Label = query.AsText(QStringLiteral("Aufgabe"));
         } else {
@@ -145,24 +145,24 @@ QList<TEvaluationRow> RunEvaluation(const TEvaluationScope &aScope, int aRoundTi
 
 namespace {
 
-QDateTime startOfDay(const QDate &aDate)
+QDateTime startOfDay(const QDate &date)
 {
-    return QDateTime(aDate, QTime(0, 0));
+    return QDateTime(date, QTime(0, 0));
 }
 
-QDateTime endOfDay(const QDate &aDate)
+QDateTime endOfDay(const QDate &date)
 {
-    return QDateTime(aDate, QTime(23, 59, 59, 999));
+    return QDateTime(date, QTime(23, 59, 59, 999));
 }
 
-QDate firstOfQuarter(const QDate &aDate)
+QDate firstOfQuarter(const QDate &date)
 {
-    return QDate(aDate.year(), ((aDate.month() - 1) / 3) * 3 + 1, 1);
+    return QDate(date.year(), ((date.month() - 1) / 3) * 3 + 1, 1);
 }
 
-QDate lastOfMonth(const QDate &aDate)
+QDate lastOfMonth(const QDate &date)
 {
-    return QDate(aDate.year(), aDate.month(), aDate.daysInMonth());
+    return QDate(date.year(), date.month(), date.daysInMonth());
 }
 
 } // namespace

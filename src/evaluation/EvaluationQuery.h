@@ -25,26 +25,26 @@ QStringList TimeSumColumns();
 
 // What the evaluation sums up: all projects or the tasks of one, optionally
 // within one area and one period (start dates from..to, both included).
-struct TEvaluationScope {
+struct EvaluationScope {
     QString ProjektID; // empty: all projects, one row per project
     QString BereichID; // empty: all areas
-    std::optional<QDate> Von;
-    std::optional<QDate> Bis;
+    std::optional<QDate> von;
+    std::optional<QDate> bis;
 };
 
 // One group of the evaluation: its label, its net hours as a decimal number,
 // and its colour (none for the tasks of one project: the chart chooses).
-struct TEvaluationRow {
+struct EvaluationRow {
     QString Label;
-    double Hours = 0.0;
+    double hours = 0.0;
     std::optional<QColor> Color;
 };
 
 // The rows in the order the database delivers the groups.
-QList<TEvaluationRow> RunEvaluation(const TEvaluationScope &aScope, int aRoundTime);
+QList<EvaluationRow> RunEvaluation(const EvaluationScope &scope, int roundTime);
 
 // The SQL the evaluation runs for a scope, with named parameters.
-QString EvaluationSQL(const TEvaluationScope &aScope);
+QString EvaluationSQL(const EvaluationScope &scope);
 
 // Start and end of a fixed period around aNow (weeks begin on Monday). False
 // for fpmNone, which has no period.
@@ -52,4 +52,4 @@ bool GetFixedPeriod(TFixedPeriodMode aMode, QDateTime &aVon, QDateTime &aBis,
                     const QDateTime &aNow = QDateTime::currentDateTime());
 
 // A rate text as a number: blanks trimmed, every "." read as the decimal comma.
-std::optional<double> ParseRate(const QString &aText);
+std::optional<double> ParseRate(const QString &text);

@@ -39,12 +39,12 @@ void PreviewZoom::SetZoomMode(int aMode, QSizeF aPaper, QSizeF aViewport)
     FPressed = aMode;
 }
 
-int PreviewZoom::zoom(QSizeF aPaper, QSizeF aViewport) const
+int PreviewZoom::zoom(QSizeF paper, QSizeF viewport) const
 {
-    if (FFit == NoFit || aPaper.isEmpty() || aViewport.isEmpty())
+    if (FFit == NoFit || paper.isEmpty() || viewport.isEmpty())
         return FZoom;
-    const double toWidth = aViewport.width() / aPaper.width() * 100.0;
-    const double toHeight = aViewport.height() / aPaper.height() * 100.0;
+    const double toWidth = viewport.width() / paper.width() * 100.0;
+    const double toHeight = viewport.height() / paper.height() * 100.0;
     switch (FFit) {
     case FitWidth:
         return clampZoom(toWidth);

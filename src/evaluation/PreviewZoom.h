@@ -14,9 +14,9 @@ public:
     static constexpr int MinZoom = 10;
     static constexpr int MaxZoom = 1000;
 
-    // aPaper: the page at 100 %; aViewport: the room for it, margins taken off.
-    void SetZoomMode(int aMode, QSizeF aPaper, QSizeF aViewport);
-    int zoom(QSizeF aPaper, QSizeF aViewport) const;
+    // paper: the page at 100 %; viewport: the room for it, margins taken off.
+    void SetZoomMode(int mode, QSizeF paper, QSizeF viewport);
+    int zoom(QSizeF paper, QSizeF viewport) const;
     Fit fit() const { return FFit; }
     // The toggle button shown pressed: 1 to 4, or 0 after a step.
     int pressedButton() const { return FPressed; }

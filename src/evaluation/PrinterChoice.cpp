@@ -5,38 +5,38 @@
 
 namespace PrinterChoice {
 
-bool IsValidPrinterIndex(int aPrinterIndex, int aPrinterCount)
+bool IsValidPrinterIndex(int printerIndex, int printerCount)
 {
-    return aPrinterIndex >= 0 && aPrinterIndex < aPrinterCount && aPrinterIndex <= 255;
+    return printerIndex >= 0 && printerIndex < printerCount && printerIndex <= 255;
 }
 
-int PreselectedEntry(int aPrinterIndex, int aPrinterCount)
+int PreselectedEntry(int printerIndex, int printerCount)
 {
-    if (aPrinterCount <= 0)
+    if (printerCount <= 0)
         return -1;
-    return IsValidPrinterIndex(aPrinterIndex, aPrinterCount) ? aPrinterIndex : 0;
+    return IsValidPrinterIndex(printerIndex, printerCount) ? printerIndex : 0;
 }
 
-int ChosenPrinterIndex(int aEntry, int aPrinterCount)
+int ChosenPrinterIndex(int entry, int printerCount)
 {
-    return aPrinterCount > 0 && aEntry >= 0 && aEntry < aPrinterCount ? aEntry : -1;
+    return printerCount > 0 && entry >= 0 && entry < printerCount ? entry : -1;
 }
 
-QString StatusPrinterName(int aPrinterIndex, const QStringList &aPrinterNames)
+QString StatusPrinterName(int printerIndex, const QStringList &printerNames)
 {
-    if (!IsValidPrinterIndex(aPrinterIndex, int(aPrinterNames.size())))
+    if (!IsValidPrinterIndex(printerIndex, int(printerNames.size())))
         return UnknownPrinter;
-    return aPrinterNames.at(aPrinterIndex);
+    return printerNames.at(printerIndex);
 }
 
-QString StatusPrinterLabel(int aPrinterIndex, const QStringList &aPrinterNames)
+QString StatusPrinterLabel(int printerIndex, const QStringList &printerNames)
 {
-    return QStringLiteral(" Drucker: ") + StatusPrinterName(aPrinterIndex, aPrinterNames) + QLatin1Char(' ');
+    return QStringLiteral(" Drucker: ") + StatusPrinterName(printerIndex, printerNames) + QLatin1Char(' ');
 }
 
-QString NoPrinterText(NoPrinterForm aForm)
+QString NoPrinterText(NoPrinterForm form)
 {
-    const QString paragraphBreak = aForm == NoPrinterForm::Dialog ? QStringLiteral("\r\n\r\n") : QStringLiteral("\n\n");
+    const QString paragraphBreak = form == NoPrinterForm::Dialog ? QStringLiteral("\r\n\r\n") : QStringLiteral("\n\n");
     return QStringLiteral("Es wurde kein Drucker gefunden! Ohne Drucker können Probleme während "
                           "der Programmausführung auftreten.")
         + paragraphBreak
@@ -47,24 +47,24 @@ QString NoPrinterText(NoPrinterForm aForm)
                          "\"printer-driver-cups-pdf\") installieren und das Problem beheben.");
 }
 
-void ShowNoPrinterMessage(NoPrinterForm aForm)
+void ShowNoPrinterMessage(NoPrinterForm form)
 {
-    if (aForm == NoPrinterForm::Dialog)
-        platform().messageDlg(NoPrinterText(aForm), mtInformation, mbOK);
+    if (form == NoPrinterForm::Dialog)
+        platform().messageDlg(NoPrinterText(form), mtInformation, mbOK);
     else
-        ShowMessageBox(NoPrinterText(aForm), MB::ICONINFORMATION | MB::OK);
+        ShowMessageBox(NoPrinterText(form), MB::ICONINFORMATION | MB::OK);
 }
 
-NoPrinterNotice NoPrinterNoticeFor(int aPrinterCount, bool aShownBefore)
+NoPrinterNotice NoPrinterNoticeFor(int printerCount, bool shownBefore)
 {
-    if (aPrinterCount > 0)
+    if (printerCount > 0)
         return {false, false};
-    return {!aShownBefore, true};
+    return {!shownBefore, true};
 }
 
-void NoticeNoPrinter(int aPrinterCount)
+void NoticeNoPrinter(int printerCount)
 {
-    const NoPrinterNotice notice = NoPrinterNoticeFor(aPrinterCount, NoPrinterNoticeShown);
+    const NoPrinterNotice notice = NoPrinterNoticeFor(printerCount, NoPrinterNoticeShown);
     NoPrinterNoticeShown = notice.shown;
     if (notice.show)
         ShowNoPrinterMessage(NoPrinterForm::MessageBox);
@@ -77,13 +77,13 @@ QString ShowPrinterName(int aPrinterIndex)
     return StatusPrinterLabel(aPrinterIndex, names);
 }
 
-PrinterList LoadPrinterList(int aPrinterIndex)
+PrinterList LoadPrinterList(int printerIndex)
 {
     PrinterList list;
     list.names = platform().printerNames();
     if (list.names.isEmpty())
         ShowNoPrinterMessage(NoPrinterForm::Dialog);
-    list.selected = PreselectedEntry(aPrinterIndex, int(list.names.size()));
+    list.selected = PreselectedEntry(printerIndex, int(list.names.size()));
     return list;
 }
 

@@ -4,4 +4,4 @@ class ReportPage;
 
 // The foot of a report page: a rule 10 mm above the bottom edge and "Seite n"
 // centred below it.
-void DrawPageFooter(ReportPage &aPage, int aPageNumber);
+void DrawPageFooter(ReportPage &page, int pageNumber);

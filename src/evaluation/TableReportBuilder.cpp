@@ -38,10 +38,10 @@ int alignedRightEnd(const QRect &box, int width, Qt::Alignment alignment)
 
 } // namespace
 
-TableReportBuilder::TableReportBuilder(const TableReport &aReport, QSize aPaper)
-    : FReport(aReport)
-    , FPaper(aPaper)
-    , FRight(aPaper.width() - ReportStyle::Margin)
+TableReportBuilder::TableReportBuilder(const TableReport &report, QSize paper)
+    : FReport(report)
+    , FPaper(paper)
+    , FRight(paper.width() - ReportStyle::Margin)
     , FLineHeight(ReportMetrics::textHeight(BodyFont))
     , FRowHeight(FLineHeight + 28)
     , FCellWords(BodyFont)
@@ -79,56 +79,56 @@ void TableReportBuilder::DrawTablePage(ReportPage &aPage, bool aFirstPage)
 }
 
 // Returns where the table starts.
-int TableReportBuilder::drawTitleBlock(ReportPage &aPage) const
+int TableReportBuilder::drawTitleBlock(ReportPage &page) const
 {
     const int titleWidth = ReportMetrics::textWidth(TitleFont, FReport.title);
-    aPage.addSingleLineText(QRect(FPaper.width() / 2 - titleWidth / 2, ReportStyle::TitleTop, titleWidth,
-                                  ReportMetrics::textHeight(TitleFont)),
-                            FReport.title, TitleFont, Qt::AlignLeft, titleWidth);
+    page.addSingleLineText(QRect(FPaper.width() / 2 - titleWidth / 2, ReportStyle::TitleTop, titleWidth,
+                                 ReportMetrics::textHeight(TitleFont)),
+                           FReport.title, TitleFont, Qt::AlignLeft, titleWidth);
     if (!FReport.headerLines)
         return TableTopWithoutHeader;
     int y = HeaderLinesTop;
     for (const QString &line : *FReport.headerLines) {
-        aPage.addSingleLineText(QRect(QPoint(ReportStyle::Margin, y), QPoint(FRight - 1, y + FLineHeight - 1)), line,
-                                BodyFont, Qt::AlignLeft, ReportMetrics::textWidth(BodyFont, line));
+        page.addSingleLineText(QRect(QPoint(ReportStyle::Margin, y), QPoint(FRight - 1, y + FLineHeight - 1)), line,
+                               BodyFont, Qt::AlignLeft, ReportMetrics::textWidth(BodyFont, line));
         y += FLineHeight;
     }
     return HeaderLinesTop + int(FReport.headerLines->size() + 1) * FLineHeight;
 }
 
 // Returns where the first row starts.
-int TableReportBuilder::drawHeaderBand(ReportPage &aPage, int aY) const
+int TableReportBuilder::drawHeaderBand(ReportPage &page, int aY) const
 {
     const int left = ReportStyle::Margin;
-    aPage.addFill(QRect(QPoint(left, aY - 10), QPoint(FRight - 1, aY + FRowHeight + 10 - 1)), ReportStyle::Band);
-    aPage.addLine(QPoint(left, aY - 10), QPoint(FRight, aY - 10), ReportStyle::Pen);
+    page.addFill(QRect(QPoint(left, aY - 10), QPoint(FRight - 1, aY + FRowHeight + 10 - 1)), ReportStyle::Band);
+    page.addLine(QPoint(left, aY - 10), QPoint(FRight, aY - 10), ReportStyle::Pen);
     int x = left;
     for (qsizetype columnIndex = 0; columnIndex < FReport.columns.size(); ++columnIndex) {
         const ReportColumn &column = FReport.columns.at(columnIndex);
         const Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
-        aPage.addSingleLineText(cellBox(x, aY, column, FRowHeight), column.caption, BandFont, alignment,
-                                ReportMetrics::textWidth(BandFont, column.caption));
+        page.addSingleLineText(cellBox(x, aY, column, FRowHeight), column.caption, BandFont, alignment,
+                               ReportMetrics::textWidth(BandFont, column.caption));
         x += cellWidth(column);
     }
     const int y = aY + FRowHeight + 10;
-    aPage.addLine(QPoint(left, y), QPoint(FRight, y), ReportStyle::Pen);
+    page.addLine(QPoint(left, y), QPoint(FRight, y), ReportStyle::Pen);
     return y + 28;
 }
 
-void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
+void TableReportBuilder::drawRow(ReportPage &page, int index, int y) const
 {
-    const QColor band = aIndex % 2 == 0 ? ReportStyle::Paper : ReportStyle::Band;
-    aPage.addFill(QRect(QPoint(ReportStyle::Margin, aY), QPoint(FRight - 1, aY + FRowHeight - 1)), band);
-    const QStringList &texts = FReport.rows.at(aIndex);
+    const QColor band = index % 2 == 0 ? ReportStyle::Paper : ReportStyle::Band;
+    page.addFill(QRect(QPoint(ReportStyle::Margin, y), QPoint(FRight - 1, y + FRowHeight - 1)), band);
+    const QStringList &texts = FReport.rows.at(index);
     int x = ReportStyle::Margin;
     for (qsizetype columnIndex = 0; columnIndex < FReport.columns.size(); ++columnIndex) {
         const ReportColumn &column = FReport.columns.at(columnIndex);
-        const QRect box = cellBox(x, aY, column, FRowHeight);
+        const QRect box = cellBox(x, y, column, FRowHeight);
         x += cellWidth(column);
-        QString text = columnIndex == 0 ? QString::number(aIndex + 1) : texts.value(columnIndex - 1);
+        QString text = columnIndex == 0 ? QString::number(index + 1) : texts.value(columnIndex - 1);
         Qt::Alignment alignment = columnIndex == 0 ? Qt::AlignRight : column.alignment;
         const std::optional<ShapedLine> number
-            = columnIndex == 0 ? FCellWords.numbers().shape(aIndex + 1) : std::nullopt;
+            = columnIndex == 0 ? FCellWords.numbers().shape(index + 1) : std::nullopt;
         ShapedLine shaped = number ? *number : cellShape(text);
         int width = shaped.width;
         // A cell that reaches past the right edge holds its text as a
@@ -142,15 +142,15 @@ void TableReportBuilder::drawRow(ReportPage &aPage, int aIndex, int aY) const
             alignment = Qt::AlignLeft;
         }
         if (!text.isEmpty())
-            aPage.addSingleLineText(box, text, BodyFont, alignment, shaped);
+            page.addSingleLineText(box, text, BodyFont, alignment, shaped);
     }
 }
 
 // Shortens a text to end in "..." before the right edge: the longest start of
 // it that fits with "..." appended; empty when not even "..." fits there.
-QString TableReportBuilder::fitToRightEdge(const QString &aText, const ShapedLine &aShaped, int aCellLeft) const
+QString TableReportBuilder::fitToRightEdge(const QString &aText, const ShapedLine &shaped, int cellLeft) const
 {
-    const QList<QPointF> positions = aShaped.glyphs.positions();
+    const QList<QPointF> positions = shaped.glyphs.positions();
     const bool oneForOne = positions.size() == aText.size()
         && std::none_of(aText.cbegin(), aText.cend(), [](QChar c) { return c.isSurrogate(); });
     if (!oneForOne) {
@@ -159,40 +159,40 @@ QString TableReportBuilder::fitToRightEdge(const QString &aText, const ShapedLin
         QString text = aText;
         while (!text.isEmpty()) {
             text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
-            if (aCellLeft + ReportMetrics::textWidth(BodyFont, text + Ellipsis) <= FRight)
+            if (cellLeft + ReportMetrics::textWidth(BodyFont, text + Ellipsis) <= FRight)
                 return text + Ellipsis;
         }
         return {};
     }
     // Where each glyph starts gives the width of every start of the text, so
     // the measuring starts next to the answer instead of at the full text.
-    const double room = FRight - aCellLeft - ReportMetrics::textWidth(BodyFont, Ellipsis);
+    const double room = FRight - cellLeft - ReportMetrics::textWidth(BodyFont, Ellipsis);
     qsizetype kept = 0;
     while (kept + 1 < aText.size() && positions[kept + 1].x() <= room)
         ++kept;
-    while (kept > 0 && !fitsWithEllipsis(aText, kept, aCellLeft))
+    while (kept > 0 && !fitsWithEllipsis(aText, kept, cellLeft))
         --kept;
-    while (kept + 1 < aText.size() && fitsWithEllipsis(aText, kept + 1, aCellLeft))
+    while (kept + 1 < aText.size() && fitsWithEllipsis(aText, kept + 1, cellLeft))
         ++kept;
-    if (!fitsWithEllipsis(aText, kept, aCellLeft))
+    if (!fitsWithEllipsis(aText, kept, cellLeft))
         return {};
     return aText.first(kept) + Ellipsis;
 }
 
-bool TableReportBuilder::fitsWithEllipsis(const QString &aText, qsizetype aKept, int aCellLeft) const
+bool TableReportBuilder::fitsWithEllipsis(const QString &text, qsizetype kept, int cellLeft) const
 {
-    return aCellLeft + ReportMetrics::textWidth(BodyFont, aText.first(aKept) + Ellipsis) <= FRight;
+    return cellLeft + ReportMetrics::textWidth(BodyFont, text.first(kept) + Ellipsis) <= FRight;
 }
 
-ShapedLine TableReportBuilder::cellShape(const QString &aText) const
+ShapedLine TableReportBuilder::cellShape(const QString &text) const
 {
-    if (const auto known = FCellShapes.constFind(aText); known != FCellShapes.cend())
+    if (const auto known = FCellShapes.constFind(text); known != FCellShapes.cend())
         return known.value();
     // Lines set from words are put together anew each time they come: keeping
     // them would keep an entry for nearly every row of a long table.
-    if (std::optional<ShapedLine> fromWords = FCellWords.shape(aText))
+    if (std::optional<ShapedLine> fromWords = FCellWords.shape(text))
         return *fromWords;
-    return FCellShapes.insert(aText, ReportMetrics::shapeLine(BodyFont, aText)).value();
+    return FCellShapes.insert(text, ReportMetrics::shapeLine(BodyFont, text)).value();
 }
 
 ReportDocument BuildTableReport(const TableReport &aReport, QSize aPortraitPaper)

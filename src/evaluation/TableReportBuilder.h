@@ -13,19 +13,19 @@
 class TableReportBuilder final
 {
 public:
-    // aPaper: width and height of the paper as it lies in the report's orientation.
-    TableReportBuilder(const TableReport &aReport, QSize aPaper);
+    // paper: width and height of the paper as it lies in the report's orientation.
+    TableReportBuilder(const TableReport &report, QSize paper);
 
     ReportDocument BuildTableReport();
 
 private:
-    void DrawTablePage(ReportPage &aPage, bool aFirstPage);
-    int drawTitleBlock(ReportPage &aPage) const;
-    int drawHeaderBand(ReportPage &aPage, int aY) const;
-    void drawRow(ReportPage &aPage, int aIndex, int aY) const;
-    QString fitToRightEdge(const QString &aText, const ShapedLine &aShaped, int aCellLeft) const;
-    bool fitsWithEllipsis(const QString &aText, qsizetype aKept, int aCellLeft) const;
-    ShapedLine cellShape(const QString &aText) const;
+    void DrawTablePage(ReportPage &page, bool firstPage);
+    int drawTitleBlock(ReportPage &page) const;
+    int drawHeaderBand(ReportPage &page, int y) const;
+    void drawRow(ReportPage &page, int index, int y) const;
+    QString fitToRightEdge(const QString &text, const ShapedLine &shaped, int cellLeft) const;
+    bool fitsWithEllipsis(const QString &text, qsizetype kept, int cellLeft) const;
+    ShapedLine cellShape(const QString &text) const;
 
     const TableReport &FReport;
     QSize FPaper;

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The topics of the help pages, by number; help/<number>.html holds each.
-enum THelpTopic : int {
+enum HelpTopic : int {
     htManual = 1000, // "Anleitung"
     htTracking = 1001, // tracking page
     htDocument = 1005, // document dialog

@@ -2,7 +2,7 @@
 
 namespace MessageTexts {
 
-QString dialogCaption(TMsgDlgType type)
+QString dialogCaption(MessageKind type)
 {
     switch (type) {
     case mtError:
@@ -33,7 +33,7 @@ QString boxCaption(int flags)
     }
 }
 
-QString buttonText(TMsgDlgBtn button)
+QString buttonText(MessageButton button)
 {
     switch (button) {
     case mbYes:

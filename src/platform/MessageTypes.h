@@ -4,12 +4,12 @@
 
 // Message dialog kinds, buttons and results, named as the rest of the program
 // speaks of them. Values of the buttons are flags and may be or-ed together.
-enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+enum MessageKind { mtWarning, mtError, mtInformation, mtConfirmation };
 
-enum TMsgDlgBtn : unsigned { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8 };
-using TMsgDlgButtons = unsigned;
+enum MessageButton : unsigned { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8 };
+using MessageButtons = unsigned;
 
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+enum DialogResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 // Flags of the system message box: one icon flag plus one button set; the
 // result is the pressed button.
@@ -35,13 +35,13 @@ constexpr int NO = 7;
 namespace MessageTexts {
 
 // Caption of the message dialog by its type.
-QString dialogCaption(TMsgDlgType type);
+QString dialogCaption(MessageKind type);
 
 // Caption of the system message box by its icon flag; any other flag gives "".
 QString boxCaption(int flags);
 
 // German button text of one dialog button ("OK", "Abbrechen", "&Ja", "&Nein").
-QString buttonText(TMsgDlgBtn button);
+QString buttonText(MessageButton button);
 
 // Sentences of one message are separated by an empty line.
 inline const QString &paragraphBreak()

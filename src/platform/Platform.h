@@ -32,8 +32,8 @@ public:
     virtual ~Platform();
 
     // --- messages ---------------------------------------------------------
-    // Message dialog with German caption and buttons; returns a TModalResult.
-    virtual int messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    // Message dialog with German caption and buttons; returns a DialogResult.
+    virtual int messageDlg(const QString &text, MessageKind type, MessageButtons buttons) = 0;
     // Plain message: text and an OK button under the application title.
     virtual void showMessage(const QString &text) = 0;
     // System message box: icon and button flags of MB, caption by icon; returns an ID value.
@@ -63,10 +63,10 @@ public:
     // --- printers ---------------------------------------------------------
     virtual QStringList printerNames() = 0;
     virtual int defaultPrinterIndex() = 0; // -1 when there is no printer
-    // The settings dialog of the named printer, working on aPrinter so that the
+    // The settings dialog of the named printer, working on printer so that the
     // changes hold for its following jobs. False when that printer cannot be
     // opened; then nothing is shown.
-    virtual bool printerSetup(QPrinter &aPrinter, const QString &aPrinterName) = 0;
+    virtual bool printerSetup(QPrinter &printer, const QString &printerName) = 0;
 
     // --- help and clipboard -----------------------------------------------
     virtual void showHelp(const QString &helpFolder, int topic) = 0;

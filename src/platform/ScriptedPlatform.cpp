@@ -43,11 +43,11 @@ int ScriptedPlatform::count(const QString &kind) const
     return n;
 }
 
-int ScriptedPlatform::messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+int ScriptedPlatform::messageDlg(const QString &text, MessageKind type, MessageButtons buttons)
 {
     record(QStringLiteral("messageDlg"), text, MessageTexts::dialogCaption(type), type, buttons);
-    if (!messageAnswers.isEmpty())
-        return messageAnswers.dequeue();
+    if (!FMessageAnswers.isEmpty())
+        return FMessageAnswers.dequeue();
     if (buttons & mbNo)
         return mrNo;
     if (buttons & mbCancel)
@@ -63,8 +63,8 @@ void ScriptedPlatform::showMessage(const QString &text)
 int ScriptedPlatform::messageBox(const QString &text, int flags)
 {
     record(QStringLiteral("messageBox"), text, MessageTexts::boxCaption(flags), flags);
-    if (!messageAnswers.isEmpty())
-        return messageAnswers.dequeue();
+    if (!FMessageAnswers.isEmpty())
+        return FMessageAnswers.dequeue();
     switch (flags & MB::ButtonMask) {
     case MB::YESNO:
         return ID::NO;
@@ -79,7 +79,7 @@ QString ScriptedPlatform::nextFileAnswer(const QString &kind, const FileDialogRe
 {
     record(kind, request.caption);
     lastFileRequest = request;
-    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    return FFileAnswers.isEmpty() ? QString() : FFileAnswers.dequeue();
 }
 
 QString ScriptedPlatform::openFileName(const FileDialogRequest &request)
@@ -95,13 +95,13 @@ QString ScriptedPlatform::saveFileName(const FileDialogRequest &request)
 QString ScriptedPlatform::chooseFolder(const QString &caption, const QString &startFolder)
 {
     record(QStringLiteral("chooseFolder"), caption, startFolder);
-    return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+    return FFolderAnswers.isEmpty() ? QString() : FFolderAnswers.dequeue();
 }
 
 std::optional<QColor> ScriptedPlatform::chooseColor(const QColor &initial)
 {
     record(QStringLiteral("chooseColor"), initial.name());
-    return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
+    return FColourAnswers.isEmpty() ? std::nullopt : FColourAnswers.dequeue();
 }
 
 bool ScriptedPlatform::openFile(const QString &path)
@@ -128,10 +128,10 @@ bool ScriptedPlatform::acquireSingleInstance(const QString &name)
     return singleInstanceFree;
 }
 
-bool ScriptedPlatform::printerSetup(QPrinter &, const QString &aPrinterName)
+bool ScriptedPlatform::printerSetup(QPrinter &, const QString &printerName)
 {
-    record(QStringLiteral("printerSetup"), aPrinterName);
-    return printers.contains(aPrinterName);
+    record(QStringLiteral("printerSetup"), printerName);
+    return printers.contains(printerName);
 }
 
 void ScriptedPlatform::showHelp(const QString &helpFolder, int topic)

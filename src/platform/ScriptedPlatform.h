@@ -15,7 +15,7 @@ struct RecordedCall {
     QString kind; // the method name: "messageDlg", "showMessage", "openUrl", ...
     QString text; // message text, path, address or dialog caption
     QString caption; // the caption a real window would carry
-    int type = -1; // TMsgDlgType, box flags or help topic
+    int type = -1; // MessageKind, box flags or help topic
     unsigned buttons = 0;
 };
 
@@ -28,15 +28,15 @@ public:
     ScriptedPlatform();
 
     // --- scripting --------------------------------------------------------
-    void answerNextMessage(int result) { messageAnswers.enqueue(result); }
-    void answerNextFileDialog(const QString &path) { fileAnswers.enqueue(path); }
-    void answerNextFolder(const QString &path) { folderAnswers.enqueue(path); }
-    void answerNextColor(std::optional<QColor> colour) { colourAnswers.enqueue(colour); }
+    void answerNextMessage(int result) { FMessageAnswers.enqueue(result); }
+    void answerNextFileDialog(const QString &path) { FFileAnswers.enqueue(path); }
+    void answerNextFolder(const QString &path) { FFolderAnswers.enqueue(path); }
+    void answerNextColor(std::optional<QColor> colour) { FColourAnswers.enqueue(colour); }
 
     // The clock: starts at the real time of construction, then moves only
     // when a test sets or advances it.
-    void setNow(const QDateTime &aNow) { clock = aNow; }
-    void advance(qint64 aMilliseconds) { clock = clock.addMSecs(aMilliseconds); }
+    void setNow(const QDateTime &now) { FClock = now; }
+    void advance(qint64 milliseconds) { FClock = FClock.addMSecs(milliseconds); }
     // Plays the person in front of a modal dialog; without it every dialog is
     // cancelled at once.
     std::function<int(QDialog &)> dialogHandler;
@@ -61,7 +61,7 @@ public:
     void clearCalls() { calls.clear(); }
 
     // --- Platform ---------------------------------------------------------
-    int messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    int messageDlg(const QString &text, MessageKind type, MessageButtons buttons) override;
     void showMessage(const QString &text) override;
     int messageBox(const QString &text, int flags) override;
     QString openFileName(const FileDialogRequest &request) override;
@@ -78,10 +78,10 @@ public:
     QStringList printerNames() override { return printers; }
     int defaultPrinterIndex() override { return defaultPrinter; }
     // Records "printerSetup" with the printer's name; opens only listed printers.
-    bool printerSetup(QPrinter &aPrinter, const QString &aPrinterName) override;
+    bool printerSetup(QPrinter &printer, const QString &printerName) override;
     void showHelp(const QString &helpFolder, int topic) override;
     void copyImageToClipboard(const QImage &image) override;
-    QDateTime now() override { return clock; }
+    QDateTime now() override { return FClock; }
     int execDialog(QDialog &dialog) override;
 
 private:
@@ -89,9 +89,9 @@ private:
                 unsigned buttons = 0);
     QString nextFileAnswer(const QString &kind, const FileDialogRequest &request);
 
-    QQueue<int> messageAnswers;
-    QQueue<QString> fileAnswers;
-    QQueue<QString> folderAnswers;
-    QQueue<std::optional<QColor>> colourAnswers;
-    QDateTime clock = QDateTime::currentDateTime();
+    QQueue<int> FMessageAnswers;
+    QQueue<QString> FFileAnswers;
+    QQueue<QString> FFolderAnswers;
+    QQueue<std::optional<QColor>> FColourAnswers;
+    QDateTime FClock = QDateTime::currentDateTime();
 };

@@ -1,9 +1,9 @@
 #include "projects/AufgabeDetails.h"
 
 #include "common/Unit_Func.h"
+#include "data/RowReader.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
-#include "data/TRowReader.h"
 #include "data/TTransaction.h"
 #include "evaluation/EvaluationQuery.h"
 #include "tracking/Durations.h"
@@ -14,14 +14,14 @@
 
 namespace {
 
-QString joined(const QStringList &aLines)
+QString joined(const QStringList &lines)
 {
-    return aLines.join(QLatin1Char('\n'));
+    return lines.join(QLatin1Char('\n'));
 }
 
 // "dd.mm.yyyy hh:mm" of a stored date and time, each part "" when its stored
 // text is too short, as DateTextToDisplay and TimeTextToDisplay make them.
-struct TShownDateTime {
+struct ShownDateTime {
     QString Text;
     // A time alone would read as a time on the calendar's day zero, a date
     // alone as its midnight: the duration needs both.
@@ -30,7 +30,7 @@ struct TShownDateTime {
 
 // Shown texts of stored ASCII values, put together character by character in
 // one buffer: five thousand entries make ten thousand of them per page.
-class TShownText
+class ShownText
 {
 public:
     void add(char aChar) { FBuffer[FSize++] = char16_t(uchar(aChar)); }
@@ -56,17 +56,17 @@ private:
     qsizetype FSize = 0;
 };
 
-TShownDateTime shownDateTime(const TRowReader &aRow, int aDateColumn, int aTimeColumn)
+ShownDateTime shownDateTime(const RowReader &row, int dateColumn, int timeColumn)
 {
-    const QLatin1StringView date = aRow.Ascii(aDateColumn);
-    const QLatin1StringView time = aRow.Ascii(aTimeColumn);
+    const QLatin1StringView date = row.Ascii(dateColumn);
+    const QLatin1StringView time = row.Ascii(timeColumn);
     if (date.isNull() || time.isNull()) {
         // NULL or other than ASCII: the general forms, which count UTF-16 units.
-        const QString shownDate = DateTextToDisplay(aRow.Text(aDateColumn));
-        const QString shownTime = TimeTextToDisplay(aRow.Text(aTimeColumn));
+        const QString shownDate = DateTextToDisplay(row.Text(dateColumn));
+        const QString shownTime = TimeTextToDisplay(row.Text(timeColumn));
         return {shownDate + QLatin1Char(' ') + shownTime, !shownDate.isEmpty() && !shownTime.isEmpty()};
     }
-    TShownText shown;
+    ShownText shown;
     const bool hasDate = date.size() >= 10;
     if (hasDate) {
         shown.add(date, 8, 2);
@@ -80,24 +80,24 @@ TShownDateTime shownDateTime(const TRowReader &aRow, int aDateColumn, int aTimeC
     return {shown.text(), hasDate && time.size() >= 6};
 }
 
-QString shownTime(const TRowReader &aRow, int aColumn)
+QString shownTime(const RowReader &row, int column)
 {
-    const QLatin1StringView stored = aRow.Ascii(aColumn);
+    const QLatin1StringView stored = row.Ascii(column);
     if (stored.isNull())
-        return TimeTextToDisplay(aRow.Text(aColumn));
-    TShownText shown;
+        return TimeTextToDisplay(row.Text(column));
+    ShownText shown;
     shown.addTime(stored);
     // Too short a text shows as the empty text, never as a null one.
     return stored.size() < 6 ? QString(QLatin1String("")) : shown.text();
 }
 
 // Two sums of the result row; none when one of them is empty (no entries) or not a number.
-std::optional<std::array<int, 2>> intPair(const TQuery &aQuery, const QString &aFirst, const QString &aSecond)
+std::optional<std::array<int, 2>> intPair(const TQuery &query, const QString &aFirst, const QString &aSecond)
 {
     bool firstOk = false;
     bool secondOk = false;
-    const int first = aQuery.AsText(aFirst).trimmed().toInt(&firstOk);
-    const int second = aQuery.AsText(aSecond).trimmed().toInt(&secondOk);
+    const int first = query.AsText(aFirst).trimmed().toInt(&firstOk);
+    const int second = query.AsText(aSecond).trimmed().toInt(&secondOk);
     if (!firstOk || !secondOk)
         return std::nullopt;
     return std::array<int, 2> {first, second};
@@ -105,7 +105,7 @@ std::optional<std::array<int, 2>> intPair(const TQuery &aQuery, const QString &a
 
 } // namespace
 
-std::optional<TAufgabeDetails> LoadAufgabeDetails(const QString &aAufgabeID)
+std::optional<AufgabeDetails> LoadAufgabeDetails(const QString &aufgabeID)
 {
     static const QString sql = joined({
         QStringLiteral("SELECT a.Bezeichnung, a.Beschreibung, a.Termin, a.Fertig, p.Bezeichnung AS Projektname, "
@@ -115,31 +115,31 @@ std::optional<TAufgabeDetails> LoadAufgabeDetails(const QString &aAufgabeID)
         QStringLiteral("WHERE a.Aufgabe_ID = :AufgabeID"),
     });
     TQuery query(sql);
-    query.Bind(QStringLiteral("AufgabeID"), aAufgabeID).Exec();
+    query.Bind(QStringLiteral("AufgabeID"), aufgabeID).Exec();
     if (!query.Next())
         return std::nullopt;
-    const auto text = [&query](const char *aColumn) { return query.AsText(QLatin1String(aColumn)); };
-    return TAufgabeDetails {text("Bezeichnung"), text("Beschreibung"), text("Termin"),
-                            text("Fertig"),      text("Projektname"),  text("Farbe")};
+    const auto text = [&query](const char *column) { return query.AsText(QLatin1String(column)); };
+    return AufgabeDetails {text("Bezeichnung"), text("Beschreibung"), text("Termin"),
+                           text("Fertig"),      text("Projektname"),  text("Farbe")};
 }
 
-QString AufgabeTitle(const TAufgabeDetails &aDetails)
+QString AufgabeTitle(const AufgabeDetails &details)
 {
-    return aDetails.Projektname + QStringLiteral(" - ") + aDetails.Bezeichnung;
+    return details.Projektname + QStringLiteral(" - ") + details.Bezeichnung;
 }
 
-TDetailLine TerminLine(const QString &aStored)
+DetailLine TerminLine(const QString &stored)
 {
     QString date;
-    if (NormalizeDateText(aStored, date))
+    if (NormalizeDateText(stored, date))
         return {QStringLiteral("Fertigstellung bis ") + date, false};
     return {QStringLiteral("Keine Fertigstellung angegeben"), true};
 }
 
-TDetailLine FertigLine(const QString &aStored)
+DetailLine FertigLine(const QString &stored)
 {
     QString date;
-    if (NormalizeDateText(aStored, date))
+    if (NormalizeDateText(stored, date))
         return {QStringLiteral("Abgeschlossen am ") + date, false};
     return {QStringLiteral("Noch nicht abgeschlossen"), true};
 }
@@ -175,23 +175,23 @@ QString ErfassungRowsSQL()
                           "Erfassungen WHERE Aufgabe_ID = :AufgabeID ORDER BY VonDatum,VonZeit");
 }
 
-QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime)
+QList<ErfassungRow> LoadErfassungRows(const QString &aufgabeID, int roundTime)
 {
     // A task may hold thousands of entries: they are read straight off the
     // statement, each value once, by the positions of ErfassungRowsSQL.
     enum Column { ErfassungID, VonDatum, VonZeit, BisDatum, BisZeit, Pause, Taetigkeiten };
-    TRowReader reader(ErfassungRowsSQL());
-    reader.Bind(QStringLiteral("AufgabeID"), aAufgabeID);
-    QList<TErfassungRow> rows;
+    RowReader reader(ErfassungRowsSQL());
+    reader.Bind(QStringLiteral("AufgabeID"), aufgabeID);
+    QList<ErfassungRow> rows;
     while (reader.Next()) {
-        TErfassungRow row;
+        ErfassungRow row;
         row.ErfassungID = reader.Text(ErfassungID);
-        TShownDateTime start = shownDateTime(reader, VonDatum, VonZeit);
-        TShownDateTime ende = shownDateTime(reader, BisDatum, BisZeit);
+        ShownDateTime start = shownDateTime(reader, VonDatum, VonZeit);
+        ShownDateTime ende = shownDateTime(reader, BisDatum, BisZeit);
         row.Start = std::move(start.Text);
-        row.Ende = std::move(ende.Text);
+        row.ende = std::move(ende.Text);
         row.Pause = shownTime(reader, Pause);
-        row.Zeit = start.Complete && ende.Complete ? EntryDuration(row.Start, row.Ende, row.Pause, aRoundTime)
+        row.zeit = start.Complete && ende.Complete ? EntryDuration(row.Start, row.ende, row.Pause, roundTime)
                                                    : QStringLiteral("00:00");
         row.Taetigkeiten = ActivitiesText(reader.Text(Taetigkeiten));
         rows.append(std::move(row));
@@ -199,41 +199,41 @@ QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime
     return rows;
 }
 
-TAufgabeSummen LoadAufgabeSummen(const QString &aAufgabeID, int aRoundTime)
+AufgabeSummen LoadAufgabeSummen(const QString &aufgabeID, int roundTime)
 {
     QStringList lines {QStringLiteral("SELECT")};
     lines << TimeSumColumns() << QStringLiteral("FROM Erfassungen e")
           << QStringLiteral("LEFT JOIN Aufgaben a USING(Aufgabe_ID)")
           << QStringLiteral("WHERE e.Aufgabe_ID = :AufgabeID");
     TQuery query(joined(lines));
-    query.Bind(QStringLiteral("AufgabeID"), aAufgabeID).Exec();
-    TAufgabeSummen sums;
+    query.Bind(QStringLiteral("AufgabeID"), aufgabeID).Exec();
+    AufgabeSummen sums;
     if (!query.Next())
         return sums;
     const auto booked = intPair(query, QStringLiteral("Stunden"), QStringLiteral("Minuten"));
     const auto pauses = intPair(query, QStringLiteral("PauseStunden"), QStringLiteral("PauseMinuten"));
     if (booked)
-        sums.Erfasst = QStringLiteral("Erfasst: ") + TNetTime {booked->at(0), booked->at(1)}.DisplayText();
+        sums.erfasst = QStringLiteral("Erfasst: ") + NetTime {booked->at(0), booked->at(1)}.displayText();
     if (pauses)
-        sums.Pausen = QStringLiteral("Pausen: ") + TNetTime {pauses->at(0), pauses->at(1)}.DisplayText();
+        sums.pausen = QStringLiteral("Pausen: ") + NetTime {pauses->at(0), pauses->at(1)}.displayText();
     if (booked && pauses) {
-        const TNetTime net = NetTime(booked->at(0), booked->at(1), pauses->at(0), pauses->at(1), aRoundTime);
-        sums.Arbeitszeit = QStringLiteral("Arbeitszeit: ") + net.DisplayText();
+        const NetTime net = ComputeNetTime(booked->at(0), booked->at(1), pauses->at(0), pauses->at(1), roundTime);
+        sums.arbeitszeit = QStringLiteral("Arbeitszeit: ") + net.displayText();
     }
     return sums;
 }
 
-QString ErfassungenTitle(int aCount)
+QString ErfassungenTitle(int count)
 {
-    return QStringLiteral(" Tempulinen (%1)").arg(aCount);
+    return QStringLiteral(" Tempulinen (%1)").arg(count);
 }
 
-bool DeleteErfassungRecord(const QString &aErfassungID)
+bool DeleteErfassungRecord(const QString &erfassungID)
 {
     try {
         TTransaction transaction;
         TQuery query(QStringLiteral("DELETE FROM Erfassungen WHERE Erfassung_ID = :ErfassungID"));
-        query.Bind(QStringLiteral("ErfassungID"), aErfassungID).Exec();
+        query.Bind(QStringLiteral("ErfassungID"), erfassungID).Exec();
         transaction.Commit();
         return true;
     } catch (const TDatabaseError &) {

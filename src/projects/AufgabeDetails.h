@@ -11,7 +11,7 @@
 // key; database errors are thrown as TDatabaseError.
 
 // One task with the name and colour text of its project, texts as stored.
-struct TAufgabeDetails {
+struct AufgabeDetails {
     QString Bezeichnung;
     QString Beschreibung;
     QString Termin;
@@ -21,48 +21,48 @@ struct TAufgabeDetails {
 };
 
 // The task of that key, or nothing when there is no such row.
-std::optional<TAufgabeDetails> LoadAufgabeDetails(const QString &aAufgabeID);
+std::optional<AufgabeDetails> LoadAufgabeDetails(const QString &aufgabeID);
 
 // "Projekt - Aufgabe".
-QString AufgabeTitle(const TAufgabeDetails &aDetails);
+QString AufgabeTitle(const AufgabeDetails &details);
 // "Fertigstellung bis dd.mm.yyyy", or the placeholder "Keine Fertigstellung angegeben".
-TDetailLine TerminLine(const QString &aStored);
+DetailLine TerminLine(const QString &stored);
 // "Abgeschlossen am dd.mm.yyyy", or the placeholder "Noch nicht abgeschlossen".
-TDetailLine FertigLine(const QString &aStored);
+DetailLine FertigLine(const QString &stored);
 
 // The lines of the stored activities joined with "/"; a trailing line break
 // adds no empty activity.
 QString ActivitiesText(const QString &aStored);
 
 // One time entry as the list shows it.
-struct TErfassungRow {
+struct ErfassungRow {
     QString ErfassungID;
     QString Start; // "dd.mm.yyyy hh:mm"
-    QString Ende;
+    QString ende;
     QString Pause; // "hh:mm"
-    QString Zeit; // the entry's duration, rounded by aRoundTime
+    QString zeit; // the entry's duration, rounded by aRoundTime
     QString Taetigkeiten;
 };
 
 // The statement that reads a task's entries, bound to :AufgabeID.
 QString ErfassungRowsSQL();
 // The entries of the task, oldest first by start date and time.
-QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime);
+QList<ErfassungRow> LoadErfassungRows(const QString &aufgabeID, int roundTime);
 
 // The three sum lines; "-" where the sums are empty.
-struct TAufgabeSummen {
-    QString Erfasst = QStringLiteral("Erfasst: -");
-    QString Pausen = QStringLiteral("Pausen: -");
-    QString Arbeitszeit = QStringLiteral("Arbeitszeit: -");
+struct AufgabeSummen {
+    QString erfasst = QStringLiteral("Erfasst: -");
+    QString pausen = QStringLiteral("Pausen: -");
+    QString arbeitszeit = QStringLiteral("Arbeitszeit: -");
 };
 
 // The sums of the task's entries, summed as the evaluation sums them and
-// rounded by aRoundTime.
-TAufgabeSummen LoadAufgabeSummen(const QString &aAufgabeID, int aRoundTime);
+// rounded by roundTime.
+AufgabeSummen LoadAufgabeSummen(const QString &aufgabeID, int roundTime);
 
 // " Tempulinen (n)".
-QString ErfassungenTitle(int aCount);
+QString ErfassungenTitle(int count);
 
 // Deletes the entry in one transaction; false (and nothing changed) on a
 // database failure.
-bool DeleteErfassungRecord(const QString &aErfassungID);
+bool DeleteErfassungRecord(const QString &erfassungID);

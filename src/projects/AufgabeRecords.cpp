@@ -5,40 +5,40 @@
 
 namespace {
 
-std::optional<QDate> StoredDate(const QString &aText)
+std::optional<QDate> StoredDate(const QString &text)
 {
     QDate date;
-    if (aText.isEmpty() || !TryDateTextToDate(aText, date))
+    if (text.isEmpty() || !TryDateTextToDate(text, date))
         return std::nullopt;
     return date;
 }
 
-void BindDate(TQuery &aQuery, const QString &aName, const std::optional<QDate> &aDate)
+void BindDate(TQuery &query, const QString &name, const std::optional<QDate> &date)
 {
-    if (aDate && aDate->isValid())
-        aQuery.Bind(aName, aDate->toString(QStringLiteral("yyyy-MM-dd")));
+    if (date && date->isValid())
+        query.Bind(name, date->toString(QStringLiteral("yyyy-MM-dd")));
     else
-        aQuery.BindNull(aName);
+        query.BindNull(name);
 }
 
-void BindAufgabe(TQuery &aQuery, const TAufgabeRecord &aAufgabe)
+void BindAufgabe(TQuery &query, const AufgabeRecord &aufgabe)
 {
-    aQuery.Bind(QStringLiteral("ProjektID"), aAufgabe.ProjektID)
-        .Bind(QStringLiteral("Bezeichnung"), aAufgabe.Bezeichnung)
-        .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(aAufgabe.Beschreibung));
-    BindDate(aQuery, QStringLiteral("Termin"), aAufgabe.Termin);
-    BindDate(aQuery, QStringLiteral("Fertig"), aAufgabe.Fertig);
+    query.Bind(QStringLiteral("ProjektID"), aufgabe.ProjektID)
+        .Bind(QStringLiteral("Bezeichnung"), aufgabe.Bezeichnung)
+        .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(aufgabe.Beschreibung));
+    BindDate(query, QStringLiteral("Termin"), aufgabe.Termin);
+    BindDate(query, QStringLiteral("Fertig"), aufgabe.Fertig);
 }
 
 } // namespace
 
-std::optional<TAufgabeRecord> LoadAufgabeRecord(const QString &aAufgabeID)
+std::optional<AufgabeRecord> LoadAufgabeRecord(const QString &aufgabeID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Aufgaben WHERE Aufgabe_ID = :AufgabeID"));
-    query.Bind(QStringLiteral("AufgabeID"), aAufgabeID).Exec();
+    query.Bind(QStringLiteral("AufgabeID"), aufgabeID).Exec();
     if (!query.Next())
         return std::nullopt;
-    TAufgabeRecord aufgabe;
+    AufgabeRecord aufgabe;
     aufgabe.ProjektID = query.AsText(QStringLiteral("Projekt_ID"));
     aufgabe.Bezeichnung = query.AsText(QStringLiteral("Bezeichnung"));
     aufgabe.Beschreibung = ShownLineBreaks(query.AsText(QStringLiteral("Beschreibung")));
@@ -47,26 +47,26 @@ std::optional<TAufgabeRecord> LoadAufgabeRecord(const QString &aAufgabeID)
     return aufgabe;
 }
 
-TSaveResult SaveAufgabeRecord(const QString &aAufgabeID, const TAufgabeRecord &aAufgabe)
+SaveResult SaveAufgabeRecord(const QString &aufgabeID, const AufgabeRecord &aufgabe)
 {
-    if (aAufgabeID.isEmpty()) {
+    if (aufgabeID.isEmpty()) {
         return InsertNewRecord(
             QStringLiteral("AG"), QStringLiteral("Aufgaben"), QStringLiteral("Aufgabe_ID"),
-            [&aAufgabe](const QString &aID, int aPositionNr) {
+            [&aufgabe](const QString &id, int positionNr) {
                 TQuery query(
                     QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung, "
                                    "Beschreibung, Termin, Fertig) VALUES (:AufgabeID, :ProjektID, :PositionNr, "
                                    ":Bezeichnung, :Beschreibung, :Termin, :Fertig)"));
-                query.Bind(QStringLiteral("AufgabeID"), aID).Bind(QStringLiteral("PositionNr"), aPositionNr);
-                BindAufgabe(query, aAufgabe);
+                query.Bind(QStringLiteral("AufgabeID"), id).Bind(QStringLiteral("PositionNr"), positionNr);
+                BindAufgabe(query, aufgabe);
                 query.Exec();
             });
     }
     TQuery query(QStringLiteral("UPDATE Aufgaben SET Projekt_ID = :ProjektID, Bezeichnung = :Bezeichnung, "
                                 "Beschreibung = :Beschreibung, Termin = :Termin, Fertig = :Fertig "
                                 "WHERE Aufgabe_ID = :AufgabeID"));
-    query.Bind(QStringLiteral("AufgabeID"), aAufgabeID);
-    BindAufgabe(query, aAufgabe);
+    query.Bind(QStringLiteral("AufgabeID"), aufgabeID);
+    BindAufgabe(query, aufgabe);
     query.Exec();
-    return UpdateResult(aAufgabeID, query.RowsAffected());
+    return UpdateResult(aufgabeID, query.rowsAffected());
 }

@@ -3,62 +3,62 @@
 #include "data/TQuery.h"
 #include "data/TTransaction.h"
 
-std::optional<TBereichRecord> LoadBereichRecord(const QString &aBereichID)
+std::optional<BereichRecord> LoadBereichRecord(const QString &bereichID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Bereiche WHERE Bereich_ID = :BereichID"));
-    query.Bind(QStringLiteral("BereichID"), aBereichID).Exec();
+    query.Bind(QStringLiteral("BereichID"), bereichID).Exec();
     if (!query.Next())
         return std::nullopt;
-    return TBereichRecord {query.AsText(QStringLiteral("Bezeichnung")),
-                           ShownLineBreaks(query.AsText(QStringLiteral("Beschreibung")))};
+    return BereichRecord {query.AsText(QStringLiteral("Bezeichnung")),
+                          ShownLineBreaks(query.AsText(QStringLiteral("Beschreibung")))};
 }
 
-TSaveResult SaveBereichRecord(const QString &aBereichID, const TBereichRecord &aBereich)
+SaveResult SaveBereichRecord(const QString &bereichID, const BereichRecord &bereich)
 {
-    if (aBereichID.isEmpty()) {
+    if (bereichID.isEmpty()) {
         return InsertNewRecord(QStringLiteral("BR"), QStringLiteral("Bereiche"), QStringLiteral("Bereich_ID"),
-                               [&aBereich](const QString &aID, int aPositionNr) {
+                               [&bereich](const QString &id, int positionNr) {
                                    TQuery(QStringLiteral("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung, "
                                                          "Beschreibung) VALUES (:BereichID, :PositionNr, "
                                                          ":Bezeichnung, :Beschreibung)"))
-                                       .Bind(QStringLiteral("BereichID"), aID)
-                                       .Bind(QStringLiteral("PositionNr"), aPositionNr)
-                                       .Bind(QStringLiteral("Bezeichnung"), aBereich.Bezeichnung)
-                                       .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(aBereich.Beschreibung))
+                                       .Bind(QStringLiteral("BereichID"), id)
+                                       .Bind(QStringLiteral("PositionNr"), positionNr)
+                                       .Bind(QStringLiteral("Bezeichnung"), bereich.Bezeichnung)
+                                       .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(bereich.Beschreibung))
                                        .Exec();
                                });
     }
     TQuery query(QStringLiteral("UPDATE Bereiche SET Bezeichnung = :Bezeichnung, Beschreibung = :Beschreibung "
                                 "WHERE Bereich_ID = :BereichID"));
-    query.Bind(QStringLiteral("BereichID"), aBereichID)
-        .Bind(QStringLiteral("Bezeichnung"), aBereich.Bezeichnung)
-        .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(aBereich.Beschreibung))
+    query.Bind(QStringLiteral("BereichID"), bereichID)
+        .Bind(QStringLiteral("Bezeichnung"), bereich.Bezeichnung)
+        .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(bereich.Beschreibung))
         .Exec();
-    return UpdateResult(aBereichID, query.RowsAffected());
+    return UpdateResult(bereichID, query.rowsAffected());
 }
 
-bool DeleteBereichRecord(const QString &aBereichID)
+bool DeleteBereichRecord(const QString &bereichID)
 {
-    if (aBereichID.isEmpty())
+    if (bereichID.isEmpty())
         return false;
     TTransaction transaction;
     TQuery(QStringLiteral("DELETE FROM Bereiche WHERE Bereich_ID = :BereichID"))
-        .Bind(QStringLiteral("BereichID"), aBereichID)
+        .Bind(QStringLiteral("BereichID"), bereichID)
         .Exec();
     TQuery(QStringLiteral("UPDATE Projekte SET Bereich_ID = '' WHERE Bereich_ID = :BereichID"))
-        .Bind(QStringLiteral("BereichID"), aBereichID)
+        .Bind(QStringLiteral("BereichID"), bereichID)
         .Exec();
     transaction.Commit();
     return true;
 }
 
-QList<TBereichRow> LoadBereichRows()
+QList<BereichRow> LoadBereichRows()
 {
     TQuery query(QStringLiteral("SELECT * FROM Bereiche ORDER BY PositionNr"));
     query.Exec();
-    QList<TBereichRow> rows;
+    QList<BereichRow> rows;
     while (query.Next()) {
-        TBereichRow row;
+        BereichRow row;
         row.Data.BereichID = query.AsText(QStringLiteral("Bereich_ID"));
         bool ok = false;
         row.Data.PositionNr = query.AsText(QStringLiteral("PositionNr")).toInt(&ok);
@@ -71,11 +71,11 @@ QList<TBereichRow> LoadBereichRows()
     return rows;
 }
 
-QString BereichCountText(int aCount)
+QString BereichCountText(int count)
 {
-    if (aCount == 0)
+    if (count == 0)
         return QStringLiteral("Kein Bereich vorhanden");
-    if (aCount == 1)
+    if (count == 1)
         return QStringLiteral("1 Bereich vorhanden");
-    return QString::number(aCount) + QStringLiteral(" Bereiche vorhanden");
+    return QString::number(count) + QStringLiteral(" Bereiche vorhanden");
 }

@@ -1,8 +1,8 @@
 #include "projects/DetailTexts.h"
 
-TDetailLine BeschreibungLine(const QString &aStored)
+DetailLine BeschreibungLine(const QString &stored)
 {
-    const QString text = aStored.trimmed();
+    const QString text = stored.trimmed();
     if (text.isEmpty())
         return {QStringLiteral("Keine Beschreibung vorhanden"), true};
     return {text, false};

@@ -4,12 +4,12 @@
 
 // A line of a details page: the text and whether it stands in for a missing
 // value (then the page draws it as a muted placeholder in italics).
-struct TDetailLine {
+struct DetailLine {
     QString Text;
     bool Placeholder = false;
 
-    bool operator==(const TDetailLine &) const = default;
+    bool operator==(const DetailLine &) const = default;
 };
 
 // The trimmed description, or "Keine Beschreibung vorhanden" when it is blank.
-TDetailLine BeschreibungLine(const QString &aStored);
+DetailLine BeschreibungLine(const QString &stored);

@@ -20,94 +20,94 @@ bool isSeparator(QChar aChar)
 }
 
 // Paths stored on another system may hold either separator.
-QChar separatorOf(const QString &aPath)
+QChar separatorOf(const QString &path)
 {
-    const qsizetype slash = aPath.lastIndexOf(QLatin1Char('/'));
-    const qsizetype backslash = aPath.lastIndexOf(QLatin1Char('\\'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype backslash = path.lastIndexOf(QLatin1Char('\\'));
     return backslash > slash ? QLatin1Char('\\') : QLatin1Char('/');
 }
 
-bool usablePath(const QString &aPath)
+bool usablePath(const QString &path)
 {
-    return !aPath.trimmed().isEmpty() && !aPath.contains(QChar(0)) && QDir::isAbsolutePath(aPath);
+    return !path.trimmed().isEmpty() && !path.contains(QChar(0)) && QDir::isAbsolutePath(path);
 }
 
 } // namespace
 
-QList<TDokumentRow> LoadDokumentRows(const QString &aProjektID)
+QList<DokumentRow> LoadDokumentRows(const QString &projektID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Dokumente WHERE Projekt_ID = :ProjektID"));
-    query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
-    QList<TDokumentRow> rows;
+    query.Bind(QStringLiteral("ProjektID"), projektID).Exec();
+    QList<DokumentRow> rows;
     while (query.Next()) {
-        TDokumentRow row;
+        DokumentRow row;
         row.DokumentID = query.AsText(QStringLiteral("Dokument_ID"));
         row.Bezeichnung = query.AsText(QStringLiteral("Bezeichnung"));
         row.Datei = query.AsText(QStringLiteral("Datei"));
-        row.Vorhanden = DokumentFileExists(row.Datei);
-        row.Groesse = row.Vorhanden ? GetFileSizeText(row.Datei) : QString();
-        if (row.Groesse.isEmpty())
-            row.Groesse = QStringLiteral("-");
+        row.vorhanden = DokumentFileExists(row.Datei);
+        row.groesse = row.vorhanden ? GetFileSizeText(row.Datei) : QString();
+        if (row.groesse.isEmpty())
+            row.groesse = QStringLiteral("-");
         rows.append(row);
     }
     return rows;
 }
 
-bool DokumentFileExists(const QString &aPath)
+bool DokumentFileExists(const QString &path)
 {
-    return usablePath(aPath) && QFileInfo(aPath).isFile();
+    return usablePath(path) && QFileInfo(path).isFile();
 }
 
-QString DokumentFileName(const QString &aPath)
+QString DokumentFileName(const QString &path)
 {
-    return aPath.mid(DokumentFolder(aPath).size());
+    return path.mid(DokumentFolder(path).size());
 }
 
-QString DokumentFolder(const QString &aPath)
+QString DokumentFolder(const QString &path)
 {
-    for (qsizetype i = aPath.size() - 1; i >= 0; --i) {
-        if (isSeparator(aPath.at(i)))
-            return aPath.left(i + 1);
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (isSeparator(path.at(i)))
+            return path.left(i + 1);
     }
     return {};
 }
 
-bool DokumentFolderExists(const QString &aFolder)
+bool DokumentFolderExists(const QString &folder)
 {
-    return usablePath(aFolder) && QFileInfo(aFolder).isDir();
+    return usablePath(folder) && QFileInfo(folder).isDir();
 }
 
-QString DokumenteTitle(int aCount)
+QString DokumenteTitle(int count)
 {
-    return QStringLiteral(" Dokumente (%1)").arg(aCount);
+    return QStringLiteral(" Dokumente (%1)").arg(count);
 }
 
-QString ElidePathMiddle(const QString &aPath, const QFontMetrics &aMetrics, int aWidth)
+QString ElidePathMiddle(const QString &path, const QFontMetrics &metrics, int width)
 {
-    if (aMetrics.horizontalAdvance(aPath) <= aWidth)
-        return aPath;
-    const QChar separator = separatorOf(aPath);
-    const QStringList parts = aPath.split(separator);
+    if (metrics.horizontalAdvance(path) <= width)
+        return path;
+    const QChar separator = separatorOf(path);
+    const QStringList parts = path.split(separator);
     // First part (drive, or "" before a leading separator), folders, file name.
     if (parts.size() < 3)
-        return aMetrics.elidedText(aPath, Qt::ElideRight, aWidth);
+        return metrics.elidedText(path, Qt::ElideRight, width);
     const QString head = parts.first() + separator + Ellipsis;
     // Folders go from the front of the middle, so that those next to the file stay longest.
     QString candidate;
     for (qsizetype keepFrom = 2; keepFrom < parts.size(); ++keepFrom) {
         candidate = head + separator + parts.mid(keepFrom).join(separator);
-        if (aMetrics.horizontalAdvance(candidate) <= aWidth)
+        if (metrics.horizontalAdvance(candidate) <= width)
             return candidate;
     }
-    return aMetrics.elidedText(candidate, Qt::ElideRight, aWidth);
+    return metrics.elidedText(candidate, Qt::ElideRight, width);
 }
 
-bool DeleteDokumentRecord(const QString &aDokumentID)
+bool DeleteDokumentRecord(const QString &dokumentID)
 {
     try {
         TTransaction transaction;
         TQuery query(QStringLiteral("DELETE FROM Dokumente WHERE Dokument_ID = :DokumentID"));
-        query.Bind(QStringLiteral("DokumentID"), aDokumentID).Exec();
+        query.Bind(QStringLiteral("DokumentID"), dokumentID).Exec();
         transaction.Commit();
         return true;
     } catch (const TDatabaseError &) {

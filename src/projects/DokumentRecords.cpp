@@ -13,64 +13,64 @@ const QString CrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-std::optional<TDokumentRecord> LoadDokumentRecord(const QString &aDokumentID)
+std::optional<DokumentRecord> LoadDokumentRecord(const QString &dokumentID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Dokumente WHERE Dokument_ID = :DokumentID"));
-    query.Bind(QStringLiteral("DokumentID"), aDokumentID).Exec();
+    query.Bind(QStringLiteral("DokumentID"), dokumentID).Exec();
     if (!query.Next())
         return std::nullopt;
-    return TDokumentRecord {query.AsText(QStringLiteral("Bezeichnung")), query.AsText(QStringLiteral("Datei"))};
+    return DokumentRecord {query.AsText(QStringLiteral("Bezeichnung")), query.AsText(QStringLiteral("Datei"))};
 }
 
-TSaveResult SaveDokumentRecord(const QString &aDokumentID, const QString &aProjektID, const TDokumentRecord &aDokument)
+SaveResult SaveDokumentRecord(const QString &dokumentID, const QString &projektID, const DokumentRecord &dokument)
 {
-    if (aDokumentID.isEmpty()) {
-        if (aProjektID.isEmpty())
-            return {TSaveOutcome::NoProject, {}};
+    if (dokumentID.isEmpty()) {
+        if (projektID.isEmpty())
+            return {SaveOutcome::NoProject, {}};
         // Documents have no position: only the key is drawn, in the insert's
         // transaction, and handed back after the commit.
         TTransaction transaction;
         const QString id = GetNextID(MainConnection(), QStringLiteral("DM"), QStringLiteral("Dokumente"),
                                      QStringLiteral("Dokument_ID"));
         if (id.isEmpty())
-            return {TSaveOutcome::NoNewID, {}};
+            return {SaveOutcome::NoNewID, {}};
         TQuery(QStringLiteral("INSERT INTO Dokumente (Dokument_ID, Projekt_ID, Bezeichnung, Datei) VALUES "
                               "(:DokumentID, :ProjektID, :Bezeichnung, :Datei)"))
             .Bind(QStringLiteral("DokumentID"), id)
-            .Bind(QStringLiteral("ProjektID"), aProjektID)
-            .Bind(QStringLiteral("Bezeichnung"), aDokument.Bezeichnung)
-            .Bind(QStringLiteral("Datei"), aDokument.Datei)
+            .Bind(QStringLiteral("ProjektID"), projektID)
+            .Bind(QStringLiteral("Bezeichnung"), dokument.Bezeichnung)
+            .Bind(QStringLiteral("Datei"), dokument.Datei)
             .Exec();
         transaction.Commit();
-        return {TSaveOutcome::Saved, id};
+        return {SaveOutcome::Saved, id};
     }
     TQuery query(QStringLiteral("UPDATE Dokumente SET Bezeichnung = :Bezeichnung, Datei = :Datei "
                                 "WHERE Dokument_ID = :DokumentID"));
-    query.Bind(QStringLiteral("DokumentID"), aDokumentID)
-        .Bind(QStringLiteral("Bezeichnung"), aDokument.Bezeichnung)
-        .Bind(QStringLiteral("Datei"), aDokument.Datei)
+    query.Bind(QStringLiteral("DokumentID"), dokumentID)
+        .Bind(QStringLiteral("Bezeichnung"), dokument.Bezeichnung)
+        .Bind(QStringLiteral("Datei"), dokument.Datei)
         .Exec();
-    return UpdateResult(aDokumentID, query.RowsAffected());
+    return UpdateResult(dokumentID, query.rowsAffected());
 }
 
-QStringList CheckDokument(const QString &aDokumentID, const QString &aProjektID, const TDokumentRecord &aDokument)
+QStringList CheckDokument(const QString &dokumentID, const QString &projektID, const DokumentRecord &dokument)
 {
     QStringList failed;
-    if (aDokumentID.isEmpty() && aProjektID.isEmpty())
+    if (dokumentID.isEmpty() && projektID.isEmpty())
         failed << QStringLiteral("Es wurde kein Projekt gewählt!");
-    if (aDokument.Bezeichnung.trimmed().isEmpty())
+    if (dokument.Bezeichnung.trimmed().isEmpty())
         failed << QStringLiteral("Es wurde keine Bezeichnung angegeben!");
-    if (aDokument.Datei.isEmpty())
+    if (dokument.Datei.isEmpty())
         failed << QStringLiteral("Es wurde keine Datei gewählt!");
-    else if (!QFileInfo(aDokument.Datei).isFile())
+    else if (!QFileInfo(dokument.Datei).isFile())
         failed << QStringLiteral("Die Datei wurde nicht gefunden!");
     return failed;
 }
 
-QString DokumentCheckMessage(const QStringList &aFailed)
+QString DokumentCheckMessage(const QStringList &failed)
 {
     QString text = QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:") + CrLf + CrLf;
-    for (const QString &line : aFailed)
+    for (const QString &line : failed)
         text += line + CrLf;
     return text;
 }

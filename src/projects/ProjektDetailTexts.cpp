@@ -3,41 +3,41 @@
 #include "common/ColorText.h"
 #include "evaluation/EvaluationQuery.h"
 
-QString AmountOrDash(const QString &aAmount, const QString &aCurrencySymbol)
+QString AmountOrDash(const QString &amount, const QString &currencySymbol)
 {
-    return aAmount.isEmpty() ? QStringLiteral("-") : aAmount + QLatin1Char(' ') + aCurrencySymbol;
+    return amount.isEmpty() ? QStringLiteral("-") : amount + QLatin1Char(' ') + currencySymbol;
 }
 
-TProjektDetailTexts ProjektDetailTexts(const std::optional<TProjektDetails> &aDetails, const QString &aCurrencySymbol)
+ProjektDetailTexts BuildProjektDetailTexts(const std::optional<ProjektDetails> &details, const QString &currencySymbol)
 {
-    TProjektDetailTexts texts;
-    texts.Beschreibung = TDetailLine {};
-    if (!aDetails)
+    ProjektDetailTexts texts;
+    texts.Beschreibung = DetailLine {};
+    if (!details)
         return texts;
-    const TProjektDetails &p = *aDetails;
+    const ProjektDetails &p = *details;
     const QString comma = QStringLiteral(", ");
     texts.Title = p.Bezeichnung;
-    texts.TitleColour = ProjektFarbe(p.Farbe);
+    texts.titleColour = ProjektFarbe(p.Farbe);
     texts.Bereich += p.Bereich;
     texts.Auftraggeber += p.FirmaAG + comma + p.NameAG;
     // The contractor is a person first: name before company.
     texts.Auftragnehmer += p.NameAN + comma + p.FirmaAN;
     texts.Nummer += p.Nummer;
-    texts.Stundenlohn += p.Stundenlohn + QLatin1Char(' ') + aCurrencySymbol;
+    texts.Stundenlohn += p.Stundenlohn + QLatin1Char(' ') + currencySymbol;
     texts.Beschreibung = BeschreibungLine(p.Beschreibung);
     return texts;
 }
 
-TProjektSummen LoadProjektSummen(const QString &aProjektID, const QString &aCurrencySymbol)
+ProjektSummen LoadProjektSummen(const QString &projektID, const QString &currencySymbol)
 {
-    TProjektSummen sums;
+    ProjektSummen sums;
     QString arbeitszeit;
     QString stundenlohn;
     QString arbeitslohn;
-    if (!CalcProjectWage(aProjektID, arbeitszeit, stundenlohn, arbeitslohn))
+    if (!CalcProjectWage(projektID, arbeitszeit, stundenlohn, arbeitslohn))
         return sums;
-    sums.Arbeitszeit = QStringLiteral("Arbeitszeit: ") + arbeitszeit;
-    sums.Stundenlohn = QStringLiteral("Stundenlohn: ") + AmountOrDash(stundenlohn, aCurrencySymbol);
-    sums.Arbeitslohn = QStringLiteral("Arbeitslohn: ") + AmountOrDash(arbeitslohn, aCurrencySymbol);
+    sums.arbeitszeit = QStringLiteral("Arbeitszeit: ") + arbeitszeit;
+    sums.Stundenlohn = QStringLiteral("Stundenlohn: ") + AmountOrDash(stundenlohn, currencySymbol);
+    sums.arbeitslohn = QStringLiteral("Arbeitslohn: ") + AmountOrDash(arbeitslohn, currencySymbol);
     return sums;
 }

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-std::optional<TProjektDetails> LoadProjektDetails(const QString &aProjektID)
+std::optional<ProjektDetails> LoadProjektDetails(const QString &projektID)
 {
     static const QString sql = QStringList {
         QStringLiteral("SELECT p.Bezeichnung, p.Bereich_ID, p.Auftraggeber_ID, p.Auftragnehmer_ID, p.Nummer, "
@@ -19,12 +19,12 @@ std::optional<TProjektDetails> LoadProjektDetails(const QString &aProjektID)
     }.join(QLatin1Char('\n'));
 
     TQuery query(sql);
-    query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
+    query.Bind(QStringLiteral("ProjektID"), projektID).Exec();
     if (!query.Next())
         return std::nullopt;
-    const auto text = [&query](const char *aColumn) { return query.AsText(QLatin1String(aColumn)); };
-    return TProjektDetails {text("Bezeichnung"), text("Bereich_ID"), text("Auftraggeber_ID"), text("Auftragnehmer_ID"),
-                            text("Nummer"),      text("Farbe"),      text("Stundenlohn"),     text("Beschreibung"),
-                            text("FirmaAG"),     text("NameAG"),     text("FirmaAN"),         text("NameAN"),
-                            text("Bereich")};
+    const auto text = [&query](const char *column) { return query.AsText(QLatin1String(column)); };
+    return ProjektDetails {text("Bezeichnung"), text("Bereich_ID"), text("Auftraggeber_ID"), text("Auftragnehmer_ID"),
+                           text("Nummer"),      text("Farbe"),      text("Stundenlohn"),     text("Beschreibung"),
+                           text("FirmaAG"),     text("NameAG"),     text("FirmaAN"),         text("NameAN"),
+                           text("Bereich")};
 }

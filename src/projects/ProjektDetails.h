@@ -6,11 +6,11 @@
 
 // One project with the names its references lead to, as the project details
 // and the project report show it. Texts as stored; NULL reads as "".
-struct TProjektDetails {
+struct ProjektDetails {
     QString Bezeichnung;
     QString BereichID;
-    QString AuftraggeberID;
-    QString AuftragnehmerID;
+    QString auftraggeberID;
+    QString auftragnehmerID;
     QString Nummer;
     QString Farbe; // colour text; ProjektFarbe() reads it
     QString Stundenlohn; // as typed
@@ -24,4 +24,4 @@ struct TProjektDetails {
 
 // The project of that key, or nothing when there is no such row. Database
 // errors are thrown as TDatabaseError.
-std::optional<TProjektDetails> LoadProjektDetails(const QString &aProjektID);
+std::optional<ProjektDetails> LoadProjektDetails(const QString &projektID);

@@ -5,38 +5,38 @@
 
 namespace {
 
-void BindProjekt(TQuery &aQuery, const TProjektRecord &aProjekt)
+void BindProjekt(TQuery &query, const ProjektRecord &projekt)
 {
-    aQuery.Bind(QStringLiteral("BereichID"), aProjekt.BereichID)
-        .Bind(QStringLiteral("AuftraggeberID"), aProjekt.AuftraggeberID)
-        .Bind(QStringLiteral("AuftragnehmerID"), aProjekt.AuftragnehmerID)
-        .Bind(QStringLiteral("Nummer"), aProjekt.Nummer)
-        .Bind(QStringLiteral("Farbe"), ColorToText(aProjekt.Farbe))
-        .Bind(QStringLiteral("Bezeichnung"), aProjekt.Bezeichnung)
-        .Bind(QStringLiteral("Stundenlohn"), aProjekt.Stundenlohn)
-        .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(aProjekt.Beschreibung));
+    query.Bind(QStringLiteral("BereichID"), projekt.BereichID)
+        .Bind(QStringLiteral("AuftraggeberID"), projekt.auftraggeberID)
+        .Bind(QStringLiteral("AuftragnehmerID"), projekt.auftragnehmerID)
+        .Bind(QStringLiteral("Nummer"), projekt.Nummer)
+        .Bind(QStringLiteral("Farbe"), ColorToText(projekt.Farbe))
+        .Bind(QStringLiteral("Bezeichnung"), projekt.Bezeichnung)
+        .Bind(QStringLiteral("Stundenlohn"), projekt.Stundenlohn)
+        .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(projekt.Beschreibung));
 }
 
-QList<TChoice> ReadChoices(TQuery &aQuery, const QString &aIDColumn)
+QList<Choice> ReadChoices(TQuery &query, const QString &idColumn)
 {
-    QList<TChoice> choices;
-    while (aQuery.Next())
-        choices.append({aQuery.AsText(aIDColumn), aQuery.AsText(QStringLiteral("Bezeichnung"))});
+    QList<Choice> choices;
+    while (query.Next())
+        choices.append({query.AsText(idColumn), query.AsText(QStringLiteral("Bezeichnung"))});
     return choices;
 }
 
 } // namespace
 
-std::optional<TProjektRecord> LoadProjektRecord(const QString &aProjektID)
+std::optional<ProjektRecord> LoadProjektRecord(const QString &projektID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Projekte WHERE Projekt_ID = :ProjektID"));
-    query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
+    query.Bind(QStringLiteral("ProjektID"), projektID).Exec();
     if (!query.Next())
         return std::nullopt;
-    TProjektRecord projekt;
+    ProjektRecord projekt;
     projekt.BereichID = query.AsText(QStringLiteral("Bereich_ID"));
-    projekt.AuftraggeberID = query.AsText(QStringLiteral("Auftraggeber_ID"));
-    projekt.AuftragnehmerID = query.AsText(QStringLiteral("Auftragnehmer_ID"));
+    projekt.auftraggeberID = query.AsText(QStringLiteral("Auftraggeber_ID"));
+    projekt.auftragnehmerID = query.AsText(QStringLiteral("Auftragnehmer_ID"));
     projekt.Nummer = query.AsText(QStringLiteral("Nummer"));
     projekt.Farbe = FromQColor(ProjektFarbe(query.AsText(QStringLiteral("Farbe"))));
     projekt.Bezeichnung = query.AsText(QStringLiteral("Bezeichnung"));
@@ -45,19 +45,19 @@ std::optional<TProjektRecord> LoadProjektRecord(const QString &aProjektID)
     return projekt;
 }
 
-TSaveResult SaveProjektRecord(const QString &aProjektID, const TProjektRecord &aProjekt)
+SaveResult SaveProjektRecord(const QString &projektID, const ProjektRecord &projekt)
 {
-    if (aProjektID.isEmpty()) {
+    if (projektID.isEmpty()) {
         return InsertNewRecord(
             QStringLiteral("PR"), QStringLiteral("Projekte"), QStringLiteral("Projekt_ID"),
-            [&aProjekt](const QString &aID, int aPositionNr) {
+            [&projekt](const QString &id, int positionNr) {
                 TQuery query(QStringLiteral(
                     "INSERT INTO Projekte (Projekt_ID, Bereich_ID, Auftraggeber_ID, Auftragnehmer_ID, PositionNr, "
                     "Nummer, Farbe, Bezeichnung, Stundenlohn, Beschreibung) VALUES (:ProjektID, :BereichID, "
                     ":AuftraggeberID, :AuftragnehmerID, :PositionNr, :Nummer, :Farbe, :Bezeichnung, :Stundenlohn, "
                     ":Beschreibung)"));
-                query.Bind(QStringLiteral("ProjektID"), aID).Bind(QStringLiteral("PositionNr"), aPositionNr);
-                BindProjekt(query, aProjekt);
+                query.Bind(QStringLiteral("ProjektID"), id).Bind(QStringLiteral("PositionNr"), positionNr);
+                BindProjekt(query, projekt);
                 query.Exec();
             });
     }
@@ -65,17 +65,17 @@ TSaveResult SaveProjektRecord(const QString &aProjektID, const TProjektRecord &a
                                 "Auftragnehmer_ID = :AuftragnehmerID, Nummer = :Nummer, Farbe = :Farbe, "
                                 "Bezeichnung = :Bezeichnung, Stundenlohn = :Stundenlohn, "
                                 "Beschreibung = :Beschreibung WHERE Projekt_ID = :ProjektID"));
-    query.Bind(QStringLiteral("ProjektID"), aProjektID);
-    BindProjekt(query, aProjekt);
+    query.Bind(QStringLiteral("ProjektID"), projektID);
+    BindProjekt(query, projekt);
     query.Exec();
-    return UpdateResult(aProjektID, query.RowsAffected());
+    return UpdateResult(projektID, query.rowsAffected());
 }
 
-QList<TBereichChoice> LoadBereichChoices()
+QList<BereichChoice> LoadBereichChoices()
 {
     TQuery query(QStringLiteral("SELECT * FROM Bereiche"));
     query.Exec();
-    QList<TBereichChoice> choices;
+    QList<BereichChoice> choices;
     while (query.Next()) {
         choices.append(
             {{query.AsText(QStringLiteral("Bereich_ID")), PositionFromText(query.AsText(QStringLiteral("PositionNr")))},
@@ -84,12 +84,12 @@ QList<TBereichChoice> LoadBereichChoices()
     return choices;
 }
 
-QList<TChoice> LoadPersonChoices(const QString &aArt)
+QList<Choice> LoadPersonChoices(const QString &art)
 {
     TQuery query(QStringLiteral("SELECT Person_ID\n,Firma\n,Nachname ||  ', ' || Vorname AS Name\nFROM Personen\n"
                                 "WHERE Art = :Art"));
-    query.Bind(QStringLiteral("Art"), aArt).Exec();
-    QList<TChoice> choices;
+    query.Bind(QStringLiteral("Art"), art).Exec();
+    QList<Choice> choices;
     while (query.Next()) {
         const QString firma = query.AsText(QStringLiteral("Firma"));
         choices.append({query.AsText(QStringLiteral("Person_ID")),
@@ -98,7 +98,7 @@ QList<TChoice> LoadPersonChoices(const QString &aArt)
     return choices;
 }
 
-QList<TChoice> LoadProjektChoices()
+QList<Choice> LoadProjektChoices()
 {
     TQuery query(QStringLiteral("SELECT Projekt_ID, Bezeichnung FROM Projekte"));
     query.Exec();

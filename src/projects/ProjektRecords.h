@@ -11,19 +11,19 @@
 
 // One project as the project dialog edits it. An empty reference means that
 // nothing is chosen and is stored as "".
-struct TProjektRecord {
+struct ProjektRecord {
     QString BereichID;
-    QString AuftraggeberID;
-    QString AuftragnehmerID;
+    QString auftraggeberID;
+    QString auftragnehmerID;
     QString Nummer;
-    TColor Farbe = DefaultProjektFarbe;
+    ColorValue Farbe = DefaultProjektFarbe;
     QString Bezeichnung;
     QString Stundenlohn; // as typed, e.g. "5,00"; never parsed here
     QString Beschreibung; // line breaks as "\n"; stored as CR LF
 };
 
 // One entry of a drop-down list: the record's key and the text shown for it.
-struct TChoice {
+struct Choice {
     QString ID;
     QString Text;
 };
@@ -32,25 +32,25 @@ struct TChoice {
 
 // The stored project, or nothing when there is no row of that key. A colour
 // text that is blank or no colour reads as the default project colour.
-std::optional<TProjektRecord> LoadProjektRecord(const QString &aProjektID);
+std::optional<ProjektRecord> LoadProjektRecord(const QString &projektID);
 
-// Inserts a new project (empty aProjektID) with the next "PR" key and position,
+// Inserts a new project (empty projektID) with the next "PR" key and position,
 // or updates every column but the position of the existing one.
-TSaveResult SaveProjektRecord(const QString &aProjektID, const TProjektRecord &aProjekt);
+SaveResult SaveProjektRecord(const QString &projektID, const ProjektRecord &projekt);
 
 // One area of the drop-down lists: the payload its item carries and its name.
-struct TBereichChoice {
+struct BereichChoice {
     TBereichData Data;
     QString Bezeichnung;
 };
 
 // The areas in the order the table returns them (their order of creation);
 // a position that is no number reads as 0.
-QList<TBereichChoice> LoadBereichChoices();
+QList<BereichChoice> LoadBereichChoices();
 
 // The persons of one kind ("1" contractors, "2" clients): the firm when it is
 // not blank, else "Nachname, Vorname".
-QList<TChoice> LoadPersonChoices(const QString &aArt);
+QList<Choice> LoadPersonChoices(const QString &art);
 
 // Every project by its name, in the order the table returns them.
-QList<TChoice> LoadProjektChoices();
+QList<Choice> LoadProjektChoices();

@@ -7,51 +7,51 @@
 
 namespace {
 
-void addProjektLines(QStringList &aLines, const TProjektDetails &aProjekt, const QString &aCurrency)
+void addProjektLines(QStringList &lines, const ProjektDetails &projekt, const QString &currency)
 {
-    aLines << QStringLiteral("Bereich: ") + aProjekt.Bereich << QString()
-           << QStringLiteral("Auftraggeber: ") + aProjekt.FirmaAG + QStringLiteral(", ") + aProjekt.NameAG
-           << QStringLiteral("Auftragnehmer: ") + aProjekt.NameAN + QStringLiteral(", ") + aProjekt.FirmaAN << QString()
-           << QStringLiteral("Projekt-Nummer: ") + aProjekt.Nummer << QString()
-           << QStringLiteral("Stundenlohn: ") + aProjekt.Stundenlohn + QLatin1Char(' ') + aCurrency
-           << QString()
-           // Blanks and line breaks at both ends go; the ones inside stay.
-           << aProjekt.Beschreibung.trimmed();
+    lines << QStringLiteral("Bereich: ") + projekt.Bereich << QString()
+          << QStringLiteral("Auftraggeber: ") + projekt.FirmaAG + QStringLiteral(", ") + projekt.NameAG
+          << QStringLiteral("Auftragnehmer: ") + projekt.NameAN + QStringLiteral(", ") + projekt.FirmaAN << QString()
+          << QStringLiteral("Projekt-Nummer: ") + projekt.Nummer << QString()
+          << QStringLiteral("Stundenlohn: ") + projekt.Stundenlohn + QLatin1Char(' ') + currency
+          << QString()
+          // Blanks and line breaks at both ends go; the ones inside stay.
+          << projekt.Beschreibung.trimmed();
 }
 
-void addAufgabenLines(QStringList &aLines, const QString &aProjektID)
+void addAufgabenLines(QStringList &lines, const QString &projektID)
 {
     TQuery query(QStringLiteral("SELECT Bezeichnung FROM Aufgaben WHERE Projekt_ID = :ProjektID ORDER BY PositionNr"));
-    query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
+    query.Bind(QStringLiteral("ProjektID"), projektID).Exec();
     bool first = true;
     while (query.Next()) {
         if (first)
-            aLines << QString() << QStringLiteral("Aufgaben") << QStringLiteral("-") << QString();
+            lines << QString() << QStringLiteral("Aufgaben") << QStringLiteral("-") << QString();
         first = false;
-        aLines << QStringLiteral("- ") + query.AsText(QStringLiteral("Bezeichnung"));
+        lines << QStringLiteral("- ") + query.AsText(QStringLiteral("Bezeichnung"));
     }
 }
 
-void addLohnLines(QStringList &aLines, const QString &aProjektID, const QString &aCurrency)
+void addLohnLines(QStringList &lines, const QString &projektID, const QString &currency)
 {
     QString arbeitszeit, stundenlohn, arbeitslohn;
-    if (!CalcProjectWage(aProjektID, arbeitszeit, stundenlohn, arbeitslohn))
+    if (!CalcProjectWage(projektID, arbeitszeit, stundenlohn, arbeitslohn))
         return;
     const QString gap(15, QLatin1Char(' '));
-    aLines << QString() << QStringLiteral("Zeit- und Lohnberechnung") << QStringLiteral("-") << QString()
-           << QStringLiteral("Arbeitszeit: ") + arbeitszeit + gap + QStringLiteral("Stundenlohn: ")
-            + AmountOrDash(stundenlohn, aCurrency) + gap + QStringLiteral("Arbeitslohn: ")
-            + AmountOrDash(arbeitslohn, aCurrency);
+    lines << QString() << QStringLiteral("Zeit- und Lohnberechnung") << QStringLiteral("-") << QString()
+          << QStringLiteral("Arbeitszeit: ") + arbeitszeit + gap + QStringLiteral("Stundenlohn: ")
+            + AmountOrDash(stundenlohn, currency) + gap + QStringLiteral("Arbeitslohn: ")
+            + AmountOrDash(arbeitslohn, currency);
 }
 
 } // namespace
 
-QStringList ProjektReportLines(const QString &aProjektID, const QString &aCurrency)
+QStringList ProjektReportLines(const QString &projektID, const QString &currency)
 {
     QStringList lines;
-    if (const std::optional<TProjektDetails> projekt = LoadProjektDetails(aProjektID))
-        addProjektLines(lines, *projekt, aCurrency);
-    addAufgabenLines(lines, aProjektID);
-    addLohnLines(lines, aProjektID, aCurrency);
+    if (const std::optional<ProjektDetails> projekt = LoadProjektDetails(projektID))
+        addProjektLines(lines, *projekt, currency);
+    addAufgabenLines(lines, projektID);
+    addLohnLines(lines, projektID, currency);
     return lines;
 }

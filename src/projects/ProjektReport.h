@@ -5,6 +5,6 @@
 
 // The lines of a project's text report: the project's data, its tasks in the
 // order of their positions and, when time was booked, the "Zeit- und
-// Lohnberechnung" block. aCurrency follows the rate and the wage. Database
+// Lohnberechnung" block. currency follows the rate and the wage. Database
 // errors are thrown as TDatabaseError.
-QStringList ProjektReportLines(const QString &aProjektID, const QString &aCurrency);
+QStringList ProjektReportLines(const QString &projektID, const QString &currency);

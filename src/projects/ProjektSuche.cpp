@@ -4,64 +4,64 @@
 
 namespace {
 
-bool inScope(TSuchBereich aBereich, bool aIsProjekt)
+bool inScope(SuchBereich bereich, bool isProjekt)
 {
-    switch (aBereich) {
+    switch (bereich) {
     case sbProjekte:
-        return aIsProjekt;
+        return isProjekt;
     case sbAufgaben:
-        return !aIsProjekt;
+        return !isProjekt;
     case sbAlles:
         break;
     }
     return true;
 }
 
-bool matches(const QString &aRowText, const QString &aUpperSearch, bool aGenau)
+bool matches(const QString &rowText, const QString &upperSearch, bool genau)
 {
-    const QString upper = aRowText.toUpper();
-    return aGenau ? upper == aUpperSearch : upper.contains(aUpperSearch);
+    const QString upper = rowText.toUpper();
+    return genau ? upper == upperSearch : upper.contains(upperSearch);
 }
 
 } // namespace
 
-int FindNextRow(const QAbstractItemModel &aModel, const TSuchOptionen &aOptionen, int aLastIndex)
+int FindNextRow(const QAbstractItemModel &model, const SuchOptionen &optionen, int lastIndex)
 {
-    const QString search = aOptionen.SuchText.trimmed().toUpper();
+    const QString search = optionen.suchText.trimmed().toUpper();
     if (search.isEmpty())
         return -1;
     int number = 0;
-    for (int p = 0; p < aModel.rowCount(); ++p) {
-        const QModelIndex projekt = aModel.index(p, 0);
-        if (number > aLastIndex && inScope(aOptionen.Bereich, true)
-            && matches(projekt.data().toString(), search, aOptionen.Genau))
+    for (int p = 0; p < model.rowCount(); ++p) {
+        const QModelIndex projekt = model.index(p, 0);
+        if (number > lastIndex && inScope(optionen.Bereich, true)
+            && matches(projekt.data().toString(), search, optionen.genau))
             return number;
         ++number;
-        const int tasks = aModel.rowCount(projekt);
-        if (number + tasks - 1 <= aLastIndex || !inScope(aOptionen.Bereich, false)) {
+        const int tasks = model.rowCount(projekt);
+        if (number + tasks - 1 <= lastIndex || !inScope(optionen.Bereich, false)) {
             number += tasks;
             continue;
         }
         for (int t = 0; t < tasks; ++t, ++number) {
-            if (number > aLastIndex && matches(aModel.index(t, 0, projekt).data().toString(), search, aOptionen.Genau))
+            if (number > lastIndex && matches(model.index(t, 0, projekt).data().toString(), search, optionen.genau))
                 return number;
         }
     }
     return -1;
 }
 
-QModelIndex RowAt(const QAbstractItemModel &aModel, int aNumber)
+QModelIndex RowAt(const QAbstractItemModel &model, int aNumber)
 {
     if (aNumber < 0)
         return {};
     int number = 0;
-    for (int p = 0; p < aModel.rowCount(); ++p) {
-        const QModelIndex projekt = aModel.index(p, 0);
+    for (int p = 0; p < model.rowCount(); ++p) {
+        const QModelIndex projekt = model.index(p, 0);
         if (number == aNumber)
             return projekt;
-        const int tasks = aModel.rowCount(projekt);
+        const int tasks = model.rowCount(projekt);
         if (aNumber <= number + tasks)
-            return aModel.index(aNumber - number - 1, 0, projekt);
+            return model.index(aNumber - number - 1, 0, projekt);
         number += tasks + 1;
     }
     return {};

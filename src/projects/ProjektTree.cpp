@@ -9,21 +9,21 @@
 
 namespace {
 
-QList<TProjektNode> loadProjekte(const QString &aBereichID)
+QList<ProjektNode> loadProjekte(const QString &bereichID)
 {
     // Only the columns the tree shows: the driver converts every column of
     // every row, and the descriptions are the long ones.
     QString sql = QStringLiteral("SELECT Projekt_ID, PositionNr, Farbe, Bezeichnung FROM Projekte");
-    if (!aBereichID.isEmpty())
+    if (!bereichID.isEmpty())
         sql += QStringLiteral(" WHERE Bereich_ID = :BereichID");
     sql += QStringLiteral(" ORDER BY PositionNr");
     TQuery query(sql);
-    if (!aBereichID.isEmpty())
-        query.Bind(QStringLiteral("BereichID"), aBereichID);
+    if (!bereichID.isEmpty())
+        query.Bind(QStringLiteral("BereichID"), bereichID);
     query.Exec();
-    QList<TProjektNode> nodes;
+    QList<ProjektNode> nodes;
     while (query.Next()) {
-        TProjektNode node;
+        ProjektNode node;
         node.Projekt.Data.ProjektID = query.AsText(QStringLiteral("Projekt_ID"));
         node.Projekt.Data.PositionNr = PositionFromText(query.AsText(QStringLiteral("PositionNr")));
         node.Projekt.Data.Farbe = ProjektFarbe(query.AsText(QStringLiteral("Farbe")));
@@ -35,9 +35,9 @@ QList<TProjektNode> loadProjekte(const QString &aBereichID)
 
 } // namespace
 
-QList<TProjektNode> LoadProjektTree(const QString &aBereichID)
+QList<ProjektNode> LoadProjektTree(const QString &bereichID)
 {
-    QList<TProjektNode> nodes = loadProjekte(aBereichID);
+    QList<ProjektNode> nodes = loadProjekte(bereichID);
     // The first project of a key takes its tasks, as a search from the top would.
     QHash<QString, qsizetype> nodeOfProjekt;
     nodeOfProjekt.reserve(nodes.size());
@@ -56,7 +56,7 @@ QList<TProjektNode> LoadProjektTree(const QString &aBereichID)
         const auto found = nodeOfProjekt.constFind(projektID);
         if (found == nodeOfProjekt.constEnd())
             continue;
-        TAufgabeRow row;
+        AufgabeRow row;
         row.Data.ProjektID = projektID;
         row.Data.AufgabeID = query.AsText(QStringLiteral("Aufgabe_ID"));
         row.Data.PositionNr = PositionFromText(query.AsText(QStringLiteral("PositionNr")));
@@ -67,24 +67,24 @@ QList<TProjektNode> LoadProjektTree(const QString &aBereichID)
     return nodes;
 }
 
-int PositionFromText(const QString &aText)
+int PositionFromText(const QString &text)
 {
     bool ok = false;
-    const int value = aText.trimmed().toInt(&ok);
+    const int value = text.trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 
-bool FertigFromText(const QString &aText)
+bool FertigFromText(const QString &text)
 {
     QDate date;
-    return TryDateTextToDate(aText, date);
+    return TryDateTextToDate(text, date);
 }
 
-QString ProjektCountText(int aCount)
+QString ProjektCountText(int count)
 {
-    if (aCount <= 0)
+    if (count <= 0)
         return QStringLiteral("Keine Projekte vorhanden");
-    if (aCount == 1)
+    if (count == 1)
         return QStringLiteral("1 Projekt vorhanden");
-    return QString::number(aCount) + QStringLiteral(" Projekte vorhanden");
+    return QString::number(count) + QStringLiteral(" Projekte vorhanden");
 }

@@ -8,33 +8,33 @@
 // The rows of the projects overview's tree, read with one query for the
 // projects and one for the tasks. Texts as stored; NULL reads as "".
 
-struct TProjektRow {
+struct ProjektRow {
     TProjektData Data;
     QString Bezeichnung;
 };
 
-struct TAufgabeRow {
+struct AufgabeRow {
     TAufgabeData Data;
     QString Bezeichnung;
 };
 
 // One project with its tasks in the order of their positions.
-struct TProjektNode {
-    TProjektRow Projekt;
-    QList<TAufgabeRow> Aufgaben;
+struct ProjektNode {
+    ProjektRow Projekt;
+    QList<AufgabeRow> Aufgaben;
 };
 
-// The projects of the area aBereichID (all projects, also those without an
+// The projects of the area bereichID (all projects, also those without an
 // area, when it is empty) in the order of their positions, each with its
 // tasks. Tasks without a project, or whose project is not listed, are left
 // out. Database errors are thrown as TDatabaseError.
-QList<TProjektNode> LoadProjektTree(const QString &aBereichID);
+QList<ProjektNode> LoadProjektTree(const QString &bereichID);
 
 // A stored position; 0 when the text is not an integer.
-int PositionFromText(const QString &aText);
+int PositionFromText(const QString &text);
 
 // A task is done when its completion text reads as a date.
-bool FertigFromText(const QString &aText);
+bool FertigFromText(const QString &text);
 
 // "Keine Projekte vorhanden", "1 Projekt vorhanden", "3 Projekte vorhanden".
-QString ProjektCountText(int aCount);
+QString ProjektCountText(int count);

@@ -1,26 +1,25 @@
 #include "projects/RateKeyFilter.h"
 
-TRateKey JudgeRateKey(int aKey, Qt::KeyboardModifiers aModifiers, const QString &aText)
+RateKey JudgeRateKey(int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
     // X11 gives Delete (and Ctrl+Delete) the text U+007F: judged by its text it
     // would count as a typed character and nothing could be deleted forwards.
-    if (aKey == Qt::Key_Escape || aKey == Qt::Key_Tab || aKey == Qt::Key_Backtab || aKey == Qt::Key_Backspace
-        || aKey == Qt::Key_Delete)
-        return TRateKey::Pass;
+    if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Backspace
+        || key == Qt::Key_Delete)
+        return RateKey::Pass;
     // A shortcut such as Ctrl+V types a control character; Ctrl with a key
     // without one (Ctrl+Left) moves the cursor and passes.
-    const bool shortcut
-        = aModifiers.testFlag(Qt::ControlModifier) && aKey >= Qt::Key_Space && aKey <= Qt::Key_AsciiTilde;
-    if (aText.isEmpty() && !shortcut)
-        return TRateKey::Pass;
-    if (shortcut || aText.size() != 1)
-        return TRateKey::Refuse;
-    const QChar typed = aText.front();
+    const bool shortcut = modifiers.testFlag(Qt::ControlModifier) && key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde;
+    if (text.isEmpty() && !shortcut)
+        return RateKey::Pass;
+    if (shortcut || text.size() != 1)
+        return RateKey::Refuse;
+    const QChar typed = text.front();
     if (typed == QLatin1Char('.'))
-        return TRateKey::AsComma;
+        return RateKey::AsComma;
     if (typed == QLatin1Char(',') || (typed >= QLatin1Char('0') && typed <= QLatin1Char('9')))
-        return TRateKey::Pass;
-    return TRateKey::Refuse;
+        return RateKey::Pass;
+    return RateKey::Refuse;
 }
 
 QString RateKeyMessage()

@@ -4,7 +4,7 @@
 #include <Qt>
 
 // What the hourly rate's edit does with one key press before it takes it.
-enum class TRateKey {
+enum class RateKey {
     Pass, // the edit takes the key as it is
     AsComma, // a point: the edit takes a comma instead
     Refuse // swallowed, and the person is told what a rate looks like
@@ -16,7 +16,7 @@ enum class TRateKey {
 // whatever text the window system gives them) pass; every other
 // character, Enter and the Ctrl shortcuts included, is refused. The text as a
 // whole (several commas) is not judged.
-TRateKey JudgeRateKey(int aKey, Qt::KeyboardModifiers aModifiers, const QString &aText);
+RateKey JudgeRateKey(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
 // "Bitte geben Sie einen korrekten Wert ein.", an empty line, "Beispiel: "5,00"".
 QString RateKeyMessage();

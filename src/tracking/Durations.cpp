@@ -30,41 +30,41 @@ void roundUp(int &hours, int &minutes, int roundTime)
     }
 }
 
-qint64 wallClockSeconds(const FormatSettings::TWallClock &aRead)
+qint64 wallClockSeconds(const FormatSettings::WallClock &read)
 {
-    return aRead.Date.toJulianDay() * SecondsPerDay + aRead.Time.msecsSinceStartOfDay() / 1000;
+    return read.date.toJulianDay() * SecondsPerDay + read.time.msecsSinceStartOfDay() / 1000;
 }
 
 } // namespace
 
-QString TNetTime::DisplayText() const
+QString NetTime::displayText() const
 {
-    const QString hours = Hours < 0 ? QLatin1Char('-') + twoDigits(-Hours) : twoDigits(Hours);
-    return hours + QStringLiteral(" h ") + twoDigits(Minutes) + QStringLiteral(" min");
+    const QString hourText = hours < 0 ? QLatin1Char('-') + twoDigits(-hours) : twoDigits(hours);
+    return hourText + QStringLiteral(" h ") + twoDigits(minutes) + QStringLiteral(" min");
 }
 
-TNetTime NetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, int aRoundTime)
+NetTime ComputeNetTime(int aHours, int aMinutes, int pauseHours, int pauseMinutes, int roundTime)
 {
-    TNetTime net {aHours - aPauseHours, aMinutes};
+    NetTime net {aHours - pauseHours, aMinutes};
     // The pause minutes go one at a time, borrowing an hour when the minutes run out.
-    for (int i = 0; i < aPauseMinutes; ++i) {
-        if (net.Minutes <= 0) {
-            --net.Hours;
-            net.Minutes = 59;
+    for (int i = 0; i < pauseMinutes; ++i) {
+        if (net.minutes <= 0) {
+            --net.hours;
+            net.minutes = 59;
         } else {
-            --net.Minutes;
+            --net.minutes;
         }
     }
-    roundUp(net.Hours, net.Minutes, aRoundTime);
+    roundUp(net.hours, net.minutes, roundTime);
     return net;
 }
 
-qint64 WallClockSeconds(const QDateTime &aDateTime)
+qint64 WallClockSeconds(const QDateTime &dateTime)
 {
-    return aDateTime.date().toJulianDay() * SecondsPerDay + aDateTime.time().msecsSinceStartOfDay() / 1000;
+    return dateTime.date().toJulianDay() * SecondsPerDay + dateTime.time().msecsSinceStartOfDay() / 1000;
 }
 
-QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause, int aRoundTime)
+QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause, int roundTime)
 {
     // Read off the wall clock without a time zone: lists of thousands of
     // entries call this, and placing a date-time in local time asks the
@@ -84,7 +84,7 @@ QString EntryDuration(const QString &aStart, const QString &aEnd, const QString 
     // night must not read as a short entry while the sums count its full length.
     int hours = int(seconds / 3600);
     int minutes = int(seconds % 3600 / 60);
-    roundUp(hours, minutes, aRoundTime);
+    roundUp(hours, minutes, roundTime);
     if (hours > 99)
         return QString::number(hours) + QLatin1Char(':') + twoDigits(minutes);
     // Lists of thousands of entries come through here: no format parser per entry.

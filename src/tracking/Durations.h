@@ -9,25 +9,25 @@
 
 // Hours and minutes after the pauses; Minutes lies in 0..59, Hours may be zero
 // or negative when the pauses exceed the booked time.
-struct TNetTime {
-    int Hours = 0;
-    int Minutes = 0;
+struct NetTime {
+    int hours = 0;
+    int minutes = 0;
 
     // "07 h 45 min", "-01 h 40 min".
-    QString DisplayText() const;
+    QString displayText() const;
     // Hours + Minutes / 60: 7.75 for 7 h 45 min; the quantity that is charged.
-    double Decimal() const { return Hours + Minutes / 60.0; }
+    double Decimal() const { return hours + minutes / 60.0; }
 };
 
 // Booked hours and minutes minus pause hours and minutes (minutes 0..59 each),
-// then rounded by aRoundTime.
-TNetTime NetTime(int aHours, int aMinutes, int aPauseHours, int aPauseMinutes, int aRoundTime);
+// then rounded by roundTime.
+NetTime ComputeNetTime(int aHours, int aMinutes, int pauseHours, int pauseMinutes, int roundTime);
 
 // The shown duration of one time entry: start and end as "dd.MM.yyyy hh:mm",
 // the pause as "hh:mm"; the result "hh:mm" holds all hours (25 hours read "25:00").
 // "00:00" when a text cannot be read. A pause longer than the entry gives the
 // shortfall with a minus sign, unrounded ("-00:20"), so the faulty entry shows.
-QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause, int aRoundTime);
+QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause, int roundTime);
 
 // The tracker's clock: current - start - pause as "HH:mm:ss" with all hours
 // (25 hours read 25:00:00). Wall-clock arithmetic: a change to or from
@@ -37,4 +37,4 @@ QString FormatElapsedTime(const QDateTime &aStart, const QDateTime &aCurrent, qi
 
 // Seconds from a fixed day to the date-time as read off the wall clock,
 // ignoring time zones: the difference of two such values is the wall-clock time between.
-qint64 WallClockSeconds(const QDateTime &aDateTime);
+qint64 WallClockSeconds(const QDateTime &dateTime);

@@ -4,11 +4,11 @@
 
 namespace {
 
-QList<TListEntry> readEntries(TQuery &aQuery, const QString &aKeyColumn)
+QList<ListEntry> readEntries(TQuery &query, const QString &keyColumn)
 {
-    QList<TListEntry> entries;
-    while (aQuery.Next())
-        entries.append({aQuery.AsText(aKeyColumn), aQuery.AsText(QStringLiteral("Bezeichnung"))});
+    QList<ListEntry> entries;
+    while (query.Next())
+        entries.append({query.AsText(keyColumn), query.AsText(QStringLiteral("Bezeichnung"))});
     return entries;
 }
 
@@ -16,24 +16,24 @@ QList<TListEntry> readEntries(TQuery &aQuery, const QString &aKeyColumn)
 
 namespace TimeEntryLists {
 
-QList<TListEntry> projekte()
+QList<ListEntry> projekte()
 {
     TQuery query(QStringLiteral("SELECT Projekt_ID, Bezeichnung FROM Projekte"));
     query.Exec();
     return readEntries(query, QStringLiteral("Projekt_ID"));
 }
 
-QList<TListEntry> aufgaben(const QString &aProjektID)
+QList<ListEntry> aufgaben(const QString &projektID)
 {
     TQuery query(QStringLiteral("SELECT Aufgabe_ID, Bezeichnung FROM Aufgaben WHERE Projekt_ID = :ProjektID"));
-    query.Bind(QStringLiteral("ProjektID"), aProjektID).Exec();
+    query.Bind(QStringLiteral("ProjektID"), projektID).Exec();
     return readEntries(query, QStringLiteral("Aufgabe_ID"));
 }
 
-QString projektOfAufgabe(const QString &aAufgabeID)
+QString projektOfAufgabe(const QString &aufgabeID)
 {
     TQuery query(QStringLiteral("SELECT * FROM Aufgaben WHERE Aufgabe_ID = :AufgabeID"));
-    query.Bind(QStringLiteral("AufgabeID"), aAufgabeID).Exec();
+    query.Bind(QStringLiteral("AufgabeID"), aufgabeID).Exec();
     return query.Next() ? query.AsText(QStringLiteral("Projekt_ID")) : QString(QLatin1String(""));
 }
 

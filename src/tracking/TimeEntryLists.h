@@ -5,7 +5,7 @@
 
 // What the drop-down lists of the time-entry dialogs show: key and name of a
 // project or task, in the order the database returns them.
-struct TListEntry {
+struct ListEntry {
     QString ID;
     QString Bezeichnung;
 };
@@ -13,11 +13,11 @@ struct TListEntry {
 namespace TimeEntryLists {
 
 // Every project.
-QList<TListEntry> projekte();
+QList<ListEntry> projekte();
 // The tasks of one project, done ones included.
-QList<TListEntry> aufgaben(const QString &aProjektID);
-// The project of the task aAufgabeID; empty when the task no longer exists or
+QList<ListEntry> aufgaben(const QString &projektID);
+// The project of the task aufgabeID; empty when the task no longer exists or
 // belongs to no project.
-QString projektOfAufgabe(const QString &aAufgabeID);
+QString projektOfAufgabe(const QString &aufgabeID);
 
 } // namespace TimeEntryLists

@@ -13,92 +13,92 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 
 // Blanks, tabs and line breaks only: nothing was described.
-bool isBlank(const QString &aText)
+bool isBlank(const QString &text)
 {
-    return std::all_of(aText.cbegin(), aText.cend(), [](QChar c) { return c.unicode() <= u' '; });
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= u' '; });
 }
 
 // Compared as date and time of the wall clock, so a change of daylight saving
 // time between start and end cannot turn the order around.
-bool startAfterEnd(const TTimeEntry &aEntry)
+bool startAfterEnd(const TimeEntry &entry)
 {
-    if (aEntry.StartDate != aEntry.EndDate)
-        return aEntry.StartDate > aEntry.EndDate;
-    return aEntry.StartTime > aEntry.EndTime;
+    if (entry.startDate != entry.endDate)
+        return entry.startDate > entry.endDate;
+    return entry.startTime > entry.endTime;
 }
 
-void appendTimeRules(const TTimeEntry &aEntry, QStringList &aFailed)
+void appendTimeRules(const TimeEntry &entry, QStringList &failed)
 {
-    if (startAfterEnd(aEntry))
-        aFailed << QStringLiteral("Start muss vor dem Ende liegen!");
-    if (isBlank(aEntry.Taetigkeiten))
-        aFailed << QStringLiteral("Es wurde keine Tätigkeit angegeben!");
+    if (startAfterEnd(entry))
+        failed << QStringLiteral("Start muss vor dem Ende liegen!");
+    if (isBlank(entry.Taetigkeiten))
+        failed << QStringLiteral("Es wurde keine Tätigkeit angegeben!");
 }
 
-void bindEntry(TQuery &aQuery, const TTimeEntry &aEntry)
+void bindEntry(TQuery &query, const TimeEntry &entry)
 {
-    aQuery.Bind(QStringLiteral("AufgabeID"), aEntry.AufgabeID)
-        .Bind(QStringLiteral("VonDatum"), FormatSettings::StoredDate(aEntry.StartDate))
-        .Bind(QStringLiteral("VonZeit"), FormatSettings::StoredTime(aEntry.StartTime))
-        .Bind(QStringLiteral("BisDatum"), FormatSettings::StoredDate(aEntry.EndDate))
-        .Bind(QStringLiteral("BisZeit"), FormatSettings::StoredTime(aEntry.EndTime))
-        .Bind(QStringLiteral("Pause"), FormatSettings::StoredTime(aEntry.Pause))
-        .Bind(QStringLiteral("Taetigkeiten"), aEntry.Taetigkeiten);
+    query.Bind(QStringLiteral("AufgabeID"), entry.AufgabeID)
+        .Bind(QStringLiteral("VonDatum"), FormatSettings::StoredDate(entry.startDate))
+        .Bind(QStringLiteral("VonZeit"), FormatSettings::StoredTime(entry.startTime))
+        .Bind(QStringLiteral("BisDatum"), FormatSettings::StoredDate(entry.endDate))
+        .Bind(QStringLiteral("BisZeit"), FormatSettings::StoredTime(entry.endTime))
+        .Bind(QStringLiteral("Pause"), FormatSettings::StoredTime(entry.Pause))
+        .Bind(QStringLiteral("Taetigkeiten"), entry.Taetigkeiten);
 }
 
-QTime withoutMilliseconds(const QTime &aTime)
+QTime withoutMilliseconds(const QTime &time)
 {
-    return QTime(aTime.hour(), aTime.minute(), aTime.second());
+    return QTime(time.hour(), time.minute(), time.second());
 }
 
 // A stored time shown as hours and minutes: its seconds are gone from here on.
-std::optional<QTime> shownTime(const QString &aStoredTime)
+std::optional<QTime> shownTime(const QString &storedTime)
 {
-    return FormatSettings::ParseTime(TimeTextToDisplay(aStoredTime));
+    return FormatSettings::ParseTime(TimeTextToDisplay(storedTime));
 }
 
-QDate dateOr(const QString &aStoredDate, const QDate &aFallback)
+QDate dateOr(const QString &storedDate, const QDate &fallback)
 {
     QDate date;
-    return TryDateTextToDate(aStoredDate, date) ? date : aFallback;
+    return TryDateTextToDate(storedDate, date) ? date : fallback;
 }
 
 } // namespace
 
 namespace TimeEntrySave {
 
-QString checkMessage(const QStringList &aFailedRules)
+QString checkMessage(const QStringList &failedRules)
 {
-    return QStringLiteral("Folgende Angaben sind fehlerhaft:") + CrLf + CrLf + aFailedRules.join(CrLf);
+    return QStringLiteral("Folgende Angaben sind fehlerhaft:") + CrLf + CrLf + failedRules.join(CrLf);
 }
 
-QStringList checkTrackedEntry(const QString &aProjektID, const TTimeEntry &aEntry)
+QStringList checkTrackedEntry(const QString &projektID, const TimeEntry &entry)
 {
     QStringList failed;
-    if (aProjektID.isEmpty())
+    if (projektID.isEmpty())
         failed << QStringLiteral("Es wurde kein Projekt gewählt!");
-    if (aEntry.AufgabeID.isEmpty())
+    if (entry.AufgabeID.isEmpty())
         failed << QStringLiteral("Es wurde keine Aufgabe gewählt!");
-    appendTimeRules(aEntry, failed);
+    appendTimeRules(entry, failed);
     return failed;
 }
 
-QStringList checkTimeEntry(const TTimeEntry &aEntry)
+QStringList checkTimeEntry(const TimeEntry &entry)
 {
     QStringList failed;
-    appendTimeRules(aEntry, failed);
+    appendTimeRules(entry, failed);
     return failed;
 }
 
-QString storedMemoText(const QString &aMemoText)
+QString storedMemoText(const QString &memoText)
 {
-    QString text = aMemoText;
+    QString text = memoText;
     text.replace(CrLf, QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), CrLf);
     return text;
 }
 
-std::optional<QString> insertErfassung(const TTimeEntry &aEntry)
+std::optional<QString> insertErfassung(const TimeEntry &entry)
 {
     const QString key = GetNextID(MainConnection(), QStringLiteral("ZE"), QStringLiteral("Erfassungen"),
                                   QStringLiteral("Erfassung_ID"));
@@ -108,36 +108,36 @@ std::optional<QString> insertErfassung(const TTimeEntry &aEntry)
                                  "BisZeit, Pause, Taetigkeiten) VALUES (:ErfassungID, :AufgabeID, :VonDatum, "
                                  ":VonZeit, :BisDatum, :BisZeit, :Pause, :Taetigkeiten)"));
     insert.Bind(QStringLiteral("ErfassungID"), key);
-    bindEntry(insert, aEntry);
+    bindEntry(insert, entry);
     insert.Exec();
     return key;
 }
 
-bool updateErfassung(const QString &aErfassungID, const TTimeEntry &aEntry)
+bool updateErfassung(const QString &erfassungID, const TimeEntry &entry)
 {
     TQuery update(QStringLiteral("UPDATE Erfassungen SET Aufgabe_ID = :AufgabeID, VonDatum = :VonDatum, "
                                  "VonZeit = :VonZeit, BisDatum = :BisDatum, BisZeit = :BisZeit, Pause = :Pause, "
                                  "Taetigkeiten = :Taetigkeiten WHERE Erfassung_ID = :ErfassungID"));
-    update.Bind(QStringLiteral("ErfassungID"), aErfassungID);
-    bindEntry(update, aEntry);
+    update.Bind(QStringLiteral("ErfassungID"), erfassungID);
+    bindEntry(update, entry);
     update.Exec();
-    return update.RowsAffected() == 1;
+    return update.rowsAffected() == 1;
 }
 
-TTimeEntry loadErfassung(const QString &aErfassungID, const QDateTime &aNow)
+TimeEntry loadErfassung(const QString &erfassungID, const QDateTime &aNow)
 {
     const QDate today = aNow.date();
     const QTime now = withoutMilliseconds(aNow.time());
-    TTimeEntry entry {QString(), today, now, today, now, QTime(0, 0), QString()};
+    TimeEntry entry {QString(), today, now, today, now, QTime(0, 0), QString()};
 
     TQuery query(QStringLiteral("SELECT * FROM Erfassungen WHERE Erfassung_ID = :ErfassungID"));
-    query.Bind(QStringLiteral("ErfassungID"), aErfassungID).Exec();
+    query.Bind(QStringLiteral("ErfassungID"), erfassungID).Exec();
     if (!query.Next())
         return entry;
-    entry.StartDate = dateOr(query.AsText(QStringLiteral("VonDatum")), today);
-    entry.StartTime = shownTime(query.AsText(QStringLiteral("VonZeit"))).value_or(now);
-    entry.EndDate = dateOr(query.AsText(QStringLiteral("BisDatum")), today);
-    entry.EndTime = shownTime(query.AsText(QStringLiteral("BisZeit"))).value_or(now);
+    entry.startDate = dateOr(query.AsText(QStringLiteral("VonDatum")), today);
+    entry.startTime = shownTime(query.AsText(QStringLiteral("VonZeit"))).value_or(now);
+    entry.endDate = dateOr(query.AsText(QStringLiteral("BisDatum")), today);
+    entry.endTime = shownTime(query.AsText(QStringLiteral("BisZeit"))).value_or(now);
     entry.Pause = shownTime(query.AsText(QStringLiteral("Pause"))).value_or(QTime(0, 0));
     entry.Taetigkeiten = query.AsText(QStringLiteral("Taetigkeiten"));
     return entry;

@@ -10,12 +10,12 @@
 
 // One row of Erfassungen as the two time-entry dialogs edit it. Times carry
 // their seconds; they are stored as they are held.
-struct TTimeEntry {
+struct TimeEntry {
     QString AufgabeID;
-    QDate StartDate;
-    QTime StartTime;
-    QDate EndDate;
-    QTime EndTime;
+    QDate startDate;
+    QTime startTime;
+    QDate endDate;
+    QTime endTime;
     QTime Pause;
     QString Taetigkeiten; // as stored: line breaks CR LF
 };
@@ -27,28 +27,28 @@ namespace TimeEntrySave {
 
 // "Folgende Angaben sind fehlerhaft:", an empty line, then one line per failed
 // rule, all with CR LF breaks.
-QString checkMessage(const QStringList &aFailedRules);
+QString checkMessage(const QStringList &failedRules);
 
 // Saving tracked time: project, task, start before end, activities.
-QStringList checkTrackedEntry(const QString &aProjektID, const TTimeEntry &aEntry);
+QStringList checkTrackedEntry(const QString &projektID, const TimeEntry &entry);
 // The time-entry dialog: start before end, activities.
-QStringList checkTimeEntry(const TTimeEntry &aEntry);
+QStringList checkTimeEntry(const TimeEntry &entry);
 
 // The text of a memo as the program stores it: every line break as CR LF, as
 // the entries written on Windows have them. Nothing else is changed.
-QString storedMemoText(const QString &aMemoText);
+QString storedMemoText(const QString &memoText);
 
 // Inserts the entry under the next "ZE" key and returns that key; nullopt when
 // no key could be drawn (nothing was written).
-std::optional<QString> insertErfassung(const TTimeEntry &aEntry);
-// Overwrites the row aErfassungID. False when no row changed: the entry was
+std::optional<QString> insertErfassung(const TimeEntry &entry);
+// Overwrites the row erfassungID. False when no row changed: the entry was
 // deleted meanwhile, and nothing was saved.
-bool updateErfassung(const QString &aErfassungID, const TTimeEntry &aEntry);
+bool updateErfassung(const QString &erfassungID, const TimeEntry &entry);
 
-// The entry aErfassungID as the dialog shows it: the stored times cut to hours
+// The entry erfassungID as the dialog shows it: the stored times cut to hours
 // and minutes, unreadable dates as aNow's date, unreadable times as aNow's
 // time, an unreadable pause as 00:00. Without such a row (a new entry): both
 // dates today, both times now, no pause, no activities. AufgabeID is left empty.
-TTimeEntry loadErfassung(const QString &aErfassungID, const QDateTime &aNow);
+TimeEntry loadErfassung(const QString &erfassungID, const QDateTime &aNow);
 
 } // namespace TimeEntrySave

@@ -18,70 +18,70 @@ const QString sMomentFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 // Milliseconds between two moments as read off the wall clock, the way the
 // tracker's clock counts (a change of summer time in between does not count).
-qint64 wallClockMSecs(const QDateTime &aFrom, const QDateTime &aTo)
+qint64 wallClockMSecs(const QDateTime &from, const QDateTime &to)
 {
-    return (WallClockSeconds(aTo) - WallClockSeconds(aFrom)) * 1000 + aTo.time().msec() - aFrom.time().msec();
+    return (WallClockSeconds(to) - WallClockSeconds(from)) * 1000 + to.time().msec() - from.time().msec();
 }
 
-QString momentText(const QDateTime &aMoment)
+QString momentText(const QDateTime &moment)
 {
-    return aMoment.isValid() ? aMoment.toString(sMomentFormat) : QString();
+    return moment.isValid() ? moment.toString(sMomentFormat) : QString();
 }
 
-QDateTime readMoment(const IniFile &aIni, const QString &aKey)
+QDateTime readMoment(const IniFile &ini, const QString &key)
 {
-    return QDateTime::fromString(aIni.ReadString(sTracking, aKey, QString()), sMomentFormat);
+    return QDateTime::fromString(ini.readString(sTracking, key, QString()), sMomentFormat);
 }
 
-void closeRunningPause(const QDateTime &aNow)
+void closeRunningPause(const QDateTime &now)
 {
-    TrackingPause = Tracker::PauseMilliseconds(aNow);
+    TrackingPause = Tracker::PauseMilliseconds(now);
     TrackingPauseBegin = QDateTime();
 }
 
-void beginNew(const QDateTime &aNow)
+void beginNew(const QDateTime &now)
 {
-    TrackingStart = aNow;
+    TrackingStart = now;
     TrackingPause = 0;
     TrackingPauseBegin = QDateTime();
     TrackingStop = QDateTime();
 }
 
-// The start and pause of a stored period that ended (or runs) at aEnd; false
+// The start and pause of a stored period that ended (or runs) at end; false
 // when they are missing or cannot be.
-bool readPeriod(const IniFile &aIni, const QDateTime &aEnd, QDateTime &aStart, qint64 &aPause)
+bool readPeriod(const IniFile &ini, const QDateTime &end, QDateTime &start, qint64 &pause)
 {
-    aStart = readMoment(aIni, sStart);
+    start = readMoment(ini, sStart);
     bool pauseRead = false;
-    aPause = aIni.ReadString(sTracking, sPause, QString()).toLongLong(&pauseRead);
-    return aStart.isValid() && aEnd.isValid() && aStart <= aEnd && pauseRead && aPause >= 0
-        && aPause <= wallClockMSecs(aStart, aEnd);
+    pause = ini.readString(sTracking, sPause, QString()).toLongLong(&pauseRead);
+    return start.isValid() && end.isValid() && start <= end && pauseRead && pause >= 0
+        && pause <= wallClockMSecs(start, end);
 }
 
 } // namespace
 
 namespace Tracker {
 
-qint64 PauseMilliseconds(const QDateTime &aNow)
+qint64 PauseMilliseconds(const QDateTime &now)
 {
     if (TrackingState != tsPaused || !TrackingPauseBegin.isValid())
         return TrackingPause;
-    return TrackingPause + std::max<qint64>(0, wallClockMSecs(TrackingPauseBegin, aNow));
+    return TrackingPause + std::max<qint64>(0, wallClockMSecs(TrackingPauseBegin, now));
 }
 
-QString ElapsedText(const QDateTime &aNow)
+QString ElapsedText(const QDateTime &now)
 {
-    return FormatElapsedTime(TrackingStart, aNow, PauseMilliseconds(aNow) / 1000);
+    return FormatElapsedTime(TrackingStart, now, PauseMilliseconds(now) / 1000);
 }
 
-bool Start(const QDateTime &aNow)
+bool Start(const QDateTime &now)
 {
     if (TrackingState == tsRunning)
         return false;
     if (TrackingState == tsStopped)
-        beginNew(aNow);
+        beginNew(now);
     else
-        closeRunningPause(aNow);
+        closeRunningPause(now);
     TrackingState = tsRunning;
     SaveState();
     return true;
@@ -97,13 +97,13 @@ bool Pause(const QDateTime &aNow)
     return true;
 }
 
-bool Stop(const QDateTime &aNow)
+bool Stop(const QDateTime &now)
 {
     if (TrackingState == tsStopped)
         return false;
-    closeRunningPause(aNow);
+    closeRunningPause(now);
     TrackingState = tsStopped;
-    TrackingStop = aNow;
+    TrackingStop = now;
     SaveState();
     return true;
 }
@@ -113,16 +113,16 @@ bool AwaitsSaving()
     return TrackingState == tsStopped && TrackingStop.isValid();
 }
 
-void Reset(const QDateTime &aNow)
+void Reset(const QDateTime &now)
 {
-    beginNew(aNow);
+    beginNew(now);
     SaveState();
 }
 
-void Discard(const QDateTime &aNow)
+void Discard(const QDateTime &now)
 {
     TrackingState = tsStopped;
-    beginNew(aNow);
+    beginNew(now);
     SaveState();
 }
 
@@ -133,7 +133,7 @@ void SaveState()
     const bool awaiting = AwaitsSaving();
     const bool kept = TrackingState != tsStopped || awaiting;
     IniFile(IniFilePath)
-        .WriteStrings(sTracking,
+        .writeStrings(sTracking,
                       {{sState, QString::number(int(TrackingState))},
                        {sStart, kept ? momentText(TrackingStart) : QString()},
                        {sPause, kept ? QString::number(TrackingPause) : QString()},
@@ -141,27 +141,27 @@ void SaveState()
                        {sStop, awaiting ? momentText(TrackingStop) : QString()}});
 }
 
-void LoadState(const QDateTime &aNow)
+void LoadState(const QDateTime &now)
 {
     TrackingState = tsStopped;
-    beginNew(aNow);
+    beginNew(now);
     if (IniFilePath.isEmpty())
         return;
     const IniFile ini(IniFilePath);
-    const int state = ini.ReadInteger(sTracking, sState, tsStopped);
+    const int state = ini.readInteger(sTracking, sState, tsStopped);
     if (state != tsRunning && state != tsPaused && state != tsStopped)
         return;
     // A stopped period carries the moment of its stop; without one there is
     // nothing to save.
-    const QDateTime end = state == tsStopped ? readMoment(ini, sStop) : aNow;
+    const QDateTime end = state == tsStopped ? readMoment(ini, sStop) : now;
     QDateTime start;
     qint64 pause = 0;
-    if (!readPeriod(ini, end, start, pause) || start > aNow)
+    if (!readPeriod(ini, end, start, pause) || start > now)
         return;
     QDateTime pauseBegin;
     if (state == tsPaused) {
         pauseBegin = readMoment(ini, sPauseBegin);
-        if (!pauseBegin.isValid() || pauseBegin < start || pauseBegin > aNow)
+        if (!pauseBegin.isValid() || pauseBegin < start || pauseBegin > now)
             return;
     }
     TrackingState = TTrackingState(state);

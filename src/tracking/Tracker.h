@@ -13,28 +13,28 @@ class IniFile;
 // crash does not lose a running tracking.
 namespace Tracker {
 
-// The pause of the current tracking up to aNow: the finished pauses plus the
+// The pause of the current tracking up to now: the finished pauses plus the
 // running one, in milliseconds. A clock set back during a pause adds nothing.
-qint64 PauseMilliseconds(const QDateTime &aNow);
-// The tracker's clock at aNow, "HH:mm:ss" with all hours.
-QString ElapsedText(const QDateTime &aNow);
+qint64 PauseMilliseconds(const QDateTime &now);
+// The tracker's clock at now, "HH:mm:ss" with all hours.
+QString ElapsedText(const QDateTime &now);
 
 // Start in stopped state begins a new tracking (start := now, pause := 0);
 // in paused state it resumes. False (nothing changed) while running.
-bool Start(const QDateTime &aNow);
+bool Start(const QDateTime &now);
 // Running → paused; false in any other state.
 bool Pause(const QDateTime &aNow);
 // Running or paused → stopped, a running pause closed; start, pause and the
 // moment of the stop stay (also in the file) for the save dialog. False when
 // already stopped.
-bool Stop(const QDateTime &aNow);
+bool Stop(const QDateTime &now);
 // Whether a stopped period waits for its save dialog.
 bool AwaitsSaving();
 // After the save dialog: start := now, pause := 0, the stopped period gone
 // from the file as well.
-void Reset(const QDateTime &aNow);
+void Reset(const QDateTime &now);
 // The close question answered "Ja": the tracking is dropped and forgotten.
-void Discard(const QDateTime &aNow);
+void Discard(const QDateTime &now);
 
 // The stored tracker state in the TRACKING section of IniFilePath (nothing
 // happens while IniFilePath is empty).
@@ -44,6 +44,6 @@ void SaveState();
 // Anything unreadable or impossible (state other than 0, 1 or 2, a start or
 // pause begin in the future, a stop before the start, a negative pause)
 // starts stopped, silently.
-void LoadState(const QDateTime &aNow);
+void LoadState(const QDateTime &now);
 
 } // namespace Tracker

@@ -12,10 +12,10 @@
 
 namespace {
 
-QFile::Permissions writablePermissions(const QString &aPath)
+QFile::Permissions writablePermissions(const QString &path)
 {
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
-    return QFileInfo(aPath).isDir() ? owner | QFile::ExeOwner : owner;
+    return QFileInfo(path).isDir() ? owner | QFile::ExeOwner : owner;
 }
 
 } // namespace
@@ -28,23 +28,23 @@ QByteArray hashOf(const QString &aFile)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-void writeFile(const QString &aFile, const QByteArray &aContents)
+void writeFile(const QString &aFile, const QByteArray &contents)
 {
     QFile file(aFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(aContents);
+    file.write(contents);
 }
 
-gid_t groupOf(const QString &aFile)
+gid_t groupOf(const QString &file)
 {
     struct stat info;
-    return ::stat(QFile::encodeName(aFile).constData(), &info) == 0 ? info.st_gid : gid_t(-1);
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_gid : gid_t(-1);
 }
 
-int permissionsOf(const QString &aFile)
+int permissionsOf(const QString &file)
 {
     struct stat info;
-    return ::stat(QFile::encodeName(aFile).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
 std::optional<gid_t> anotherGroup()
@@ -60,12 +60,12 @@ std::optional<gid_t> anotherGroup()
     return std::nullopt;
 }
 
-WriteLimit::WriteLimit(rlim_t aBytes)
+WriteLimit::WriteLimit(rlim_t bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &FSaved);
     rlimit limit = FSaved;
-    limit.rlim_cur = aBytes;
+    limit.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
@@ -74,17 +74,17 @@ WriteLimit::~WriteLimit()
     setrlimit(RLIMIT_FSIZE, &FSaved);
 }
 
-ReadOnlyPath::ReadOnlyPath(const QString &aPath)
-    : FPath(aPath)
+ReadOnlyPath::ReadOnlyPath(const QString &path)
+    : FPath(path)
 {
     if (geteuid() != 0) {
-        const QFile::Permissions readable = writablePermissions(aPath) & ~QFile::WriteOwner;
-        FOk = QFile::setPermissions(aPath, readable);
+        const QFile::Permissions readable = writablePermissions(path) & ~QFile::WriteOwner;
+        FOk = QFile::setPermissions(path, readable);
         return;
     }
-    FMounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), aPath, aPath}) == 0;
+    FMounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), path, path}) == 0;
     FOk = FMounted
-        && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), aPath})
+        && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), path})
             == 0;
 }
 
@@ -96,10 +96,10 @@ ReadOnlyPath::~ReadOnlyPath()
         QFile::setPermissions(FPath, writablePermissions(FPath));
 }
 
-LiveDatabaseInBackup::LiveDatabaseInBackup(const QString &aData, const QString &aBackup)
-    : FLive(aData + QStringLiteral("Tempulin.db"))
-    , FInBackup(aBackup + QStringLiteral("/Tempulin.db"))
-    , FKept(aBackup + QStringLiteral("/kept"))
+LiveDatabaseInBackup::LiveDatabaseInBackup(const QString &data, const QString &backup)
+    : FLive(data + QStringLiteral("Tempulin.db"))
+    , FInBackup(backup + QStringLiteral("/Tempulin.db"))
+    , FKept(backup + QStringLiteral("/kept"))
 {
     QFile::rename(FInBackup, FKept);
     QFile::rename(FLive, FInBackup);

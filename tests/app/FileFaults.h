@@ -12,11 +12,11 @@
 
 // SHA-256 of a file's contents; a fixed text when it cannot be read.
 QByteArray hashOf(const QString &aFile);
-void writeFile(const QString &aFile, const QByteArray &aContents);
+void writeFile(const QString &aFile, const QByteArray &contents);
 
 // The group and the permission bits of a file; -1 when it cannot be read.
-gid_t groupOf(const QString &aFile);
-int permissionsOf(const QString &aFile);
+gid_t groupOf(const QString &file);
+int permissionsOf(const QString &file);
 // One group other than the own that this user may give a file to.
 std::optional<gid_t> anotherGroup();
 
@@ -24,7 +24,7 @@ std::optional<gid_t> anotherGroup();
 class WriteLimit final
 {
 public:
-    explicit WriteLimit(rlim_t aBytes);
+    explicit WriteLimit(rlim_t bytes);
     ~WriteLimit();
     WriteLimit(const WriteLimit &) = delete;
     WriteLimit &operator=(const WriteLimit &) = delete;
@@ -39,7 +39,7 @@ private:
 class ReadOnlyPath final
 {
 public:
-    explicit ReadOnlyPath(const QString &aPath);
+    explicit ReadOnlyPath(const QString &path);
     ~ReadOnlyPath();
     ReadOnlyPath(const ReadOnlyPath &) = delete;
     ReadOnlyPath &operator=(const ReadOnlyPath &) = delete;
@@ -57,7 +57,7 @@ private:
 class LiveDatabaseInBackup final
 {
 public:
-    LiveDatabaseInBackup(const QString &aData, const QString &aBackup);
+    LiveDatabaseInBackup(const QString &data, const QString &backup);
     ~LiveDatabaseInBackup();
     LiveDatabaseInBackup(const LiveDatabaseInBackup &) = delete;
     LiveDatabaseInBackup &operator=(const LiveDatabaseInBackup &) = delete;

@@ -24,10 +24,10 @@
 namespace {
 
 // Enough rows that the file is larger than the write limit of the disk-full cases.
-void fillDatabase(TestDatabase &db, int aEntries)
+void fillDatabase(TestDatabase &db, int entries)
 {
     db.exec(QStringLiteral("BEGIN"));
-    for (int i = 1; i <= aEntries; ++i)
+    for (int i = 1; i <= entries; ++i)
         db.exec(QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID, Taetigkeiten) VALUES ('ZE%1', '%2')")
                     .arg(i, 6, 10, QLatin1Char('0'))
                     .arg(QString(200, QLatin1Char('x'))));
@@ -41,12 +41,12 @@ int entries()
     return query.Next() ? query.AsText(QStringLiteral("n")).toInt() : -1;
 }
 
-int entriesIn(const QString &aFile)
+int entriesIn(const QString &file)
 {
     int count = -1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-        db.setDatabaseName(aFile);
+        db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlQuery query(db);
         if (db.open() && query.exec(QStringLiteral("SELECT COUNT(*) FROM Erfassungen")) && query.next())
@@ -57,12 +57,12 @@ int entriesIn(const QString &aFile)
 }
 
 // A step that fails; no value when this machine cannot set the case up.
-using Fault = std::function<std::optional<TBackupStep>(const QString &data, const QString &backup)>;
+using Fault = std::function<std::optional<BackupStep>(const QString &data, const QString &backup)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
-Q_DECLARE_METATYPE(TBackupStep)
+Q_DECLARE_METATYPE(BackupStep)
 
 class TestDatabaseBackup : public QObject
 {
@@ -92,14 +92,14 @@ private Q_SLOTS:
     void backupAndRestoreCarryTheData()
     {
         fillDatabase(*FDb, 3);
-        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
+        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), BackupStep::bsOk);
         QVERIFY(IsSoundDatabase(backupFile(), true));
         QVERIFY(MainConnection().isOpen()); // the copy is made beside the running program
         FDb->exec(QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID) VALUES ('ZE000099')"));
         QCOMPARE(entries(), 4);
 
         const QByteArray backup = hashOf(backupFile());
-        QCOMPARE(RestoreDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
+        QCOMPARE(RestoreDatabase(DataFolder, backupFolder()), BackupStep::bsOk);
         QVERIFY(!MainConnection().isOpen());
         QCOMPARE(hashOf(DatabaseFile), backup);
         QCOMPARE(hashOf(backupFile()), backup);
@@ -110,19 +110,19 @@ private Q_SLOTS:
 
     void secondBackupReplacesTheFirst()
     {
-        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
+        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), BackupStep::bsOk);
         fillDatabase(*FDb, 2);
-        QCOMPARE(BackupDatabase(DataFolder, backupFolder() + QLatin1Char('/')), TBackupStep::bsOk);
+        QCOMPARE(BackupDatabase(DataFolder, backupFolder() + QLatin1Char('/')), BackupStep::bsOk);
         QCOMPARE(entriesIn(backupFile()), 2);
         QCOMPARE(QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden), QStringList {"Tempulin.db"});
     }
 
     void restoreRemovesAStaleJournal()
     {
-        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
+        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), BackupStep::bsOk);
         fillDatabase(*FDb, 2);
         writeFile(DatabaseFile + QStringLiteral("-journal"), QByteArray(512, 'j'));
-        QCOMPARE(RestoreDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
+        QCOMPARE(RestoreDatabase(DataFolder, backupFolder()), BackupStep::bsOk);
         QVERIFY(!QFile::exists(DatabaseFile + QStringLiteral("-journal")));
         QCOMPARE(entries(), 0);
     }
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QFETCH(bool, restore);
         QFETCH(int, mode);
         QFETCH(QString, live);
-        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
+        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), BackupStep::bsOk);
         const QByteArray file = QFile::encodeName(DatabaseFile);
         QVERIFY(::chmod(file.constData(), mode_t(mode)) == 0);
         if (live == QLatin1String("other group")) {
@@ -160,10 +160,10 @@ private Q_SLOTS:
         if (live == QLatin1String("missing"))
             QFile::remove(DatabaseFile);
 
-        const TBackupStep step
+        const BackupStep step
             = restore ? RestoreDatabase(DataFolder, backupFolder()) : BackupDatabase(DataFolder, backupFolder());
         ::umask(umask);
-        QCOMPARE(step, TBackupStep::bsOk);
+        QCOMPARE(step, BackupStep::bsOk);
         QCOMPARE(permissionsOf(restore ? DatabaseFile : backupFile()), mode);
         if (restore)
             QCOMPARE(groupOf(DatabaseFile), group);
@@ -174,127 +174,127 @@ private Q_SLOTS:
     void failureLeavesBothFilesAlone_data()
     {
         QTest::addColumn<Fault>("fault");
-        QTest::addColumn<TBackupStep>("expected");
+        QTest::addColumn<BackupStep>("expected");
 
         QTest::newRow("backup: folder cannot be created") << Fault([](const QString &d, const QString &b) {
             writeFile(b + QStringLiteral("/../blocker"), "file");
             return BackupDatabase(d, b + QStringLiteral("/../blocker/sub"));
-        }) << TBackupStep::bsBackupFolderMissing;
+        }) << BackupStep::bsBackupFolderMissing;
         QTest::newRow("backup: parent of the folder missing")
-            << Fault([](const QString &d, const QString &b) -> std::optional<TBackupStep> {
+            << Fault([](const QString &d, const QString &b) -> std::optional<BackupStep> {
                    const QString drive = b + QStringLiteral("/../Laufwerk");
-                   const TBackupStep step = BackupDatabase(d, drive + QStringLiteral("/Sicherung"));
+                   const BackupStep step = BackupDatabase(d, drive + QStringLiteral("/Sicherung"));
                    // Where a drive is not mounted, nothing may be created.
-                   return QFileInfo::exists(drive) ? TBackupStep::bsOk : step;
+                   return QFileInfo::exists(drive) ? BackupStep::bsOk : step;
                })
-            << TBackupStep::bsBackupFolderMissing;
+            << BackupStep::bsBackupFolderMissing;
         QTest::newRow("backup: folder not writable")
-            << Fault([](const QString &d, const QString &b) -> std::optional<TBackupStep> {
+            << Fault([](const QString &d, const QString &b) -> std::optional<BackupStep> {
                    const ReadOnlyPath readOnly(b);
                    if (!readOnly.ok())
                        return std::nullopt;
                    return BackupDatabase(d, b);
                })
-            << TBackupStep::bsCopyFailed;
+            << BackupStep::bsCopyFailed;
         QTest::newRow("backup: disk full") << Fault([](const QString &d, const QString &b) {
             const WriteLimit full(16 * 1024);
             return BackupDatabase(d, b);
-        }) << TBackupStep::bsCopyFailed;
+        }) << BackupStep::bsCopyFailed;
         QTest::newRow("backup: database vanished") << Fault([](const QString &d, const QString &b) {
             QFile::rename(d + QStringLiteral("Tempulin.db"), d + QStringLiteral("away"));
-            const TBackupStep step = BackupDatabase(d, b);
+            const BackupStep step = BackupDatabase(d, b);
             QFile::rename(d + QStringLiteral("away"), d + QStringLiteral("Tempulin.db"));
             return step;
-        }) << TBackupStep::bsDatabaseMissing;
+        }) << BackupStep::bsDatabaseMissing;
         QTest::newRow("backup: data folder through a link") << Fault([](const QString &d, const QString &b) {
             const QString link = b + QStringLiteral("/../link");
             QFile::link(d, link);
             return BackupDatabase(d, link + QStringLiteral("/./"));
-        }) << TBackupStep::bsSameFolder;
+        }) << BackupStep::bsSameFolder;
         QTest::newRow("backup: data folder in other letter case through a link")
             << Fault([](const QString &d, const QString &b) {
                    const QString link = b + QStringLiteral("/../") + QFileInfo(QDir::cleanPath(d)).fileName().toUpper();
                    QFile::link(d, link);
                    return BackupDatabase(d, link);
                })
-            << TBackupStep::bsSameFolder;
+            << BackupStep::bsSameFolder;
         QTest::newRow("backup: live database is a link into the backup folder")
             << Fault([](const QString &d, const QString &b) {
                    const LiveDatabaseInBackup linked(d, b);
                    return BackupDatabase(d, b);
                })
-            << TBackupStep::bsSameFolder;
+            << BackupStep::bsSameFolder;
         QTest::newRow("backup: old backup is a link to the live database")
             << Fault([](const QString &d, const QString &b) {
                    const QString old = b + QStringLiteral("/Tempulin.db");
                    QFile::rename(old, old + QStringLiteral(".kept"));
                    QFile::link(d + QStringLiteral("Tempulin.db"), old);
-                   const TBackupStep step = BackupDatabase(d, b);
+                   const BackupStep step = BackupDatabase(d, b);
                    QFile::remove(old);
                    QFile::rename(old + QStringLiteral(".kept"), old);
                    return step;
                })
-            << TBackupStep::bsSameFolder;
+            << BackupStep::bsSameFolder;
 
         QTest::newRow("restore: no backup") << Fault([](const QString &d, const QString &b) {
             QFile::remove(b + QStringLiteral("/Tempulin.db"));
             return RestoreDatabase(d, b);
-        }) << TBackupStep::bsNoBackup;
+        }) << BackupStep::bsNoBackup;
         QTest::newRow("restore: backup not a database") << Fault([](const QString &d, const QString &b) {
             writeFile(b + QStringLiteral("/Tempulin.db"), QByteArray(4096, 'z'));
             return RestoreDatabase(d, b);
-        }) << TBackupStep::bsBackupInvalid;
+        }) << BackupStep::bsBackupInvalid;
         QTest::newRow("restore: database of another program") << Fault([](const QString &d, const QString &b) {
             QFile::remove(b + QStringLiteral("/Tempulin.db"));
             QProcess::execute(QStringLiteral("sqlite3"),
                               {b + QStringLiteral("/Tempulin.db"), QStringLiteral("CREATE TABLE t(x)")});
             return RestoreDatabase(d, b);
-        }) << TBackupStep::bsBackupInvalid;
+        }) << BackupStep::bsBackupInvalid;
         QTest::newRow("restore: disk full") << Fault([](const QString &d, const QString &b) {
             const WriteLimit full(16 * 1024);
             return RestoreDatabase(d, b);
-        }) << TBackupStep::bsRestoreCopyFailed;
+        }) << BackupStep::bsRestoreCopyFailed;
         QTest::newRow("restore: data folder not writable")
-            << Fault([](const QString &d, const QString &b) -> std::optional<TBackupStep> {
+            << Fault([](const QString &d, const QString &b) -> std::optional<BackupStep> {
                    const ReadOnlyPath readOnly(d);
                    if (!readOnly.ok())
                        return std::nullopt;
                    return RestoreDatabase(d, b);
                })
-            << TBackupStep::bsRestoreCopyFailed;
+            << BackupStep::bsRestoreCopyFailed;
         QTest::newRow("restore: journal cannot be removed") << Fault([](const QString &d, const QString &b) {
             QDir().mkpath(d + QStringLiteral("Tempulin.db-journal/x"));
-            const TBackupStep step = RestoreDatabase(d, b);
+            const BackupStep step = RestoreDatabase(d, b);
             QDir(d + QStringLiteral("Tempulin.db-journal")).removeRecursively();
             return step;
-        }) << TBackupStep::bsRestoreReplaceFailed;
+        }) << BackupStep::bsRestoreReplaceFailed;
         QTest::newRow("restore: backup folder is the data folder through a link")
             << Fault([](const QString &d, const QString &b) {
                    const QString link = b + QStringLiteral("/../link");
                    QFile::link(d, link);
                    return RestoreDatabase(d, link);
                })
-            << TBackupStep::bsSameFolder;
+            << BackupStep::bsSameFolder;
         QTest::newRow("restore: live database is a link into the backup folder")
             << Fault([](const QString &d, const QString &b) {
                    const LiveDatabaseInBackup linked(d, b);
                    return RestoreDatabase(d, b);
                })
-            << TBackupStep::bsSameFolder;
+            << BackupStep::bsSameFolder;
     }
     void failureLeavesBothFilesAlone()
     {
         QFETCH(Fault, fault);
-        QFETCH(TBackupStep, expected);
-        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), TBackupStep::bsOk);
+        QFETCH(BackupStep, expected);
+        QCOMPARE(BackupDatabase(DataFolder, backupFolder()), BackupStep::bsOk);
         fillDatabase(*FDb, 200); // the live file now differs from the backup
         const QByteArray live = hashOf(DatabaseFile);
         const QByteArray backup = hashOf(backupFile());
 
-        const std::optional<TBackupStep> result = fault(DataFolder, backupFolder());
+        const std::optional<BackupStep> result = fault(DataFolder, backupFolder());
         if (!result)
             QSKIP("This machine cannot make a folder read-only for this user.");
-        const TBackupStep step = *result;
+        const BackupStep step = *result;
         QCOMPARE(step, expected);
         QVERIFY(!BackupStepMessage(step).isEmpty());
 

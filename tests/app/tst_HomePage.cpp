@@ -8,18 +8,18 @@
 
 namespace {
 
-bool hasPixel(const QImage &aImage, const QColor &aColour, const QRect &aArea)
+bool hasPixel(const QImage &image, const QColor &colour, const QRect &area)
 {
-    for (int y = aArea.top(); y <= aArea.bottom(); ++y)
-        for (int x = aArea.left(); x <= aArea.right(); ++x)
-            if (aImage.pixelColor(x, y) == aColour)
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
                 return true;
     return false;
 }
 
-QImage pageImage(int aWidth, int aHeight)
+QImage pageImage(int width, int height)
 {
-    QImage image(aWidth, aHeight, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780); // 96 dpi
     image.setDotsPerMeterY(3780);
     return image;
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void emptyDatabaseSaysSoTwice()
     {
         TestDatabase db;
-        const THomePageContent content = LadeHomePage();
+        const HomePageContent content = LadeHomePage();
         QVERIFY(content.Erfassungen.isEmpty());
         QVERIFY(content.Aufgaben.isEmpty());
         QImage page = pageImage(600, 300);
@@ -77,7 +77,7 @@ private Q_SLOTS:
                                "('AG000001', 'PR000001', 1, 'Eins', NULL), ('AG000002', 'PR000002', 2, 'Zwei', NULL),"
                                "('AG000003', 'PR000003', 3, 'Drei', NULL), ('AG000004', 'PR000009', 4, 'Waise', NULL),"
                                "('AG000005', 'PR000001', 5, 'Fertig', '2024-03-01')"));
-        const QList<THomePageTask> tasks = LadeHomePage().Aufgaben;
+        const QList<HomePageTask> tasks = LadeHomePage().Aufgaben;
         QCOMPARE(tasks.size(), 4);
         QCOMPARE(tasks.at(0).Bezeichnung, QStringLiteral("Waise"));
         QCOMPARE(tasks.at(0).Projektname, QString());

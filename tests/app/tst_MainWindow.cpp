@@ -23,31 +23,31 @@
 namespace {
 
 // A page that records what the main window hands it.
-class FakeFrame final : public TFrameBase
+class FakeFrame final : public FrameBase
 {
 public:
-    FakeFrame(TFrameClass aClass, QWidget *owner)
-        : TFrameBase(owner)
+    FakeFrame(FrameClass aClass, QWidget *owner)
+        : FrameBase(owner)
         , builtFor(aClass)
     { }
     void OnKeyClicked(TFrameKeyTyp aKeyTyp) override { keys.append(aKeyTyp); }
-    void ShowElapsedTime(const QString &aText) override { elapsed = aText; }
+    void showElapsedTime(const QString &aText) override { elapsed = aText; }
     void reloadBereiche() override { ++bereicheReloads; }
 
-    const TFrameClass builtFor;
+    const FrameClass builtFor;
     QList<TFrameKeyTyp> keys;
     QString elapsed;
     int bereicheReloads = 0;
 };
 
-TFrameBase *makeFake(TFrameClass aClass, QWidget *owner)
+FrameBase *makeFake(FrameClass aClass, QWidget *owner)
 {
     return new FakeFrame(aClass, owner);
 }
 
 FakeFrame *activeFake(const TForm_Tempulin &w)
 {
-    return static_cast<FakeFrame *>(w.ActiveFrame());
+    return static_cast<FakeFrame *>(w.activeFrame());
 }
 
 } // namespace
@@ -71,9 +71,9 @@ private Q_SLOTS:
         QCOMPARE(RestoreChartView.PeriodMode, fpmCurrentYear);
 
         w.show();
-        QTRY_VERIFY(w.ActiveFrame());
+        QTRY_VERIFY(w.activeFrame());
         QCOMPARE(activeFake(w)->builtFor, fcTracking);
-        QCOMPARE(w.TopBarText(), QStringLiteral("Tempulin"));
+        QCOMPARE(w.topBarText(), QStringLiteral("Tempulin"));
     }
 
     void shutdownWritesSettingsFreesTimerAndClosesTheDatabase()
@@ -88,30 +88,30 @@ private Q_SLOTS:
         QVERIFY(!TrackingTimer);
         QVERIFY(!MainConnection().isOpen());
         const IniFile ini(f.iniPath());
-        QCOMPARE(ini.ReadInteger(QStringLiteral("SETTINGS"), QStringLiteral("RoundTime"), -1), 1);
-        QCOMPARE(ini.ReadBool(QStringLiteral("WINDOW"), QStringLiteral("Maximized"), true), false);
-        QCOMPARE(ini.ReadInteger(QStringLiteral("SPLITTER"), QStringLiteral("Projekte"), 0), 333);
+        QCOMPARE(ini.readInteger(QStringLiteral("SETTINGS"), QStringLiteral("RoundTime"), -1), 1);
+        QCOMPARE(ini.readBool(QStringLiteral("WINDOW"), QStringLiteral("Maximized"), true), false);
+        QCOMPARE(ini.readInteger(QStringLiteral("SPLITTER"), QStringLiteral("Projekte"), 0), 333);
     }
 
     void showFrameKeepsTheSamePageAndReportsFailures()
     {
         AppFixture f;
         bool fail = false;
-        TForm_Tempulin w(nullptr, [&fail](TFrameClass c, QWidget *o) -> TFrameBase * {
+        TForm_Tempulin w(nullptr, [&fail](FrameClass c, QWidget *o) -> FrameBase * {
             if (fail)
                 throw std::runtime_error("broken");
             return makeFake(c, o);
         });
         QVERIFY(w.FormCreate());
         w.ShowFrame(fcTracking);
-        TFrameBase *first = w.ActiveFrame();
+        FrameBase *first = w.activeFrame();
         w.ShowFrame(fcTracking);
-        QCOMPARE(w.ActiveFrame(), first);
+        QCOMPARE(w.activeFrame(), first);
         w.ShowFrame(fcPersonen);
-        QCOMPARE(w.TopBarText(), QStringLiteral("Beteiligte Personen"));
+        QCOMPARE(w.topBarText(), QStringLiteral("Beteiligte Personen"));
         fail = true;
         w.ShowFrame(fcProjekte);
-        QVERIFY(!w.ActiveFrame());
+        QVERIFY(!w.activeFrame());
         QCOMPARE(f.platform.lastMessage().text, QStringLiteral("Seite konnte nicht geladen werden!"));
         QCOMPARE(f.platform.lastMessage().kind, QStringLiteral("showMessage"));
     }
@@ -119,15 +119,15 @@ private Q_SLOTS:
     void aPageThisVersionLacksLeavesTheCurrentOne()
     {
         AppFixture f;
-        TForm_Tempulin w(nullptr, [](TFrameClass c, QWidget *o) -> TFrameBase * {
+        TForm_Tempulin w(nullptr, [](FrameClass c, QWidget *o) -> FrameBase * {
             return c == fcProjekte ? nullptr : makeFake(c, o);
         });
         QVERIFY(w.FormCreate());
         w.ShowFrame(fcPersonen);
-        TFrameBase *persons = w.ActiveFrame();
+        FrameBase *persons = w.activeFrame();
         w.ShowFrame(fcProjekte);
-        QCOMPARE(w.ActiveFrame(), persons);
-        QCOMPARE(w.TopBarText(), QStringLiteral("Beteiligte Personen"));
+        QCOMPARE(w.activeFrame(), persons);
+        QCOMPARE(w.topBarText(), QStringLiteral("Beteiligte Personen"));
         QVERIFY(f.platform.messages().isEmpty());
     }
 
@@ -142,17 +142,17 @@ private Q_SLOTS:
 
         w.ShowFrame(fcPersonen);
         w.TrackingTimerTick(); // stopped, another page: nothing changes
-        QCOMPARE(w.TopBarText(), QStringLiteral("Beteiligte Personen"));
+        QCOMPARE(w.topBarText(), QStringLiteral("Beteiligte Personen"));
 
         Tracker::Start(t0);
         f.platform.advance((3600 + 2 * 60 + 3) * 1000);
         w.TrackingTimerTick();
-        QCOMPARE(w.TopBarText(), QStringLiteral("Tempulin: 01:02:03"));
+        QCOMPARE(w.topBarText(), QStringLiteral("Tempulin: 01:02:03"));
 
         Tracker::Pause(f.platform.now());
         f.platform.advance(2500); // ticks late or missing: the pause is still counted in full
         w.TrackingTimerTick();
-        QCOMPARE(w.TopBarText(), QStringLiteral("Tempulin angehalten..."));
+        QCOMPARE(w.topBarText(), QStringLiteral("Tempulin angehalten..."));
         QCOMPARE(Tracker::PauseMilliseconds(f.platform.now()), 2500);
 
         w.ShowFrame(fcTracking); // a paused tracking shows its clock at once
@@ -160,12 +160,12 @@ private Q_SLOTS:
         f.platform.advance(60'000);
         w.TrackingTimerTick();
         QCOMPARE(activeFake(w)->elapsed, QStringLiteral("01:02:03"));
-        QCOMPARE(w.TopBarText(), QStringLiteral("Tempulin"));
+        QCOMPARE(w.topBarText(), QStringLiteral("Tempulin"));
 
         Tracker::Start(f.platform.now());
         f.platform.advance(25LL * 3600 * 1000);
         w.TrackingTimerTick();
-        QCOMPARE(w.TopBarText(), QStringLiteral("Tempulin"));
+        QCOMPARE(w.topBarText(), QStringLiteral("Tempulin"));
         QCOMPARE(activeFake(w)->elapsed, QStringLiteral("26:02:03"));
     }
 
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(TrackingState, tsRunning);
         QCOMPARE(TrackingStart, t0);
         w.show();
-        QTRY_VERIFY(w.ActiveFrame());
+        QTRY_VERIFY(w.activeFrame());
         QCOMPARE(activeFake(w)->elapsed, QStringLiteral("00:59:00"));
     }
 
@@ -200,7 +200,7 @@ private Q_SLOTS:
             for (const char *name :
                  {"DatePicker_Start", "TimePicker_Start", "DatePicker_Ende", "TimePicker_Ende", "TimePicker_Pause"})
                 offered << aDialog.findChild<QDateTimeEdit *>(QLatin1String(name))->text();
-            offered << IniFile(f.iniPath()).ReadString(QStringLiteral("TRACKING"), QStringLiteral("Stop"), {});
+            offered << IniFile(f.iniPath()).readString(QStringLiteral("TRACKING"), QStringLiteral("Stop"), {});
             return int(QDialog::Rejected);
         };
         TForm_Tempulin w(nullptr, makeFake);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(offered,
                  (QStringList {"01.03.2024", "08:00", "01.03.2024", "09:30", "00:01", "2024-03-01 09:30:00.000"}));
         QVERIFY(!Tracker::AwaitsSaving());
-        QCOMPARE(IniFile(f.iniPath()).ReadString(QStringLiteral("TRACKING"), QStringLiteral("Stop"), {}), QString());
+        QCOMPARE(IniFile(f.iniPath()).readString(QStringLiteral("TRACKING"), QStringLiteral("Stop"), {}), QString());
     }
 
     void keyTable_data()
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(bool, ctrl);
         QFETCH(int, command);
-        QCOMPARE(int(TForm_Tempulin::FrameKeyOf(key, ctrl ? Qt::ControlModifier : Qt::NoModifier)), command);
+        QCOMPARE(int(TForm_Tempulin::frameKeyOf(key, ctrl ? Qt::ControlModifier : Qt::NoModifier)), command);
     }
 
     void keysReachThePageButNotTheEvaluation()
@@ -247,19 +247,19 @@ private Q_SLOTS:
         TForm_Tempulin w(nullptr, makeFake);
         QVERIFY(w.FormCreate());
         w.show();
-        QTRY_VERIFY(w.ActiveFrame());
+        QTRY_VERIFY(w.activeFrame());
         QApplication::setActiveWindow(&w);
         w.ShowFrame(fcPersonen);
-        w.ActiveFrame()->setFocusPolicy(Qt::StrongFocus);
-        w.ActiveFrame()->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), w.ActiveFrame());
-        QTest::keyClick(w.ActiveFrame(), Qt::Key_N, Qt::ControlModifier);
-        QTest::keyClick(w.ActiveFrame(), Qt::Key_Q, Qt::ControlModifier);
+        w.activeFrame()->setFocusPolicy(Qt::StrongFocus);
+        w.activeFrame()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), w.activeFrame());
+        QTest::keyClick(w.activeFrame(), Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(w.activeFrame(), Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(activeFake(w)->keys, QList<TFrameKeyTyp> {fkNew});
         w.ShowFrame(fcAuswertung);
-        w.ActiveFrame()->setFocusPolicy(Qt::StrongFocus);
-        w.ActiveFrame()->setFocus();
-        QTest::keyClick(w.ActiveFrame(), Qt::Key_N, Qt::ControlModifier);
+        w.activeFrame()->setFocusPolicy(Qt::StrongFocus);
+        w.activeFrame()->setFocus();
+        QTest::keyClick(w.activeFrame(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(activeFake(w)->keys.isEmpty());
     }
 
@@ -269,35 +269,35 @@ private Q_SLOTS:
         TForm_Tempulin w(nullptr, makeFake);
         QVERIFY(w.FormCreate());
         w.show();
-        QTRY_VERIFY(w.ActiveFrame());
-        QVERIFY(!w.TileMenu()->isVisible()); // hidden at the first activation
-        QCOMPARE(MainTileMenu, w.TileMenu());
-        QCOMPARE(w.TileMenu()->ItemCount(), 16);
+        QTRY_VERIFY(w.activeFrame());
+        QVERIFY(!w.tileMenu()->isVisible()); // hidden at the first activation
+        QCOMPARE(MainTileMenu, w.tileMenu());
+        QCOMPARE(w.tileMenu()->itemCount(), 16);
 
         auto *topBar = w.findChild<QWidget *>(QStringLiteral("VGradPanel_Home"));
-        QVERIFY(w.TileMenu()->Images().isEmpty()); // the start leaves the pictures to the first opening
+        QVERIFY(w.tileMenu()->Images().isEmpty()); // the start leaves the pictures to the first opening
         MainTileMenu->ShowMenu();
-        QTRY_VERIFY(w.TileMenu()->isVisible());
-        QCOMPARE(w.TileMenu()->Images().size(), 13);
+        QTRY_VERIFY(w.tileMenu()->isVisible());
+        QCOMPARE(w.tileMenu()->Images().size(), 13);
         QVERIFY(!topBar->isVisible());
 
         QApplication::setActiveWindow(&w);
-        w.ActiveFrame()->setFocusPolicy(Qt::StrongFocus);
-        w.ActiveFrame()->setFocus();
-        QTest::keyClick(w.ActiveFrame(), Qt::Key_Escape);
-        QTRY_VERIFY(!w.TileMenu()->isVisible());
+        w.activeFrame()->setFocusPolicy(Qt::StrongFocus);
+        w.activeFrame()->setFocus();
+        QTest::keyClick(w.activeFrame(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.tileMenu()->isVisible());
         QVERIFY(topBar->isVisible());
         QVERIFY(activeFake(w)->keys.isEmpty()); // Esc only closed the menu
-        QTest::keyClick(w.ActiveFrame(), Qt::Key_Escape);
+        QTest::keyClick(w.activeFrame(), Qt::Key_Escape);
         QCOMPARE(activeFake(w)->keys, QList<TFrameKeyTyp> {fkEscape});
 
-        Q_EMIT w.TileMenu()->OnItemClick(1);
+        Q_EMIT w.tileMenu()->OnItemClick(1);
         QCOMPARE(activeFake(w)->builtFor, fcPersonen);
-        Q_EMIT w.TileMenu()->OnItemClick(9);
+        Q_EMIT w.tileMenu()->OnItemClick(9);
         QCOMPARE(f.platform.count(QStringLiteral("showHelp")), 1);
         QCOMPARE(f.platform.calls.last().type, 1000);
         // The page beneath may filter by an area the areas dialog changed.
-        Q_EMIT w.TileMenu()->OnItemClick(tmeBereiche);
+        Q_EMIT w.tileMenu()->OnItemClick(tmeBereiche);
         QCOMPARE(activeFake(w)->bereicheReloads, 1);
     }
 
@@ -307,7 +307,7 @@ private Q_SLOTS:
         TForm_Tempulin w(nullptr, makeFake);
         QVERIFY(w.FormCreate());
         w.show();
-        QTRY_VERIFY(w.ActiveFrame());
+        QTRY_VERIFY(w.activeFrame());
         w.ShowFrame(fcAuswertung);
 
         QWidget help; // any other window of the program, such as the help window
@@ -329,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(!help.isVisible()); // the run ends with the main window
         QCOMPARE(ends.count(), 1);
         QCOMPARE(TrackingState, tsStopped); // "Ja" drops the tracking, also from the settings file
-        QCOMPARE(IniFile(f.iniPath()).ReadInteger(QStringLiteral("TRACKING"), QStringLiteral("State"), -1), 2);
+        QCOMPARE(IniFile(f.iniPath()).readInteger(QStringLiteral("TRACKING"), QStringLiteral("State"), -1), 2);
 
         f.platform.clearCalls();
         w.show();
@@ -345,7 +345,7 @@ private Q_SLOTS:
         TForm_Tempulin w(nullptr, makeFake);
         QVERIFY(w.FormCreate());
         w.show();
-        QTRY_VERIFY(w.ActiveFrame());
+        QTRY_VERIFY(w.activeFrame());
         Tracker::Start(f.platform.now());
         f.platform.dialogHandler = [](QDialog &aDialog) {
             aDialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_OK"))->Click();
@@ -354,19 +354,19 @@ private Q_SLOTS:
 
         QWidget help;
         help.show();
-        Q_EMIT w.TileMenu()->OnItemClick(tmeDatenverzeichnis); // "Nein" to the close question
+        Q_EMIT w.tileMenu()->OnItemClick(tmeDatenverzeichnis); // "Nein" to the close question
         QVERIFY(w.isVisible());
         QVERIFY(help.isVisible());
         QCOMPARE(TrackingState, tsRunning);
 
         f.platform.clearCalls();
         f.platform.answerNextMessage(mrYes);
-        Q_EMIT w.TileMenu()->OnItemClick(tmeDatenverzeichnis);
+        Q_EMIT w.tileMenu()->OnItemClick(tmeDatenverzeichnis);
         QVERIFY(!w.isVisible());
         QVERIFY(!help.isVisible());
         QCOMPARE(f.platform.count(QStringLiteral("messageDlg")), 2); // the question and the note
         QCOMPARE(TrackingState, tsStopped);
-        QCOMPARE(IniFile(f.iniPath()).ReadInteger(QStringLiteral("TRACKING"), QStringLiteral("State"), -1), 2);
+        QCOMPARE(IniFile(f.iniPath()).readInteger(QStringLiteral("TRACKING"), QStringLiteral("State"), -1), 2);
     }
 
     void shutdownFreesThePageBeforeWritingTheSettings()
@@ -376,10 +376,10 @@ private Q_SLOTS:
             TForm_Tempulin w; // the program's own pages
             QVERIFY(w.FormCreate());
             w.show();
-            QTRY_VERIFY(w.ActiveFrame());
+            QTRY_VERIFY(w.activeFrame());
             QVERIFY(ShowWelcome);
         }
-        QCOMPARE(IniFile(f.iniPath()).ReadBool(QStringLiteral("PROGRAM"), QStringLiteral("Start"), true), false);
+        QCOMPARE(IniFile(f.iniPath()).readBool(QStringLiteral("PROGRAM"), QStringLiteral("Start"), true), false);
     }
 
     void aStartThatEndsEarlyLeavesTheSettingsFileAlone()

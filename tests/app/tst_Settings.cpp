@@ -17,9 +17,9 @@ private Q_SLOTS:
     {
         AppFixture f;
         IniFilePath = f.iniPath();
-        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
-        QCOMPARE(p.Maximized, false);
-        QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(460, 190, 1000, 700));
+        const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
+        QCOMPARE(p.maximized, false);
+        QCOMPARE(QRect(p.left, p.top, p.Width, p.Height), QRect(460, 190, 1000, 700));
         QCOMPARE(ShowWelcome, true);
         QCOMPARE(DBPathDefault, true);
         QCOMPARE(CurrencySymbol, QStringLiteral("€"));
@@ -54,10 +54,10 @@ private Q_SLOTS:
         AppFixture f;
         f.writeIni(ini);
         IniFilePath = f.iniPath();
-        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
+        const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(CurrencySymbol, currency);
         QCOMPARE(RoundTime, roundTime);
-        QCOMPARE(QPoint(p.Left, p.Top), topLeft);
+        QCOMPARE(QPoint(p.left, p.top), topLeft);
     }
 
     void noPrinterShowsTheMessageAndReadsMinusOne()
@@ -109,9 +109,9 @@ private Q_SLOTS:
         // Opening the preview later in the same run does not say it again.
         PrinterChoice::ShowPrinterName(PrinterIndex);
         QCOMPARE(f.platform.count(QStringLiteral("messageBox")), messages);
-        WriteSettings(TWindowPlacement {false, 0, 0, 1000, 700});
+        WriteSettings(WindowPlacement {false, 0, 0, 1000, 700});
         const IniFile file(f.iniPath());
-        QCOMPARE(file.ReadBool(QStringLiteral("PRINTER"), QStringLiteral("NoPrinterNotice"), !remembered), remembered);
+        QCOMPARE(file.readBool(QStringLiteral("PRINTER"), QStringLiteral("NoPrinterNotice"), !remembered), remembered);
     }
 
     void writeThenReadRoundTrips()
@@ -128,12 +128,12 @@ private Q_SLOTS:
         CurrencySymbol = QStringLiteral("€");
         RoundTime = 2;
         PrinterIndex = 0;
-        WriteSettings(TWindowPlacement {false, 11, 12, 1013, 714});
+        WriteSettings(WindowPlacement {false, 11, 12, 1013, 714});
 
         ResetProgramState();
         IniFilePath = f.iniPath();
-        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
-        QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(11, 12, 1013, 714));
+        const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
+        QCOMPARE(QRect(p.left, p.top, p.Width, p.Height), QRect(11, 12, 1013, 714));
         QCOMPARE(ShowWelcome, false);
         QCOMPARE(LastTrackingTaskID, QStringLiteral("AG000007"));
         QCOMPARE(DBPathDefault, false);
@@ -143,8 +143,8 @@ private Q_SLOTS:
         QCOMPARE(RoundTime, 2);
         QCOMPARE(PrinterIndex, 0);
         const IniFile ini(f.iniPath());
-        QCOMPARE(ini.ReadInteger(QStringLiteral("SPLITTER"), QStringLiteral("Aufgaben"), 0), 170);
-        QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 0), 900);
+        QCOMPARE(ini.readInteger(QStringLiteral("SPLITTER"), QStringLiteral("Aufgaben"), 0), 170);
+        QCOMPARE(ini.readInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 0), 900);
     }
 
     void maximisedKeepsTheLastNormalPlacement()
@@ -152,11 +152,11 @@ private Q_SLOTS:
         AppFixture f;
         f.writeIni({});
         IniFilePath = f.iniPath();
-        WriteSettings(TWindowPlacement {false, 30, 40, 1100, 750});
-        WriteSettings(TWindowPlacement {true, 0, 0, 1920, 1080});
-        const TWindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
-        QVERIFY(p.Maximized);
-        QCOMPARE(QRect(p.Left, p.Top, p.Width, p.Height), QRect(30, 40, 1100, 750));
+        WriteSettings(WindowPlacement {false, 30, 40, 1100, 750});
+        WriteSettings(WindowPlacement {true, 0, 0, 1920, 1080});
+        const WindowPlacement p = ReadProgramSettings(QSize(1920, 1080));
+        QVERIFY(p.maximized);
+        QCOMPARE(QRect(p.left, p.top, p.Width, p.Height), QRect(30, 40, 1100, 750));
     }
 };
 

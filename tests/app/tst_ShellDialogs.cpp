@@ -27,14 +27,14 @@
 
 namespace {
 
-TVistaQuadButton *quad(QWidget &aDialog, const char *aName)
+TVistaQuadButton *quad(QWidget &dialog, const char *name)
 {
-    return aDialog.findChild<TVistaQuadButton *>(QLatin1String(aName));
+    return dialog.findChild<TVistaQuadButton *>(QLatin1String(name));
 }
 
-QString labelText(QWidget &aDialog, const char *aName)
+QString labelText(QWidget &dialog, const char *name)
 {
-    return aDialog.findChild<QLabel *>(QLatin1String(aName))->text();
+    return dialog.findChild<QLabel *>(QLatin1String(name))->text();
 }
 
 } // namespace
@@ -111,7 +111,7 @@ private Q_SLOTS:
         IniFilePath = FDb->folder() + QStringLiteral("/Tempulin.ini");
         CurrencySymbol = currency;
         RoundTime = 1;
-        WriteSettings(TWindowPlacement {});
+        WriteSettings(WindowPlacement {});
         CurrencySymbol.clear();
         RoundTime = 0;
         ReadProgramSettings(QSize(1920, 1080));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         quad(dialog, "Button_OK")->Click();
         QCOMPARE(scripted().lastMessage().text, QStringLiteral("Bitte wählen Sie ein gültiges Verzeichnis!"));
         QCOMPARE(scripted().lastMessage().type, int(mtError));
-        QVERIFY(!dialog.ProgramMustEnd());
+        QVERIFY(!dialog.programMustEnd());
         quad(dialog, "Button_Cancel")->Click();
         QCOMPARE(DBPathDefault, true);
         QCOMPARE(DBPathOther, QString());
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(scripted().lastMessage().text,
                  QStringLiteral("Zur Übernahme des Datenverzeichnis wird das Programm beendet. Bitte starten Sie das "
                                 "Programm anschließend neu."));
-        QVERIFY(dialog.ProgramMustEnd());
+        QVERIFY(dialog.programMustEnd());
     }
 
     void dataFolderAsksBeforeDroppingATracking()
@@ -190,13 +190,13 @@ private Q_SLOTS:
         TDLG_DBPath dialog;
         scripted().answerNextMessage(mrNo);
         quad(dialog, "Button_OK")->Click();
-        QVERIFY(!dialog.ProgramMustEnd());
+        QVERIFY(!dialog.programMustEnd());
         QCOMPARE(scripted().count(QStringLiteral("messageDlg")), 1);
         QCOMPARE(TrackingState, tsRunning);
 
         scripted().answerNextMessage(mrYes);
         quad(dialog, "Button_OK")->Click(); // the default folder, unchanged: ends all the same
-        QVERIFY(dialog.ProgramMustEnd());
+        QVERIFY(dialog.programMustEnd());
         QCOMPARE(DBPathDefault, true);
     }
 
@@ -274,7 +274,7 @@ private Q_SLOTS:
             QCOMPARE(scripted().lastMessage().text,
                      QStringLiteral("Die Datensicherung wurde erfolgreich abgeschlossen."));
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
-            QVERIFY(!dialog.ProgramMustEnd());
+            QVERIFY(!dialog.programMustEnd());
         }
         QCOMPARE(BackupPath, folder);
         QCOMPARE(BackupDate, QStringLiteral("05.03.2024 17:42"));
@@ -285,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(labelText(dialog, "Label_BackupDate"), QStringLiteral("05.03.2024 17:42 Uhr"));
         scripted().answerNextMessage(mrOk);
         quad(dialog, "Button_Restore")->Click();
-        QVERIFY(dialog.ProgramMustEnd());
+        QVERIFY(dialog.programMustEnd());
         TQuery count(QStringLiteral("SELECT COUNT(*) AS n FROM Erfassungen")); // opens the restored file
         count.Exec();
         QVERIFY(count.Next());
@@ -324,7 +324,7 @@ private Q_SLOTS:
         quad(dialog, restore ? "Button_Restore" : "Button_Backup")->Click();
         QCOMPARE(scripted().lastMessage().text, message);
         QCOMPARE(scripted().lastMessage().type, int(mtError));
-        QVERIFY(!dialog.ProgramMustEnd());
+        QVERIFY(!dialog.programMustEnd());
         QVERIFY(MainConnection().isOpen());
         QVERIFY(quad(dialog, "Button_Cancel")->isEnabled());
     }

@@ -43,7 +43,7 @@ QStringList tablesOf(const QString &connection)
 
 bool startUp()
 {
-    TWindowPlacement placement;
+    WindowPlacement placement;
     return SettleFoldersAndSettings(QSize(1280, 1024), placement) && OpenProgramDatabase();
 }
 } // namespace
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(QSqlDatabase::database(QStringLiteral("MainConnection")).isOpen());
         // The run's own writes fail quietly: the user was told once.
         CurrencySymbol = QStringLiteral("$");
-        WriteSettings(TWindowPlacement {});
+        WriteSettings(WindowPlacement {});
         QCOMPARE(f.platform.messages().size(), 1);
         QFile file(f.iniPath());
         QVERIFY(file.open(QIODevice::ReadOnly));

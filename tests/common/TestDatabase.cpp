@@ -35,15 +35,15 @@ void TestDatabase::exec(const QString &aSQL)
         throw TDatabaseError(query.lastError());
 }
 
-QString TestDatabase::value(const QString &aSQL)
+QString TestDatabase::value(const QString &sql)
 {
     QSqlQuery query(MainConnection());
-    if (!query.exec(aSQL))
+    if (!query.exec(sql))
         throw TDatabaseError(query.lastError());
     return query.next() ? query.value(0).toString() : QString();
 }
 
-int TestDatabase::count(const QString &aTable)
+int TestDatabase::count(const QString &table)
 {
-    return value(QStringLiteral("SELECT COUNT(*) FROM ") + aTable).toInt();
+    return value(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
 }

@@ -24,8 +24,8 @@ public:
     // Fixed SQL of a test's own setup; fails the test's expectations by throwing.
     void exec(const QString &aSQL);
     // The first column of the first row as text ("" for NULL or no row).
-    QString value(const QString &aSQL);
-    int count(const QString &aTable);
+    QString value(const QString &sql);
+    int count(const QString &table);
 
 private:
     QTemporaryDir FFolder;

@@ -21,7 +21,7 @@ private Q_SLOTS:
         QFETCH(uint, color);
         QFETCH(QString, text);
         QCOMPARE(ColorToText(color), text);
-        QCOMPARE(TextToColor(text), std::optional<TColor>(color));
+        QCOMPARE(TextToColor(text), std::optional<ColorValue>(color));
     }
 
     void reading_data()
@@ -41,14 +41,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, color);
-        const std::optional<TColor> read = TextToColor(text);
+        const std::optional<ColorValue> read = TextToColor(text);
         QCOMPARE(read ? int(*read) : -1, color);
     }
 
     void qColorEdgesSwapTheBytes()
     {
         QCOMPARE(ToQColor(0xFF8000), QColor(0x00, 0x80, 0xFF));
-        QCOMPARE(FromQColor(QColor(0x10, 0x6E, 0xBE)), TColor(0xBE6E10));
+        QCOMPARE(FromQColor(QColor(0x10, 0x6E, 0xBE)), ColorValue(0xBE6E10));
     }
 };
 

@@ -31,11 +31,11 @@ private Q_SLOTS:
                  QByteArray("[SETTINGS]\r\nCurrency=\x80\r\n[BACKUP]\r\nPath=C:\\B\xfc"
                             "ro\\\r\n"));
         IniFile ini(path);
-        QCOMPARE(ini.ReadString(QStringLiteral("settings"), QStringLiteral("CURRENCY"), {}), QStringLiteral("€"));
-        QCOMPARE(ini.ReadString(QStringLiteral("BACKUP"), QStringLiteral("Path"), {}), QStringLiteral("C:\\Büro\\"));
+        QCOMPARE(ini.readString(QStringLiteral("settings"), QStringLiteral("CURRENCY"), {}), QStringLiteral("€"));
+        QCOMPARE(ini.readString(QStringLiteral("BACKUP"), QStringLiteral("Path"), {}), QStringLiteral("C:\\Büro\\"));
 
         writeAll(path, QStringLiteral("[SETTINGS]\nCurrency=€\n").toUtf8());
-        QCOMPARE(ini.ReadString(QStringLiteral("SETTINGS"), QStringLiteral("Currency"), {}), QStringLiteral("€"));
+        QCOMPARE(ini.readString(QStringLiteral("SETTINGS"), QStringLiteral("Currency"), {}), QStringLiteral("€"));
     }
 
     void integers_data()
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.ini"));
         writeAll(path, ("[WINDOW]\r\nLeft=" + text + "\r\n").toUtf8());
-        QCOMPARE(IniFile(path).ReadInteger(QStringLiteral("WINDOW"), QStringLiteral("Left"), -7), expected);
+        QCOMPARE(IniFile(path).readInteger(QStringLiteral("WINDOW"), QStringLiteral("Left"), -7), expected);
     }
 
     void booleansAreAnyNonZeroInteger()
@@ -71,11 +71,11 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("a.ini"));
         writeAll(path, "[P]\nA=1\nB=0\nC=5\nD=true\n");
         IniFile ini(path);
-        QCOMPARE(ini.ReadBool(QStringLiteral("P"), QStringLiteral("A"), false), true);
-        QCOMPARE(ini.ReadBool(QStringLiteral("P"), QStringLiteral("B"), true), false);
-        QCOMPARE(ini.ReadBool(QStringLiteral("P"), QStringLiteral("C"), false), true);
-        QCOMPARE(ini.ReadBool(QStringLiteral("P"), QStringLiteral("D"), false), false); // not an integer
-        QCOMPARE(ini.ReadBool(QStringLiteral("P"), QStringLiteral("Missing"), true), true);
+        QCOMPARE(ini.readBool(QStringLiteral("P"), QStringLiteral("A"), false), true);
+        QCOMPARE(ini.readBool(QStringLiteral("P"), QStringLiteral("B"), true), false);
+        QCOMPARE(ini.readBool(QStringLiteral("P"), QStringLiteral("C"), false), true);
+        QCOMPARE(ini.readBool(QStringLiteral("P"), QStringLiteral("D"), false), false); // not an integer
+        QCOMPARE(ini.readBool(QStringLiteral("P"), QStringLiteral("Missing"), true), true);
     }
 
     void writeChangesOneKeyAndKeepsEveryOtherLine()
@@ -85,9 +85,9 @@ private Q_SLOTS:
         writeAll(path,
                  "; comment\r\n[WINDOW]\r\nleft=5\r\nTop=6\r\n\r\n[SPLITTER]\r\nProjekte=321\r\ngarbage line\r\n");
         IniFile ini(path);
-        QVERIFY(ini.WriteInteger(QStringLiteral("Window"), QStringLiteral("Left"), 10));
-        QVERIFY(ini.WriteInteger(QStringLiteral("WINDOW"), QStringLiteral("Width"), 1000));
-        QVERIFY(ini.WriteString(QStringLiteral("SETTINGS"), QStringLiteral("Currency"), QStringLiteral("€")));
+        QVERIFY(ini.writeInteger(QStringLiteral("Window"), QStringLiteral("Left"), 10));
+        QVERIFY(ini.writeInteger(QStringLiteral("WINDOW"), QStringLiteral("Width"), 1000));
+        QVERIFY(ini.writeString(QStringLiteral("SETTINGS"), QStringLiteral("Currency"), QStringLiteral("€")));
         QCOMPARE(readAll(path),
                  QByteArray("; comment\r\n[WINDOW]\r\nLeft=10\r\nTop=6\r\nWidth=1000\r\n\r\n[SPLITTER]\r\n"
                             "Projekte=321\r\ngarbage line\r\n\r\n[SETTINGS]\r\nCurrency=\xe2\x82\xac\r\n"));
@@ -99,10 +99,10 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("a.ini"));
         IniFile mainWindow(path);
         IniFile frame(path);
-        QVERIFY(mainWindow.WriteInteger(QStringLiteral("WINDOW"), QStringLiteral("Left"), 1));
-        QVERIFY(frame.WriteInteger(QStringLiteral("SPLITTER"), QStringLiteral("Projekte"), 250));
-        QVERIFY(mainWindow.WriteInteger(QStringLiteral("WINDOW"), QStringLiteral("Top"), 2));
-        QCOMPARE(mainWindow.ReadInteger(QStringLiteral("SPLITTER"), QStringLiteral("Projekte"), 0), 250);
+        QVERIFY(mainWindow.writeInteger(QStringLiteral("WINDOW"), QStringLiteral("Left"), 1));
+        QVERIFY(frame.writeInteger(QStringLiteral("SPLITTER"), QStringLiteral("Projekte"), 250));
+        QVERIFY(mainWindow.writeInteger(QStringLiteral("WINDOW"), QStringLiteral("Top"), 2));
+        QCOMPARE(mainWindow.readInteger(QStringLiteral("SPLITTER"), QStringLiteral("Projekte"), 0), 250);
     }
 
     void quotedValuesAndMissingFile()
@@ -110,10 +110,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.ini"));
         writeAll(path, "[B]\nPath=\"C:\\Daten \"\n");
-        QCOMPARE(IniFile(path).ReadString(QStringLiteral("B"), QStringLiteral("Path"), {}),
+        QCOMPARE(IniFile(path).readString(QStringLiteral("B"), QStringLiteral("Path"), {}),
                  QStringLiteral("C:\\Daten "));
         QCOMPARE(IniFile(dir.filePath(QStringLiteral("none.ini")))
-                     .ReadString(QStringLiteral("B"), QStringLiteral("Path"), QStringLiteral("x")),
+                     .readString(QStringLiteral("B"), QStringLiteral("Path"), QStringLiteral("x")),
                  QStringLiteral("x"));
     }
 };

@@ -5,11 +5,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-FileLock::FileLock(const QString &aFile)
+FileLock::FileLock(const QString &file)
     : FName(QStringLiteral("FileLock"))
 {
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FName);
-    connection.setDatabaseName(aFile);
+    connection.setDatabaseName(file);
     if (!connection.open())
         throw TDatabaseError(connection.lastError());
     QSqlQuery query(connection);
@@ -27,27 +27,27 @@ FileLock::~FileLock()
     QSqlDatabase::removeDatabase(FName);
 }
 
-void insertPerson(TestDatabase &aDb, const QString &aID, int aPositionNr, const QString &aArt, const QString &aFirma,
-                  const QString &aVorname, const QString &aNachname)
+void insertPerson(TestDatabase &db, const QString &id, int positionNr, const QString &art, const QString &firma,
+                  const QString &vorname, const QString &nachname)
 {
     QSqlQuery query(QSqlDatabase::database(QStringLiteral("MainConnection")));
     query.prepare(QStringLiteral("INSERT INTO Personen (Person_ID, PositionNr, Art, Firma, Vorname, Nachname, "
                                  "Strasse, Plz, Ort) VALUES (?, ?, ?, ?, ?, ?, '', '', '')"));
-    query.addBindValue(aID);
-    query.addBindValue(aPositionNr);
-    query.addBindValue(aArt);
-    query.addBindValue(aFirma);
-    query.addBindValue(aVorname);
-    query.addBindValue(aNachname);
+    query.addBindValue(id);
+    query.addBindValue(positionNr);
+    query.addBindValue(art);
+    query.addBindValue(firma);
+    query.addBindValue(vorname);
+    query.addBindValue(nachname);
     if (!query.exec())
         throw TDatabaseError(query.lastError());
-    Q_UNUSED(aDb)
+    Q_UNUSED(db)
 }
 
-void insertProject(TestDatabase &aDb, const QString &aID, const QString &aBereichID, const QString &aClientID,
-                   const QString &aContractorID)
+void insertProject(TestDatabase &db, const QString &id, const QString &bereichID, const QString &clientID,
+                   const QString &contractorID)
 {
-    aDb.exec(QStringLiteral("INSERT INTO Projekte (Projekt_ID, Bereich_ID, Auftraggeber_ID, Auftragnehmer_ID, "
-                            "PositionNr, Bezeichnung) VALUES ('%1', '%2', '%3', '%4', 1, 'Projekt')")
-                 .arg(aID, aBereichID, aClientID, aContractorID));
+    db.exec(QStringLiteral("INSERT INTO Projekte (Projekt_ID, Bereich_ID, Auftraggeber_ID, Auftragnehmer_ID, "
+                           "PositionNr, Bezeichnung) VALUES ('%1', '%2', '%3', '%4', 1, 'Projekt')")
+                .arg(id, bereichID, clientID, contractorID));
 }

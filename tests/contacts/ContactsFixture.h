@@ -10,7 +10,7 @@
 class FileLock final
 {
 public:
-    explicit FileLock(const QString &aFile);
+    explicit FileLock(const QString &file);
     ~FileLock();
     Q_DISABLE_COPY_MOVE(FileLock)
 
@@ -20,8 +20,8 @@ private:
 
 // A person row written straight into the table, as another version of the
 // program or a damaged file may have left it.
-void insertPerson(TestDatabase &aDb, const QString &aID, int aPositionNr, const QString &aArt, const QString &aFirma,
-                  const QString &aVorname, const QString &aNachname);
+void insertPerson(TestDatabase &db, const QString &id, int positionNr, const QString &art, const QString &firma,
+                  const QString &vorname, const QString &nachname);
 // A project referring to an area, a client and a contractor.
-void insertProject(TestDatabase &aDb, const QString &aID, const QString &aBereichID, const QString &aClientID,
-                   const QString &aContractorID);
+void insertProject(TestDatabase &db, const QString &id, const QString &bereichID, const QString &clientID,
+                   const QString &contractorID);

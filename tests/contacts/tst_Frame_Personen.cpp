@@ -26,9 +26,9 @@ QString status(TFrame_Personen &frame)
     return frame.findChild<TVistaGradPanel *>(QStringLiteral("VGradPanel_Personen_Status"))->Caption();
 }
 
-TBRVToolButton *button(TFrame_Personen &frame, const char *name)
+BRVToolButton *button(TFrame_Personen &frame, const char *name)
 {
-    return frame.findChild<TBRVToolButton *>(QLatin1String(name));
+    return frame.findChild<BRVToolButton *>(QLatin1String(name));
 }
 
 QStringList rowTexts(TFrame_Personen &frame, int row)

@@ -11,10 +11,10 @@
 
 namespace {
 
-TPersonRecord named(const QString &aNachname)
+PersonRecord named(const QString &nachname)
 {
-    TPersonRecord person;
-    person.Nachname = aNachname;
+    PersonRecord person;
+    person.Nachname = nachname;
     return person;
 }
 
@@ -39,12 +39,12 @@ private Q_SLOTS:
 
     void newPersonsTakeTheNextKeyAndPosition()
     {
-        TSaveResult first = SavePersonRecord(QString(), named(QStringLiteral("Muster")));
+        SaveResult first = SavePersonRecord(QString(), named(QStringLiteral("Muster")));
         QVERIFY(first.Saved());
         QCOMPARE(first.ID, QStringLiteral("PN000001"));
         QCOMPARE(FDb->value("SELECT PositionNr FROM Personen WHERE Person_ID = 'PN000001'"), QStringLiteral("1"));
         insertPerson(*FDb, QStringLiteral("PN000009"), 7, QStringLiteral("0"), QString(), QString(), QString());
-        const TSaveResult next = SavePersonRecord(QString(), named(QStringLiteral("Beispiel")));
+        const SaveResult next = SavePersonRecord(QString(), named(QStringLiteral("Beispiel")));
         QCOMPARE(next.ID, QStringLiteral("PN000010"));
         QCOMPARE(FDb->value("SELECT PositionNr FROM Personen WHERE Person_ID = 'PN000010'"), QStringLiteral("8"));
     }
@@ -53,7 +53,7 @@ private Q_SLOTS:
     {
         insertPerson(*FDb, QStringLiteral("PN000004"), 3, QStringLiteral("1"), QStringLiteral("Alt"), QString(),
                      QString());
-        TPersonRecord person = named(QStringLiteral("Neu"));
+        PersonRecord person = named(QStringLiteral("Neu"));
         person.Art = 2;
         person.Land = QStringLiteral("Schweden ");
         QVERIFY(SavePersonRecord(QStringLiteral("PN000004"), person).Saved());
@@ -64,9 +64,9 @@ private Q_SLOTS:
 
     void updatingAVanishedPersonIsNoSuccess()
     {
-        const TSaveResult result = SavePersonRecord(QStringLiteral("PN000042"), named(QStringLiteral("Weg")));
+        const SaveResult result = SavePersonRecord(QStringLiteral("PN000042"), named(QStringLiteral("Weg")));
         QVERIFY(!result.Saved());
-        QCOMPARE(result.Outcome, TSaveOutcome::RowNotFound);
+        QCOMPARE(result.outcome, SaveOutcome::RowNotFound);
         QCOMPARE(FDb->count("Personen"), 0);
     }
 
@@ -91,17 +91,17 @@ private Q_SLOTS:
     void badInputIsStoredVerbatim()
     {
         QFETCH(QString, text);
-        TPersonRecord person = named(text);
+        PersonRecord person = named(text);
         person.Firma = text;
         person.Bemerkung = text;
-        const TSaveResult saved = SavePersonRecord(QString(), person);
+        const SaveResult saved = SavePersonRecord(QString(), person);
         QVERIFY(saved.Saved());
-        const std::optional<TPersonRecord> loaded = LoadPersonRecord(saved.ID);
+        const std::optional<PersonRecord> loaded = LoadPersonRecord(saved.ID);
         QVERIFY(loaded);
         QCOMPARE(loaded->Nachname, text);
         QCOMPARE(loaded->Firma, text);
         QCOMPARE(loaded->Bemerkung, text);
-        const QList<TPersonRow> rows = LoadPersonRows();
+        const QList<PersonRow> rows = LoadPersonRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].Firma, text);
         QCOMPARE(rows[0].Name, text + QStringLiteral(", "));
@@ -109,7 +109,7 @@ private Q_SLOTS:
 
     void remarksAreStoredWithCrLfAndReadEitherWay()
     {
-        TPersonRecord person = named(QStringLiteral("Muster"));
+        PersonRecord person = named(QStringLiteral("Muster"));
         person.Bemerkung = QStringLiteral("erste\nzweite\n\ndritte");
         const QString id = SavePersonRecord(QString(), person).ID;
         QCOMPARE(FDb->value("SELECT Bemerkung FROM Personen"), QStringLiteral("erste\r\nzweite\r\n\r\ndritte"));
@@ -224,11 +224,11 @@ private Q_SLOTS:
         QFETCH(QString, artText);
         QFETCH(QString, name);
         insertPerson(*FDb, QStringLiteral("PN000001"), 1, art, QString(), vorname, nachname);
-        const QList<TPersonRow> rows = LoadPersonRows();
+        const QList<PersonRow> rows = LoadPersonRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].Art, artText);
         QCOMPARE(rows[0].Name, name);
-        QCOMPARE(rows[0].Adresse, QStringLiteral(" , "));
+        QCOMPARE(rows[0].adresse, QStringLiteral(" , "));
         QCOMPARE(LoadPersonRecord(QStringLiteral("PN000001"))->Art, art.size() == 1 && art < "3" ? art.toInt() : 0);
     }
 
@@ -237,14 +237,14 @@ private Q_SLOTS:
         FDb->exec("INSERT INTO Personen (Person_ID) VALUES ('PN000001')");
         FDb->exec("INSERT INTO Personen (Person_ID, PositionNr, Plz, Ort, Strasse) "
                   "VALUES ('PN000002', 'erste', '12345', 'Musterstadt', 'Am Markt 1')");
-        const QList<TPersonRow> rows = LoadPersonRows();
+        const QList<PersonRow> rows = LoadPersonRows();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].Data.PersonID, QStringLiteral("PN000001"));
         QCOMPARE(rows[0].Data.PositionNr, 0);
         QCOMPARE(rows[0].Art, QStringLiteral("Keine Angabe"));
         QCOMPARE(rows[1].Data.PositionNr, 0);
-        QCOMPARE(rows[1].Adresse, QStringLiteral("12345 Musterstadt, Am Markt 1"));
-        const std::optional<TPersonRecord> loaded = LoadPersonRecord(QStringLiteral("PN000001"));
+        QCOMPARE(rows[1].adresse, QStringLiteral("12345 Musterstadt, Am Markt 1"));
+        const std::optional<PersonRecord> loaded = LoadPersonRecord(QStringLiteral("PN000001"));
         QVERIFY(loaded);
         QCOMPARE(loaded->Art, 0);
         QVERIFY(loaded->Nachname.isEmpty() && loaded->Bemerkung.isEmpty());

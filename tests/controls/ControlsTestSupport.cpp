@@ -9,32 +9,31 @@
 
 namespace ControlsTestSupport {
 
-QColor pixelAt(QWidget *aWidget, const QPoint &aPoint)
+QColor pixelAt(QWidget *widget, const QPoint &point)
 {
-    return aWidget->grab().toImage().pixelColor(aPoint);
+    return widget->grab().toImage().pixelColor(point);
 }
 
-void enter(QWidget *aWidget)
+void enter(QWidget *widget)
 {
     QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(aWidget, &event);
+    QApplication::sendEvent(widget, &event);
 }
 
-void leave(QWidget *aWidget)
+void leave(QWidget *widget)
 {
     QEvent event(QEvent::Leave);
-    QApplication::sendEvent(aWidget, &event);
+    QApplication::sendEvent(widget, &event);
 }
 
-void click(QWidget *aWidget, const QPoint &aPoint)
+void click(QWidget *widget, const QPoint &point)
 {
-    const QPointF global = aWidget->mapToGlobal(QPointF(aPoint));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(aPoint), global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(aWidget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(aPoint), global, Qt::LeftButton, Qt::NoButton,
+    const QPointF global = widget->mapToGlobal(QPointF(point));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(point), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(point), global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(aWidget, &release);
+    QApplication::sendEvent(widget, &release);
 }
 
 } // namespace ControlsTestSupport

@@ -72,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("Tempulin"));
         QCOMPARE(menu->childCount(), 5);
         QAccessibleInterface *close = menu->child(0);
-        QCOMPARE(close->object(), f.menu->CloseButton());
+        QCOMPARE(close->object(), f.menu->closeButton());
         QCOMPARE(close->role(), QAccessible::Button);
         QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Menü schließen"));
         const QList<QAccessible::Role> roles {QAccessible::MenuItem, QAccessible::MenuItem, QAccessible::Separator,
@@ -109,7 +109,7 @@ private Q_SLOTS:
     {
         MenuWindow f;
         QSignalSpy hidden(f.menu, &TBRVTileMenu::OnHideMenu);
-        press(f.menu->CloseButton());
+        press(f.menu->closeButton());
         QTRY_COMPARE(hidden.count(), 1);
         QVERIFY(f.menu->isHidden());
     }
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QSignalSpy clicked(f.menu, &TBRVTileMenu::OnItemClick);
         QTest::keyClick(f.menu, Qt::Key_Down);
         QVERIFY(f.menu->Item(0)->hasFocus());
-        QVERIFY(f.menu->Item(0)->Highlighted());
+        QVERIFY(f.menu->Item(0)->highlighted());
         QTest::keyClick(f.menu->Item(0), Qt::Key_Down);
         QTest::keyClick(f.menu->Item(1), Qt::Key_Down);
         QVERIFY2(f.menu->Item(3)->hasFocus(), "the separator is passed over");
@@ -208,11 +208,11 @@ private Q_SLOTS:
     {
         QWidget window;
         auto *bar = new TBRVToolBar(&window);
-        TBRVToolButton *menu = bar->AddButton(QStringLiteral("  Menü  "), -1, QStringLiteral("Hauptmenü öffnen"));
-        TBRVToolButton *separator = bar->AddSeparator();
-        TBRVToolButton *start = bar->AddButton(QStringLiteral("   &Start   "));
-        TBRVToolButton *pause = bar->AddButton(QStringLiteral(" Pause "));
-        TBRVToolButton *zoom = bar->AddButton(QString(), -1, QStringLiteral("Ganze Seite"));
+        BRVToolButton *menu = bar->AddButton(QStringLiteral("  Menü  "), -1, QStringLiteral("Hauptmenü öffnen"));
+        BRVToolButton *separator = bar->AddSeparator();
+        BRVToolButton *start = bar->AddButton(QStringLiteral("   &Start   "));
+        BRVToolButton *pause = bar->AddButton(QStringLiteral(" Pause "));
+        BRVToolButton *zoom = bar->AddButton(QString(), -1, QStringLiteral("Ganze Seite"));
         start->setEnabled(false);
         pause->setCheckable(true);
         pause->setChecked(true);

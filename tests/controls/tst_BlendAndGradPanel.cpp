@@ -116,7 +116,7 @@ private Q_SLOTS:
         panel->setFollowParentSize(false);
         second.resize(320, 240);
         QCOMPARE(panel->size(), QSize(300, 200));
-        QVERIFY(!panel->FollowParentSize());
+        QVERIFY(!panel->followParentSize());
     }
 
     void dateTextParts_data()
@@ -142,7 +142,7 @@ private Q_SLOTS:
         panel.setShowKW(week);
         panel.setShowTime(time);
         QCOMPARE(panel.BuildDateText(QDateTime(QDate(2022, 3, 7), QTime(14, 5, 33))), text);
-        QCOMPARE(panel.RefreshRunning(), date || week || time);
+        QCOMPARE(panel.refreshRunning(), date || week || time);
     }
 
     void gradientRunsAfterItsOrientation()

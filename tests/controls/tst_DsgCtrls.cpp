@@ -11,19 +11,18 @@
 
 using namespace ControlsTestSupport;
 
-using Styles = std::array<TColor, 5>;
+using Styles = std::array<ColorValue, 5>;
 Q_DECLARE_METATYPE(Styles)
 
 namespace {
 
-TColor SetColour(const TDsgColorSet &aSet, const QString &aName)
+ColorValue SetColour(const DsgColorSet &set, const QString &aName)
 {
-    const std::pair<const char *, TColor> colours[] = {
-        {"BarColor1", aSet.BarColor1()},       {"BarColor2", aSet.BarColor2()},
-        {"BarSelected1", aSet.BarSelected1()}, {"BarSelected2", aSet.BarSelected2()},
-        {"BarFocused1", aSet.BarFocused1()},   {"BarFocused2", aSet.BarFocused2()},
-        {"LineColor", aSet.LineColor()},       {"LineFocused", aSet.LineFocused()},
-        {"ModsColor1", aSet.ModsColor1()},     {"ModsColor2", aSet.ModsColor2()},
+    const std::pair<const char *, ColorValue> colours[] = {
+        {"BarColor1", set.BarColor1()},       {"BarColor2", set.BarColor2()},     {"BarSelected1", set.BarSelected1()},
+        {"BarSelected2", set.BarSelected2()}, {"BarFocused1", set.BarFocused1()}, {"BarFocused2", set.BarFocused2()},
+        {"LineColor", set.LineColor()},       {"LineFocused", set.LineFocused()}, {"ModsColor1", set.ModsColor1()},
+        {"ModsColor2", set.ModsColor2()},
     };
     for (const auto &[name, colour] : colours)
         if (aName == QLatin1String(name))
@@ -31,18 +30,18 @@ TColor SetColour(const TDsgColorSet &aSet, const QString &aName)
     qFatal("unknown colour");
 }
 
-TColor ViewColour(const TListViewColors &aSet, const QString &aName)
+ColorValue ViewColour(const TListViewColors &set, const QString &aName)
 {
-    const std::pair<const char *, TColor> header[] = {
-        {"HeaderColor1", aSet.HeaderColor1()},
-        {"HeaderColor2", aSet.HeaderColor2()},
-        {"HeaderColor3", aSet.HeaderColor3()},
-        {"HeaderColor4", aSet.HeaderColor4()},
+    const std::pair<const char *, ColorValue> header[] = {
+        {"HeaderColor1", set.HeaderColor1()},
+        {"HeaderColor2", set.HeaderColor2()},
+        {"HeaderColor3", set.HeaderColor3()},
+        {"HeaderColor4", set.HeaderColor4()},
     };
     for (const auto &[name, colour] : header)
         if (aName == QLatin1String(name))
             return colour;
-    return SetColour(aSet, aName);
+    return SetColour(set, aName);
 }
 
 } // namespace
@@ -146,7 +145,7 @@ private Q_SLOTS:
             TListColors box;
             view.setStyle(styles[i]);
             box.setStyle(styles[i]);
-            const TColor actual = listView ? ViewColour(view, colour) : SetColour(box, colour);
+            const ColorValue actual = listView ? ViewColour(view, colour) : SetColour(box, colour);
             if (actual != expected[i])
                 QFAIL(qPrintable(QStringLiteral("style %1: %2 instead of %3")
                                      .arg(i)
@@ -241,13 +240,13 @@ private Q_SLOTS:
     {
         PersonList f;
         const QTreeWidgetItem *row = f.list->topLevelItem(1);
-        QCOMPARE(f.list->RowHintText(row), QStringLiteral("Nr.: y\nName: Kramer\nHamburg"));
+        QCOMPARE(f.list->rowHintText(row), QStringLiteral("Nr.: y\nName: Kramer\nHamburg"));
         f.list->setIndexDraw(true);
-        QCOMPARE(f.list->RowHintText(row), QStringLiteral("Name: Kramer\nHamburg"));
-        QCOMPARE(f.list->RowHintText(nullptr), QString());
+        QCOMPARE(f.list->rowHintText(row), QStringLiteral("Name: Kramer\nHamburg"));
+        QCOMPARE(f.list->rowHintText(nullptr), QString());
         auto *shortRow = new QTreeWidgetItem(QStringList {"w", "Ostermann"});
         f.list->addTopLevelItem(shortRow);
-        QCOMPARE(f.list->RowHintText(shortRow), QStringLiteral("Name: Ostermann"));
+        QCOMPARE(f.list->rowHintText(shortRow), QStringLiteral("Name: Ostermann"));
     }
 
     void findSubItem()

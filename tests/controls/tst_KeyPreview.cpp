@@ -18,7 +18,7 @@ private Q_SLOTS:
         auto *field = new QWidget(inner);
         field->setFocusPolicy(Qt::StrongFocus);
         int seen = 0;
-        new TKeyPreview(&window, [&](int aKey, Qt::KeyboardModifiers) {
+        new KeyPreview(&window, [&](int aKey, Qt::KeyboardModifiers) {
             if (aKey == Qt::Key_N) {
                 ++seen;
                 field->clearFocus();
@@ -40,7 +40,7 @@ private Q_SLOTS:
         QWidget window;
         QWidget other;
         int seen = 0;
-        new TKeyPreview(&window, [&](int, Qt::KeyboardModifiers) { return ++seen > 0; });
+        new KeyPreview(&window, [&](int, Qt::KeyboardModifiers) { return ++seen > 0; });
         other.show();
         QTest::keyClick(&other, Qt::Key_Escape);
         QCOMPARE(seen, 0);

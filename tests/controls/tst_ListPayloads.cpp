@@ -13,11 +13,11 @@ struct Stone {
 };
 
 // Rows: a fruit, a row of another payload with the same key, a row without payload, a fruit.
-void fill(QTreeWidget &aList)
+void fill(QTreeWidget &list)
 {
-    const auto add = [&aList](const QVariant &aPayload) {
-        auto *item = new QTreeWidgetItem(&aList, {QStringLiteral("x")});
-        item->setData(0, Qt::UserRole, aPayload);
+    const auto add = [&list](const QVariant &payload) {
+        auto *item = new QTreeWidgetItem(&list, {QStringLiteral("x")});
+        item->setData(0, Qt::UserRole, payload);
     };
     add(QVariant::fromValue(Fruit {QStringLiteral("F1")}));
     add(QVariant::fromValue(Stone {QStringLiteral("F2")}));

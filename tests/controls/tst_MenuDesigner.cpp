@@ -9,8 +9,8 @@
 
 #include <array>
 
-using ColourField = TColor TMenuColors::*;
-using Scheme = std::array<TColor, 7>;
+using ColourField = ColorValue TMenuColors::*;
+using Scheme = std::array<ColorValue, 7>;
 Q_DECLARE_METATYPE(ColourField)
 Q_DECLARE_METATYPE(Scheme)
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
 
     void modernSchemeAsTheFormsUseIt()
     {
-        const TMenuColors k = TBRVMenuDesigner::SchemeColors(mdMODERN);
+        const TMenuColors k = TBRVMenuDesigner::schemeColors(mdMODERN);
         QCOMPARE(k.ToolBarBackColor, 0xF1F1F1u);
         QCOMPARE(k.ItemHoverColor1, 0xDADADAu);
         QCOMPARE(k.ItemHoverFrame, 0xDADADAu);
@@ -140,7 +140,7 @@ private Q_SLOTS:
         TBRVMenuDesigner designer;
         designer.SetModernColors();
         QCOMPARE(designer.MenuDesign(), mdBLUE);
-        QCOMPARE(designer.MenuColors(), TBRVMenuDesigner::SchemeColors(mdMODERN));
+        QCOMPARE(designer.MenuColors(), TBRVMenuDesigner::schemeColors(mdMODERN));
     }
 
     void subscribersFirstThenTheDesigner()
@@ -160,7 +160,7 @@ private Q_SLOTS:
         designer.DeleteChangeEvent(first);
         designer.setMenuColors(designer.MenuColors());
         QCOMPARE(order, QStringList({"second", "designer"}));
-        QCOMPARE(designer.SubscriberCount(), 1);
+        QCOMPARE(designer.subscriberCount(), 1);
     }
 
     void linkedControlsFollowAndUnlink()
@@ -170,7 +170,7 @@ private Q_SLOTS:
         TBRVPopupMenu menu;
         bar.setMenuDesigner(&designer);
         menu.setMenuDesigner(&designer);
-        QCOMPARE(designer.SubscriberCount(), 2);
+        QCOMPARE(designer.subscriberCount(), 2);
         QStringList seenByDesigner;
         connect(&designer, &TBRVMenuDesigner::OnChange, this, [&] {
             seenByDesigner << QString::number(bar.Colors().ToolBarBackColor, 16)
@@ -179,7 +179,7 @@ private Q_SLOTS:
         designer.setMenuDesign(mdFLAT);
         QCOMPARE(seenByDesigner, QStringList({"f5e9df", "efefef"}));
         bar.setMenuDesigner(nullptr);
-        QCOMPARE(designer.SubscriberCount(), 1);
+        QCOMPARE(designer.subscriberCount(), 1);
         designer.setMenuDesign(mdMODERN);
         QCOMPARE(bar.Colors().ToolBarBackColor, 0xF5E9DFu);
         QCOMPARE(menu.Colors().GutterColor, 0xF1F1F1u);
@@ -192,7 +192,7 @@ private Q_SLOTS:
             TBRVToolBar bar;
             bar.setMenuDesigner(&designer);
         }
-        QCOMPARE(designer.SubscriberCount(), 0);
+        QCOMPARE(designer.subscriberCount(), 0);
         designer.setMenuDesign(mdSAND);
     }
 };

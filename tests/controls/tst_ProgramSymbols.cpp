@@ -15,9 +15,9 @@
 namespace {
 
 // Opaque pixels of a picture: a symbol that resolved is more than a few dots.
-int opaquePixels(const QImage &aImage)
+int opaquePixels(const QImage &image)
 {
-    const QImage argb = aImage.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     int count = 0;
     for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x)

@@ -28,8 +28,8 @@ private Q_SLOTS:
         button.setDowned(false);
         button.setEnabled(false);
         QCOMPARE(pixelAt(&button, QPoint(10, 5)), QColor(0xC2, 0xC2, 0xC2));
-        QCOMPARE(TVistaQuadButton::CaptionColor(TVistaQuadButton::sFlatBlue, false), 0x808080u);
-        QCOMPARE(TVistaQuadButton::CaptionColor(TVistaQuadButton::sWin10, false), 0x838383u);
+        QCOMPARE(TVistaQuadButton::captionColor(TVistaQuadButton::sFlatBlue, false), 0x808080u);
+        QCOMPARE(TVistaQuadButton::captionColor(TVistaQuadButton::sWin10, false), 0x838383u);
     }
 
     void pressedStateReversesTheGradients()

@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.menu->setMenuItems({"A", " - ", "B", "-", "C"});
-        QCOMPARE(f.menu->ItemCount(), 5);
+        QCOMPARE(f.menu->itemCount(), 5);
         const int tops[] = {56, 96, 116, 156, 176};
         const int heights[] = {40, 20, 40, 20, 40};
         const int indexes[] = {0, -1, 1, -1, 2};
@@ -181,9 +181,9 @@ private Q_SLOTS:
         enter(f.menu->Item(1));
         QCOMPARE(pixelAt(f.menu->Item(1), QPoint(250, 2)), QColor(0xDA, 0xDA, 0xDA));
         f.menu->setMenuStyle(tmsDark);
-        QCOMPARE(f.menu->Item(0)->BackColor, TColor(0x262626));
+        QCOMPARE(f.menu->Item(0)->BackColor, ColorValue(0x262626));
         QCOMPARE(pixelAt(f.menu->Item(1), QPoint(250, 2)), QColor(0x10, 0x6E, 0xBE));
-        QCOMPARE(f.menu->CloseButton()->SymbolUp(), TTileMenuButton::StyleSymbol(tmsDark, false));
+        QCOMPARE(f.menu->closeButton()->SymbolUp(), TTileMenuButton::styleSymbol(tmsDark, false));
     }
 
     void unstyledMenuPaintsBlack()
@@ -203,7 +203,7 @@ private Q_SLOTS:
         f.menu->resize(250, f.menu->height());
         QCOMPARE(f.menu->Item(0)->width(), 250);
         QCOMPARE(f.menu->Item(1)->width(), 250);
-        QCOMPARE(f.menu->CloseButton()->x(), 210);
+        QCOMPARE(f.menu->closeButton()->x(), 210);
     }
 
     void heightFollowsTheParent()

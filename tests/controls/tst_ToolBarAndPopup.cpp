@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(int, points);
         QFETCH(int, pixels);
         given.setBold(true);
-        const QFont caption = TBRVToolBar::CaptionFont(given);
+        const QFont caption = TBRVToolBar::captionFont(given);
         QCOMPARE(caption.pointSize(), points);
         QCOMPARE(caption.pixelSize(), pixels);
         QVERIFY(!caption.bold());
@@ -97,8 +97,8 @@ private Q_SLOTS:
     {
         ModernBar f;
         QCOMPARE(TBRVToolBar().Font(), QApplication::font("QMenu"));
-        TBRVToolButton *edit = f.bar->AddButton(QStringLiteral(" Bearbeiten "), -1);
-        TBRVToolButton *after = f.bar->AddButton(QStringLiteral(" Neu "), -1);
+        BRVToolButton *edit = f.bar->AddButton(QStringLiteral(" Bearbeiten "), -1);
+        BRVToolButton *after = f.bar->AddButton(QStringLiteral(" Neu "), -1);
         const int wide = edit->width();
         QFont small(QStringLiteral("Roboto"));
         small.setPixelSize(8);
@@ -110,9 +110,9 @@ private Q_SLOTS:
     void buttonStatesAndSeparator()
     {
         ModernBar f;
-        TBRVToolButton *menu = f.bar->AddButton(QStringLiteral("  Menü  "), 0);
-        TBRVToolButton *separator = f.bar->AddSeparator();
-        TBRVToolButton *neu = f.bar->AddButton(QStringLiteral("  &Neu  "), -1);
+        BRVToolButton *menu = f.bar->AddButton(QStringLiteral("  Menü  "), 0);
+        BRVToolButton *separator = f.bar->AddSeparator();
+        BRVToolButton *neu = f.bar->AddButton(QStringLiteral("  &Neu  "), -1);
         QCOMPARE(separator->width(), 7);
         QCOMPARE(separator->x(), menu->width());
         QCOMPARE(menu->height(), 44);
@@ -139,7 +139,7 @@ private Q_SLOTS:
         sharp.fill(Qt::black);
         sharp.setDevicePixelRatio(2);
         bar->setImages({sharp});
-        TBRVToolButton *button = bar->AddButton(QString(), 0);
+        BRVToolButton *button = bar->AddButton(QString(), 0);
         QCOMPARE(button->width(), 24 + 7);
     }
 
@@ -173,31 +173,31 @@ private Q_SLOTS:
         const QFontMetrics regular(QFont(QStringLiteral("Roboto"), 10));
         QAction *plain = menu.addAction(QStringLiteral("Aktuelle Woche"));
         const int captionWidth = boldMetrics.boundingRect(QRect(), Qt::TextShowMnemonic, plain->text()).width();
-        QCOMPARE(menu.MeasureItem(plain), QSize(captionWidth + TextRoom, boldMetrics.lineSpacing() + 8));
+        QCOMPARE(menu.measureItem(plain), QSize(captionWidth + TextRoom, boldMetrics.lineSpacing() + 8));
 
         QAction *hinted = menu.addAction(QStringLiteral("Heute"));
         hinted->setStatusTip(QStringLiteral("Nur die Buchungen des heutigen Tages"));
         const int hintWidth = regular.boundingRect(QRect(), 0, hinted->statusTip()).width();
-        QCOMPARE(menu.MeasureItem(hinted),
+        QCOMPARE(menu.measureItem(hinted),
                  QSize(hintWidth + TextRoom, boldMetrics.lineSpacing() + regular.lineSpacing() + 8));
         menu.setShowItemHint(false);
-        QCOMPARE(menu.MeasureItem(hinted).height(), boldMetrics.lineSpacing() + 8);
+        QCOMPARE(menu.measureItem(hinted).height(), boldMetrics.lineSpacing() + 8);
         menu.setShowItemHint(true);
 
         hinted->setStatusTip(QStringLiteral("   "));
-        QVERIFY(!menu.HasHint(hinted));
+        QVERIFY(!menu.hasHint(hinted));
 
         QAction *withKey = menu.addAction(QStringLiteral("Aktuelle Woche"));
         withKey->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
         const int keyWidth
             = boldMetrics.boundingRect(QRect(), 0, withKey->shortcut().toString(QKeySequence::NativeText)).width();
-        QCOMPARE(menu.MeasureItem(withKey).width(), captionWidth + keyWidth + 8 + TextRoom);
-        QCOMPARE(TBRVPopupMenu::MeasureSeparator(), QSize(10, 4));
+        QCOMPARE(menu.measureItem(withKey).width(), captionWidth + keyWidth + 8 + TextRoom);
+        QCOMPARE(TBRVPopupMenu::measureSeparator(), QSize(10, 4));
     }
 
     void checkMarkShades_data()
     {
-        QTest::addColumn<TColor>("checked");
+        QTest::addColumn<ColorValue>("checked");
         QTest::addColumn<QColor>("lighter");
         QTest::addColumn<QColor>("darker");
         QTest::newRow("modern grey") << 0xF1F1F1u << QColor(255, 255, 255) << QColor(220, 220, 220);
@@ -205,11 +205,11 @@ private Q_SLOTS:
     }
     void checkMarkShades()
     {
-        QFETCH(TColor, checked);
+        QFETCH(ColorValue, checked);
         QFETCH(QColor, lighter);
         QFETCH(QColor, darker);
-        QCOMPARE(TBRVPopupMenu::CheckLighter(checked), lighter);
-        QCOMPARE(TBRVPopupMenu::CheckDarker(checked), darker);
+        QCOMPARE(TBRVPopupMenu::checkLighter(checked), lighter);
+        QCOMPARE(TBRVPopupMenu::checkDarker(checked), darker);
     }
 
     void shownMenuPaintsGutterBackgroundAndHighlight()

@@ -1,10 +1,10 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "data/MainConnection.h"
+#include "data/RowReader.h"
 #include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
-#include "data/TRowReader.h"
 
 #include <QSqlDatabase>
 #include <QTest>
@@ -46,7 +46,7 @@ private Q_SLOTS:
         TQuery query(sql);
         query.Exec();
         QVERIFY(query.Next());
-        TRowReader reader(sql);
+        RowReader reader(sql);
         QVERIFY(reader.Next());
         const QString text = reader.Text(0);
         QCOMPARE(text, query.AsText(QStringLiteral("v")));
@@ -62,10 +62,10 @@ private Q_SLOTS:
     void theConnectChecksTheDriversLibrary()
     {
         QVERIFY(DriverUsesLinkedSqlite(MainConnection()));
-        QVERIFY(TRowReader::Direct());
-        TRowReader::SetDirect(false);
+        QVERIFY(RowReader::Direct());
+        RowReader::setDirect(false);
         db->reopen();
-        QVERIFY(TRowReader::Direct());
+        QVERIFY(RowReader::Direct());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Other"));
             QVERIFY(!DriverHandle(other));
@@ -88,11 +88,11 @@ private Q_SLOTS:
     void bindsByNameAndANullStringAsEmpty()
     {
         QFETCH(bool, direct);
-        TRowReader::SetDirect(direct);
+        RowReader::setDirect(direct);
         db->exec(QStringLiteral("INSERT INTO Bereiche (Bereich_ID, Bezeichnung) VALUES ('BR1', ''), ('BR2', NULL), "
                                 "('BR3', 'Süd')"));
         const auto keysOf = [](const QString &aBezeichnung) {
-            TRowReader reader(QStringLiteral("SELECT Bereich_ID FROM Bereiche WHERE Bezeichnung = :B ORDER BY 1"));
+            RowReader reader(QStringLiteral("SELECT Bereich_ID FROM Bereiche WHERE Bezeichnung = :B ORDER BY 1"));
             reader.Bind(QStringLiteral("B"), aBezeichnung);
             QStringList keys;
             while (reader.Next())
@@ -101,7 +101,7 @@ private Q_SLOTS:
         };
         QCOMPARE(keysOf(QString()), QStringList {QStringLiteral("BR1")});
         QCOMPARE(keysOf(QStringLiteral("Süd")), QStringList {QStringLiteral("BR3")});
-        TRowReader reader(QStringLiteral("SELECT 1 WHERE :B = 1"));
+        RowReader reader(QStringLiteral("SELECT 1 WHERE :B = 1"));
         reader.Bind(QStringLiteral(":B"), QStringLiteral("1"));
         QVERIFY(!reader.Next());
         QVERIFY_THROWS_EXCEPTION(TDatabaseError, reader.Bind(QStringLiteral("C"), QString()));
@@ -112,9 +112,9 @@ private Q_SLOTS:
     void findsColumnsByName()
     {
         QFETCH(bool, direct);
-        TRowReader::SetDirect(direct);
+        RowReader::setDirect(direct);
         db->exec(QStringLiteral("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung) VALUES ('BR1', 7, 'Süd')"));
-        TRowReader reader(QStringLiteral("SELECT *, Bezeichnung AS bezeichnung FROM Bereiche"));
+        RowReader reader(QStringLiteral("SELECT *, Bezeichnung AS bezeichnung FROM Bereiche"));
         const int bezeichnung = reader.Column(QStringLiteral("Bezeichnung"));
         QCOMPARE(bezeichnung, 2);
         QCOMPARE(reader.Column(QStringLiteral("bereich_id")), 0);
@@ -128,13 +128,13 @@ private Q_SLOTS:
     void errorsCarrySQLitesMessage()
     {
         try {
-            TRowReader reader(QStringLiteral("SELECT * FROM Nirgends"));
+            RowReader reader(QStringLiteral("SELECT * FROM Nirgends"));
             QFAIL("a missing table must throw");
         } catch (const TDatabaseError &error) {
             QVERIFY2(error.Message().contains(QStringLiteral("no such table: Nirgends")), qPrintable(error.Message()));
         }
         // A failing step is an error, not the end of the rows.
-        TRowReader reader(QStringLiteral("SELECT abs(-9223372036854775807 - 1)"));
+        RowReader reader(QStringLiteral("SELECT abs(-9223372036854775807 - 1)"));
         try {
             reader.Next();
             QFAIL("a failing step must throw");

@@ -29,9 +29,9 @@ std::unique_ptr<QTreeWidget> timeEntryList(int rowCount)
     return list;
 }
 
-TBRVToolButton *button(const QDialog &dialog, const char *name)
+BRVToolButton *button(const QDialog &dialog, const char *name)
 {
-    return dialog.findChild<TBRVToolButton *>(QString::fromLatin1(name));
+    return dialog.findChild<BRVToolButton *>(QString::fromLatin1(name));
 }
 
 PreviewEnvironment::PreviewEnvironment()

@@ -10,7 +10,7 @@
 
 class QDialog;
 class QTreeWidget;
-class TBRVToolButton;
+class BRVToolButton;
 
 // The print preview's producer and surroundings, shared by the preview tests.
 namespace PreviewFixtures {
@@ -22,7 +22,7 @@ inline const QString Title = QStringLiteral("Zeiterfassung Projekt Müller");
 // The producer's list as the task details frame shows its time entries.
 std::unique_ptr<QTreeWidget> timeEntryList(int rowCount);
 
-TBRVToolButton *button(const QDialog &dialog, const char *name);
+BRVToolButton *button(const QDialog &dialog, const char *name);
 
 // Fresh program state, a settings file and documents folder of its own, and a
 // scripted platform with three printers of which PrinterIndex 1 is chosen.

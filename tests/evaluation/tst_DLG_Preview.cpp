@@ -60,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QWidget *>("Panel_Status")->height(), 21);
 
         QStringList hints;
-        for (const TBRVToolButton *each : dialog.findChild<TBRVToolBar *>("ToolBar_Seite")->Buttons())
+        for (const BRVToolButton *each : dialog.findChild<TBRVToolBar *>("ToolBar_Seite")->Buttons())
             hints << (each->IsSeparator() ? QStringLiteral("|") : each->toolTip());
         QCOMPARE(hints.join(','),
                  QStringLiteral("An Fensterbreite anpassen,An Fensterhöhe anpassen,"

@@ -133,14 +133,14 @@ private Q_SLOTS:
         }
         const IniFile ini(IniFilePath);
         const QString preview = QStringLiteral("PREVIEW");
-        QCOMPARE(ini.ReadString(preview, "Maximized", "?"), QStringLiteral("0"));
-        QCOMPARE(ini.ReadInteger(preview, "Left", -1), 40);
-        QCOMPARE(ini.ReadInteger(preview, "Top", -1), 50);
-        QCOMPARE(ini.ReadInteger(preview, "Width", -1), 640);
-        QCOMPARE(ini.ReadInteger(preview, "Height", -1), 520);
-        QCOMPARE(ini.ReadString("WINDOW", "Maximized", "?"), QStringLiteral("0"));
-        QCOMPARE(ini.ReadInteger("WINDOW", "Left", -1), 11);
-        QCOMPARE(ini.ReadInteger("PRINTER", "Index", -1), 1);
+        QCOMPARE(ini.readString(preview, "Maximized", "?"), QStringLiteral("0"));
+        QCOMPARE(ini.readInteger(preview, "Left", -1), 40);
+        QCOMPARE(ini.readInteger(preview, "Top", -1), 50);
+        QCOMPARE(ini.readInteger(preview, "Width", -1), 640);
+        QCOMPARE(ini.readInteger(preview, "Height", -1), 520);
+        QCOMPARE(ini.readString("WINDOW", "Maximized", "?"), QStringLiteral("0"));
+        QCOMPARE(ini.readInteger("WINDOW", "Left", -1), 11);
+        QCOMPARE(ini.readInteger("PRINTER", "Index", -1), 1);
     }
 
     void maximisedKeepsTheNormalPlace()
@@ -152,9 +152,9 @@ private Q_SLOTS:
             QVERIFY(dialog.windowState() & Qt::WindowMaximized);
         }
         const IniFile ini(IniFilePath);
-        QCOMPARE(ini.ReadString("PREVIEW", "Maximized", "?"), QStringLiteral("1"));
-        QCOMPARE(ini.ReadInteger("PREVIEW", "Left", -1), 5);
-        QCOMPARE(ini.ReadInteger("PREVIEW", "Width", -1), 700);
+        QCOMPARE(ini.readString("PREVIEW", "Maximized", "?"), QStringLiteral("1"));
+        QCOMPARE(ini.readInteger("PREVIEW", "Left", -1), 5);
+        QCOMPARE(ini.readInteger("PREVIEW", "Width", -1), 700);
     }
 
     void cancelledPrinterDialogPrintsNothing()

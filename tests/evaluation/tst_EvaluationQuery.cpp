@@ -152,38 +152,38 @@ private Q_SLOTS:
         db.entry(QStringLiteral("AG000004"), QStringLiteral("2024-02-01 08:00:00"),
                  QStringLiteral("2024-02-01 08:45:00"));
 
-        const QList<TEvaluationRow> all = RunEvaluation({}, 0);
+        const QList<EvaluationRow> all = RunEvaluation({}, 0);
         QCOMPARE(all.size(), 3);
         QCOMPARE(all.at(0).Label, QStringLiteral("Blau"));
-        QCOMPARE(all.at(0).Hours, 3.5);
+        QCOMPARE(all.at(0).hours, 3.5);
         QCOMPARE(all.at(0).Color, std::optional<QColor>(QColor(0, 0, 255)));
-        QCOMPARE(all.at(1).Hours, 0.0); // entries of no length still give a row
+        QCOMPARE(all.at(1).hours, 0.0); // entries of no length still give a row
         QCOMPARE(all.at(1).Color, std::optional<QColor>(QColor(0x00, 0x80, 0xFF)));
         QCOMPARE(all.at(2).Color, std::optional<QColor>(QColor(0x00, 0x80, 0xFF)));
 
-        TEvaluationScope oneProject;
+        EvaluationScope oneProject;
         oneProject.ProjektID = QStringLiteral("PR000001");
-        const QList<TEvaluationRow> tasks = RunEvaluation(oneProject, 0);
+        const QList<EvaluationRow> tasks = RunEvaluation(oneProject, 0);
         QCOMPARE(tasks.size(), 2);
         QCOMPARE(tasks.at(0).Label, QStringLiteral("A"));
         QVERIFY(!tasks.at(0).Color);
 
-        TEvaluationScope oldYear;
+        EvaluationScope oldYear;
         oldYear.BereichID = QStringLiteral("BR000001");
-        oldYear.Von = QDate(2023, 1, 1);
-        oldYear.Bis = QDate(2023, 12, 31);
-        const QList<TEvaluationRow> inOldYear = RunEvaluation(oldYear, 0);
+        oldYear.von = QDate(2023, 1, 1);
+        oldYear.bis = QDate(2023, 12, 31);
+        const QList<EvaluationRow> inOldYear = RunEvaluation(oldYear, 0);
         QCOMPARE(inOldYear.size(), 1);
-        QCOMPARE(inOldYear.at(0).Hours, 2.0); // counted entirely by its start date
+        QCOMPARE(inOldYear.at(0).hours, 2.0); // counted entirely by its start date
     }
 
     void evaluationSqlKeepsTheConditionOrder()
     {
-        TEvaluationScope scope;
+        EvaluationScope scope;
         scope.ProjektID = QStringLiteral("PR000001");
         scope.BereichID = QStringLiteral("BR000001");
-        scope.Von = QDate(2024, 1, 1);
-        scope.Bis = QDate(2024, 1, 31);
+        scope.von = QDate(2024, 1, 1);
+        scope.bis = QDate(2024, 1, 31);
         const QStringList lines = EvaluationSQL(scope).split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("SELECT"));
         QCOMPARE(lines.at(lines.size() - 4), QStringLiteral("WHERE (p.Projekt_ID = :ProjektID)"));

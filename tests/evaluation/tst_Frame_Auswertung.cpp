@@ -58,14 +58,14 @@ private Q_SLOTS:
     void firstVisitShowsTheCurrentYearForAllProjects()
     {
         TFrame_Auswertung frame(nullptr);
-        QCOMPARE(frame.EvaluationCount(), 1);
+        QCOMPARE(frame.evaluationCount(), 1);
         QCOMPARE(label(frame, "Label_Chart_Title")->text(),
                  QStringLiteral(" Auswertung vom 01.01.2026 bis 31.12.2026"));
-        const TPieChart &chart = chartOf(frame);
+        const PieChart &chart = chartOf(frame);
         QCOMPARE(chart.Title, QStringLiteral("Alle Projekte"));
-        QCOMPARE(chart.SubTitle, QStringLiteral("Zeitraum 01.01.2026 - 31.12.2026"));
+        QCOMPARE(chart.subTitle, QStringLiteral("Zeitraum 01.01.2026 - 31.12.2026"));
         QCOMPARE(legend(chart), QStringList({"Alpha \"A\"/B=8,75", "Beta=0,00"}));
-        QCOMPARE(chart.ColorOf(0), QColor(0x00, 0x80, 0xFF)); // empty Farbe
+        QCOMPARE(chart.colorOf(0), QColor(0x00, 0x80, 0xFF)); // empty Farbe
         QCOMPARE(frame.findChild<TVistaGradPanel *>("VGradPanel_Auswertung_Status")->Caption(),
                  QStringLiteral("Auswertung"));
         QVERIFY(!frame.findChild<QWidget *>("ScrollBar_Chart")->isVisibleTo(&frame));
@@ -100,7 +100,7 @@ private Q_SLOTS:
         TFrame_Auswertung frame(nullptr);
         QCOMPARE(frame.findChildren<QAction *>().size() - separators(frame), 11);
         frame.findChild<QAction *>(entry)->trigger();
-        QCOMPARE(frame.EvaluationCount(), 2);
+        QCOMPARE(frame.evaluationCount(), 2);
         QCOMPARE(int(frame.PeriodMode()), mode);
         QDateEdit *vom = frame.findChild<QDateEdit *>("DateTimePicker_Vom");
         QDateEdit *bis = frame.findChild<QDateEdit *>("DateTimePicker_Bis");
@@ -109,11 +109,11 @@ private Q_SLOTS:
         if (GetFixedPeriod(TFixedPeriodMode(mode), from, to, Now)) {
             QCOMPARE(vom->date(), from.date());
             QCOMPARE(bis->date(), to.date());
-            QCOMPARE(chartOf(frame).SubTitle,
+            QCOMPARE(chartOf(frame).subTitle,
                      "Zeitraum " + from.date().toString("dd.MM.yyyy") + " - " + to.date().toString("dd.MM.yyyy"));
         } else {
             QCOMPARE(label(frame, "Label_Chart_Title")->text(), QStringLiteral(" Auswertung aller Erfassungen"));
-            QVERIFY(chartOf(frame).SubTitle.isEmpty());
+            QVERIFY(chartOf(frame).subTitle.isEmpty());
             QCOMPARE(legend(chartOf(frame)).size(), 2);
         }
     }
@@ -123,7 +123,7 @@ private Q_SLOTS:
         TFrame_Auswertung frame(nullptr);
         frame.findChild<QDateEdit *>("DateTimePicker_Vom")->setDate(QDate(2027, 1, 31));
         QCOMPARE(frame.findChild<QDateEdit *>("DateTimePicker_Bis")->date(), QDate(2027, 2, 28));
-        QCOMPARE(frame.EvaluationCount(), 2);
+        QCOMPARE(frame.evaluationCount(), 2);
         QCOMPARE(frame.PeriodMode(), fpmCurrentYear);
     }
 
@@ -132,17 +132,17 @@ private Q_SLOTS:
         {
             TFrame_Auswertung frame(nullptr);
             frame.findChild<QListWidget *>("ListBox_Projekte")->setCurrentRow(1);
-            QCOMPARE(frame.EvaluationCount(), 2);
+            QCOMPARE(frame.evaluationCount(), 2);
             frame.findChild<QAction *>("MenuItem_Period_LastMonth")->trigger();
             QCOMPARE(legend(chartOf(frame)), QStringList({"Entwurf=7,75"}));
-            QCOMPARE(chartOf(frame).ColorOf(0), QColor(0x44, 0x66, 0xA3));
+            QCOMPARE(chartOf(frame).colorOf(0), QColor(0x44, 0x66, 0xA3));
         }
         TFrame_Auswertung again(nullptr);
         QCOMPARE(again.findChild<QListWidget *>("ListBox_Projekte")->currentRow(), 1);
         QCOMPARE(again.PeriodMode(), fpmLastMonth);
         QCOMPARE(again.findChild<QDateEdit *>("DateTimePicker_Vom")->date(), QDate(2026, 4, 1));
         QCOMPARE(legend(chartOf(again)), QStringList({"Entwurf=7,75"}));
-        QCOMPARE(again.EvaluationCount(), 1);
+        QCOMPARE(again.evaluationCount(), 1);
     }
 
     void areaNarrowsTheProjects()
@@ -154,7 +154,7 @@ private Q_SLOTS:
         Q_EMIT area->activated(1);
         QCOMPARE(frame.findChild<QListWidget *>("ListBox_Projekte")->count(), 2);
         QCOMPARE(legend(chartOf(frame)), QStringList({"Alpha \"A\"/B=8,75"}));
-        QCOMPARE(frame.EvaluationCount(), 2);
+        QCOMPARE(frame.evaluationCount(), 2);
     }
 
     void exportWritesEveryLegendRowWithQuotesDoubled()
@@ -210,7 +210,7 @@ private Q_SLOTS:
 
     void printingIsLandscapeAndRestoresTheOrientation()
     {
-        TPieChart chart;
+        PieChart chart;
         chart.Add(1, "A");
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageOrientation(QPageLayout::Portrait);
@@ -249,7 +249,7 @@ private Q_SLOTS:
 
 private:
     static QLabel *label(QObject &aFrame, const char *aName) { return aFrame.findChild<QLabel *>(aName); }
-    static const TPieChart &chartOf(QObject &aFrame) { return aFrame.findChild<TPieChartView *>("Chart1")->Chart(); }
+    static const PieChart &chartOf(QObject &aFrame) { return aFrame.findChild<PieChartView *>("Chart1")->Chart(); }
     static void click(QObject &aFrame, const char *aName)
     {
         QMetaObject::invokeMethod(aFrame.findChild<QWidget *>(aName), "click");
@@ -261,11 +261,11 @@ private:
             count += action->isSeparator() || action->objectName().isEmpty() ? 1 : 0;
         return count;
     }
-    static QStringList legend(const TPieChart &aChart)
+    static QStringList legend(const PieChart &aChart)
     {
         QStringList out;
-        for (const TPieChart::LegendEntry &entry : aChart.LegendEntries())
-            out << entry.Label + "=" + entry.ValueText;
+        for (const PieChart::LegendEntry &entry : aChart.legendEntries())
+            out << entry.Label + "=" + entry.valueText;
         return out;
     }
 

@@ -149,13 +149,13 @@ private Q_SLOTS:
 
     void renderedPieShowsTopsWallsAndNothingWithoutPositiveValues()
     {
-        TPieChart chart;
+        PieChart chart;
         chart.Add(3, QStringLiteral("Rot"), QColor(Qt::red));
         chart.Add(1, QStringLiteral("Blau"), QColor(Qt::blue));
         chart.Add(-2, QStringLiteral("Minus"), QColor(Qt::green));
         const QRectF area(0, 0, 800, 500);
         QImage image = render(chart, area);
-        const TPieChart::Layout layout = chart.LayoutFor(area);
+        const PieChart::Layout layout = chart.layoutFor(area);
         const QRectF top = layout.body.top;
         const auto at = [&image](const QPointF &point) { return image.pixelColor(point.toPoint()); };
         // Tops: red from three o'clock round to six, blue in the last quarter.
@@ -167,36 +167,36 @@ private Q_SLOTS:
         // No wall at the back: above the top ellipse the chart stays white.
         QCOMPARE(at(rimPoint(top, 90) - QPointF(0, 3)), QColor(Qt::white));
         // The negative row has no slice but keeps its legend entry.
-        QCOMPARE(chart.LegendEntries().size(), 3);
-        QCOMPARE(chart.LegendEntries().at(2).ValueText, QStringLiteral("-2,00"));
+        QCOMPARE(chart.legendEntries().size(), 3);
+        QCOMPARE(chart.legendEntries().at(2).valueText, QStringLiteral("-2,00"));
         QCOMPARE(layout.legendRows, 3);
 
-        TPieChart nothing;
+        PieChart nothing;
         nothing.Add(0, QStringLiteral("Null"));
         nothing.Add(-1, QStringLiteral("Minus"));
         image = render(nothing, area);
-        QCOMPARE(image.pixelColor(nothing.LayoutFor(area).body.top.center().toPoint()), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(nothing.layoutFor(area).body.top.center().toPoint()), QColor(Qt::white));
     }
 
     void longLegendShrinksToAFloorAndNeverOverlapsThePie()
     {
-        TPieChart chart;
+        PieChart chart;
         for (int i = 0; i < 500; ++i)
             chart.Add(1 + i % 5, QString(5000, QLatin1Char('A' + i % 26)));
         const QRectF area(0, 0, 1280, 800);
-        const TPieChart::Layout layout = chart.LayoutFor(area);
+        const PieChart::Layout layout = chart.layoutFor(area);
         QCOMPARE(layout.legendPixels, 8);
         QVERIFY(layout.legendRows > 0 && layout.legendRows < 500);
         QVERIFY(layout.legend.left() >= layout.plot.right());
         QVERIFY(layout.legend.width() <= area.width() * 0.4);
-        QCOMPARE(chart.LegendEntries().size(), 500); // the export keeps them all
+        QCOMPARE(chart.legendEntries().size(), 500); // the export keeps them all
         chart.setLegendFirst(480);
-        QCOMPARE(chart.LayoutFor(area).legendRows, 20);
+        QCOMPARE(chart.layoutFor(area).legendRows, 20);
         render(chart, area); // draws without leaving its rectangle
     }
 
 private:
-    static QImage render(const TPieChart &aChart, const QRectF &aArea)
+    static QImage render(const PieChart &aChart, const QRectF &aArea)
     {
         QImage image(aArea.size().toSize(), QImage::Format_RGB32);
         image.fill(Qt::gray);

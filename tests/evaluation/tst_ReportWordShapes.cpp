@@ -11,12 +11,12 @@ constexpr PageFont Body {10, false};
 constexpr PageFont Bold {10, true};
 
 // Exactly the same glyphs at exactly the same places: QPointF's own comparison forgives small differences.
-QString difference(const ShapedLine &aComposed, const ShapedLine &aShaped)
+QString difference(const ShapedLine &composed, const ShapedLine &shaped)
 {
-    const QList<quint32> glyphs = aComposed.glyphs.glyphIndexes();
-    const QList<QPointF> positions = aComposed.glyphs.positions();
-    const QList<QPointF> expected = aShaped.glyphs.positions();
-    if (glyphs != aShaped.glyphs.glyphIndexes())
+    const QList<quint32> glyphs = composed.glyphs.glyphIndexes();
+    const QList<QPointF> positions = composed.glyphs.positions();
+    const QList<QPointF> expected = shaped.glyphs.positions();
+    if (glyphs != shaped.glyphs.glyphIndexes())
         return QStringLiteral("glyphs differ");
     if (positions.size() != expected.size())
         return QStringLiteral("position count differs");
@@ -29,9 +29,9 @@ QString difference(const ShapedLine &aComposed, const ShapedLine &aShaped)
                 .arg(expected[index].x())
                 .arg(expected[index].y());
     }
-    if (aComposed.advance != aShaped.advance || aComposed.width != aShaped.width)
-        return QStringLiteral("advance %1 instead of %2").arg(aComposed.advance).arg(aShaped.advance);
-    if (aComposed.glyphs.rawFont() != aShaped.glyphs.rawFont())
+    if (composed.advance != shaped.advance || composed.width != shaped.width)
+        return QStringLiteral("advance %1 instead of %2").arg(composed.advance).arg(shaped.advance);
+    if (composed.glyphs.rawFont() != shaped.glyphs.rawFont())
         return QStringLiteral("font differs");
     return {};
 }

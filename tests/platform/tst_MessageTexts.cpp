@@ -20,7 +20,7 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(QString, caption);
-        QCOMPARE(MessageTexts::dialogCaption(TMsgDlgType(type)), caption);
+        QCOMPARE(MessageTexts::dialogCaption(MessageKind(type)), caption);
     }
 
     void boxCaptionsFollowTheIconFlag_data()

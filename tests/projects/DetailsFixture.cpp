@@ -36,39 +36,39 @@ QString DetailsFixture::iniFile() const
     return IniFilePath;
 }
 
-void DetailsFixture::addEntry(const QString &aKey, const QString &aTask, const QString &aVonDatum,
-                              const QString &aVonZeit, const QString &aBisDatum, const QString &aBisZeit,
-                              const QString &aPause, const QString &aTaetigkeiten)
+void DetailsFixture::addEntry(const QString &key, const QString &task, const QString &vonDatum, const QString &vonZeit,
+                              const QString &bisDatum, const QString &bisZeit, const QString &pause,
+                              const QString &taetigkeiten)
 {
     TQuery insert(QStringLiteral("INSERT INTO Erfassungen VALUES (:Key, :Task, :VonDatum, :VonZeit, :BisDatum, "
                                  ":BisZeit, :Pause, :Taetigkeiten)"));
-    insert.Bind("Key", aKey).Bind("Task", aTask).Bind("VonDatum", aVonDatum).Bind("VonZeit", aVonZeit);
-    insert.Bind("BisDatum", aBisDatum).Bind("BisZeit", aBisZeit).Bind("Pause", aPause);
-    insert.Bind("Taetigkeiten", aTaetigkeiten).Exec();
+    insert.Bind("Key", key).Bind("Task", task).Bind("VonDatum", vonDatum).Bind("VonZeit", vonZeit);
+    insert.Bind("BisDatum", bisDatum).Bind("BisZeit", bisZeit).Bind("Pause", pause);
+    insert.Bind("Taetigkeiten", taetigkeiten).Exec();
 }
 
-void DetailsFixture::addDocument(const QString &aKey, const QString &aProjekt, const QString &aBezeichnung,
-                                 const QString &aDatei)
+void DetailsFixture::addDocument(const QString &key, const QString &projekt, const QString &bezeichnung,
+                                 const QString &datei)
 {
     TQuery insert(QStringLiteral("INSERT INTO Dokumente VALUES (:Key, :Projekt, :Bezeichnung, :Datei)"));
-    insert.Bind("Key", aKey).Bind("Projekt", aProjekt).Bind("Bezeichnung", aBezeichnung).Bind("Datei", aDatei);
+    insert.Bind("Key", key).Bind("Projekt", projekt).Bind("Bezeichnung", bezeichnung).Bind("Datei", datei);
     insert.Exec();
 }
 
-void DetailsFixture::keepScreenshot(const QImage &aImage, const QString &aName)
+void DetailsFixture::keepScreenshot(const QImage &image, const QString &name)
 {
     const QString folder = qEnvironmentVariable("TEMPULIN_SCREENSHOT_DIR");
     if (!folder.isEmpty())
-        aImage.save(QDir(folder).filePath(aName + QStringLiteral(".png")));
+        image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-QString DetailsFixture::makeFile(const QString &aName, int aBytes) const
+QString DetailsFixture::makeFile(const QString &name, int bytes) const
 {
-    const QString path = QDir(FDb->folder()).filePath(aName);
+    const QString path = QDir(FDb->folder()).filePath(name);
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write(QByteArray(aBytes, 'x'));
+    file.write(QByteArray(bytes, 'x'));
     return path;
 }

@@ -25,15 +25,15 @@ public:
     QString iniFile() const;
 
     // A time entry of a task: key, dates "yyyy-mm-dd", times, pause, activities.
-    void addEntry(const QString &aKey, const QString &aTask, const QString &aVonDatum, const QString &aVonZeit,
-                  const QString &aBisDatum, const QString &aBisZeit, const QString &aPause,
-                  const QString &aTaetigkeiten = QStringLiteral("Arbeit"));
-    void addDocument(const QString &aKey, const QString &aProjekt, const QString &aBezeichnung, const QString &aDatei);
+    void addEntry(const QString &key, const QString &task, const QString &vonDatum, const QString &vonZeit,
+                  const QString &bisDatum, const QString &bisZeit, const QString &pause,
+                  const QString &taetigkeiten = QStringLiteral("Arbeit"));
+    void addDocument(const QString &key, const QString &projekt, const QString &bezeichnung, const QString &datei);
     // Keeps a picture of a page for a person to look at when
     // TEMPULIN_SCREENSHOT_DIR names a folder; otherwise nothing.
-    static void keepScreenshot(const QImage &aImage, const QString &aName);
+    static void keepScreenshot(const QImage &image, const QString &name);
     // A file of that many bytes in the data folder; its full path.
-    QString makeFile(const QString &aName, int aBytes) const;
+    QString makeFile(const QString &name, int bytes) const;
 
 private:
     std::unique_ptr<TestDatabase> FDb;

@@ -5,12 +5,12 @@
 #include <QString>
 
 // Rows written straight into the tables, garbage included, as a damaged file
-// or another version of the program may have left them. aPositionNr is an SQL
+// or another version of the program may have left them. positionNr is an SQL
 // literal ("2", "'x'", "NULL"); the text "NULL" stands for NULL elsewhere too.
-void insertProjekt(TestDatabase &aDb, const QString &aID, const QString &aBereichID, const QString &aPositionNr,
-                   const QString &aFarbe, const QString &aBezeichnung);
-void insertAufgabe(TestDatabase &aDb, const QString &aID, const QString &aProjektID, const QString &aPositionNr,
-                   const QString &aFertig, const QString &aBezeichnung);
+void insertProjekt(TestDatabase &db, const QString &id, const QString &bereichID, const QString &positionNr,
+                   const QString &farbe, const QString &bezeichnung);
+void insertAufgabe(TestDatabase &db, const QString &id, const QString &projektID, const QString &positionNr,
+                   const QString &fertig, const QString &bezeichnung);
 
 // The overview's standard file: two areas, four projects and their tasks,
 // three orphan tasks.
@@ -21,4 +21,4 @@ void insertAufgabe(TestDatabase &aDb, const QString &aID, const QString &aProjek
 // Tasks of PR000001 in position order: "Bauantrag stellen" (done), "Statik"
 // (open, Fertig garbage), "Rohbau" (open); PR000002: "Entwurf" (done, shown
 // date). Orphans: blank, blanks only and a missing project.
-void fillOverview(TestDatabase &aDb);
+void fillOverview(TestDatabase &db);

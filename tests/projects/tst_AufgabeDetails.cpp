@@ -1,7 +1,7 @@
 #include "DetailsFixture.h"
 #include "TestRegistry.h"
 #include "common/Unit_Var.h"
-#include "data/TRowReader.h"
+#include "data/RowReader.h"
 #include "evaluation/EvaluationQuery.h"
 #include "projects/AufgabeDetails.h"
 
@@ -11,30 +11,30 @@
 
 namespace {
 
-QStringList shownRows(const QString &aAufgabeID)
+QStringList shownRows(const QString &aufgabeID)
 {
     QStringList shown;
-    for (const TErfassungRow &row : LoadErfassungRows(aAufgabeID, 0))
-        shown << QStringList {row.ErfassungID, row.Start, row.Ende, row.Pause, row.Zeit, row.Taetigkeiten}.join('|');
+    for (const ErfassungRow &row : LoadErfassungRows(aufgabeID, 0))
+        shown << QStringList {row.ErfassungID, row.Start, row.ende, row.Pause, row.zeit, row.Taetigkeiten}.join('|');
     return shown;
 }
 
 // The rows as read off the driver's handle; the plain query path, used when
 // the driver brings its own SQLite, must show the very same.
-QStringList shownRowsBothWays(const QString &aAufgabeID)
+QStringList shownRowsBothWays(const QString &aufgabeID)
 {
-    if (!TRowReader::Direct())
-        return shownRows(aAufgabeID);
-    const QStringList direct = shownRows(aAufgabeID);
-    TRowReader::SetDirect(false);
+    if (!RowReader::Direct())
+        return shownRows(aufgabeID);
+    const QStringList direct = shownRows(aufgabeID);
+    RowReader::setDirect(false);
     QStringList plain;
     try {
-        plain = shownRows(aAufgabeID);
+        plain = shownRows(aufgabeID);
     } catch (...) {
-        TRowReader::SetDirect(true);
+        RowReader::setDirect(true);
         throw;
     }
-    TRowReader::SetDirect(true);
+    RowReader::setDirect(true);
     return plain == direct ? direct : QStringList {QStringLiteral("plain path differs:")} + plain;
 }
 
@@ -80,9 +80,9 @@ private Q_SLOTS:
         QFETCH(QStringList, zeit);
         f->addEntry("ZE000001", "AG000001", stored[0], stored[1], stored[2], stored[3], stored[4]);
         for (int round = 0; round < 3; ++round) {
-            const QList<TErfassungRow> rows = LoadErfassungRows("AG000001", round);
+            const QList<ErfassungRow> rows = LoadErfassungRows("AG000001", round);
             QCOMPARE(rows.size(), 1);
-            QCOMPARE(rows[0].Zeit, zeit[round]);
+            QCOMPARE(rows[0].zeit, zeit[round]);
         }
     }
 
@@ -181,8 +181,8 @@ private Q_SLOTS:
             f->addEntry(QStringLiteral("ZE%1").arg(++key, 6, 10, QLatin1Char('0')), "AG000001", "2024-03-05", t[0],
                         "2024-03-05", t[1], t[2]);
         }
-        const TAufgabeSummen s = LoadAufgabeSummen("AG000001", roundTime);
-        QCOMPARE((QStringList {s.Erfasst, s.Pausen, s.Arbeitszeit}), sums);
+        const AufgabeSummen s = LoadAufgabeSummen("AG000001", roundTime);
+        QCOMPARE((QStringList {s.erfasst, s.pausen, s.arbeitszeit}), sums);
     }
 
     // Faulty rows must not change what the task adds up to: its sum is the
@@ -197,7 +197,7 @@ private Q_SLOTS:
             RoundTime = round;
             QString arbeitszeit, rate, wage;
             QVERIFY(CalcProjectWage("PR000001", arbeitszeit, rate, wage));
-            QCOMPARE(LoadAufgabeSummen("AG000001", round).Arbeitszeit, "Arbeitszeit: " + arbeitszeit);
+            QCOMPARE(LoadAufgabeSummen("AG000001", round).arbeitszeit, "Arbeitszeit: " + arbeitszeit);
         }
         QCOMPARE(LoadErfassungRows("AG000001", 0).size(), 4);
     }
@@ -230,20 +230,20 @@ private Q_SLOTS:
         QFETCH(QString, termin);
         QFETCH(QString, fertig);
         QFETCH(bool, placeholder);
-        QCOMPARE(TerminLine(stored), (TDetailLine {termin, placeholder}));
-        QCOMPARE(FertigLine(stored), (TDetailLine {fertig, placeholder}));
+        QCOMPARE(TerminLine(stored), (DetailLine {termin, placeholder}));
+        QCOMPARE(FertigLine(stored), (DetailLine {fertig, placeholder}));
     }
 
     void taskQuery()
     {
-        const std::optional<TAufgabeDetails> task = LoadAufgabeDetails("AG000001");
+        const std::optional<AufgabeDetails> task = LoadAufgabeDetails("AG000001");
         QVERIFY(task);
         QCOMPARE(AufgabeTitle(*task), "Website - Entwurf");
         QCOMPARE(task->Farbe, "clRed");
         // A key that looks like SQL is just a key.
         QVERIFY(!LoadAufgabeDetails("x' OR '1'='1"));
-        QCOMPARE(BeschreibungLine(" \t "), (TDetailLine {"Keine Beschreibung vorhanden", true}));
-        QCOMPARE(BeschreibungLine("  Skizzen \n"), (TDetailLine {"Skizzen", false}));
+        QCOMPARE(BeschreibungLine(" \t "), (DetailLine {"Keine Beschreibung vorhanden", true}));
+        QCOMPARE(BeschreibungLine("  Skizzen \n"), (DetailLine {"Skizzen", false}));
     }
 
     void deleteRemovesOneEntry()

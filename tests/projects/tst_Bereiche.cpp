@@ -18,10 +18,10 @@
 
 namespace {
 
-void fillAndSave(QDialog &dialog, const QString &aName, const QString &aText)
+void fillAndSave(QDialog &dialog, const QString &name, const QString &text)
 {
-    dialog.findChild<QLineEdit *>(QStringLiteral("Edit_Bezeichnung"))->setText(aName);
-    dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo_Beschreibung"))->setPlainText(aText);
+    dialog.findChild<QLineEdit *>(QStringLiteral("Edit_Bezeichnung"))->setText(name);
+    dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo_Beschreibung"))->setPlainText(text);
     dialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_Save"))->Click();
 }
 
@@ -139,13 +139,13 @@ private Q_SLOTS:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Bereiche"));
         QCOMPARE(dialog.size(), QSize(794, 471));
         QCOMPARE(status(dialog), QStringLiteral("Kein Bereich vorhanden"));
-        QVERIFY(!dialog.findChild<TBRVToolButton *>("TB_Bereich_Edit")->isEnabled());
-        dialog.findChild<TBRVToolButton *>("TB_Bereich_New")->click();
-        dialog.findChild<TBRVToolButton *>("TB_Bereich_New")->click();
+        QVERIFY(!dialog.findChild<BRVToolButton *>("TB_Bereich_Edit")->isEnabled());
+        dialog.findChild<BRVToolButton *>("TB_Bereich_New")->click();
+        dialog.findChild<BRVToolButton *>("TB_Bereich_New")->click();
         QCOMPARE(status(dialog), QStringLiteral("2 Bereiche vorhanden"));
         QCOMPARE(dialog.GetSelectedBereichID(), QStringLiteral("BR000002"));
         QCOMPARE(list(dialog)->topLevelItem(1)->text(2), QStringLiteral("Zeile 1\r\nZeile 2"));
-        QVERIFY(dialog.findChild<TBRVToolButton *>("TB_Bereich_Delete")->isEnabled());
+        QVERIFY(dialog.findChild<BRVToolButton *>("TB_Bereich_Delete")->isEnabled());
 
         scripted().answerNextMessage(mrYes);
         QTest::keyClick(list(dialog), Qt::Key_Delete);
@@ -154,7 +154,7 @@ private Q_SLOTS:
                            "stehen!\r\n\r\nSind Sie sicher,")));
         QCOMPARE(status(dialog), QStringLiteral("1 Bereich vorhanden"));
         QVERIFY(dialog.GetSelectedBereichID().isEmpty());
-        QVERIFY(!dialog.findChild<TBRVToolButton *>("TB_Bereich_Delete")->isEnabled());
+        QVERIFY(!dialog.findChild<BRVToolButton *>("TB_Bereich_Delete")->isEnabled());
         QCOMPARE(FDb->value("SELECT group_concat(Bereich_ID) FROM Bereiche"), QStringLiteral("BR000001"));
     }
 

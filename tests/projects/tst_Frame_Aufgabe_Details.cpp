@@ -22,10 +22,10 @@
 
 namespace {
 
-QString toolOutput(const QString &aProgram, const QStringList &aArguments)
+QString toolOutput(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.start(aProgram, aArguments);
+    process.start(program, arguments);
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -43,7 +43,7 @@ class TestFrame_Aufgabe_Details : public QObject
     QLabel *label(const char *aName) const { return frame->findChild<QLabel *>(aName); }
     QString text(const char *aName) const { return label(aName)->text(); }
     TBRVDsgListView *list() const { return frame->findChild<TBRVDsgListView *>("ListView_Erfassungen"); }
-    TBRVToolButton *button(const char *aName) const { return frame->findChild<TBRVToolButton *>(aName); }
+    BRVToolButton *button(const char *aName) const { return frame->findChild<BRVToolButton *>(aName); }
     QStringList rows() const
     {
         QStringList texts;
@@ -215,12 +215,12 @@ private Q_SLOTS:
         f->scripted().dialogHandler = [&](QDialog &aDialog) {
             preview = qobject_cast<TDLG_Preview *>(&aDialog) != nullptr;
             f->scripted().answerNextFileDialog(pdf);
-            QTest::mouseClick(aDialog.findChild<TBRVToolButton *>("TB_Save"), Qt::LeftButton);
+            QTest::mouseClick(aDialog.findChild<BRVToolButton *>("TB_Save"), Qt::LeftButton);
             return int(QDialog::Rejected);
         };
         QTest::mouseClick(button("TB_Erfassung_Print"), Qt::LeftButton);
         QVERIFY(preview);
-        QCOMPARE(frame->PrintLines(),
+        QCOMPARE(frame->printLines(),
                  (QStringList {"Skizzen", "Fertigstellung bis 31.03.2024", "Abgeschlossen am 02.04.2024", "",
                                "Erfasst: 08 h 00 min          Pausen: 01 h 00 min          Arbeitszeit: 07 h 00 min"}));
         const QString pageText = toolOutput("pdftotext", {"-layout", pdf, "-"}).simplified();

@@ -28,7 +28,7 @@ class TestFrame_Projekt_Details : public QObject
     QLabel *label(const char *aName) const { return frame->findChild<QLabel *>(aName); }
     QString text(const char *aName) const { return label(aName)->text(); }
     TBRVDsgListView *list() const { return frame->findChild<TBRVDsgListView *>("ListView_Dokumente"); }
-    TBRVToolButton *button(const char *aName) const { return frame->findChild<TBRVToolButton *>(aName); }
+    BRVToolButton *button(const char *aName) const { return frame->findChild<BRVToolButton *>(aName); }
     void select(const QString &aDokumentID) { frame->SelectDokument(aDokumentID); }
     void load(const QString &aProjektID)
     {

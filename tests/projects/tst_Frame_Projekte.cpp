@@ -25,32 +25,32 @@
 
 namespace {
 
-QTreeWidget *tree(QWidget &aFrame)
+QTreeWidget *tree(QWidget &frame)
 {
-    return aFrame.findChild<QTreeWidget *>(QStringLiteral("TreeView_Projekte"));
+    return frame.findChild<QTreeWidget *>(QStringLiteral("TreeView_Projekte"));
 }
 
-QString status(TFrame_Projekte &aFrame)
+QString status(TFrame_Projekte &frame)
 {
-    return aFrame.findChild<TVistaGradPanel *>(QStringLiteral("VGradPanel_Projekte_Status"))->Caption();
+    return frame.findChild<TVistaGradPanel *>(QStringLiteral("VGradPanel_Projekte_Status"))->Caption();
 }
 
-QAction *action(TFrame_Projekte &aFrame, const char *aName)
+QAction *action(TFrame_Projekte &frame, const char *name)
 {
-    return aFrame.findChild<QAction *>(QLatin1String(aName));
+    return frame.findChild<QAction *>(QLatin1String(name));
 }
 
 // The popup menu's entries as it would set them when opening.
-void openTreeMenu(TFrame_Projekte &aFrame)
+void openTreeMenu(TFrame_Projekte &frame)
 {
-    Q_EMIT aFrame.findChild<TBRVPopupMenu *>(QStringLiteral("PopupMenu_Tree"))->aboutToShow();
+    Q_EMIT frame.findChild<TBRVPopupMenu *>(QStringLiteral("PopupMenu_Tree"))->aboutToShow();
 }
 
-QStringList rows(TFrame_Projekte &aFrame)
+QStringList rows(TFrame_Projekte &frame)
 {
     QStringList texts;
-    for (int p = 0; p < tree(aFrame)->topLevelItemCount(); ++p) {
-        const QTreeWidgetItem *projekt = tree(aFrame)->topLevelItem(p);
+    for (int p = 0; p < tree(frame)->topLevelItemCount(); ++p) {
+        const QTreeWidgetItem *projekt = tree(frame)->topLevelItem(p);
         texts << projekt->text(0);
         for (int t = 0; t < projekt->childCount(); ++t)
             texts << QStringLiteral("  ") + projekt->child(t)->text(0);
@@ -58,26 +58,26 @@ QStringList rows(TFrame_Projekte &aFrame)
     return texts;
 }
 
-QStringList bereiche(TFrame_Projekte &aFrame)
+QStringList bereiche(TFrame_Projekte &frame)
 {
-    const auto *box = aFrame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
+    const auto *box = frame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
     QStringList texts;
     for (int i = 0; i < box->count(); ++i)
         texts << box->itemText(i);
     return texts;
 }
 
-QString selectedText(TFrame_Projekte &aFrame)
+QString selectedText(TFrame_Projekte &frame)
 {
-    const QList<QTreeWidgetItem *> selected = tree(aFrame)->selectedItems();
+    const QList<QTreeWidgetItem *> selected = tree(frame)->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text(0);
 }
 
-void chooseBereich(TFrame_Projekte &aFrame, int aIndex)
+void chooseBereich(TFrame_Projekte &frame, int index)
 {
-    auto *box = aFrame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
-    box->setCurrentIndex(aIndex);
-    Q_EMIT box->activated(aIndex);
+    auto *box = frame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
 }
 
 } // namespace
@@ -106,7 +106,7 @@ private Q_SLOTS:
         TFrame_Projekte frame(nullptr);
         QCOMPARE(tree(frame)->topLevelItemCount(), 0);
         QCOMPARE(status(frame), QStringLiteral("Keine Projekte vorhanden"));
-        QVERIFY(!frame.DetailsFrame());
+        QVERIFY(!frame.detailsFrame());
         auto *box = frame.findChild<QComboBox *>(QStringLiteral("ComboBox_Bereich"));
         QCOMPARE(box->count(), 1);
         QCOMPARE(box->itemText(0), QStringLiteral("Alle Bereiche"));
@@ -134,7 +134,7 @@ private Q_SLOTS:
                               "  Rohbau", "Dach"}));
         QCOMPARE(status(frame), QStringLiteral("4 Projekte vorhanden"));
         QVERIFY(!tree(frame)->topLevelItem(2)->isExpanded());
-        QVERIFY(!frame.DetailsFrame());
+        QVERIFY(!frame.detailsFrame());
         tree(frame)->topLevelItem(2)->setExpanded(true);
         const QRect projekt = tree(frame)->visualItemRect(tree(frame)->topLevelItem(2));
         const QRect aufgabe = tree(frame)->visualItemRect(tree(frame)->topLevelItem(2)->child(0));
@@ -178,7 +178,7 @@ private Q_SLOTS:
             return int(QDialog::Rejected);
         };
         frame.SelectProjekt(QStringLiteral("PR000001"));
-        QVERIFY(qobject_cast<TFrame_Projekt_Details *>(frame.DetailsFrame()));
+        QVERIFY(qobject_cast<TFrame_Projekt_Details *>(frame.detailsFrame()));
         tree(frame)->setFocus();
         QTest::keyClick(tree(frame), Qt::Key_Space);
         QVERIFY(tree(frame)->topLevelItem(2)->isExpanded());
@@ -189,7 +189,7 @@ private Q_SLOTS:
 
         frame.SelectAufgabe(QStringLiteral("AG000003"));
         QVERIFY(tree(frame)->topLevelItem(2)->isExpanded());
-        QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.DetailsFrame()));
+        QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.detailsFrame()));
         QTest::keyClick(tree(frame), Qt::Key_Return);
         QCOMPARE(opened, QStringLiteral("Aufgabe PR000001/AG000003"));
 
@@ -262,12 +262,12 @@ private Q_SLOTS:
             QCOMPARE(frame.GetSelectedBereichID(), QStringLiteral("BR000001"));
             QCOMPARE(selectedText(frame), QStringLiteral("Statik"));
             QVERIFY(tree(frame)->topLevelItem(0)->isExpanded());
-            QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.DetailsFrame()));
+            QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.detailsFrame()));
             // Another area: no selection, no details.
             chooseBereich(frame, 0);
             QCOMPARE(tree(frame)->topLevelItemCount(), 4);
             QCOMPARE(selectedText(frame), QString());
-            QVERIFY(!frame.DetailsFrame());
+            QVERIFY(!frame.detailsFrame());
             frame.SelectProjekt(QStringLiteral("PR000002"));
         }
         QCOMPARE(LastProjektID, QStringLiteral("PR000002"));
@@ -306,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(frame.GetSelectedBereichID(), QString());
         QCOMPARE(tree(frame)->topLevelItemCount(), 4);
         QCOMPARE(selectedText(frame), QStringLiteral("Dach"));
-        QVERIFY(qobject_cast<TFrame_Projekt_Details *>(frame.DetailsFrame()));
+        QVERIFY(qobject_cast<TFrame_Projekt_Details *>(frame.detailsFrame()));
         QVERIFY(scripted().messageTexts().isEmpty());
     }
 
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_F3);
         QCOMPARE(selectedText(frame), QStringLiteral("Bauantrag stellen"));
         QVERIFY(tree(frame)->topLevelItem(2)->isExpanded());
-        QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.DetailsFrame()));
+        QVERIFY(qobject_cast<TFrame_Aufgabe_Details *>(frame.detailsFrame()));
         QTest::keyClick(edit, Qt::Key_F3);
         QCOMPARE(selectedText(frame), QStringLiteral("Rohbau"));
         scripted().clearCalls();
@@ -390,7 +390,7 @@ private Q_SLOTS:
         scripted().clearCalls();
         find->Click();
         QCOMPARE(scripted().messageTexts(), QStringList({"Keine passenden Elemente gefunden."}));
-        QCOMPARE(dialog.LastIndex(), -1);
+        QCOMPARE(dialog.lastIndex(), -1);
     }
 
     void reportAndEditNeedARow()

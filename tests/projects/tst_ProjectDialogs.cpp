@@ -32,11 +32,11 @@ void click(QDialog &dialog, const char *name)
     dialog.findChild<TVistaQuadButton *>(QLatin1String(name))->Click();
 }
 
-QStringList entries(QComboBox *aList)
+QStringList entries(QComboBox *list)
 {
     QStringList texts;
-    for (int i = 0; i < aList->count(); ++i)
-        texts << aList->itemText(i);
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
     return texts;
 }
 
@@ -72,8 +72,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.findChild<QLabel *>("Label_Currency")->text(), QStringLiteral("CHF"));
         QCOMPARE(entries(combo(dialog, "ComboBox_Bereich")), (QStringList {"Bitte wählen...", "Zweiter", "Erster"}));
         QCOMPARE(edit(dialog, "Edit_Stundenlohn")->text(), QStringLiteral("0,00"));
-        QCOMPARE(dialog.findChild<TColorShape *>("Shape_Farbe")->Fill(), QColor(0x00, 0x80, 0xFF));
-        QCOMPARE(dialog.findChild<TColorShape *>("Shape_Farbe")->geometry(), QRect(376, 232, 65, 24));
+        QCOMPARE(dialog.findChild<ColorShape *>("Shape_Farbe")->Fill(), QColor(0x00, 0x80, 0xFF));
+        QCOMPARE(dialog.findChild<ColorShape *>("Shape_Farbe")->geometry(), QRect(376, 232, 65, 24));
 
         click(dialog, "Button_Save");
         QCOMPARE(scripted().messageTexts(), QStringList {"Bitte geben Sie eine Bezeichnung an!"});
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(combo(dialog, "ComboBox_Auftraggeber")->currentText(), QStringLiteral("Firma"));
         // The contractor has become a general person: nothing is chosen, and saving clears the reference.
         QCOMPARE(combo(dialog, "ComboBox_Auftragnehmer")->currentIndex(), 0);
-        QCOMPARE(dialog.findChild<TColorShape *>("Shape_Farbe")->Fill(), QColor(Qt::red));
+        QCOMPARE(dialog.findChild<ColorShape *>("Shape_Farbe")->Fill(), QColor(Qt::red));
         click(dialog, "Button_Save");
         QCOMPARE(FDb->value("SELECT PositionNr || Bereich_ID || Auftraggeber_ID || quote(Auftragnehmer_ID) || Farbe || "
                             "Stundenlohn FROM Projekte"),
@@ -150,7 +150,7 @@ private Q_SLOTS:
     void theColourIsChosenThroughThePlatform()
     {
         TDLG_Projekt dialog(nullptr, QString());
-        auto *shape = dialog.findChild<TColorShape *>("Shape_Farbe");
+        auto *shape = dialog.findChild<ColorShape *>("Shape_Farbe");
         QCOMPARE(shape->accessibleName(), QStringLiteral("Farbe wählen..."));
         scripted().answerNextColor(std::nullopt);
         QTest::mouseClick(shape, Qt::RightButton);

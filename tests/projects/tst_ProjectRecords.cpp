@@ -34,12 +34,12 @@ private Q_SLOTS:
 
     void projectsGetKeysPositionsAndEmptyReferences()
     {
-        TProjektRecord first;
+        ProjektRecord first;
         first.Bezeichnung = QStringLiteral("   ");
         first.Stundenlohn = QStringLiteral("1,2,3");
         first.Beschreibung = QStringLiteral("a\nb");
         QCOMPARE(SaveProjektRecord({}, first).ID, QStringLiteral("PR000001"));
-        TProjektRecord second = first;
+        ProjektRecord second = first;
         second.BereichID = QStringLiteral("BR000001");
         second.Farbe = 0x0000FF;
         QCOMPARE(SaveProjektRecord({}, second).ID, QStringLiteral("PR000002"));
@@ -51,17 +51,17 @@ private Q_SLOTS:
 
         // Editing keeps the position and rewrites every other column.
         FDb->exec("UPDATE Projekte SET PositionNr = 7 WHERE Projekt_ID = 'PR000001'");
-        TProjektRecord edited = *LoadProjektRecord(QStringLiteral("PR000001"));
+        ProjektRecord edited = *LoadProjektRecord(QStringLiteral("PR000001"));
         QCOMPARE(edited.Beschreibung, QStringLiteral("a\nb"));
-        edited.AuftragnehmerID = QStringLiteral("PE000003");
+        edited.auftragnehmerID = QStringLiteral("PE000003");
         edited.Nummer = QStringLiteral("2024-17");
         QVERIFY(SaveProjektRecord(QStringLiteral("PR000001"), edited).Saved());
         QCOMPARE(row("SELECT PositionNr || Auftragnehmer_ID || Nummer FROM Projekte WHERE Projekt_ID = 'PR000001'"),
                  QStringLiteral("7PE0000032024-17"));
 
         // An update that finds no row saved nothing.
-        const TSaveResult gone = SaveProjektRecord(QStringLiteral("PR000009"), edited);
-        QCOMPARE(gone.Outcome, TSaveOutcome::RowNotFound);
+        const SaveResult gone = SaveProjektRecord(QStringLiteral("PR000009"), edited);
+        QCOMPARE(gone.outcome, SaveOutcome::RowNotFound);
         QCOMPARE(FDb->count("Projekte"), 2);
     }
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QString, rewritten);
         insertProject(*FDb, QStringLiteral("PR000001"), {}, {}, {});
         FDb->exec(QStringLiteral("UPDATE Projekte SET Farbe = '%1'").arg(stored));
-        const TProjektRecord projekt = *LoadProjektRecord(QStringLiteral("PR000001"));
+        const ProjektRecord projekt = *LoadProjektRecord(QStringLiteral("PR000001"));
         QVERIFY(SaveProjektRecord(QStringLiteral("PR000001"), projekt).Saved());
         QCOMPARE(row("SELECT Farbe FROM Projekte"), rewritten);
     }
@@ -102,7 +102,7 @@ private Q_SLOTS:
         insertPerson(*FDb, QStringLiteral("PE000003"), 3, QStringLiteral("1"), QString(), QStringLiteral("Ann"),
                      QStringLiteral("Auftrag"));
         FDb->exec("UPDATE Personen SET Vorname = NULL WHERE Person_ID = 'PE000002'");
-        const QList<TChoice> clients = LoadPersonChoices(QStringLiteral("2"));
+        const QList<Choice> clients = LoadPersonChoices(QStringLiteral("2"));
         QCOMPARE(clients.size(), 2);
         QCOMPARE(clients[0].Text, QStringLiteral("Muster GmbH"));
         QCOMPARE(clients[1].Text, QString()); // a missing first name empties the whole name
@@ -113,7 +113,7 @@ private Q_SLOTS:
     {
         FDb->exec("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung) VALUES ('BR000002', 2, 'Zwei')");
         FDb->exec("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung) VALUES ('BR000001', 'x', 'Eins')");
-        const QList<TBereichChoice> areas = LoadBereichChoices();
+        const QList<BereichChoice> areas = LoadBereichChoices();
         QCOMPARE(areas.size(), 2);
         QCOMPARE(areas[0].Data.BereichID, QStringLiteral("BR000002"));
         QCOMPARE(areas[0].Data.PositionNr, 2);
@@ -123,7 +123,7 @@ private Q_SLOTS:
 
     void tasksKeepTheirPositionAndStoreNullForNoDate()
     {
-        TAufgabeRecord task;
+        AufgabeRecord task;
         task.ProjektID = QStringLiteral("PR000001");
         task.Bezeichnung = QStringLiteral("Entwurf");
         task.Termin = QDate(2024, 3, 5);
@@ -137,14 +137,14 @@ private Q_SLOTS:
                  QStringLiteral("AG000001:1:'2024-03-05':NULL|AG000002:2:NULL:'2024-12-31'"));
 
         // Moving the first task to the other project keeps its position.
-        TAufgabeRecord moved = *LoadAufgabeRecord(QStringLiteral("AG000001"));
+        AufgabeRecord moved = *LoadAufgabeRecord(QStringLiteral("AG000001"));
         QCOMPARE(moved.Termin, std::optional<QDate>(QDate(2024, 3, 5)));
         moved.ProjektID = QStringLiteral("PR000002");
         moved.Termin.reset();
         QVERIFY(SaveAufgabeRecord(QStringLiteral("AG000001"), moved).Saved());
         QCOMPARE(row("SELECT Projekt_ID || PositionNr || typeof(Termin) FROM Aufgaben WHERE Aufgabe_ID = 'AG000001'"),
                  QStringLiteral("PR0000021null"));
-        QCOMPARE(SaveAufgabeRecord(QStringLiteral("AG000009"), moved).Outcome, TSaveOutcome::RowNotFound);
+        QCOMPARE(SaveAufgabeRecord(QStringLiteral("AG000009"), moved).outcome, SaveOutcome::RowNotFound);
     }
 
     void storedTaskDates_data()
@@ -162,15 +162,15 @@ private Q_SLOTS:
         QFETCH(QDate, read);
         FDb->exec(
             QStringLiteral("INSERT INTO Aufgaben VALUES ('AG000001', 'PR000001', 1, 'A', '', '%1', NULL)").arg(stored));
-        const TAufgabeRecord task = *LoadAufgabeRecord(QStringLiteral("AG000001"));
+        const AufgabeRecord task = *LoadAufgabeRecord(QStringLiteral("AG000001"));
         QCOMPARE(task.Termin.value_or(QDate()), read);
         QVERIFY(!task.Fertig);
     }
 
     void documentsNeedTheirProject()
     {
-        const TDokumentRecord dokument {QStringLiteral("Angebot"), QStringLiteral("/tmp/Angebot.pdf")};
-        QCOMPARE(SaveDokumentRecord({}, {}, dokument).Outcome, TSaveOutcome::NoProject);
+        const DokumentRecord dokument {QStringLiteral("Angebot"), QStringLiteral("/tmp/Angebot.pdf")};
+        QCOMPARE(SaveDokumentRecord({}, {}, dokument).outcome, SaveOutcome::NoProject);
         QCOMPARE(FDb->count("Dokumente"), 0);
         QCOMPARE(SaveDokumentRecord({}, QStringLiteral("PR000004"), dokument).ID, QStringLiteral("DM000001"));
         QCOMPARE(SaveDokumentRecord({}, QStringLiteral("PR000004"), dokument).ID, QStringLiteral("DM000002"));
@@ -179,7 +179,7 @@ private Q_SLOTS:
             SaveDokumentRecord(QStringLiteral("DM000001"), {}, {QStringLiteral("Neu"), QStringLiteral("/x")}).Saved());
         QCOMPARE(row("SELECT Projekt_ID || Bezeichnung || Datei FROM Dokumente WHERE Dokument_ID = 'DM000001'"),
                  QStringLiteral("PR000004Neu/x"));
-        QCOMPARE(SaveDokumentRecord(QStringLiteral("DM000009"), {}, dokument).Outcome, TSaveOutcome::RowNotFound);
+        QCOMPARE(SaveDokumentRecord(QStringLiteral("DM000009"), {}, dokument).outcome, SaveOutcome::RowNotFound);
     }
 
     void documentChecks_data()
@@ -232,12 +232,12 @@ private Q_SLOTS:
     void awkwardTextsAreStoredVerbatim()
     {
         QFETCH(QString, text);
-        TProjektRecord projekt;
+        ProjektRecord projekt;
         projekt.Bezeichnung = text;
         projekt.Beschreibung = text;
         projekt.Nummer = text;
         QVERIFY(SaveProjektRecord({}, projekt).Saved());
-        TAufgabeRecord task;
+        AufgabeRecord task;
         task.ProjektID = QStringLiteral("PR000001");
         task.Bezeichnung = text;
         task.Beschreibung = text;
@@ -254,7 +254,7 @@ private Q_SLOTS:
     void aFailedInsertLeavesNoRowAndNoKey()
     {
         FDb->exec("CREATE TRIGGER refuse BEFORE INSERT ON Aufgaben BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        TAufgabeRecord task;
+        AufgabeRecord task;
         task.ProjektID = QStringLiteral("PR000001");
         task.Bezeichnung = QStringLiteral("A");
         QVERIFY_THROWS_EXCEPTION(TDatabaseError, SaveAufgabeRecord({}, task));
@@ -263,15 +263,15 @@ private Q_SLOTS:
 
         // A position that comes back 0 fails before anything is written.
         FDb->exec("UPDATE Aufgaben SET PositionNr = -1");
-        const TSaveResult noPosition = SaveAufgabeRecord({}, task);
-        QCOMPARE(noPosition.Outcome, TSaveOutcome::NoPositionNr);
+        const SaveResult noPosition = SaveAufgabeRecord({}, task);
+        QCOMPARE(noPosition.outcome, SaveOutcome::NoPositionNr);
         QVERIFY(noPosition.ID.isEmpty());
         QCOMPARE(FDb->count("Aufgaben"), 1);
     }
 
     void aLockedFileSavesNothing()
     {
-        TProjektRecord projekt;
+        ProjektRecord projekt;
         projekt.Bezeichnung = QStringLiteral("P");
         {
             FileLock lock(FDb->file());
@@ -297,9 +297,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("verdict");
-        const int pass = int(TRateKey::Pass);
-        const int comma = int(TRateKey::AsComma);
-        const int refuse = int(TRateKey::Refuse);
+        const int pass = int(RateKey::Pass);
+        const int comma = int(RateKey::AsComma);
+        const int refuse = int(RateKey::Refuse);
         QTest::newRow("digit") << int(Qt::Key_7) << 0 << "7" << pass;
         QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << "," << pass;
         QTest::newRow("point") << int(Qt::Key_Period) << 0 << "." << comma;

@@ -18,7 +18,7 @@ class TestProjektDetailTexts : public QObject
     Q_OBJECT
     std::unique_ptr<DetailsFixture> f;
 
-    static QStringList lines(const TProjektDetailTexts &t)
+    static QStringList lines(const ProjektDetailTexts &t)
     {
         return {t.Title, t.Bereich, t.Auftraggeber, t.Auftragnehmer, t.Nummer, t.Stundenlohn, t.Beschreibung.Text};
     }
@@ -29,26 +29,26 @@ private Q_SLOTS:
 
     void headerLines()
     {
-        const TProjektDetailTexts full = ProjektDetailTexts(LoadProjektDetails("PR000001"), "€");
+        const ProjektDetailTexts full = BuildProjektDetailTexts(LoadProjektDetails("PR000001"), "€");
         QCOMPARE(lines(full),
                  (QStringList {"Website", "Bereich: Kunden", "Auftraggeber: Muster GmbH, Anna Muster",
                                "Auftragnehmer: Jan Lenz, Büro Lenz", "Projekt-Nummer: P-17", "Stundenlohn: 45,50 €",
                                "Neuer Auftritt"}));
-        QCOMPARE(full.TitleColour, QColor(Qt::red));
+        QCOMPARE(full.titleColour, QColor(Qt::red));
         QVERIFY(!full.Beschreibung.Placeholder);
 
-        const TProjektDetailTexts bare = ProjektDetailTexts(LoadProjektDetails("PR000002"), "CHF");
+        const ProjektDetailTexts bare = BuildProjektDetailTexts(LoadProjektDetails("PR000002"), "CHF");
         QCOMPARE(lines(bare),
                  (QStringList {"Leer", "Bereich: ", "Auftraggeber: , ", "Auftragnehmer: , ",
                                "Projekt-Nummer: ", "Stundenlohn:  CHF", "Keine Beschreibung vorhanden"}));
-        QCOMPARE(bare.TitleColour, ToQColor(DefaultProjektFarbe));
+        QCOMPARE(bare.titleColour, ToQColor(DefaultProjektFarbe));
         QVERIFY(bare.Beschreibung.Placeholder);
 
-        const TProjektDetailTexts none = ProjektDetailTexts(LoadProjektDetails("PR000099"), "€");
+        const ProjektDetailTexts none = BuildProjektDetailTexts(LoadProjektDetails("PR000099"), "€");
         QCOMPARE(lines(none),
                  (QStringList {"Projekt Details", "Bereich: ", "Auftraggeber: ", "Auftragnehmer: ", "Projekt-Nummer: ",
                                "Stundenlohn: ", ""}));
-        QVERIFY(!none.TitleColour);
+        QVERIFY(!none.titleColour);
     }
 
     void sums_data()
@@ -74,8 +74,8 @@ private Q_SLOTS:
             f->addEntry("ZE000001", "AG000001", "2024-03-05", "08:00:00", "2024-03-05", "12:00:00", "00:15:00");
             f->addEntry("ZE000002", "AG000002", "2024-03-06", "08:00:00", "2024-03-06", "12:00:00", "00:00:00");
         }
-        const TProjektSummen s = LoadProjektSummen("PR000001", "€");
-        QCOMPARE((QStringList {s.Arbeitszeit, s.Stundenlohn, s.Arbeitslohn}), sums);
+        const ProjektSummen s = LoadProjektSummen("PR000001", "€");
+        QCOMPARE((QStringList {s.arbeitszeit, s.Stundenlohn, s.arbeitslohn}), sums);
     }
 
     void documentRows()
@@ -90,8 +90,8 @@ private Q_SLOTS:
         f->addDocument("DM000005", "PR000001", "Ordner statt Datei", QFileInfo(kb).path());
         f->addDocument("DM000006", "PR000002", "Anderes Projekt", small);
         QStringList shown;
-        for (const TDokumentRow &row : LoadDokumentRows("PR000001"))
-            shown << QStringList {row.DokumentID, row.Groesse, row.Vorhanden ? "da" : "fehlt"}.join('|');
+        for (const DokumentRow &row : LoadDokumentRows("PR000001"))
+            shown << QStringList {row.DokumentID, row.groesse, row.vorhanden ? "da" : "fehlt"}.join('|');
         // In the order the table returns them, not by key.
         QCOMPARE(shown,
                  (QStringList {"DM000003|900 Byte|da", "DM000001|1.50 KB|da", "DM000002|-|fehlt", "DM000004|-|fehlt",

@@ -8,16 +8,16 @@ namespace {
 
 // Row numbers: 0 Neubau Halle, 1 Bauantrag stellen, 2 Rohbau, 3 Website,
 // 4 Entwurf, 5 Umbau.
-void fill(QStandardItemModel &aModel)
+void fill(QStandardItemModel &model)
 {
     auto *halle = new QStandardItem(QStringLiteral("Neubau Halle"));
     halle->appendRow(new QStandardItem(QStringLiteral("Bauantrag stellen")));
     halle->appendRow(new QStandardItem(QStringLiteral("Rohbau")));
     auto *website = new QStandardItem(QStringLiteral("Website"));
     website->appendRow(new QStandardItem(QStringLiteral("Entwurf")));
-    aModel.appendRow(halle);
-    aModel.appendRow(website);
-    aModel.appendRow(new QStandardItem(QStringLiteral("Umbau")));
+    model.appendRow(halle);
+    model.appendRow(website);
+    model.appendRow(new QStandardItem(QStringLiteral("Umbau")));
 }
 
 } // namespace
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, bereich);
         QFETCH(bool, genau);
-        const TSuchOptionen optionen {text, TSuchBereich(bereich), genau};
+        const SuchOptionen optionen {text, SuchBereich(bereich), genau};
         QList<int> hits;
         for (int last = -1; (last = FindNextRow(model, optionen, last)) >= 0;)
             hits << last;

@@ -16,10 +16,10 @@
 
 namespace {
 
-QStringList names(const QList<TProjektNode> &aNodes)
+QStringList names(const QList<ProjektNode> &nodes)
 {
     QStringList result;
-    for (const TProjektNode &node : aNodes)
+    for (const ProjektNode &node : nodes)
         result << node.Projekt.Bezeichnung;
     return result;
 }
@@ -80,7 +80,7 @@ private Q_SLOTS:
     void buildsTheTreeInPositionOrder()
     {
         fillOverview(*FDb);
-        const QList<TProjektNode> nodes = LoadProjektTree(QString());
+        const QList<ProjektNode> nodes = LoadProjektTree(QString());
         // NULL sorts first, unreadable text last; both read as position 0.
         QCOMPARE(names(nodes), QStringList({"Intern", "Website", "Neubau Halle", "Dach"}));
         QCOMPARE(nodes.at(0).Projekt.Data.PositionNr, 0);
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(nodes.at(2).Projekt.Data.Farbe, QColor(255, 0, 0));
         QCOMPARE(nodes.at(3).Projekt.Data.Farbe, QColor(0, 128, 255)); // garbage: the default colour
 
-        const QList<TAufgabeRow> &halle = nodes.at(2).Aufgaben;
+        const QList<AufgabeRow> &halle = nodes.at(2).Aufgaben;
         QCOMPARE(halle.size(), 3);
         QCOMPARE(halle.at(0).Bezeichnung, QStringLiteral("Bauantrag stellen"));
         QCOMPARE(halle.at(1).Bezeichnung, QStringLiteral("Statik"));
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(halle.at(0).Data.AufgabeID, QStringLiteral("AG000002"));
         QVERIFY(nodes.at(1).Aufgaben.at(0).Data.Fertig); // "5.3.24" is a date too
         int shown = 0;
-        for (const TProjektNode &node : nodes)
+        for (const ProjektNode &node : nodes)
             shown += int(node.Aufgaben.size());
         QCOMPARE(shown, 4); // the three orphans stay hidden
     }
@@ -123,10 +123,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, bereich);
         fillOverview(*FDb);
-        const QList<TProjektNode> nodes = LoadProjektTree(bereich);
+        const QList<ProjektNode> nodes = LoadProjektTree(bereich);
         QTEST(names(nodes), "projekte");
         int shown = 0;
-        for (const TProjektNode &node : nodes)
+        for (const ProjektNode &node : nodes)
             shown += int(node.Aufgaben.size());
         QTEST(shown, "aufgaben");
     }
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, before);
         QFETCH(int, from);
         QFETCH(int, to);
-        QList<TSiblingPosition> siblings;
+        QList<SiblingPosition> siblings;
         for (int i = 0; i < before.size(); ++i) {
             const QString key = QStringLiteral("AG%1").arg(i + 1, 6, 10, QLatin1Char('0'));
             insertAufgabe(*FDb, key, QStringLiteral("PR000001"), QString::number(before.at(i)), QString(), key);
@@ -169,9 +169,9 @@ private Q_SLOTS:
         QCOMPARE(positions(QStringLiteral("Aufgaben"), QStringLiteral("1")), stored.join(QLatin1Char(',')));
         // After a reload the moved row stands where it was put.
         insertProjekt(*FDb, QStringLiteral("PR000001"), QString(), QStringLiteral("1"), QString(), QStringLiteral("P"));
-        const QList<TAufgabeRow> reloaded = LoadProjektTree(QString()).at(0).Aufgaben;
-        QCOMPARE(reloaded.at(to).Data.AufgabeID, siblings.at(from).Key);
-        QCOMPARE(reloaded.at(from).Data.AufgabeID, siblings.at(to).Key);
+        const QList<AufgabeRow> reloaded = LoadProjektTree(QString()).at(0).Aufgaben;
+        QCOMPARE(reloaded.at(to).Data.AufgabeID, siblings.at(from).key);
+        QCOMPARE(reloaded.at(from).Data.AufgabeID, siblings.at(to).key);
     }
 
     void aFailedMoveWritesNothing_data()
@@ -186,7 +186,7 @@ private Q_SLOTS:
         for (const char *row : {"('PR000001', 1)", "('PR000002', 1)", "('PR000003', 1)"})
             FDb->exec(
                 QStringLiteral("INSERT INTO Projekte (Projekt_ID, PositionNr) VALUES %1").arg(QLatin1String(row)));
-        const QList<TSiblingPosition> siblings {{"PR000001", 1}, {"PR000002", 1}, {"PR000003", 1}};
+        const QList<SiblingPosition> siblings {{"PR000001", 1}, {"PR000002", 1}, {"PR000003", 1}};
         {
             std::unique_ptr<FileLock> writer;
             std::unique_ptr<ReaderLock> reader;

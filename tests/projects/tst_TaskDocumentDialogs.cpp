@@ -41,9 +41,9 @@ QDateEdit *picker(QDialog &dialog, const char *name)
 }
 
 // Pixels of the field drawn in a strong red, as the missing-file colour is.
-int redPixels(QWidget &aWidget)
+int redPixels(QWidget &widget)
 {
-    const QImage image = aWidget.grab().toImage();
+    const QImage image = widget.grab().toImage();
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -55,10 +55,10 @@ int redPixels(QWidget &aWidget)
 }
 
 // The controls Tab walks through, from the dialog on, by name.
-QStringList tabChain(QWidget &aDialog)
+QStringList tabChain(QWidget &dialog)
 {
     QStringList names;
-    for (QWidget *w = aDialog.nextInFocusChain(); w != &aDialog; w = w->nextInFocusChain()) {
+    for (QWidget *w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->objectName().startsWith(QLatin1String("qt_")))
             names << w->objectName();
     }

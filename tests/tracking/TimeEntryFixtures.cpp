@@ -6,15 +6,15 @@
 #include <QTest>
 #include <QWidget>
 
-void seedProjectsAndTasks(TestDatabase &aDb)
+void seedProjectsAndTasks(TestDatabase &db)
 {
-    aDb.exec("INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) VALUES ('PR000001', 1, 'Website')");
-    aDb.exec("INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) VALUES ('PR000002', 2, 'Buchhaltung')");
-    aDb.exec("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) VALUES "
-             "('AG000001', 'PR000001', 1, 'Entwurf'), ('AG000002', 'PR000001', 2, 'Umsetzung'), "
-             "('AG000004', 'PR000009', 4, 'Verwaist')");
-    aDb.exec("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung, Fertig) VALUES "
-             "('AG000003', 'PR000002', 3, 'Belege', '2024-01-31')");
+    db.exec("INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) VALUES ('PR000001', 1, 'Website')");
+    db.exec("INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) VALUES ('PR000002', 2, 'Buchhaltung')");
+    db.exec("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) VALUES "
+            "('AG000001', 'PR000001', 1, 'Entwurf'), ('AG000002', 'PR000001', 2, 'Umsetzung'), "
+            "('AG000004', 'PR000009', 4, 'Verwaist')");
+    db.exec("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung, Fertig) VALUES "
+            "('AG000003', 'PR000002', 3, 'Belege', '2024-01-31')");
 }
 
 QStringList erfassungRows()
@@ -33,42 +33,42 @@ QStringList erfassungRows()
     return rows;
 }
 
-void storeErfassung(const QStringList &aColumns)
+void storeErfassung(const QStringList &columns)
 {
     TQuery insert("INSERT INTO Erfassungen VALUES (:A, :B, :C, :D, :E, :F, :G, :H)");
     const QStringList names {"A", "B", "C", "D", "E", "F", "G", "H"};
     for (int i = 0; i < names.size(); ++i)
-        insert.Bind(names[i], aColumns.value(i));
+        insert.Bind(names[i], columns.value(i));
     insert.Exec();
 }
 
-void failInserts(TestDatabase &aDb, const QString &aMessage)
+void failInserts(TestDatabase &db, const QString &message)
 {
-    aDb.exec(QStringLiteral("CREATE TRIGGER FailInsert BEFORE INSERT ON Erfassungen "
-                            "BEGIN SELECT RAISE(ABORT, '%1'); END")
-                 .arg(aMessage));
+    db.exec(QStringLiteral("CREATE TRIGGER FailInsert BEFORE INSERT ON Erfassungen "
+                           "BEGIN SELECT RAISE(ABORT, '%1'); END")
+                .arg(message));
 }
 
 namespace {
 
-QString namedAncestor(QWidget *aWidget, const QStringList &aNames)
+QString namedAncestor(QWidget *widget, const QStringList &names)
 {
-    for (QWidget *w = aWidget; w; w = w->parentWidget())
-        if (aNames.contains(w->objectName()))
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (names.contains(w->objectName()))
             return w->objectName();
     return QStringLiteral("?");
 }
 
 } // namespace
 
-QStringList tabOrder(QWidget &aWindow, const QStringList &aNames)
+QStringList tabOrder(QWidget &window, const QStringList &names)
 {
     // A date or time picker takes Tab through its own sections first; the
     // order that matters is the one of the fields.
-    const auto focused = [&] { return namedAncestor(QApplication::focusWidget(), aNames); };
+    const auto focused = [&] { return namedAncestor(QApplication::focusWidget(), names); };
     QStringList visited {focused()};
-    for (int presses = 0; visited.size() < aNames.size() && presses < 4 * aNames.size(); ++presses) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &aWindow, Qt::Key_Tab);
+    for (int presses = 0; visited.size() < names.size() && presses < 4 * names.size(); ++presses) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Tab);
         if (focused() != visited.last())
             visited << focused();
     }

@@ -11,17 +11,17 @@ class QWidget;
 //   PR000001 "Website"     AG000001 "Entwurf", AG000002 "Umsetzung"
 //   PR000002 "Buchhaltung" AG000003 "Belege" (done)
 //   AG000004 "Verwaist" belongs to a project that no longer exists.
-void seedProjectsAndTasks(TestDatabase &aDb);
+void seedProjectsAndTasks(TestDatabase &db);
 
 // Every column of every row of Erfassungen (main connection), "|" between the columns, by key.
 QStringList erfassungRows();
 
 // Stores a row exactly as given, for the readers' tests.
-void storeErfassung(const QStringList &aColumns);
+void storeErfassung(const QStringList &columns);
 
-// Makes every insert into Erfassungen fail with aMessage, as a full disk would.
-void failInserts(TestDatabase &aDb, const QString &aMessage);
+// Makes every insert into Erfassungen fail with message, as a full disk would.
+void failInserts(TestDatabase &db, const QString &message);
 
 // The object names of the fields the Tab key visits, starting at the focused one,
-// until as many as aNames were seen.
-QStringList tabOrder(QWidget &aWindow, const QStringList &aNames);
+// until as many as names were seen.
+QStringList tabOrder(QWidget &window, const QStringList &names);

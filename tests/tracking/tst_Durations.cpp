@@ -40,10 +40,10 @@ private Q_SLOTS:
         QFETCH(int, roundTime);
         QFETCH(QString, text);
         QFETCH(double, decimal);
-        const TNetTime net = NetTime(h, m, ph, pm, roundTime);
-        QCOMPARE(net.DisplayText(), text);
+        const NetTime net = ComputeNetTime(h, m, ph, pm, roundTime);
+        QCOMPARE(net.displayText(), text);
         QCOMPARE(net.Decimal(), decimal);
-        QVERIFY(net.Minutes >= 0 && net.Minutes <= 59);
+        QVERIFY(net.minutes >= 0 && net.minutes <= 59);
     }
 
     void entryDuration_data()

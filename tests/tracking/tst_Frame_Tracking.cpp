@@ -23,9 +23,9 @@ struct SeenByTheSaveDialog {
     QString storedStop; // what the settings file holds while the dialog is open
 };
 
-QString storedTracking(const QString &aKey)
+QString storedTracking(const QString &key)
 {
-    return IniFile(IniFilePath).ReadString(QStringLiteral("TRACKING"), aKey, QString());
+    return IniFile(IniFilePath).readString(QStringLiteral("TRACKING"), key, QString());
 }
 
 } // namespace
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(band, enabled ? QColor(0x10, 0x6E, 0xBE) : QColor(0xC0, 0x39, 0x2B));
         for (const char *name : {"TB_Tracking_Start", "TB_Tracking_Pause", "TB_Tracking_Stop"})
             QCOMPARE(button(frame, name)->isEnabled(), enabled);
-        frame.findChild<TBRVToolButton *>(QStringLiteral("TB_Tracking_Start"))->click();
+        frame.findChild<BRVToolButton *>(QStringLiteral("TB_Tracking_Start"))->click();
         QCOMPARE(TrackingState, enabled ? tsRunning : tsStopped);
     }
 
@@ -151,9 +151,9 @@ private:
     {
         return aFrame.findChild<QLabel *>(QLatin1String(aName));
     }
-    static TBRVToolButton *button(const QWidget &aFrame, const char *aName)
+    static BRVToolButton *button(const QWidget &aFrame, const char *aName)
     {
-        return aFrame.findChild<TBRVToolButton *>(QLatin1String(aName));
+        return aFrame.findChild<BRVToolButton *>(QLatin1String(aName));
     }
 
     inline static const QString sProject = QStringLiteral(

@@ -9,23 +9,23 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(TTimeEntry)
+Q_DECLARE_METATYPE(TimeEntry)
 
 namespace {
 
 const QDate Day(2024, 3, 1);
 
-TTimeEntry entry(const QDate &aStartDate, const QTime &aStart, const QDate &aEndDate, const QTime &aEnd,
-                 const QString &aTaetigkeiten, const QString &aAufgabeID = "AG000001")
+TimeEntry entry(const QDate &startDate, const QTime &start, const QDate &endDate, const QTime &end,
+                const QString &taetigkeiten, const QString &aufgabeID = "AG000001")
 {
-    return {aAufgabeID, aStartDate, aStart, aEndDate, aEnd, QTime(0, 5, 37), aTaetigkeiten};
+    return {aufgabeID, startDate, start, endDate, end, QTime(0, 5, 37), taetigkeiten};
 }
 
-QStringList entryTexts(const TTimeEntry &aEntry)
+QStringList entryTexts(const TimeEntry &entry)
 {
-    return {aEntry.StartDate.toString("dd.MM.yyyy"), aEntry.StartTime.toString("HH:mm:ss.zzz"),
-            aEntry.EndDate.toString("dd.MM.yyyy"),   aEntry.EndTime.toString("HH:mm:ss.zzz"),
-            aEntry.Pause.toString("HH:mm:ss.zzz"),   aEntry.Taetigkeiten};
+    return {entry.startDate.toString("dd.MM.yyyy"), entry.startTime.toString("HH:mm:ss.zzz"),
+            entry.endDate.toString("dd.MM.yyyy"),   entry.endTime.toString("HH:mm:ss.zzz"),
+            entry.Pause.toString("HH:mm:ss.zzz"),   entry.Taetigkeiten};
 }
 
 } // namespace
@@ -43,11 +43,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("tracked"); // the save dialog's rules, else the time-entry dialog's
         QTest::addColumn<QString>("projektID");
-        QTest::addColumn<TTimeEntry>("candidate");
+        QTest::addColumn<TimeEntry>("candidate");
         QTest::addColumn<QStringList>("failed");
         const QString noProject = "Es wurde kein Projekt gewählt!", noTask = "Es wurde keine Aufgabe gewählt!",
                       order = "Start muss vor dem Ende liegen!", noText = "Es wurde keine Tätigkeit angegeben!";
-        const TTimeEntry fine = entry(Day, QTime(9, 0), Day, QTime(10, 0), "Besprechung");
+        const TimeEntry fine = entry(Day, QTime(9, 0), Day, QTime(10, 0), "Besprechung");
         QTest::newRow("complete") << true << "PR000001" << fine << QStringList {};
         QTest::newRow("start a minute after the end")
             << true << "PR000001" << entry(Day, QTime(10, 0), Day, QTime(9, 59), "x") << QStringList {order};
@@ -72,7 +72,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, tracked);
         QFETCH(QString, projektID);
-        QFETCH(TTimeEntry, candidate);
+        QFETCH(TimeEntry, candidate);
         QFETCH(QStringList, failed);
         const QStringList found = tracked ? TimeEntrySave::checkTrackedEntry(projektID, candidate)
                                           : TimeEntrySave::checkTimeEntry(candidate);
@@ -119,8 +119,8 @@ private Q_SLOTS:
         QFETCH(QString, key);
         for (const QString &id : existing)
             storeErfassung({id, "AG000001", "2024-01-01", "08:00:00", "2024-01-01", "09:00:00", "00:00:00", "alt"});
-        const TTimeEntry night {"AG000003",       QDate(2024, 3, 1), QTime(22, 15, 7),   QDate(2024, 3, 2),
-                                QTime(0, 30, 59), QTime(0, 5, 37),   " Entwurf\r\nLogo "};
+        const TimeEntry night {"AG000003",       QDate(2024, 3, 1), QTime(22, 15, 7),   QDate(2024, 3, 2),
+                               QTime(0, 30, 59), QTime(0, 5, 37),   " Entwurf\r\nLogo "};
         QCOMPARE(TimeEntrySave::insertErfassung(night), std::optional<QString>(key));
         QCOMPARE(erfassungRows().last(),
                  key + "|AG000003|2024-03-01|22:15:07|2024-03-02|00:30:59|00:05:37| Entwurf\r\nLogo ");
@@ -130,7 +130,7 @@ private Q_SLOTS:
     void insertFailureWritesNothing()
     {
         failInserts(*db, "Datenträger voll");
-        const TTimeEntry any = entry(Day, QTime(9, 0), Day, QTime(10, 0), "x");
+        const TimeEntry any = entry(Day, QTime(9, 0), Day, QTime(10, 0), "x");
         QVERIFY_THROWS_EXCEPTION(TDatabaseError, TimeEntrySave::insertErfassung(any));
         QCOMPARE(db->count("Erfassungen"), 0);
     }
@@ -140,8 +140,8 @@ private Q_SLOTS:
         storeErfassung({"ZE000004", "AG000001", "2024-01-01", "08:00:00", "2024-01-01", "09:00:00", "00:00:00", "alt"});
         storeErfassung(
             {"ZE000005", "AG000001", "2024-01-02", "08:00:00", "2024-01-02", "09:00:00", "00:00:00", "bleibt"});
-        const TTimeEntry changed {"AG000002",        QDate(2024, 3, 1), QTime(8, 0), QDate(2024, 3, 1),
-                                  QTime(16, 45, 30), QTime(0, 30),      "neu\r\n"};
+        const TimeEntry changed {"AG000002",        QDate(2024, 3, 1), QTime(8, 0), QDate(2024, 3, 1),
+                                 QTime(16, 45, 30), QTime(0, 30),      "neu\r\n"};
         QVERIFY(TimeEntrySave::updateErfassung("ZE000004", changed));
         QCOMPARE(erfassungRows(),
                  QStringList({"ZE000004|AG000002|2024-03-01|08:00:00|2024-03-01|16:45:30|00:30:00|neu\r\n",
@@ -153,7 +153,7 @@ private Q_SLOTS:
         storeErfassung({"ZE000004", "AG000001", "2024-01-01", "08:00:00", "2024-01-01", "09:00:00", "00:00:00", "weg"});
         storeErfassung({"ZE000005", "AG000001", "2024-01-02", "08:00:00", "2024-01-02", "09:00:00", "00:00:00", "x"});
         db->exec("DELETE FROM Erfassungen WHERE Erfassung_ID = 'ZE000004'");
-        const TTimeEntry changed = entry(Day, QTime(8, 0), Day, QTime(9, 0), "neu");
+        const TimeEntry changed = entry(Day, QTime(8, 0), Day, QTime(9, 0), "neu");
         QVERIFY(!TimeEntrySave::updateErfassung("ZE000004", changed));
         QCOMPARE(erfassungRows(), QStringList {"ZE000005|AG000001|2024-01-02|08:00:00|2024-01-02|09:00:00|00:00:00|x"});
     }
@@ -190,9 +190,9 @@ private Q_SLOTS:
     void lists()
     {
         seedProjectsAndTasks(*db);
-        const auto texts = [](const QList<TListEntry> &entries) {
+        const auto texts = [](const QList<ListEntry> &entries) {
             QStringList result;
-            for (const TListEntry &e : entries)
+            for (const ListEntry &e : entries)
                 result << e.ID + ' ' + e.Bezeichnung;
             return result;
         };

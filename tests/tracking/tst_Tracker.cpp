@@ -10,9 +10,9 @@ namespace {
 
 const QDateTime T0(QDate(2024, 3, 1), QTime(8, 0, 0));
 
-QDateTime at(qint64 aSeconds)
+QDateTime at(qint64 seconds)
 {
-    return T0.addSecs(aSeconds);
+    return T0.addSecs(seconds);
 }
 
 } // namespace
@@ -174,8 +174,8 @@ private Q_SLOTS:
         QCOMPARE(TrackingStart, at(3600));
         QCOMPARE(TrackingPause, 0);
         const IniFile ini(IniFilePath);
-        QCOMPARE(ini.ReadString(QStringLiteral("TRACKING"), QStringLiteral("ID"), {}), QStringLiteral("AG000003"));
-        QCOMPARE(ini.ReadInteger(QStringLiteral("SETTINGS"), QStringLiteral("RoundTime"), 0), 2);
+        QCOMPARE(ini.readString(QStringLiteral("TRACKING"), QStringLiteral("ID"), {}), QStringLiteral("AG000003"));
+        QCOMPARE(ini.readInteger(QStringLiteral("SETTINGS"), QStringLiteral("RoundTime"), 0), 2);
     }
 
 private:

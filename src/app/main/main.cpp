@@ -38,7 +38,7 @@ int main(int argc, char **argv)
             // Ends the run even when another window refused to close.
             QObject::connect(
                 &window, &TForm_Tempulin::OnProgramEnd, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-            window.ShowAsPlaced();
+            window.showAsPlaced();
             result = QApplication::exec();
         }
     }

@@ -19,7 +19,7 @@ TDLG_Person::TDLG_Person(QWidget *AOwner, const QString &aPersonID, int aArtInde
 {
     setObjectName(QStringLiteral("DLG_Person"));
     setWindowTitle(aPersonID.isEmpty() ? QStringLiteral("Neue Person") : QStringLiteral("Person bearbeiten"));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Person::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Person::Button_CancelClick);
     connect(Button_Mail, &TVistaQuadButton::OnClick, this, &TDLG_Person::Button_MailClick);
@@ -30,41 +30,41 @@ TDLG_Person::TDLG_Person(QWidget *AOwner, const QString &aPersonID, int aArtInde
 
 void TDLG_Person::LadePerson()
 {
-    std::optional<TPersonRecord> stored;
+    std::optional<PersonRecord> stored;
     RunGuarded([this, &stored] { stored = LoadPersonRecord(FPersonID); });
     if (stored) {
-        ShowPerson(*stored);
+        showPerson(*stored);
         return;
     }
-    TPersonRecord fresh;
+    PersonRecord fresh;
     fresh.Art = FArtIndex >= 0 && FArtIndex < PersonArtItems().size() ? FArtIndex : 0;
     fresh.Land = DefaultCountry();
-    ShowPerson(fresh);
+    showPerson(fresh);
 }
 
-void TDLG_Person::ShowPerson(const TPersonRecord &aPerson)
+void TDLG_Person::showPerson(const PersonRecord &person)
 {
-    ComboBox_Art->setCurrentIndex(aPerson.Art);
-    Edit_Firma->setText(aPerson.Firma);
-    ComboBox_Anrede->setEditText(aPerson.Anrede);
-    ComboBox_Titel->setEditText(aPerson.Titel);
-    Edit_Vorname->setText(aPerson.Vorname);
-    Edit_Nachname->setText(aPerson.Nachname);
-    Edit_Strasse->setText(aPerson.Strasse);
-    Edit_Plz->setText(aPerson.Plz);
-    Edit_Ort->setText(aPerson.Ort);
-    Edit_Zusatz->setText(aPerson.Zusatz);
-    ComboBox_Land->setEditText(aPerson.Land);
-    Edit_Telefon1->setText(aPerson.Telefon1);
-    Edit_Telefon2->setText(aPerson.Telefon2);
-    Edit_Mail->setText(aPerson.Mail);
-    Edit_Internet->setText(aPerson.Internet);
-    Memo_Bemerkung->setPlainText(aPerson.Bemerkung);
+    ComboBox_Art->setCurrentIndex(person.Art);
+    Edit_Firma->setText(person.Firma);
+    ComboBox_Anrede->setEditText(person.Anrede);
+    ComboBox_Titel->setEditText(person.Titel);
+    Edit_Vorname->setText(person.Vorname);
+    Edit_Nachname->setText(person.Nachname);
+    Edit_Strasse->setText(person.Strasse);
+    Edit_Plz->setText(person.Plz);
+    Edit_Ort->setText(person.Ort);
+    Edit_Zusatz->setText(person.Zusatz);
+    ComboBox_Land->setEditText(person.Land);
+    Edit_Telefon1->setText(person.Telefon1);
+    Edit_Telefon2->setText(person.Telefon2);
+    Edit_Mail->setText(person.Mail);
+    Edit_Internet->setText(person.Internet);
+    Memo_Bemerkung->setPlainText(person.Bemerkung);
 }
 
-TPersonRecord TDLG_Person::InputPerson() const
+PersonRecord TDLG_Person::inputPerson() const
 {
-    TPersonRecord person;
+    PersonRecord person;
     person.Art = std::max(0, ComboBox_Art->currentIndex());
     person.Firma = Edit_Firma->text();
     person.Anrede = ComboBox_Anrede->currentText();
@@ -95,8 +95,8 @@ bool TDLG_Person::CheckInput()
 
 bool TDLG_Person::SavePerson()
 {
-    const TSaveResult result = SavePersonRecord(FPersonID, InputPerson());
-    const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Person_ID"));
+    const SaveResult result = SavePersonRecord(FPersonID, inputPerson());
+    const QString specific = SaveFailureText(result.outcome, QStringLiteral("Person_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);
     if (result.Saved())

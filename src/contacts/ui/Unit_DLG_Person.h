@@ -32,15 +32,15 @@ private Q_SLOTS:
     void Button_MapsClick();
 
 private:
-    void BuildForm();
-    QLineEdit *AddEdit(const QString &aName, const QString &aLabel, const QRect &aPlace);
-    QComboBox *AddComboBox(const QString &aName, const QString &aLabel, const QPoint &aLabelPlace, const QRect &aPlace,
-                           const QStringList &aItems, bool aTyping);
-    TVistaQuadButton *AddPictureButton(const QString &aName, const QString &aHint, const QString &aIcon,
-                                       const QPoint &aPlace);
+    void buildForm();
+    QLineEdit *addEdit(const QString &name, const QString &label, const QRect &place);
+    QComboBox *addComboBox(const QString &name, const QString &label, const QPoint &labelPlace, const QRect &place,
+                           const QStringList &items, bool typing);
+    TVistaQuadButton *addPictureButton(const QString &name, const QString &hint, const QString &icon,
+                                       const QPoint &place);
     void LadePerson();
-    void ShowPerson(const TPersonRecord &aPerson);
-    TPersonRecord InputPerson() const;
+    void showPerson(const PersonRecord &person);
+    PersonRecord inputPerson() const;
     bool CheckInput();
     bool SavePerson();
 

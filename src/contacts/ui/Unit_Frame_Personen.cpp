@@ -33,7 +33,7 @@ const QString sDeleteQuestion = QStringLiteral(
 } // namespace
 
 TFrame_Personen::TFrame_Personen(QWidget *AOwner)
-    : TFrameBase(AOwner)
+    : FrameBase(AOwner)
 {
     setObjectName(QStringLiteral("Frame_Personen"));
     HouseLook::applyWindowLook(this);
@@ -42,7 +42,7 @@ TFrame_Personen::TFrame_Personen(QWidget *AOwner)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(BRVToolBar_Personen);
 
     Label1 = new QLabel(QStringLiteral(" Beteiligte Personen (Auftraggeber, Auftragnehmer)"), this);
@@ -53,7 +53,7 @@ TFrame_Personen::TFrame_Personen(QWidget *AOwner)
     HouseLook::paintBackground(Label1, HouseLook::Accent, HouseLook::White);
     column->addWidget(Label1);
 
-    BuildList();
+    buildList();
     column->addWidget(ListView_Personen, 1);
 
     VGradPanel_Personen_Status = new TVistaGradPanel(this);
@@ -71,12 +71,12 @@ TFrame_Personen::TFrame_Personen(QWidget *AOwner)
     connect(TB_Person_New, &QToolButton::clicked, this, &TFrame_Personen::TB_Person_NewClick);
     connect(TB_Person_Edit, &QToolButton::clicked, this, &TFrame_Personen::TB_Person_EditClick);
     connect(TB_Person_Delete, &QToolButton::clicked, this, &TFrame_Personen::TB_Person_DeleteClick);
-    connect(ListView_Personen, &QTreeWidget::itemSelectionChanged, this, &TFrame_Personen::UpdateButtons);
+    connect(ListView_Personen, &QTreeWidget::itemSelectionChanged, this, &TFrame_Personen::updateButtons);
 
     // A database error while filling goes to the default error display; the
     // page then stands empty.
     RunGuarded([this] { LadePersonen(); });
-    UpdateButtons();
+    updateButtons();
 }
 
 TFrame_Personen::~TFrame_Personen()
@@ -86,7 +86,7 @@ TFrame_Personen::~TFrame_Personen()
     ClearPersonen();
 }
 
-void TFrame_Personen::BuildToolBar()
+void TFrame_Personen::buildToolBar()
 {
     BRVMenuDesigner_Personen = new TBRVMenuDesigner(this);
     BRVMenuDesigner_Personen->setMenuDesign(mdMODERN);
@@ -114,7 +114,7 @@ void TFrame_Personen::BuildToolBar()
     TB_Person_Delete->setObjectName(QStringLiteral("TB_Person_Delete"));
 }
 
-void TFrame_Personen::BuildList()
+void TFrame_Personen::buildList()
 {
     ListView_Personen = new TBRVDsgListView(this);
     ListView_Personen->setObjectName(QStringLiteral("ListView_Personen"));
@@ -135,7 +135,7 @@ void TFrame_Personen::BuildList()
     // The last column takes the remaining width.
     ListView_Personen->header()->setStretchLastSection(true);
     ListInputFilter::install(
-        ListView_Personen, [this](int aKey) { return ListView_PersonenKeyDown(aKey); },
+        ListView_Personen, [this](int key) { return ListView_PersonenKeyDown(key); },
         [this] { ListView_PersonenDblClick(); });
 }
 
@@ -150,17 +150,17 @@ void TFrame_Personen::LadePersonen()
 {
     ClearPersonen();
     const TBusyCursor busy;
-    const QList<TPersonRow> rows = LoadPersonRows();
+    const QList<PersonRow> rows = LoadPersonRows();
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
-    for (const TPersonRow &row : rows) {
-        auto *item = new QTreeWidgetItem({QString(), row.Art, row.Firma, row.Name, row.Adresse});
+    for (const PersonRow &row : rows) {
+        auto *item = new QTreeWidgetItem({QString(), row.Art, row.Firma, row.Name, row.adresse});
         item->setData(0, Qt::UserRole, QVariant::fromValue(row.Data));
         items.append(item);
     }
     ListView_Personen->addTopLevelItems(items);
     VGradPanel_Personen_Status->setCaption(PersonCountText(int(rows.size())));
-    UpdateButtons();
+    updateButtons();
 }
 
 int TFrame_Personen::IndexOfPerson(const QString &aPersonID) const
@@ -186,7 +186,7 @@ void TFrame_Personen::EditPerson(const QString &aPersonID)
     const QString saved = Dlg.GetPersonID();
     RunGuarded([this] { LadePersonen(); });
     SelectPerson(saved);
-    UpdateButtons();
+    updateButtons();
 }
 
 bool TFrame_Personen::DeletePerson(const QString &aPersonID)
@@ -236,7 +236,7 @@ void TFrame_Personen::TB_Person_DeleteClick()
     if (!DeletePerson(personID))
         return;
     RunGuarded([this] { LadePersonen(); });
-    UpdateButtons();
+    updateButtons();
 }
 
 void TFrame_Personen::ListView_PersonenDblClick()
@@ -259,10 +259,10 @@ bool TFrame_Personen::ListView_PersonenKeyDown(int aKey)
     }
 }
 
-void TFrame_Personen::UpdateButtons()
+void TFrame_Personen::updateButtons()
 {
     const bool selected = !ListView_Personen->selectedItems().isEmpty();
-    for (TBRVToolButton *button : {TB_Person_Edit, TB_Person_Delete}) {
+    for (BRVToolButton *button : {TB_Person_Edit, TB_Person_Delete}) {
         if (button->isEnabled() != selected)
             button->setEnabled(selected);
     }

@@ -7,13 +7,13 @@ class QTreeWidgetItem;
 class TBRVDsgListView;
 class TBRVMenuDesigner;
 class TBRVToolBar;
-class TBRVToolButton;
+class BRVToolButton;
 class TVistaGradPanel;
 
 // The persons page: every client, contractor and general contact in the order
 // of their positions, created, edited and removed through the person dialog.
 // Which person is meant is always taken from the selected row.
-class TFrame_Personen final : public TFrameBase
+class TFrame_Personen final : public FrameBase
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrame_Personen)
@@ -39,19 +39,19 @@ private Q_SLOTS:
     void TB_Person_EditClick();
     void TB_Person_DeleteClick();
     void ListView_PersonenDblClick();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    void BuildToolBar();
-    void BuildList();
+    void buildToolBar();
+    void buildList();
     bool ListView_PersonenKeyDown(int aKey);
 
     TBRVMenuDesigner *BRVMenuDesigner_Personen = nullptr;
     TBRVToolBar *BRVToolBar_Personen = nullptr;
-    TBRVToolButton *TB_Personen_Menu = nullptr;
-    TBRVToolButton *TB_Person_New = nullptr;
-    TBRVToolButton *TB_Person_Edit = nullptr;
-    TBRVToolButton *TB_Person_Delete = nullptr;
+    BRVToolButton *TB_Personen_Menu = nullptr;
+    BRVToolButton *TB_Person_New = nullptr;
+    BRVToolButton *TB_Person_Edit = nullptr;
+    BRVToolButton *TB_Person_Delete = nullptr;
     QLabel *Label1 = nullptr;
     TBRVDsgListView *ListView_Personen = nullptr;
     TVistaGradPanel *VGradPanel_Personen_Status = nullptr;

@@ -45,13 +45,13 @@ GalleryMainArea::GalleryMainArea(QWidget *parent)
     VGradPanel_Home->setShowTime(true);
     VGradPanel_Home->setFixedHeight(24);
     column->addWidget(VGradPanel_Home);
-    column->addWidget(BuildFrame(), 1);
+    column->addWidget(buildFrame(), 1);
 
-    BuildBlendPanel();
-    BuildTileMenu();
+    buildBlendPanel();
+    buildTileMenu();
 }
 
-QWidget *GalleryMainArea::BuildFrame()
+QWidget *GalleryMainArea::buildFrame()
 {
     auto *frame = new QWidget(this);
     auto *layout = new QVBoxLayout(frame);
@@ -75,7 +75,7 @@ QWidget *GalleryMainArea::BuildFrame()
     BRVToolBar_Personen->AddButton(QStringLiteral(" Löschen "), 3)->setEnabled(false);
     layout->addWidget(BRVToolBar_Personen);
 
-    BuildList();
+    buildList();
     auto *listPlace = new QWidget(frame);
     auto *listLayout = new QVBoxLayout(listPlace);
     listLayout->setContentsMargins(8, 8, 8, 8);
@@ -95,7 +95,7 @@ QWidget *GalleryMainArea::BuildFrame()
     return frame;
 }
 
-void GalleryMainArea::BuildList()
+void GalleryMainArea::buildList()
 {
     ListView_Personen = new TBRVDsgListView(this);
     ListView_Personen->setObjectName(QStringLiteral("ListView_Personen"));
@@ -119,7 +119,7 @@ void GalleryMainArea::BuildList()
         ListView_Personen->addTopLevelItem(new QTreeWidgetItem(row));
 }
 
-void GalleryMainArea::BuildTileMenu()
+void GalleryMainArea::buildTileMenu()
 {
     MainTileMenu = new TBRVTileMenu(this);
     MainTileMenu->setGeometry(0, 0, 300, height());
@@ -153,7 +153,7 @@ void GalleryMainArea::BuildTileMenu()
     });
 }
 
-void GalleryMainArea::BuildBlendPanel()
+void GalleryMainArea::buildBlendPanel()
 {
     BlendPanel_Menu = new TBRVBlendPanel(this);
     BlendPanel_Menu->setColor(QColor(0xF0, 0xF0, 0xF0));
@@ -170,7 +170,7 @@ void GalleryMainArea::BuildBlendPanel()
         line->setGeometry(300, 0, 2, BlendPanel_Menu->height());
         home->setGeometry(302, 0, BlendPanel_Menu->width() - 302, BlendPanel_Menu->height());
     };
-    connect(BlendPanel_Menu, &TBRVBlendPanel::OnResize, this, arrange);
+    connect(BlendPanel_Menu, &TBRVBlendPanel::onResize, this, arrange);
     connect(BlendPanel_Menu, &TBRVBlendPanel::OnClick, this, [this] { MainTileMenu->HideMenu(); });
     arrange();
     BlendPanel_Menu->hide();

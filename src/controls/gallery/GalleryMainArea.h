@@ -26,8 +26,8 @@ public:
     TBRVMenuDesigner *BRVMenuDesigner1 = nullptr;
 
 private:
-    void BuildTileMenu();
-    void BuildBlendPanel();
-    QWidget *BuildFrame();
-    void BuildList();
+    void buildTileMenu();
+    void buildBlendPanel();
+    QWidget *buildFrame();
+    void buildList();
 };

@@ -32,18 +32,18 @@ QFont roboto(int aPoints, bool aBold = false)
     return font;
 }
 
-QLabel *heading(const QString &aText, QWidget *aParent)
+QLabel *heading(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(aText, aParent);
+    auto *label = new QLabel(text, parent);
     label->setFont(roboto(9, true));
     label->setStyleSheet(QStringLiteral("color: #666666"));
     return label;
 }
 
-void hover(QWidget *aWidget)
+void hover(QWidget *widget)
 {
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QApplication::sendEvent(aWidget, &enter);
+    QApplication::sendEvent(widget, &enter);
 }
 
 } // namespace
@@ -59,17 +59,17 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    MainArea = new GalleryMainArea(this);
-    row->addWidget(MainArea, 0, Qt::AlignTop);
+    mainArea = new GalleryMainArea(this);
+    row->addWidget(mainArea, 0, Qt::AlignTop);
     auto *divider = new QWidget(this);
     divider->setFixedWidth(1);
     divider->setStyleSheet(QStringLiteral("background: #D4D4D4"));
     row->addWidget(divider);
-    row->addWidget(BuildSideColumn(), 1);
-    BuildPopupMenu();
+    row->addWidget(buildSideColumn(), 1);
+    buildPopupMenu();
 }
 
-QWidget *GalleryWindow::BuildSideColumn()
+QWidget *GalleryWindow::buildSideColumn()
 {
     auto *side = new QWidget(this);
     side->setFixedWidth(420);
@@ -77,20 +77,20 @@ QWidget *GalleryWindow::BuildSideColumn()
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(6);
     column->addWidget(heading(QStringLiteral("Liste (ListBox_Projekte) und Eingabefeld"), side));
-    column->addWidget(BuildListBox());
+    column->addWidget(buildListBox());
     column->addWidget(heading(QStringLiteral("Einklappleiste (SnapLine_Themen)"), side));
-    column->addWidget(BuildSnapLine());
+    column->addWidget(buildSnapLine());
     column->addWidget(heading(QStringLiteral("Schaltflächen"), side));
-    column->addWidget(BuildButtons());
+    column->addWidget(buildButtons());
     column->addWidget(heading(QStringLiteral("Auswahlfelder"), side));
-    column->addWidget(BuildCheckBoxes());
+    column->addWidget(buildCheckBoxes());
     column->addWidget(heading(QStringLiteral("Verweise"), side));
-    column->addWidget(BuildLabels());
+    column->addWidget(buildLabels());
     column->addStretch(1);
     return side;
 }
 
-QWidget *GalleryWindow::BuildListBox()
+QWidget *GalleryWindow::buildListBox()
 {
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
@@ -120,7 +120,7 @@ QWidget *GalleryWindow::BuildListBox()
     return box;
 }
 
-QWidget *GalleryWindow::BuildSnapLine()
+QWidget *GalleryWindow::buildSnapLine()
 {
     auto *dialog = new QWidget(this);
     dialog->setFixedHeight(110);
@@ -150,18 +150,18 @@ QWidget *GalleryWindow::BuildSnapLine()
     return dialog;
 }
 
-QWidget *GalleryWindow::BuildButtons()
+QWidget *GalleryWindow::buildButtons()
 {
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto make = [row, layout](const QString &aCaption, int aWidth) {
+    const auto make = [row, layout](const QString &caption, int width) {
         auto *button = new TVistaQuadButton(row);
         button->setStyle(TVistaQuadButton::sFlatBlue);
         button->setRoundEdge(false);
         button->setFont(roboto(10));
-        button->setCaption(aCaption);
-        button->setFixedSize(aWidth, 24);
+        button->setCaption(caption);
+        button->setFixedSize(width, 24);
         layout->addWidget(button);
         return button;
     };
@@ -176,7 +176,7 @@ QWidget *GalleryWindow::BuildButtons()
     return row;
 }
 
-QWidget *GalleryWindow::BuildCheckBoxes()
+QWidget *GalleryWindow::buildCheckBoxes()
 {
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
@@ -184,13 +184,13 @@ QWidget *GalleryWindow::BuildCheckBoxes()
     layout->setSpacing(6);
     auto *radios = new QHBoxLayout;
     radios->setSpacing(16);
-    const auto make = [box](const QString &aCaption, bool aRadio) {
+    const auto make = [box](const QString &caption, bool radio) {
         auto *check = new TVistaQuadCheckBox(box);
         check->setStyle(TVistaQuadCheckBox::sFLATBLUE);
         check->setColor(QColor(0xF0, 0xF0, 0xF0));
         check->setFont(roboto(10));
-        check->setCaption(aCaption);
-        check->RadioCheck = aRadio;
+        check->setCaption(caption);
+        check->RadioCheck = radio;
         return check;
     };
     radios->addWidget(make(QStringLiteral("Projekt"), true));
@@ -205,7 +205,7 @@ QWidget *GalleryWindow::BuildCheckBoxes()
     return box;
 }
 
-QWidget *GalleryWindow::BuildLabels()
+QWidget *GalleryWindow::buildLabels()
 {
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
@@ -233,10 +233,10 @@ QWidget *GalleryWindow::BuildLabels()
     return box;
 }
 
-void GalleryWindow::BuildPopupMenu()
+void GalleryWindow::buildPopupMenu()
 {
     PopupMenu_Period = new TBRVPopupMenu(this);
-    PopupMenu_Period->setMenuDesigner(MainArea->BRVMenuDesigner1);
+    PopupMenu_Period->setMenuDesigner(mainArea->BRVMenuDesigner1);
     PopupMenu_Period->setSystemFont(false);
     PopupMenu_Period->setFont(QFont(QStringLiteral("Segoe UI"), 10));
     const QStringList periods = {QStringLiteral("Heute"),
@@ -255,11 +255,11 @@ void GalleryWindow::BuildPopupMenu()
             [this] { PopupMenu_Period->popup(LinkLabel_Period->mapToGlobal(QPoint(0, LinkLabel_Period->height()))); });
 }
 
-void GalleryWindow::ShowStates()
+void GalleryWindow::showStates()
 {
-    hover(MainArea->BRVToolBar_Personen->Buttons().at(2));
-    if (MainArea->ListView_Personen->topLevelItemCount() > 1)
-        MainArea->ListView_Personen->setCurrentItem(MainArea->ListView_Personen->topLevelItem(2));
-    if (MainArea->MainTileMenu->ItemCount() > 1)
-        hover(MainArea->MainTileMenu->Item(1));
+    hover(mainArea->BRVToolBar_Personen->Buttons().at(2));
+    if (mainArea->ListView_Personen->topLevelItemCount() > 1)
+        mainArea->ListView_Personen->setCurrentItem(mainArea->ListView_Personen->topLevelItem(2));
+    if (mainArea->MainTileMenu->itemCount() > 1)
+        hover(mainArea->MainTileMenu->Item(1));
 }

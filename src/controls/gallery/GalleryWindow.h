@@ -14,19 +14,19 @@ class GalleryWindow final : public QWidget
 public:
     explicit GalleryWindow(QWidget *parent = nullptr);
 
-    GalleryMainArea *MainArea = nullptr;
+    GalleryMainArea *mainArea = nullptr;
     TBRVPopupMenu *PopupMenu_Period = nullptr;
     TBRVLinkLabel *LinkLabel_Period = nullptr;
 
     // Puts the controls into the states worth looking at (hot button, hovered entry).
-    void ShowStates();
+    void showStates();
 
 private:
-    QWidget *BuildSideColumn();
-    QWidget *BuildListBox();
-    QWidget *BuildSnapLine();
-    QWidget *BuildButtons();
-    QWidget *BuildCheckBoxes();
-    QWidget *BuildLabels();
-    void BuildPopupMenu();
+    QWidget *buildSideColumn();
+    QWidget *buildListBox();
+    QWidget *buildSnapLine();
+    QWidget *buildButtons();
+    QWidget *buildCheckBoxes();
+    QWidget *buildLabels();
+    void buildPopupMenu();
 };

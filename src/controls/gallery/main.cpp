@@ -20,18 +20,18 @@ void settle()
 }
 
 // Saves the window, and beside it the open period menu, then ends the program.
-int grabAndQuit(GalleryWindow &aWindow, const QString &aFile, bool aMenuOpen)
+int grabAndQuit(GalleryWindow &window, const QString &file, bool menuOpen)
 {
-    aWindow.ShowStates();
-    if (aMenuOpen)
-        aWindow.MainArea->MainTileMenu->ShowMenu();
+    window.showStates();
+    if (menuOpen)
+        window.mainArea->MainTileMenu->ShowMenu();
     settle();
-    const bool saved = aWindow.grab().save(aFile);
-    TBRVPopupMenu *menu = aWindow.PopupMenu_Period;
-    menu->popup(aWindow.mapToGlobal(QPoint(700, 420)));
+    const bool saved = window.grab().save(file);
+    TBRVPopupMenu *menu = window.PopupMenu_Period;
+    menu->popup(window.mapToGlobal(QPoint(700, 420)));
     menu->setActiveAction(menu->actions().at(2));
     settle();
-    QString popupFile = aFile;
+    QString popupFile = file;
     popupFile.replace(QLatin1String(".png"), QLatin1String("-popup.png"));
     menu->grab().save(popupFile);
     return saved ? 0 : 1;
@@ -64,7 +64,7 @@ int main(int argc, char **argv)
         return grabAndQuit(window, parser.value(grabOption), parser.isSet(menuOption));
     }
     if (parser.isSet(menuOption))
-        QTimer::singleShot(300, &window, [&window] { window.MainArea->MainTileMenu->ShowMenu(); });
+        QTimer::singleShot(300, &window, [&window] { window.mainArea->MainTileMenu->ShowMenu(); });
     const int result = QApplication::exec();
     setPlatform(nullptr);
     return result;

@@ -5,17 +5,17 @@
 
 // Big-endian numbers of a font table, as its format stores them; 0 where the
 // table ends before the number does.
-inline bool FontTableHolds(const QByteArray &aTable, qsizetype aOffset, qsizetype aBytes)
+inline bool FontTableHolds(const QByteArray &table, qsizetype offset, qsizetype bytes)
 {
-    return aOffset >= 0 && aOffset + aBytes <= aTable.size();
+    return offset >= 0 && offset + bytes <= table.size();
 }
 
-inline quint32 FontTableRead16(const QByteArray &aTable, qsizetype aOffset)
+inline quint32 FontTableRead16(const QByteArray &table, qsizetype offset)
 {
-    return FontTableHolds(aTable, aOffset, 2) ? qFromBigEndian<quint16>(aTable.constData() + aOffset) : 0;
+    return FontTableHolds(table, offset, 2) ? qFromBigEndian<quint16>(table.constData() + offset) : 0;
 }
 
-inline quint32 FontTableRead32(const QByteArray &aTable, qsizetype aOffset)
+inline quint32 FontTableRead32(const QByteArray &table, qsizetype offset)
 {
-    return FontTableHolds(aTable, aOffset, 4) ? qFromBigEndian<quint32>(aTable.constData() + aOffset) : 0;
+    return FontTableHolds(table, offset, 4) ? qFromBigEndian<quint32>(table.constData() + offset) : 0;
 }

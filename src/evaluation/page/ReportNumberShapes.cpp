@@ -27,10 +27,10 @@ QString allDigitPairs()
 
 } // namespace
 
-ReportNumberShapes::ReportNumberShapes(PageFont aFont)
+ReportNumberShapes::ReportNumberShapes(PageFont font)
 {
     const QString digits = allDigitPairs();
-    const ShapedLine shaped = ReportMetrics::shapeLine(aFont, digits);
+    const ShapedLine shaped = ReportMetrics::shapeLine(font, digits);
     const QList<quint32> glyphs = shaped.glyphs.glyphIndexes();
     const QList<QPointF> positions = shaped.glyphs.positions();
     if (glyphs.size() != digits.size() || positions.size() != digits.size())
@@ -63,17 +63,17 @@ std::optional<ShapedLine> ReportNumberShapes::shape(qint64 aNumber) const
     return shapeDigits(QString::number(aNumber));
 }
 
-std::optional<ShapedLine> ReportNumberShapes::shapeDigits(QStringView aDigits) const
+std::optional<ShapedLine> ReportNumberShapes::shapeDigits(QStringView digits) const
 {
-    if (!FUsable || aDigits.isEmpty()
-        || !std::all_of(aDigits.begin(), aDigits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (!FUsable || digits.isEmpty()
+        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     QList<quint32> glyphs;
     QList<QPointF> positions;
-    glyphs.reserve(aDigits.size());
-    positions.reserve(aDigits.size());
+    glyphs.reserve(digits.size());
+    positions.reserve(digits.size());
     QPointF pen = FStart;
-    for (const QChar character : aDigits) {
+    for (const QChar character : digits) {
         const auto digit = std::size_t(character.unicode() - u'0');
         glyphs.append(FGlyphs[digit]);
         positions.append(pen);

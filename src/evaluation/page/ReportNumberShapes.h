@@ -15,12 +15,12 @@
 class ReportNumberShapes final
 {
 public:
-    explicit ReportNumberShapes(PageFont aFont);
+    explicit ReportNumberShapes(PageFont font);
 
     // Empty when the font does not set its digits independently.
     std::optional<ShapedLine> shape(qint64 aNumber) const;
     // The same for a string of the digits 0 to 9; empty for anything else.
-    std::optional<ShapedLine> shapeDigits(QStringView aDigits) const;
+    std::optional<ShapedLine> shapeDigits(QStringView digits) const;
 
 private:
     bool FUsable = false;

@@ -57,7 +57,7 @@ public:
     int height() const { return FPaper.height(); }
     const std::vector<PageItem> &items() const { return FItems; }
     // Room for that many drawing steps, for a builder that knows roughly how many follow.
-    void reserve(std::size_t aCount) { FItems.reserve(aCount); }
+    void reserve(std::size_t count) { FItems.reserve(count); }
 
     void addLine(QPoint from, QPoint to, const QColor &colour);
     void addFill(const QRect &rect, const QColor &colour);

@@ -47,48 +47,48 @@ private:
 };
 
 // Where the lookups of a GSUB or GPOS table start.
-std::vector<qsizetype> lookupOffsets(TableReader &aTable)
+std::vector<qsizetype> lookupOffsets(TableReader &table)
 {
-    const qsizetype list = aTable.u16(8);
-    const int count = aTable.u16(list);
+    const qsizetype list = table.u16(8);
+    const int count = table.u16(list);
     std::vector<qsizetype> offsets;
-    for (int index = 0; index < count && aTable.ok(); ++index)
-        offsets.push_back(list + aTable.u16(list + 2 + 2 * index));
+    for (int index = 0; index < count && table.ok(); ++index)
+        offsets.push_back(list + table.u16(list + 2 + 2 * index));
     return offsets;
 }
 
-bool skipsBaseGlyphs(TableReader &aTable, qsizetype aLookup)
+bool skipsBaseGlyphs(TableReader &table, qsizetype lookup)
 {
-    return aTable.u16(aLookup + 2) & IgnoreBaseGlyphs;
+    return table.u16(lookup + 2) & IgnoreBaseGlyphs;
 }
 
 // Whether every subtable of the positioning lookup is a pair adjustment that
 // changes nothing but the advance of the first glyph.
-bool movesOnlyFirstAdvance(TableReader &aTable, qsizetype aLookup)
+bool movesOnlyFirstAdvance(TableReader &table, qsizetype lookup)
 {
-    const quint16 type = aTable.u16(aLookup);
-    const int count = aTable.u16(aLookup + 4);
+    const quint16 type = table.u16(lookup);
+    const int count = table.u16(lookup + 4);
     for (int index = 0; index < count; ++index) {
-        qsizetype subtable = aLookup + aTable.u16(aLookup + 6 + 2 * index);
+        qsizetype subtable = lookup + table.u16(lookup + 6 + 2 * index);
         quint16 subtableType = type;
         if (type == PositionExtension) {
-            subtableType = aTable.u16(subtable + 2);
-            subtable += aTable.u32(subtable + 4);
+            subtableType = table.u16(subtable + 2);
+            subtable += table.u32(subtable + 4);
         }
         if (subtableType != PairAdjustment)
             return false;
-        const quint16 firstFormat = aTable.u16(subtable + 4);
-        const quint16 secondFormat = aTable.u16(subtable + 6);
+        const quint16 firstFormat = table.u16(subtable + 4);
+        const quint16 secondFormat = table.u16(subtable + 6);
         if ((firstFormat & ~(XAdvance | XAdvanceDevice)) != 0 || secondFormat != 0)
             return false;
     }
-    return aTable.ok();
+    return table.ok();
 }
 
-hb_blob_t *tableOfFont(hb_face_t *, hb_tag_t aTag, void *aFont)
+hb_blob_t *tableOfFont(hb_face_t *, hb_tag_t tag, void *font)
 {
-    const char name[5] = {char(aTag >> 24), char(aTag >> 16), char(aTag >> 8), char(aTag), '\0'};
-    const QByteArray table = static_cast<const QRawFont *>(aFont)->fontTable(name);
+    const char name[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), '\0'};
+    const QByteArray table = static_cast<const QRawFont *>(font)->fontTable(name);
     if (table.isEmpty())
         return hb_blob_get_empty();
     return hb_blob_create(table.constData(), static_cast<unsigned>(table.size()), HB_MEMORY_MODE_DUPLICATE, nullptr,
@@ -107,43 +107,43 @@ struct SetDeleter {
 using GlyphSet = std::unique_ptr<hb_set_t, SetDeleter>;
 
 // Whether the lookup matches, skips or produces any of the glyphs.
-bool touchesGlyphs(hb_face_t *aFace, hb_tag_t aTable, unsigned aLookup, const QList<quint32> &aGlyphs)
+bool touchesGlyphs(hb_face_t *face, hb_tag_t table, unsigned lookup, const QList<quint32> &glyphs)
 {
     const GlyphSet before(hb_set_create()), input(hb_set_create()), after(hb_set_create()), output(hb_set_create());
-    hb_ot_layout_lookup_collect_glyphs(aFace, aTable, aLookup, before.get(), input.get(), after.get(), output.get());
-    return std::any_of(aGlyphs.begin(), aGlyphs.end(), [&](quint32 glyph) {
+    hb_ot_layout_lookup_collect_glyphs(face, table, lookup, before.get(), input.get(), after.get(), output.get());
+    return std::any_of(glyphs.begin(), glyphs.end(), [&](quint32 glyph) {
         return hb_set_has(before.get(), glyph) || hb_set_has(input.get(), glyph) || hb_set_has(after.get(), glyph)
             || hb_set_has(output.get(), glyph);
     });
 }
 
 // Indexes of the table's lookups that match, skip or produce the glyph.
-std::vector<unsigned> lookupsWithGlyph(hb_face_t *aFace, hb_tag_t aTable, quint32 aGlyph)
+std::vector<unsigned> lookupsWithGlyph(hb_face_t *face, hb_tag_t table, quint32 glyph)
 {
     std::vector<unsigned> found;
-    const unsigned count = hb_ot_layout_table_get_lookup_count(aFace, aTable);
+    const unsigned count = hb_ot_layout_table_get_lookup_count(face, table);
     for (unsigned index = 0; index < count; ++index) {
-        if (touchesGlyphs(aFace, aTable, index, {aGlyph}))
+        if (touchesGlyphs(face, table, index, {glyph}))
             found.push_back(index);
     }
     return found;
 }
 
-bool checkFont(const QRawFont &aFont)
+bool checkFont(const QRawFont &font)
 {
     // Fonts with these tables are laid out by other rules than GSUB and GPOS.
     for (const char *other : {"morx", "mort", "kerx"}) {
-        if (!aFont.fontTable(other).isEmpty())
+        if (!font.fontTable(other).isEmpty())
             return false;
     }
-    const QByteArray positioning = aFont.fontTable("GPOS");
-    if (positioning.isEmpty() && !aFont.fontTable("kern").isEmpty())
+    const QByteArray positioning = font.fontTable("GPOS");
+    if (positioning.isEmpty() && !font.fontTable("kern").isEmpty())
         return false;
-    const QList<quint32> space = aFont.glyphIndexesForString(QStringLiteral(" "));
+    const QList<quint32> space = font.glyphIndexesForString(QStringLiteral(" "));
     if (space.size() != 1 || space.front() == 0)
         return false;
 
-    hb_face_t *face = faceOf(aFont);
+    hb_face_t *face = faceOf(font);
     const bool substitutesSpace = !lookupsWithGlyph(face, HB_OT_TAG_GSUB, space.front()).empty();
     const std::vector<unsigned> positionsSpace = lookupsWithGlyph(face, HB_OT_TAG_GPOS, space.front());
     hb_face_destroy(face);
@@ -151,7 +151,7 @@ bool checkFont(const QRawFont &aFont)
         return false;
 
     // No rule may step over base glyphs, the space among them.
-    const QByteArray substitutions = aFont.fontTable("GSUB");
+    const QByteArray substitutions = font.fontTable("GSUB");
     TableReader gpos(positioning);
     for (const QByteArray &data : {substitutions, positioning}) {
         if (data.isEmpty())
@@ -173,27 +173,27 @@ bool checkFont(const QRawFont &aFont)
 }
 
 // The lookups of a table that shaping text of the script applies.
-GlyphSet lookupsFor(hb_face_t *aFace, hb_script_t aScript, hb_tag_t aTable)
+GlyphSet lookupsFor(hb_face_t *face, hb_script_t aScript, hb_tag_t table)
 {
     hb_segment_properties_t properties = HB_SEGMENT_PROPERTIES_DEFAULT;
     properties.direction = HB_DIRECTION_LTR;
     properties.script = aScript;
     properties.language = hb_language_get_default();
-    hb_shape_plan_t *plan = hb_shape_plan_create_cached(aFace, &properties, nullptr, 0, nullptr);
+    hb_shape_plan_t *plan = hb_shape_plan_create_cached(face, &properties, nullptr, 0, nullptr);
     GlyphSet lookups(hb_set_create());
-    hb_ot_shape_plan_collect_lookups(plan, aTable, lookups.get());
+    hb_ot_shape_plan_collect_lookups(plan, table, lookups.get());
     hb_shape_plan_destroy(plan);
     return lookups;
 }
 
 // No rule that Latin text gets and digits alone do not (or the other way
 // round) involves a digit.
-bool checkDigits(const QRawFont &aFont)
+bool checkDigits(const QRawFont &font)
 {
-    const QList<quint32> digits = aFont.glyphIndexesForString(QStringLiteral("0123456789"));
+    const QList<quint32> digits = font.glyphIndexesForString(QStringLiteral("0123456789"));
     if (digits.size() != 10)
         return false;
-    hb_face_t *face = faceOf(aFont);
+    hb_face_t *face = faceOf(font);
     bool same = true;
     for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
         const GlyphSet differing = lookupsFor(face, HB_SCRIPT_LATIN, table);
@@ -206,26 +206,26 @@ bool checkDigits(const QRawFont &aFont)
 }
 
 // A check's answer per font file.
-bool keptPerFont(const QRawFont &aFont, bool (*aCheck)(const QRawFont &))
+bool keptPerFont(const QRawFont &font, bool (*check)(const QRawFont &))
 {
     static QMutex guard;
     static QHash<QString, bool> known;
-    const QString key = QString::number(quintptr(aCheck)) + u'/' + aFont.familyName() + u'/' + aFont.styleName() + u'/'
-        + QString::number(aFont.weight()) + u'/' + QString::number(int(aFont.style()));
+    const QString key = QString::number(quintptr(check)) + u'/' + font.familyName() + u'/' + font.styleName() + u'/'
+        + QString::number(font.weight()) + u'/' + QString::number(int(font.style()));
     const QMutexLocker lock(&guard);
     if (const auto found = known.constFind(key); found != known.cend())
         return found.value();
-    return known.insert(key, aCheck(aFont)).value();
+    return known.insert(key, check(font)).value();
 }
 
 } // namespace
 
-bool WordsShapeApart(const QRawFont &aFont)
+bool WordsShapeApart(const QRawFont &font)
 {
-    return keptPerFont(aFont, checkFont);
+    return keptPerFont(font, checkFont);
 }
 
-bool DigitsShapeAsInLatin(const QRawFont &aFont)
+bool DigitsShapeAsInLatin(const QRawFont &font)
 {
-    return keptPerFont(aFont, checkDigits);
+    return keptPerFont(font, checkDigits);
 }

@@ -12,10 +12,10 @@
 // Read off the font's layout tables; false for fonts laid out by rules other
 // than their OpenType tables, and for any rule that is not understood.
 // The answer is kept per font file.
-bool WordsShapeApart(const QRawFont &aFont);
+bool WordsShapeApart(const QRawFont &font);
 
 // Whether the digits 0 to 9 are laid out by the same rules of the font alone
 // (text of no script of its own) as in a Latin line: no rule that one of the
 // two gets and the other does not involves a digit. Digits shaped on their own
 // then stand for digits in a Latin line.
-bool DigitsShapeAsInLatin(const QRawFont &aFont);
+bool DigitsShapeAsInLatin(const QRawFont &font);

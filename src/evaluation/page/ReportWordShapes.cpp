@@ -11,11 +11,11 @@ namespace {
 // meet a letter on their other side as they do in the line.
 constexpr char16_t Context = u'a';
 
-bool wordCharacter(QChar aCharacter, bool &aLatin)
+bool wordCharacter(QChar character, bool &latin)
 {
-    if (aCharacter.isSurrogate())
+    if (character.isSurrogate())
         return false;
-    switch (aCharacter.category()) {
+    switch (character.category()) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
     case QChar::Mark_Enclosing:
@@ -31,7 +31,7 @@ bool wordCharacter(QChar aCharacter, bool &aLatin)
     default:
         break;
     }
-    switch (aCharacter.direction()) {
+    switch (character.direction()) {
     case QChar::DirL:
     case QChar::DirEN:
     case QChar::DirES:
@@ -42,22 +42,22 @@ bool wordCharacter(QChar aCharacter, bool &aLatin)
     default:
         return false;
     }
-    if (aCharacter.unicode() == 0xFFFC)
+    if (character.unicode() == 0xFFFC)
         return false; // stands for an embedded object in a text layout
-    const QChar::Script script = aCharacter.script();
-    aLatin = aLatin || script == QChar::Script_Latin;
+    const QChar::Script script = character.script();
+    latin = latin || script == QChar::Script_Latin;
     return script == QChar::Script_Latin || script == QChar::Script_Common;
 }
 
 // Words of at least two, single spaces between them, and a Latin letter somewhere.
-bool madeOfWords(const QString &aText)
+bool madeOfWords(const QString &text)
 {
-    if (aText.isEmpty() || aText.front() == u' ' || aText.back() == u' ')
+    if (text.isEmpty() || text.front() == u' ' || text.back() == u' ')
         return false;
     bool latin = false;
     bool spaced = false;
     QChar previous;
-    for (const QChar character : aText) {
+    for (const QChar character : text) {
         if (character == u' ') {
             if (previous == u' ')
                 return false;
@@ -72,11 +72,11 @@ bool madeOfWords(const QString &aText)
 
 } // namespace
 
-ReportWordShapes::ReportWordShapes(PageFont aFont)
-    : FFont(aFont)
-    , FDigits(aFont)
+ReportWordShapes::ReportWordShapes(PageFont font)
+    : FFont(font)
+    , FDigits(font)
 {
-    const ShapedLine spaced = ReportMetrics::shapeLine(aFont, QStringLiteral("a a"));
+    const ShapedLine spaced = ReportMetrics::shapeLine(font, QStringLiteral("a a"));
     if (spaced.glyphs.glyphIndexes().size() != 3)
         return;
     FRawFont = spaced.glyphs.rawFont();
@@ -119,18 +119,18 @@ std::optional<ShapedLine> ReportWordShapes::shape(const QString &aText)
     return result;
 }
 
-ReportWordShapes::Piece ReportWordShapes::piece(QStringView aWord, bool aFirst, bool aLast)
+ReportWordShapes::Piece ReportWordShapes::piece(QStringView word, bool first, bool last)
 {
     // Numbers are put together anew each time: keeping them would keep a
     // piece for nearly every row of a long table.
-    if (Piece number = numberPiece(aWord, aFirst, aLast); number.usable)
+    if (Piece number = numberPiece(word, first, last); number.usable)
         return number;
     QString key;
-    key.reserve(aWord.size() + 1);
-    key.append(QChar(u'0' + (aFirst ? 1 : 0) + (aLast ? 2 : 0))).append(aWord);
+    key.reserve(word.size() + 1);
+    key.append(QChar(u'0' + (first ? 1 : 0) + (last ? 2 : 0))).append(word);
     if (const auto known = FPieces.constFind(key); known != FPieces.cend())
         return known.value();
-    return FPieces.insert(key, shapePiece(aWord, aFirst, aLast)).value();
+    return FPieces.insert(key, shapePiece(word, first, last)).value();
 }
 
 // A number of two digits or more, from the glyphs of its digits (which the font
@@ -171,30 +171,30 @@ ReportWordShapes::Piece ReportWordShapes::numberPiece(QStringView aDigits, bool 
     return piece;
 }
 
-ReportWordShapes::Piece ReportWordShapes::shapePiece(QStringView aWord, bool aFirst, bool aLast) const
+ReportWordShapes::Piece ReportWordShapes::shapePiece(QStringView word, bool first, bool last) const
 {
     QString text;
-    if (!aFirst)
+    if (!first)
         text.append(Context).append(u' ');
-    text.append(aWord);
-    if (!aLast)
+    text.append(word);
+    if (!last)
         text.append(u' ').append(Context);
     const ShapedLine shaped = ReportMetrics::shapeLine(FFont, text);
     const QList<quint32> glyphs = shaped.glyphs.glyphIndexes();
     const QList<QPointF> positions = shaped.glyphs.positions();
     // The word's own glyphs: from the space in front of it to the one after it.
-    const qsizetype from = aFirst ? 0 : 1;
-    const qsizetype to = aLast ? glyphs.size() : glyphs.size() - 2;
+    const qsizetype from = first ? 0 : 1;
+    const qsizetype to = last ? glyphs.size() : glyphs.size() - 2;
     Piece piece;
     if (shaped.glyphs.rawFont() != FRawFont || positions.size() != glyphs.size() || to <= from
-        || (!aFirst && glyphs[from] != FSpace) || (!aLast && glyphs[to] != FSpace))
+        || (!first && glyphs[from] != FSpace) || (!last && glyphs[to] != FSpace))
         return piece;
-    const qreal origin = aFirst ? 0 : positions[from].x();
+    const qreal origin = first ? 0 : positions[from].x();
     piece.glyphs = glyphs.sliced(from, to - from);
     piece.positions.reserve(to - from);
     for (qsizetype index = from; index < to; ++index)
         piece.positions.append(QPointF(positions[index].x() - origin, positions[index].y()));
-    piece.advance = (aLast ? shaped.advance : positions[to].x()) - origin;
+    piece.advance = (last ? shaped.advance : positions[to].x()) - origin;
     piece.usable = true;
     return piece;
 }

@@ -17,7 +17,7 @@
 class ReportWordShapes final
 {
 public:
-    explicit ReportWordShapes(PageFont aFont);
+    explicit ReportWordShapes(PageFont font);
 
     // Empty when the line is not set from its words: a single word, spaces at
     // its ends or side by side, any character other than Latin letters, digits,
@@ -38,8 +38,8 @@ private:
         bool usable = false;
     };
 
-    Piece piece(QStringView aWord, bool aFirst, bool aLast);
-    Piece shapePiece(QStringView aWord, bool aFirst, bool aLast) const;
+    Piece piece(QStringView word, bool first, bool last);
+    Piece shapePiece(QStringView word, bool first, bool last) const;
     Piece numberPiece(QStringView aDigits, bool aFirst, bool aLast);
 
     PageFont FFont;

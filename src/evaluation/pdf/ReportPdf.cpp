@@ -79,31 +79,31 @@ bool writeByPainter(const ReportDocument &document, QIODevice &device)
 
 } // namespace
 
-void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName, PdfWriterChoice aWriter)
+void SaveReportPdf(const ReportDocument &document, const QString &fileName, PdfWriterChoice writer)
 {
-    if (aDocument.pages.empty())
+    if (document.pages.empty())
         throw ReportOutputError("Der Bericht hat keine Seiten.");
-    const auto failed = [&aFileName] {
-        return ReportOutputError("Die PDF-Datei kann nicht geschrieben werden: " + aFileName.toStdString());
+    const auto failed = [&fileName] {
+        return ReportOutputError("Die PDF-Datei kann nicht geschrieben werden: " + fileName.toStdString());
     };
-    std::unique_ptr<QFileDevice> file = openTarget(aFileName);
+    std::unique_ptr<QFileDevice> file = openTarget(fileName);
     if (!file->isOpen())
         throw failed();
     std::optional<bool> written;
-    if (aWriter == PdfWriterChoice::Fastest)
-        written = WriteReportPdf(aDocument, *file);
+    if (writer == PdfWriterChoice::Fastest)
+        written = WriteReportPdf(document, *file);
     if (!written)
-        written = writeByPainter(aDocument, *file);
+        written = writeByPainter(document, *file);
     if (!*written || !closeTarget(*file))
         throw failed();
 }
 
-std::optional<QString> ChooseReportPdfFile(const QString &aTitle)
+std::optional<QString> ChooseReportPdfFile(const QString &title)
 {
     FileDialogRequest request;
     request.caption = QStringLiteral("Speichern unter...");
     request.folder = platform().documentsFolder();
-    request.fileName = aTitle;
+    request.fileName = title;
     request.filter = QStringLiteral("PDF - Portable Document Format (*.pdf)");
     QString fileName = platform().saveFileName(request);
     if (fileName.isEmpty())

@@ -22,10 +22,10 @@ enum class PdfWriterChoice { Fastest, GeneralPainter };
 // the embedded report font. Throws ReportOutputError when the file cannot be
 // written completely or the report has no pages; a file of that name that was
 // there before is then left as it was.
-void SaveReportPdf(const ReportDocument &aDocument, const QString &aFileName,
-                   PdfWriterChoice aWriter = PdfWriterChoice::Fastest);
+void SaveReportPdf(const ReportDocument &document, const QString &fileName,
+                   PdfWriterChoice writer = PdfWriterChoice::Fastest);
 
 // The preview's "save as PDF" questions: save dialog proposing the title in the
 // documents folder, ".pdf" appended unless the name ends in it in any case, and
 // the overwrite question. Empty when the user stopped at any step.
-std::optional<QString> ChooseReportPdfFile(const QString &aTitle);
+std::optional<QString> ChooseReportPdfFile(const QString &title);

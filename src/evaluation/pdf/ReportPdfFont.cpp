@@ -62,22 +62,22 @@ hb_face_t *faceOfTables(const QRawFont &font)
 
 } // namespace
 
-void ReportPdfFont::FaceDeleter::operator()(hb_face_t *aFace) const
+void ReportPdfFont::FaceDeleter::operator()(hb_face_t *face) const
 {
-    hb_face_destroy(aFace);
+    hb_face_destroy(face);
 }
 
-ReportPdfFont::ReportPdfFont(const QRawFont &aFont)
-    : FHead(aFont.fontTable("head"))
-    , FHhea(aFont.fontTable("hhea"))
-    , FHmtx(aFont.fontTable("hmtx"))
-    , FOs2(aFont.fontTable("OS/2"))
+ReportPdfFont::ReportPdfFont(const QRawFont &font)
+    : FHead(font.fontTable("head"))
+    , FHhea(font.fontTable("hhea"))
+    , FHmtx(font.fontTable("hmtx"))
+    , FOs2(font.fontTable("OS/2"))
 {
-    FName = withoutBlanks(aFont.familyName()) + '-' + withoutBlanks(aFont.styleName());
-    const QByteArray maxp = aFont.fontTable("maxp");
-    const qsizetype locaSize = aFont.fontTable("loca").size();
+    FName = withoutBlanks(font.familyName()) + '-' + withoutBlanks(font.styleName());
+    const QByteArray maxp = font.fontTable("maxp");
+    const qsizetype locaSize = font.fontTable("loca").size();
     if (FHead.size() < 54 || FHhea.size() < 36 || maxp.size() < 6 || FHmtx.isEmpty()
-        || aFont.fontTable("glyf").isEmpty())
+        || font.fontTable("glyf").isEmpty())
         return;
     FUnitsPerEm = int(FontTableRead16(FHead, 18));
     const bool longLoca = FontTableRead16(FHead, 50) == 1;
@@ -95,20 +95,20 @@ ReportPdfFont::ReportPdfFont(const QRawFont &aFont)
         FAdvances[std::size_t(glyph)]
             = std::round(FontTableRead16(FHmtx, qsizetype(entry) * 4) * 100000.0 / FUnitsPerEm) / 100.0;
     }
-    FFace.reset(faceOfTables(aFont));
+    FFace.reset(faceOfTables(font));
     FValid = readCharacterMap();
 }
 
 ReportPdfFont::~ReportPdfFont() = default;
 
-int ReportPdfFont::scaled(int aFontUnits) const
+int ReportPdfFont::scaled(int fontUnits) const
 {
-    return int(std::lround(aFontUnits * 1000.0 / FUnitsPerEm));
+    return int(std::lround(fontUnits * 1000.0 / FUnitsPerEm));
 }
 
-char32_t ReportPdfFont::character(quint32 aGlyph) const
+char32_t ReportPdfFont::character(quint32 glyph) const
 {
-    return aGlyph < FCharacters.size() ? FCharacters[aGlyph] : 0;
+    return glyph < FCharacters.size() ? FCharacters[glyph] : 0;
 }
 
 // Glyph to character, the lowest character where several share a glyph.

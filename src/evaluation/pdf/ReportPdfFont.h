@@ -16,7 +16,7 @@ class ReportPdfFont final
 {
 public:
     // The font's tables; check valid() before anything else.
-    explicit ReportPdfFont(const QRawFont &aFont);
+    explicit ReportPdfFont(const QRawFont &font);
     ~ReportPdfFont();
     Q_DISABLE_COPY_MOVE(ReportPdfFont)
 
@@ -24,15 +24,15 @@ public:
     bool valid() const { return FValid; }
 
     int glyphCount() const { return FGlyphCount; }
-    void use(quint32 aGlyph)
+    void use(quint32 glyph)
     {
-        if (aGlyph < FUsed.size())
-            FUsed[aGlyph] = true;
+        if (glyph < FUsed.size())
+            FUsed[glyph] = true;
     }
     // Advance in thousandths of the em, as the widths array gives it.
-    double advance(quint32 aGlyph) const { return aGlyph < FAdvances.size() ? FAdvances[aGlyph] : 0.0; }
+    double advance(quint32 glyph) const { return glyph < FAdvances.size() ? FAdvances[glyph] : 0.0; }
     // The character a glyph stands for by the font's character map; 0 when none.
-    char32_t character(quint32 aGlyph) const;
+    char32_t character(quint32 glyph) const;
 
     // Names and measures for the font dictionaries, in thousandths of the em.
     QByteArray postScriptName() const { return FName; }
@@ -49,10 +49,10 @@ public:
 
 private:
     struct FaceDeleter {
-        void operator()(hb_face_t *aFace) const;
+        void operator()(hb_face_t *face) const;
     };
 
-    int scaled(int aFontUnits) const;
+    int scaled(int fontUnits) const;
     bool readCharacterMap();
 
     bool FValid = false;

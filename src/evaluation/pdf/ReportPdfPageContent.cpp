@@ -48,42 +48,42 @@ bool spellsText(const ReportPdfFont &font, const QList<quint32> &glyphs, const Q
 
 } // namespace
 
-PdfPaperScale PdfPaperScaleOf(QSize aPaper)
+PdfPaperScale PdfPaperScaleOf(QSize paper)
 {
     constexpr int Resolution = 1200;
-    const QPageLayout layout(QPageSize(QSizeF(aPaper.width() / 100.0, aPaper.height() / 100.0), QPageSize::Millimeter,
+    const QPageLayout layout(QPageSize(QSizeF(paper.width() / 100.0, paper.height() / 100.0), QPageSize::Millimeter,
                                        QString(), QPageSize::ExactMatch),
                              QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
     const QRect points = layout.fullRectPoints();
     const QRect pixels = layout.fullRectPixels(Resolution);
-    return {points.width(), points.height(), pixels.width() * 72.0 / Resolution / aPaper.width(),
-            pixels.height() * 72.0 / Resolution / aPaper.height()};
+    return {points.width(), points.height(), pixels.width() * 72.0 / Resolution / paper.width(),
+            pixels.height() * 72.0 / Resolution / paper.height()};
 }
 
-QByteArray PdfDeflate(const QByteArray &aData, int aLevel)
+QByteArray PdfDeflate(const QByteArray &data, int level)
 {
     // qCompress puts the unpacked size in front of the zlib stream.
-    QByteArray packed = qCompress(aData, aLevel);
+    QByteArray packed = qCompress(data, level);
     packed.remove(0, 4);
     return packed;
 }
 
-ReportPdfPageContent::ReportPdfPageContent(const ReportPdfTexts &aTexts)
-    : FTexts(aTexts)
+ReportPdfPageContent::ReportPdfPageContent(const ReportPdfTexts &texts)
+    : FTexts(texts)
 {
-    for (const auto &font : aTexts.fonts())
+    for (const auto &font : texts.fonts())
         FUsed.emplace_back(std::size_t(font->glyphCount()), false);
 }
 
-QByteArray ReportPdfPageContent::compressed(const ReportPage &aPage, int aPageIndex)
+QByteArray ReportPdfPageContent::compressed(const ReportPage &page, int pageIndex)
 {
-    const PdfTextSetting *setting = FTexts.pageSettings(aPageIndex);
-    const PdfPaperScale scale = PdfPaperScaleOf(aPage.paper());
+    const PdfTextSetting *setting = FTexts.pageSettings(pageIndex);
+    const PdfPaperScale scale = PdfPaperScaleOf(page.paper());
     FContent.clear();
     FContent.raw("q ").real(scale.x, 8).raw(" 0 0 ").real(-scale.y, 8).raw(" 0 ").integer(scale.heightPoints);
     FContent.raw(" cm ").integer(ReportStyle::RuleWidth).raw(" w 0 J\n");
     FFill = FStroke = QColor();
-    for (const PageItem &item : aPage.items()) {
+    for (const PageItem &item : page.items()) {
         if (const auto *fill = std::get_if<PageFill>(&item)) {
             setColour(FFill, fill->colour, "rg\n");
             rect(fill->rect).raw("re f\n");
@@ -99,30 +99,30 @@ QByteArray ReportPdfPageContent::compressed(const ReportPage &aPage, int aPageIn
     return PdfDeflate(FContent.bytes(), ContentCompression);
 }
 
-PdfStream &ReportPdfPageContent::rect(const QRect &aBox)
+PdfStream &ReportPdfPageContent::rect(const QRect &box)
 {
-    return FContent.integer(aBox.x())
+    return FContent.integer(box.x())
         .raw(" ")
-        .integer(aBox.y())
+        .integer(box.y())
         .raw(" ")
-        .integer(aBox.width())
+        .integer(box.width())
         .raw(" ")
-        .integer(aBox.height())
+        .integer(box.height())
         .raw(" ");
 }
 
-void ReportPdfPageContent::setColour(QColor &aCurrent, const QColor &aColour, const char *aOperator)
+void ReportPdfPageContent::setColour(QColor &current, const QColor &aColour, const char *aOperator)
 {
-    if (aCurrent == aColour)
+    if (current == aColour)
         return;
-    aCurrent = aColour;
+    current = aColour;
     FContent.colour(aColour).raw(aOperator);
 }
 
-void ReportPdfPageContent::writeText(const PageText &aText, const PdfTextSetting &aSetting)
+void ReportPdfPageContent::writeText(const PageText &aText, const PdfTextSetting &setting)
 {
-    const QGlyphRun &run = *aSetting.glyphs;
-    const int font = aSetting.font;
+    const QGlyphRun &run = *setting.glyphs;
+    const int font = setting.font;
     const ReportPdfFont &pdfFont = *FTexts.fonts()[std::size_t(font)];
     std::vector<bool> &used = FUsed[std::size_t(font)];
     setColour(FFill, ReportStyle::Text, "rg\n");
@@ -135,9 +135,9 @@ void ReportPdfPageContent::writeText(const PageText &aText, const PdfTextSetting
     const bool spelled = spellsText(pdfFont, glyphs, aText.text);
     if (!spelled)
         FContent.raw("/Span << /ActualText ").utf16Text(aText.text).raw(" >> BDC ");
-    const double size = aSetting.size;
+    const double size = setting.size;
     const double left = lineLeft(aText);
-    const double baseline = aText.box.top() + aSetting.ascent;
+    const double baseline = aText.box.top() + setting.ascent;
     FContent.raw("BT /F").integer(font).raw(" ").real(size).raw(" Tf");
     // The pen as the viewer moves it (by the font's widths), corrected
     // towards each glyph's own position where they part.

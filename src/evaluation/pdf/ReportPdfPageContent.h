@@ -22,7 +22,7 @@ struct PdfPaperScale {
     double y = 0;
 };
 
-PdfPaperScale PdfPaperScaleOf(QSize aPaper);
+PdfPaperScale PdfPaperScaleOf(QSize paper);
 
 // Writes the content streams of report pages: fills, rules, and single lines of
 // text placed glyph by glyph as the layout shaped them. One writer per task;
@@ -30,17 +30,17 @@ PdfPaperScale PdfPaperScaleOf(QSize aPaper);
 class ReportPdfPageContent final
 {
 public:
-    explicit ReportPdfPageContent(const ReportPdfTexts &aTexts);
+    explicit ReportPdfPageContent(const ReportPdfTexts &texts);
 
     // The content stream of the page with that index, compressed with zlib.
-    QByteArray compressed(const ReportPage &aPage, int aPageIndex);
+    QByteArray compressed(const ReportPage &page, int pageIndex);
     // For each embedded font, the glyphs the pages written so far use.
     const std::vector<std::vector<bool>> &usedGlyphs() const { return FUsed; }
 
 private:
-    PdfStream &rect(const QRect &aBox);
-    void setColour(QColor &aCurrent, const QColor &aColour, const char *aOperator);
-    void writeText(const PageText &aText, const PdfTextSetting &aSetting);
+    PdfStream &rect(const QRect &box);
+    void setColour(QColor &current, const QColor &colour, const char *aOperator);
+    void writeText(const PageText &aText, const PdfTextSetting &setting);
 
     const ReportPdfTexts &FTexts;
     PdfStream FContent;
@@ -50,4 +50,4 @@ private:
 };
 
 // Compresses a stream's bytes for the FlateDecode filter.
-QByteArray PdfDeflate(const QByteArray &aData, int aLevel);
+QByteArray PdfDeflate(const QByteArray &data, int level);

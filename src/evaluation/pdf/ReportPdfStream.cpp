@@ -12,9 +12,9 @@ constexpr char Digits[] = "0123456789ABCDEF";
 
 } // namespace
 
-PdfStream &PdfStream::raw(QByteArrayView aBytes)
+PdfStream &PdfStream::raw(QByteArrayView bytes)
 {
-    FBuffer.append(aBytes);
+    FBuffer.append(bytes);
     if (FDevice && FBuffer.size() >= HandOnAt)
         handOn();
     return *this;
@@ -27,11 +27,11 @@ PdfStream &PdfStream::integer(qint64 aValue)
     return raw(QByteArrayView(text, end - text));
 }
 
-PdfStream &PdfStream::real(double aValue, int aDecimals)
+PdfStream &PdfStream::real(double value, int decimals)
 {
     char text[64];
-    char *end = std::to_chars(text, text + sizeof text, aValue, std::chars_format::fixed, aDecimals).ptr;
-    if (aDecimals > 0) {
+    char *end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    if (decimals > 0) {
         while (end[-1] == '0')
             --end;
         if (end[-1] == '.')
@@ -53,17 +53,17 @@ PdfStream &PdfStream::colour(const QColor &aColour)
         .raw(" ");
 }
 
-PdfStream &PdfStream::hex4(quint32 aValue)
+PdfStream &PdfStream::hex4(quint32 value)
 {
     const char text[4]
-        = {Digits[aValue >> 12 & 0xF], Digits[aValue >> 8 & 0xF], Digits[aValue >> 4 & 0xF], Digits[aValue & 0xF]};
+        = {Digits[value >> 12 & 0xF], Digits[value >> 8 & 0xF], Digits[value >> 4 & 0xF], Digits[value & 0xF]};
     return raw(QByteArrayView(text, 4));
 }
 
-PdfStream &PdfStream::utf16Text(const QString &aText)
+PdfStream &PdfStream::utf16Text(const QString &text)
 {
     raw("<FEFF");
-    for (const QChar character : aText)
+    for (const QChar character : text)
         hex4(character.unicode());
     return raw(">");
 }

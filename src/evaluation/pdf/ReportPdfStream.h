@@ -13,21 +13,21 @@ class PdfStream final
 {
 public:
     PdfStream() = default;
-    explicit PdfStream(QIODevice &aDevice)
-        : FDevice(&aDevice)
+    explicit PdfStream(QIODevice &device)
+        : FDevice(&device)
     { }
     Q_DISABLE_COPY_MOVE(PdfStream)
 
     PdfStream &raw(QByteArrayView aBytes);
     PdfStream &integer(qint64 aValue);
     // At most that many decimals, without trailing zeros.
-    PdfStream &real(double aValue, int aDecimals = 2);
+    PdfStream &real(double value, int decimals = 2);
     // The three components of an RGB colour and a blank.
     PdfStream &colour(const QColor &aColour);
     // A 16-bit code as four hexadecimal digits.
-    PdfStream &hex4(quint32 aValue);
+    PdfStream &hex4(quint32 value);
     // A text string as UTF-16 with its byte order mark, in hexadecimal.
-    PdfStream &utf16Text(const QString &aText);
+    PdfStream &utf16Text(const QString &text);
 
     // What is not yet handed on to the device (all of it without one).
     const QByteArray &bytes() const { return FBuffer; }

@@ -29,7 +29,7 @@ class ReportPdfTexts final
 {
 public:
     // Room for that many texts.
-    void reserve(std::size_t aTexts) { FSettings.reserve(aTexts); }
+    void reserve(std::size_t texts) { FSettings.reserve(texts); }
     // Texts added from now on belong to the next page.
     void beginPage() { FPageStarts.push_back(FSettings.size()); }
     // False when the text needs the general painter: wrapped, set in more than
@@ -37,7 +37,7 @@ public:
     bool add(const PageText &aText);
 
     // The settings of a page's texts, in the order they were added.
-    const PdfTextSetting *pageSettings(int aPage) const { return FSettings.data() + FPageStarts[std::size_t(aPage)]; }
+    const PdfTextSetting *pageSettings(int page) const { return FSettings.data() + FPageStarts[std::size_t(page)]; }
     const std::vector<std::unique_ptr<ReportPdfFont>> &fonts() const { return FFonts; }
 
 private:

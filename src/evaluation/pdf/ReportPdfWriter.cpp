@@ -262,10 +262,10 @@ private:
 
 } // namespace
 
-std::optional<bool> WriteReportPdf(const ReportDocument &aDocument, QIODevice &aDevice)
+std::optional<bool> WriteReportPdf(const ReportDocument &document, QIODevice &device)
 {
-    PdfDocumentWriter writer(aDocument, aDevice);
-    if (aDocument.pages.empty() || !writer.prepare())
+    PdfDocumentWriter writer(document, device);
+    if (document.pages.empty() || !writer.prepare())
         return std::nullopt;
     return writer.write();
 }

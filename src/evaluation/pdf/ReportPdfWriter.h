@@ -14,4 +14,4 @@ struct ReportDocument;
 // Empty when a page holds something only the general painter draws (wrapped
 // text, a line set in more than one font); nothing is written then. Otherwise
 // whether the whole file was written and the device took it.
-std::optional<bool> WriteReportPdf(const ReportDocument &aDocument, QIODevice &aDevice);
+std::optional<bool> WriteReportPdf(const ReportDocument &document, QIODevice &device);

@@ -5,26 +5,26 @@
 
 namespace ListViewTable {
 
-QList<ReportColumn> columns(const QTreeView &aView)
+QList<ReportColumn> columns(const QTreeView &view)
 {
     QList<ReportColumn> result;
-    const QAbstractItemModel *model = aView.model();
+    const QAbstractItemModel *model = view.model();
     if (!model)
         return result;
     for (int column = 0; column < model->columnCount(); ++column) {
         const QVariant alignment = model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
         const Qt::Alignment horizontal
             = alignment.isValid() ? Qt::Alignment(alignment.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
-        result.append({model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), aView.columnWidth(column),
+        result.append({model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), view.columnWidth(column),
                        horizontal ? horizontal : Qt::AlignLeft});
     }
     return result;
 }
 
-QList<QStringList> rows(const QTreeView &aView)
+QList<QStringList> rows(const QTreeView &view)
 {
     QList<QStringList> result;
-    const QAbstractItemModel *model = aView.model();
+    const QAbstractItemModel *model = view.model();
     if (!model)
         return result;
     result.reserve(model->rowCount());
@@ -37,12 +37,12 @@ QList<QStringList> rows(const QTreeView &aView)
     return result;
 }
 
-CsvTable csvTable(const QTreeView &aView)
+CsvTable csvTable(const QTreeView &view)
 {
     CsvTable table;
-    for (const ReportColumn &column : columns(aView))
+    for (const ReportColumn &column : columns(view))
         table.captions.append(column.caption);
-    table.rows = rows(aView);
+    table.rows = rows(view);
     return table;
 }
 

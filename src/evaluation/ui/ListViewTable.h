@@ -10,8 +10,8 @@ class QTreeView;
 // after the first (the first column is the running row number in both).
 namespace ListViewTable {
 
-QList<ReportColumn> columns(const QTreeView &aView);
-QList<QStringList> rows(const QTreeView &aView);
-CsvTable csvTable(const QTreeView &aView);
+QList<ReportColumn> columns(const QTreeView &view);
+QList<QStringList> rows(const QTreeView &view);
+CsvTable csvTable(const QTreeView &view);
 
 } // namespace ListViewTable

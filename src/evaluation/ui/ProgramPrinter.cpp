@@ -35,15 +35,15 @@ QPrinter &ProgramPrinter()
     return *instance;
 }
 
-void SelectProgramPrinter(int aPrinterIndex)
+void SelectProgramPrinter(int printerIndex)
 {
     const QStringList names = platform().printerNames();
-    if (!PrinterChoice::IsValidPrinterIndex(aPrinterIndex, int(names.size())))
+    if (!PrinterChoice::IsValidPrinterIndex(printerIndex, int(names.size())))
         return;
     QPrinter &printer = ProgramPrinter();
     // Choosing the same printer again would throw away its settings.
-    if (printer.printerName() != names.at(aPrinterIndex))
-        printer.setPrinterName(names.at(aPrinterIndex));
+    if (printer.printerName() != names.at(printerIndex))
+        printer.setPrinterName(names.at(printerIndex));
 }
 
 QSize ProgramPaper()

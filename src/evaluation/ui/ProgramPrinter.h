@@ -11,7 +11,7 @@ QPrinter &ProgramPrinter();
 
 // Points the program's printer at the printer with that index in the system's
 // list; an index that points at no printer leaves it where it is.
-void SelectProgramPrinter(int aPrinterIndex);
+void SelectProgramPrinter(int printerIndex);
 
 // The program printer's paper in hundredths of a millimetre, standing upright;
 // A4 when the system has no printer to take it from.

@@ -25,9 +25,9 @@ ReportPreviewView::ReportPreviewView(QWidget *parent)
     verticalScrollBar()->setTracking(true);
 }
 
-void ReportPreviewView::setDocument(std::shared_ptr<const ReportDocument> aDocument)
+void ReportPreviewView::setDocument(std::shared_ptr<const ReportDocument> document)
 {
-    FDocument = std::move(aDocument);
+    FDocument = std::move(document);
     FCurrentPage = 0;
     updateScrollBars();
     viewport()->update();
@@ -38,11 +38,11 @@ int ReportPreviewView::pageCount() const
     return FDocument ? int(FDocument->pages.size()) : 0;
 }
 
-void ReportPreviewView::setCurrentPage(int aPage)
+void ReportPreviewView::setCurrentPage(int page)
 {
-    if (aPage < 0 || aPage >= pageCount() || aPage == FCurrentPage)
+    if (page < 0 || page >= pageCount() || page == FCurrentPage)
         return;
-    FCurrentPage = aPage;
+    FCurrentPage = page;
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();

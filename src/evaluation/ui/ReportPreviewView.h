@@ -18,12 +18,12 @@ class ReportPreviewView final : public QAbstractScrollArea
 public:
     explicit ReportPreviewView(QWidget *parent = nullptr);
 
-    void setDocument(std::shared_ptr<const ReportDocument> aDocument);
+    void setDocument(std::shared_ptr<const ReportDocument> document);
     int pageCount() const;
     int currentPage() const { return FCurrentPage; }
-    void setCurrentPage(int aPage);
+    void setCurrentPage(int page);
 
-    void SetZoomMode(int aMode);
+    void SetZoomMode(int mode);
     int zoom() const;
     int pressedZoomButton() const { return FZoom.pressedButton(); }
 

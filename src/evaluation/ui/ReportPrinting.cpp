@@ -48,41 +48,41 @@ QSize portraitPaper(const QPrinter &printer)
 
 namespace ReportPrinting {
 
-void PrintTableReport(QPrinter &aPrinter, const TableReport &aReport, const PageDone &aPageDone)
+void PrintTableReport(QPrinter &printer, const TableReport &report, const PageDone &pageDone)
 {
-    PrinterStateGuard guard(aPrinter, aReport.orientation);
-    PrintDocument(aPrinter, BuildTableReport(aReport, portraitPaper(aPrinter)), aPageDone);
+    PrinterStateGuard guard(printer, report.orientation);
+    PrintDocument(printer, BuildTableReport(report, portraitPaper(printer)), pageDone);
 }
 
-void PrintTextReport(QPrinter &aPrinter, const TextReport &aReport, const PageDone &aPageDone)
+void PrintTextReport(QPrinter &printer, const TextReport &report, const PageDone &pageDone)
 {
-    PrinterStateGuard guard(aPrinter, QPageLayout::Portrait);
-    PrintDocument(aPrinter, BuildTextReport(aReport, portraitPaper(aPrinter)), aPageDone);
+    PrinterStateGuard guard(printer, QPageLayout::Portrait);
+    PrintDocument(printer, BuildTextReport(report, portraitPaper(printer)), pageDone);
 }
 
-void PrintDocument(QPrinter &aPrinter, const ReportDocument &aDocument, const PageDone &aPageDone)
+void PrintDocument(QPrinter &printer, const ReportDocument &document, const PageDone &pageDone)
 {
-    aPrinter.setDocName(aDocument.title);
+    printer.setDocName(document.title);
     QPainter painter;
-    if (!painter.begin(&aPrinter))
+    if (!painter.begin(&printer))
         throw ReportOutputError(
-            QStringLiteral("Der Drucker \"%1\" kann nicht benutzt werden.").arg(aPrinter.printerName()).toStdString());
-    for (std::size_t index = 0; index < aDocument.pages.size(); ++index) {
-        if (index > 0 && !aPrinter.newPage())
+            QStringLiteral("Der Drucker \"%1\" kann nicht benutzt werden.").arg(printer.printerName()).toStdString());
+    for (std::size_t index = 0; index < document.pages.size(); ++index) {
+        if (index > 0 && !printer.newPage())
             throw ReportOutputError("Der Druckauftrag wurde abgebrochen.");
-        const QRectF paper = aPrinter.paperRect(QPrinter::DevicePixel);
-        ReportPainter::drawPage(painter, aDocument.pages[index], QRectF(QPointF(0, 0), paper.size()));
-        if (aPageDone)
-            aPageDone();
+        const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+        ReportPainter::drawPage(painter, document.pages[index], QRectF(QPointF(0, 0), paper.size()));
+        if (pageDone)
+            pageDone();
     }
     if (!painter.end())
         throw ReportOutputError("Der Druckauftrag konnte nicht abgeschlossen werden.");
 }
 
-void SelectPrinter(QPrinter &aPrinter, int aPrinterIndex, const QStringList &aPrinterNames)
+void SelectPrinter(QPrinter &printer, int printerIndex, const QStringList &printerNames)
 {
-    if (PrinterChoice::IsValidPrinterIndex(aPrinterIndex, int(aPrinterNames.size())))
-        aPrinter.setPrinterName(aPrinterNames.at(aPrinterIndex));
+    if (PrinterChoice::IsValidPrinterIndex(printerIndex, int(printerNames.size())))
+        printer.setPrinterName(printerNames.at(printerIndex));
 }
 
 } // namespace ReportPrinting

@@ -19,12 +19,12 @@ namespace ReportPrinting {
 // Called after each page has gone to the printer.
 using PageDone = std::function<void()>;
 
-void PrintTableReport(QPrinter &aPrinter, const TableReport &aReport, const PageDone &aPageDone = {});
-void PrintTextReport(QPrinter &aPrinter, const TextReport &aReport, const PageDone &aPageDone = {});
-void PrintDocument(QPrinter &aPrinter, const ReportDocument &aDocument, const PageDone &aPageDone = {});
+void PrintTableReport(QPrinter &printer, const TableReport &report, const PageDone &pageDone = {});
+void PrintTextReport(QPrinter &printer, const TextReport &report, const PageDone &pageDone = {});
+void PrintDocument(QPrinter &printer, const ReportDocument &document, const PageDone &pageDone = {});
 
 // Points the printer at the remembered printer of the list when that index is
 // valid; else it stays on whatever it printed to before.
-void SelectPrinter(QPrinter &aPrinter, int aPrinterIndex, const QStringList &aPrinterNames);
+void SelectPrinter(QPrinter &printer, int printerIndex, const QStringList &printerNames);
 
 } // namespace ReportPrinting

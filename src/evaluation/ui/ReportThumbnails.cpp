@@ -100,15 +100,15 @@ ReportThumbnails::ReportThumbnails(QWidget *parent)
     });
 }
 
-void ReportThumbnails::setDocument(std::shared_ptr<const ReportDocument> aDocument)
+void ReportThumbnails::setDocument(std::shared_ptr<const ReportDocument> document)
 {
-    static_cast<ThumbnailModel *>(model())->setDocument(std::move(aDocument));
+    static_cast<ThumbnailModel *>(model())->setDocument(std::move(document));
     setCurrentPage(0);
 }
 
-void ReportThumbnails::setCurrentPage(int aPage)
+void ReportThumbnails::setCurrentPage(int page)
 {
-    const QModelIndex index = model()->index(aPage, 0);
+    const QModelIndex index = model()->index(page, 0);
     if (index.isValid())
         setCurrentIndex(index);
 }

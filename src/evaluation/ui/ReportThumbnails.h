@@ -16,8 +16,8 @@ class ReportThumbnails final : public QListView
 public:
     explicit ReportThumbnails(QWidget *parent = nullptr);
 
-    void setDocument(std::shared_ptr<const ReportDocument> aDocument);
-    void setCurrentPage(int aPage);
+    void setDocument(std::shared_ptr<const ReportDocument> document);
+    void setCurrentPage(int page);
 
 Q_SIGNALS:
     void pageChosen(int aPage);

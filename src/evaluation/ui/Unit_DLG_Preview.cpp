@@ -31,16 +31,16 @@ namespace {
 
 const QString PlacementSection = QStringLiteral("PREVIEW");
 constexpr QSize DefaultSize(800, 600);
-constexpr int HelpTopic = htPreview;
+constexpr int PreviewHelpTopic = htPreview;
 
-TableReport tableReportOf(const QTreeView &aListView, const QString &aTitle, const std::optional<QStringList> &aLines,
+TableReport tableReportOf(const QTreeView &listView, const QString &aTitle, const std::optional<QStringList> &lines,
                           QPageLayout::Orientation aOrientation)
 {
     TableReport report;
     report.title = aTitle;
-    report.headerLines = aLines;
-    report.columns = ListViewTable::columns(aListView);
-    report.rows = ListViewTable::rows(aListView);
+    report.headerLines = lines;
+    report.columns = ListViewTable::columns(listView);
+    report.rows = ListViewTable::rows(listView);
     report.orientation = aOrientation;
     return report;
 }
@@ -76,7 +76,7 @@ TDLG_Preview::~TDLG_Preview()
 
 void TDLG_Preview::Open()
 {
-    BuildForm();
+    buildForm();
     connect(TB_PageWidth, &QToolButton::clicked, this, &TDLG_Preview::TB_PageWidthClick);
     connect(TB_PageHeight, &QToolButton::clicked, this, &TDLG_Preview::TB_PageHeightClick);
     connect(TB_PageWhole, &QToolButton::clicked, this, &TDLG_Preview::TB_PageWholeClick);
@@ -90,18 +90,18 @@ void TDLG_Preview::Open()
     connect(SnapLine_Themen, &TBRVSnapLine::OnChange, this, &TDLG_Preview::SnapLine_ThemenChange);
     connect(ThumbnailPreview, &ReportThumbnails::pageChosen, PrintPreview, &ReportPreviewView::setCurrentPage);
     // The form sees F1 and Escape before the control that has the focus.
-    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers) { return FormKeyDown(aKey); });
+    new KeyPreview(this, [this](int key, Qt::KeyboardModifiers) { return FormKeyDown(key); });
 
     LoadWindowPlacement();
     ShowPrinterName();
     SetZoomMode(3);
     setWindowTitle(QStringLiteral("Druckvorschau"));
     Label_Status_Info->setText(FTitle);
-    BuildPages();
+    buildPages();
 }
 
 // The pages are laid out on the paper of the printer named in the status bar.
-void TDLG_Preview::BuildPages()
+void TDLG_Preview::buildPages()
 {
     PrintPreviewBeginDoc();
     RunGuarded([this] {
@@ -130,12 +130,12 @@ void TDLG_Preview::PrintPreviewBeginDoc()
 void TDLG_Preview::PrintPreviewEndDoc()
 {
     FBusy = false;
-    UpdatePrintButton();
+    updatePrintButton();
     TB_Close->setEnabled(true);
     Label_Status_Info->setText(QLatin1Char(' ') + FTitle + QLatin1Char(' '));
 }
 
-void TDLG_Preview::UpdatePrintButton()
+void TDLG_Preview::updatePrintButton()
 {
     const bool printable = !platform().printerNames().isEmpty() && PrintPreview->pageCount() > 0;
     TB_Print->setEnabled(printable);
@@ -147,9 +147,9 @@ void TDLG_Preview::SetZoomMode(int aMode)
     // The tool bar paints a button pressed while it is down, so the chosen fit
     // mode's button is kept down.
     const int pressed = PrintPreview->pressedZoomButton();
-    TBRVToolButton *const fits[] = {TB_PageWidth, TB_PageHeight, TB_PageWhole, TB_ZoomOrg};
+    BRVToolButton *const fits[] = {TB_PageWidth, TB_PageHeight, TB_PageWhole, TB_ZoomOrg};
     for (int mode = 1; mode <= 4; ++mode) {
-        TBRVToolButton *button = fits[mode - 1];
+        BRVToolButton *button = fits[mode - 1];
         button->setChecked(mode == pressed);
         button->setDown(mode == pressed);
     }
@@ -203,7 +203,7 @@ void TDLG_Preview::TB_SaveClick()
 
 void TDLG_Preview::TB_HelpClick()
 {
-    platform().showHelp(HelpFolder(), HelpTopic);
+    platform().showHelp(HelpFolder(), PreviewHelpTopic);
 }
 
 void TDLG_Preview::TB_CloseClick()

@@ -15,7 +15,7 @@ class ReportThumbnails;
 class TBRVMenuDesigner;
 class TBRVSnapLine;
 class TBRVToolBar;
-class TBRVToolButton;
+class BRVToolButton;
 struct ReportDocument;
 
 // "Druckvorschau": lays a report out as paper pages, shows them with page
@@ -38,7 +38,7 @@ public:
 
     // Modes 1 page width, 2 page height, 3 whole page, 4 100 %, 5 one step
     // smaller, 6 one step larger; anything else is 3.
-    void SetZoomMode(int aMode);
+    void SetZoomMode(int mode);
     void reject() override;
 
 protected:
@@ -59,21 +59,21 @@ private Q_SLOTS:
 
 private:
     // Unit_DLG_PreviewForm.cpp: the window's controls.
-    void BuildForm();
-    void BuildToolBar();
-    TBRVToolButton *AddToolButton(const QString &aName, int aImage, const QString &aHint);
-    void BuildThumbs(QWidget *aClient);
-    void BuildStatusBar();
+    void buildForm();
+    void buildToolBar();
+    BRVToolButton *addToolButton(const QString &name, int image, const QString &hint);
+    void buildThumbs(QWidget *client);
+    void buildStatusBar();
 
     void Open();
     bool FormKeyDown(int aKey);
     void ShowPrinterName();
     void LoadWindowPlacement();
     void SaveWindowPlacement();
-    void BuildPages();
+    void buildPages();
     void PrintPreviewBeginDoc();
     void PrintPreviewEndDoc();
-    void UpdatePrintButton();
+    void updatePrintButton();
 
     QString FTitle;
     std::optional<QStringList> FLines;
@@ -85,16 +85,16 @@ private:
 
     TBRVMenuDesigner *BRVMenuDesigner1 = nullptr;
     TBRVToolBar *ToolBar_Seite = nullptr;
-    TBRVToolButton *TB_PageWidth = nullptr;
-    TBRVToolButton *TB_PageHeight = nullptr;
-    TBRVToolButton *TB_PageWhole = nullptr;
-    TBRVToolButton *TB_ZoomOrg = nullptr;
-    TBRVToolButton *TB_ZoomIn = nullptr;
-    TBRVToolButton *TB_ZoomOut = nullptr;
-    TBRVToolButton *TB_Print = nullptr;
-    TBRVToolButton *TB_Save = nullptr;
-    TBRVToolButton *TB_Help = nullptr;
-    TBRVToolButton *TB_Close = nullptr;
+    BRVToolButton *TB_PageWidth = nullptr;
+    BRVToolButton *TB_PageHeight = nullptr;
+    BRVToolButton *TB_PageWhole = nullptr;
+    BRVToolButton *TB_ZoomOrg = nullptr;
+    BRVToolButton *TB_ZoomIn = nullptr;
+    BRVToolButton *TB_ZoomOut = nullptr;
+    BRVToolButton *TB_Print = nullptr;
+    BRVToolButton *TB_Save = nullptr;
+    BRVToolButton *TB_Help = nullptr;
+    BRVToolButton *TB_Close = nullptr;
     QWidget *Panel_Thumbs = nullptr;
     ReportThumbnails *ThumbnailPreview = nullptr;
     TBRVSnapLine *SnapLine_Themen = nullptr;

@@ -25,7 +25,7 @@ const char *const ToolBarIcons[]
 
 } // namespace
 
-void TDLG_Preview::BuildForm()
+void TDLG_Preview::buildForm()
 {
     setObjectName(QStringLiteral("DLG_Preview"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
@@ -39,24 +39,24 @@ void TDLG_Preview::BuildForm()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(ToolBar_Seite);
 
     auto *client = new QWidget(this);
     auto *row = new QHBoxLayout(client);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    BuildThumbs(client);
+    buildThumbs(client);
     row->addWidget(Panel_Thumbs);
     PrintPreview = new ReportPreviewView(client);
     row->addWidget(PrintPreview, 1);
     column->addWidget(client, 1);
 
-    BuildStatusBar();
+    buildStatusBar();
     column->addWidget(Panel_Status);
 }
 
-void TDLG_Preview::BuildToolBar()
+void TDLG_Preview::buildToolBar()
 {
     BRVMenuDesigner1 = new TBRVMenuDesigner(this);
     BRVMenuDesigner1->setObjectName(QStringLiteral("BRVMenuDesigner1"));
@@ -75,35 +75,35 @@ void TDLG_Preview::BuildToolBar()
         images.append(BRVGraphics::themeImage(QString::fromLatin1(name), 24));
     ToolBar_Seite->setImages(images);
 
-    TB_PageWidth = AddToolButton(QStringLiteral("TB_PageWidth"), 0, QStringLiteral("An Fensterbreite anpassen"));
-    TB_PageHeight = AddToolButton(QStringLiteral("TB_PageHeight"), 1, QStringLiteral("An Fensterhöhe anpassen"));
-    TB_PageWhole = AddToolButton(QStringLiteral("TB_PageWhole"), 2, QStringLiteral("An Fenstergröße anpassen"));
-    TB_ZoomOrg = AddToolButton(QStringLiteral("TB_ZoomOrg"), 3, QStringLiteral("Keine Anpassung"));
-    for (TBRVToolButton *fit : {TB_PageWidth, TB_PageHeight, TB_PageWhole, TB_ZoomOrg})
+    TB_PageWidth = addToolButton(QStringLiteral("TB_PageWidth"), 0, QStringLiteral("An Fensterbreite anpassen"));
+    TB_PageHeight = addToolButton(QStringLiteral("TB_PageHeight"), 1, QStringLiteral("An Fensterhöhe anpassen"));
+    TB_PageWhole = addToolButton(QStringLiteral("TB_PageWhole"), 2, QStringLiteral("An Fenstergröße anpassen"));
+    TB_ZoomOrg = addToolButton(QStringLiteral("TB_ZoomOrg"), 3, QStringLiteral("Keine Anpassung"));
+    for (BRVToolButton *fit : {TB_PageWidth, TB_PageHeight, TB_PageWhole, TB_ZoomOrg})
         fit->setCheckable(true);
     ToolBar_Seite->AddSeparator();
-    TB_ZoomIn = AddToolButton(QStringLiteral("TB_ZoomIn"), 4, QStringLiteral("Verkleinern"));
-    TB_ZoomOut = AddToolButton(QStringLiteral("TB_ZoomOut"), 5, QStringLiteral("Vergrößern"));
+    TB_ZoomIn = addToolButton(QStringLiteral("TB_ZoomIn"), 4, QStringLiteral("Verkleinern"));
+    TB_ZoomOut = addToolButton(QStringLiteral("TB_ZoomOut"), 5, QStringLiteral("Vergrößern"));
     ToolBar_Seite->AddSeparator();
-    TB_Print = AddToolButton(QStringLiteral("TB_Print"), 6, QStringLiteral("Drucken"));
+    TB_Print = addToolButton(QStringLiteral("TB_Print"), 6, QStringLiteral("Drucken"));
     ToolBar_Seite->AddSeparator();
-    TB_Save = AddToolButton(QStringLiteral("TB_Save"), 7, QStringLiteral("Als PDF-Datei speichern"));
+    TB_Save = addToolButton(QStringLiteral("TB_Save"), 7, QStringLiteral("Als PDF-Datei speichern"));
     ToolBar_Seite->AddSeparator();
-    TB_Help = AddToolButton(QStringLiteral("TB_Help"), 8, QStringLiteral("Hilfe"));
+    TB_Help = addToolButton(QStringLiteral("TB_Help"), 8, QStringLiteral("Hilfe"));
     ToolBar_Seite->AddSeparator();
-    TB_Close = AddToolButton(QStringLiteral("TB_Close"), 9, QStringLiteral("Druckvorschau schließen"));
+    TB_Close = addToolButton(QStringLiteral("TB_Close"), 9, QStringLiteral("Druckvorschau schließen"));
 }
 
-TBRVToolButton *TDLG_Preview::AddToolButton(const QString &aName, int aImage, const QString &aHint)
+BRVToolButton *TDLG_Preview::addToolButton(const QString &name, int image, const QString &hint)
 {
-    TBRVToolButton *button = ToolBar_Seite->AddButton(QString(), aImage, aHint);
-    button->setObjectName(aName);
+    BRVToolButton *button = ToolBar_Seite->AddButton(QString(), image, hint);
+    button->setObjectName(name);
     return button;
 }
 
-void TDLG_Preview::BuildThumbs(QWidget *aClient)
+void TDLG_Preview::buildThumbs(QWidget *client)
 {
-    Panel_Thumbs = new QWidget(aClient);
+    Panel_Thumbs = new QWidget(client);
     Panel_Thumbs->setObjectName(QStringLiteral("Panel_Thumbs"));
     Panel_Thumbs->setFixedWidth(150);
     HouseLook::paintBackground(Panel_Thumbs, HouseLook::WindowBack);
@@ -131,7 +131,7 @@ void TDLG_Preview::BuildThumbs(QWidget *aClient)
     SnapLine_Themen->setToolTip(SnapLine_Themen->UnSnappedHint);
 }
 
-void TDLG_Preview::BuildStatusBar()
+void TDLG_Preview::buildStatusBar()
 {
     Panel_Status = new QWidget(this);
     Panel_Status->setObjectName(QStringLiteral("Panel_Status"));

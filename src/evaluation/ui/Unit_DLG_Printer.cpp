@@ -30,15 +30,15 @@ TDLG_Printer::TDLG_Printer(QWidget *parent)
 {
     setObjectName(QStringLiteral("DLG_Printer"));
     setWindowTitle(QStringLiteral("Drucken"));
-    BuildForm();
+    buildForm();
     connect(Button_Print, &TVistaQuadButton::OnClick, this, &TDLG_Printer::Button_PrintClick);
     connect(Button_Setup, &TVistaQuadButton::OnClick, this, &TDLG_Printer::Button_SetupClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Printer::Button_CancelClick);
-    connect(ComboBox_Printer, &QComboBox::currentIndexChanged, this, &TDLG_Printer::UpdateButtons);
+    connect(ComboBox_Printer, &QComboBox::currentIndexChanged, this, &TDLG_Printer::updateButtons);
     FormCreate();
 }
 
-void TDLG_Printer::BuildForm()
+void TDLG_Printer::buildForm()
 {
     setFixedSize(ClientSize);
     WindowPlacing::centreOnScreen(*this);
@@ -68,7 +68,7 @@ void TDLG_Printer::FormCreate()
     const PrinterChoice::PrinterList printers = PrinterChoice::LoadPrinterList(PrinterIndex);
     ComboBox_Printer->addItems(printers.names);
     ComboBox_Printer->setCurrentIndex(printers.selected);
-    UpdateButtons();
+    updateButtons();
 }
 
 void TDLG_Printer::Button_PrintClick()
@@ -93,7 +93,7 @@ void TDLG_Printer::Button_CancelClick()
     reject();
 }
 
-void TDLG_Printer::UpdateButtons()
+void TDLG_Printer::updateButtons()
 {
     const bool chosen = ComboBox_Printer->currentIndex() >= 0;
     if (Button_Setup->isEnabled() != chosen)

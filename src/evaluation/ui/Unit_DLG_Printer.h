@@ -22,10 +22,10 @@ private Q_SLOTS:
     void Button_PrintClick();
     void Button_SetupClick();
     void Button_CancelClick();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    void BuildForm();
+    void buildForm();
     void FormCreate();
 
     QLabel *Label_Info = nullptr;

@@ -29,10 +29,10 @@ constexpr int ProjektPanelWidth = 220;
 constexpr int MinColumnWidth = 200;
 constexpr int ZeitraumPanelHeight = 158;
 
-QLabel *titleBar(QWidget *aParent, const QString &aName, const QString &aText)
+QLabel *titleBar(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *label = new QLabel(aText, aParent);
-    label->setObjectName(aName);
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->setFont(HouseLook::font(16));
     label->setFixedHeight(24);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -40,13 +40,13 @@ QLabel *titleBar(QWidget *aParent, const QString &aName, const QString &aText)
     return label;
 }
 
-QLabel *fieldLabel(QWidget *aParent, const QString &aText, QPoint aAt, QWidget *aBuddy)
+QLabel *fieldLabel(QWidget *parent, const QString &text, QPoint at, QWidget *buddy)
 {
-    auto *label = new QLabel(aText, aParent);
-    label->setObjectName(QStringLiteral("Label_") + aBuddy->objectName());
-    label->move(aAt);
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("Label_") + buddy->objectName());
+    label->move(at);
     label->adjustSize();
-    label->setBuddy(aBuddy);
+    label->setBuddy(buddy);
     return label;
 }
 
@@ -85,14 +85,14 @@ public:
 } // namespace
 
 TFrame_Auswertung::TFrame_Auswertung(QWidget *owner)
-    : TFrameBase(owner)
+    : FrameBase(owner)
 {
     setObjectName(QStringLiteral("Frame_Auswertung"));
     HouseLook::applyWindowLook(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(BRVToolBar_Auswertung);
 
     Splitter_Chart = new QSplitter(Qt::Horizontal, this);
@@ -100,14 +100,14 @@ TFrame_Auswertung::TFrame_Auswertung(QWidget *owner)
     Splitter_Chart->setHandleWidth(4);
     Splitter_Chart->setOpaqueResize(true);
     Splitter_Chart->setChildrenCollapsible(false);
-    Splitter_Chart->addWidget(BuildProjektPanel());
-    Splitter_Chart->addWidget(BuildChartPanel());
+    Splitter_Chart->addWidget(buildProjektPanel());
+    Splitter_Chart->addWidget(buildChartPanel());
     Splitter_Chart->setStretchFactor(1, 1);
     Splitter_Chart->setSizes({ProjektPanelWidth, 811 - ProjektPanelWidth - 4});
     column->addWidget(Splitter_Chart, 1);
-    BuildStatus();
+    buildStatus();
     column->addWidget(VGradPanel_Auswertung_Status);
-    BuildPeriodMenu();
+    buildPeriodMenu();
 
     connect(TB_Auswertung_Menu, &QToolButton::clicked, this, &TFrame_Auswertung::TB_Auswertung_MenuClick);
     connect(TB_Chart_Copy, &QToolButton::clicked, this, &TFrame_Auswertung::TB_Chart_CopyClick);
@@ -124,7 +124,7 @@ TFrame_Auswertung::TFrame_Auswertung(QWidget *owner)
     FProjektID.clear();
     ResetChart();
     SetupChart();
-    RestoreView();
+    restoreView();
     ListBox_ProjekteClick();
 }
 
@@ -139,7 +139,7 @@ TFrame_Auswertung::~TFrame_Auswertung()
     ClearProjekte();
 }
 
-void TFrame_Auswertung::RestoreView()
+void TFrame_Auswertung::restoreView()
 {
     FChangeLocked = true;
     LadeBereiche();
@@ -150,14 +150,14 @@ void TFrame_Auswertung::RestoreView()
         const int row = RestoreChartView.ItemIndex;
         ListBox_Projekte->setCurrentRow(row >= 0 && row < ListBox_Projekte->count() ? row : -1);
     }
-    SetDates(RestoreChartView.Date_Vom.date(), RestoreChartView.Date_Bis.date());
+    setDates(RestoreChartView.Date_Vom.date(), RestoreChartView.Date_Bis.date());
     FPeriodMode = RestoreChartView.PeriodMode;
     DateTimePicker_Vom->setEnabled(FPeriodMode != fpmNone);
     DateTimePicker_Bis->setEnabled(FPeriodMode != fpmNone);
     FChangeLocked = false;
 }
 
-void TFrame_Auswertung::BuildToolBar()
+void TFrame_Auswertung::buildToolBar()
 {
     BRVMenuDesigner_Auswertung = new TBRVMenuDesigner(this);
     BRVMenuDesigner_Auswertung->setMenuDesign(mdMODERN);
@@ -186,7 +186,7 @@ void TFrame_Auswertung::BuildToolBar()
     TB_Chart_Export->setObjectName(QStringLiteral("TB_Chart_Export"));
 }
 
-QWidget *TFrame_Auswertung::BuildProjektPanel()
+QWidget *TFrame_Auswertung::buildProjektPanel()
 {
     Panel_Chart_Projekte = new QWidget(this);
     Panel_Chart_Projekte->setObjectName(QStringLiteral("Panel_Chart_Projekte"));
@@ -208,19 +208,19 @@ QWidget *TFrame_Auswertung::BuildProjektPanel()
     Panel_Chart_Zeitraum->setFixedHeight(ZeitraumPanelHeight);
     HouseLook::paintBackground(Panel_Chart_Zeitraum, HouseLook::WindowBack);
     Panel_Chart_Zeitraum->installEventFilter(this);
-    BuildZeitraumPanel(Panel_Chart_Zeitraum);
+    buildZeitraumPanel(Panel_Chart_Zeitraum);
     column->addWidget(Panel_Chart_Zeitraum);
     return Panel_Chart_Projekte;
 }
 
-void TFrame_Auswertung::BuildZeitraumPanel(QWidget *aParent)
+void TFrame_Auswertung::buildZeitraumPanel(QWidget *parent)
 {
-    ComboBox_Bereich = new QComboBox(aParent);
+    ComboBox_Bereich = new QComboBox(parent);
     ComboBox_Bereich->setObjectName(QStringLiteral("ComboBox_Bereich"));
     ComboBox_Bereich->move(12, 26);
-    fieldLabel(aParent, QStringLiteral("Bereich:"), {12, 8}, ComboBox_Bereich);
+    fieldLabel(parent, QStringLiteral("Bereich:"), {12, 8}, ComboBox_Bereich);
 
-    LinkLabel_Period = new TBRVLinkLabel(aParent);
+    LinkLabel_Period = new TBRVLinkLabel(parent);
     LinkLabel_Period->setObjectName(QStringLiteral("LinkLabel_Period"));
     LinkLabel_Period->setText(QStringLiteral("Festen Zeitraum wählen"));
     LinkLabel_Period->setFontColor(HouseLook::color(HouseLook::Accent));
@@ -236,19 +236,19 @@ void TFrame_Auswertung::BuildZeitraumPanel(QWidget *aParent)
     } dates[] = {{&DateTimePicker_Vom, "DateTimePicker_Vom", "vom", {12, 90}, 87},
                  {&DateTimePicker_Bis, "DateTimePicker_Bis", "bis", {20, 119}, 116}};
     for (const auto &date : dates) {
-        auto *box = new QDateEdit(aParent);
+        auto *box = new QDateEdit(parent);
         box->setObjectName(QLatin1String(date.name));
         box->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         box->setCalendarPopup(true);
         // A date typed digit by digit is one change, taken when the typing ends.
         box->setKeyboardTracking(false);
         box->setGeometry(44, date.top, 110, 23);
-        fieldLabel(aParent, QLatin1String(date.label), date.labelAt, box);
+        fieldLabel(parent, QLatin1String(date.label), date.labelAt, box);
         *date.box = box;
     }
 }
 
-QWidget *TFrame_Auswertung::BuildChartPanel()
+QWidget *TFrame_Auswertung::buildChartPanel()
 {
     Panel_Chart = new QWidget(this);
     Panel_Chart->setObjectName(QStringLiteral("Panel_Chart"));
@@ -265,7 +265,7 @@ QWidget *TFrame_Auswertung::BuildChartPanel()
     line->setFixedWidth(1);
     HouseLook::paintBackground(line, HouseLook::Divider);
     row->addWidget(line);
-    Chart1 = new TPieChartView(Panel_Chart);
+    Chart1 = new PieChartView(Panel_Chart);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     row->addWidget(Chart1, 1);
     ScrollBar_Chart = new QScrollBar(Qt::Vertical, Panel_Chart);
@@ -276,7 +276,7 @@ QWidget *TFrame_Auswertung::BuildChartPanel()
     return Panel_Chart;
 }
 
-void TFrame_Auswertung::BuildStatus()
+void TFrame_Auswertung::buildStatus()
 {
     VGradPanel_Auswertung_Status = new TVistaGradPanel(this);
     VGradPanel_Auswertung_Status->setObjectName(QStringLiteral("VGradPanel_Auswertung_Status"));
@@ -296,7 +296,7 @@ void TFrame_Auswertung::BuildStatus()
     row->addWidget(Label_Chart_Page);
 }
 
-void TFrame_Auswertung::BuildPeriodMenu()
+void TFrame_Auswertung::buildPeriodMenu()
 {
     PopupMenu_Period = new TBRVPopupMenu(this);
     PopupMenu_Period->setObjectName(QStringLiteral("PopupMenu_Period"));
@@ -333,7 +333,7 @@ bool TFrame_Auswertung::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Panel_Chart_Zeitraum && event->type() == QEvent::Resize)
         Panel_Chart_ZeitraumResize();
-    return TFrameBase::eventFilter(watched, event);
+    return FrameBase::eventFilter(watched, event);
 }
 
 void TFrame_Auswertung::Panel_Chart_ZeitraumResize()

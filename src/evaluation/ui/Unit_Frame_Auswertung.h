@@ -14,14 +14,14 @@ class TBRVLinkLabel;
 class TBRVMenuDesigner;
 class TBRVPopupMenu;
 class TBRVToolBar;
-class TBRVToolButton;
-class TPieChartView;
+class BRVToolButton;
+class PieChartView;
 class TVistaGradPanel;
 
 // Where the hours went: one pie slice per project, or per task of one project,
 // within an area and a period. The view survives leaving the page through
 // RestoreChartView.
-class TFrame_Auswertung final : public TFrameBase
+class TFrame_Auswertung final : public FrameBase
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrame_Auswertung)
@@ -36,7 +36,7 @@ public:
     void ApplyPeriodMode(TFixedPeriodMode aMode);
     TFixedPeriodMode PeriodMode() const { return FPeriodMode; }
     // How often the evaluation ran since the page was built.
-    int EvaluationCount() const { return FEvaluationCount; }
+    int evaluationCount() const { return FEvaluationCount; }
 
 private Q_SLOTS:
     void TB_Auswertung_MenuClick();
@@ -53,13 +53,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void BuildToolBar();
-    QWidget *BuildProjektPanel();
-    void BuildZeitraumPanel(QWidget *aParent);
-    QWidget *BuildChartPanel();
-    void BuildStatus();
-    void BuildPeriodMenu();
-    void RestoreView();
+    void buildToolBar();
+    QWidget *buildProjektPanel();
+    void buildZeitraumPanel(QWidget *parent);
+    QWidget *buildChartPanel();
+    void buildStatus();
+    void buildPeriodMenu();
+    void restoreView();
 
     void LadeBereiche();
     void ClearBereiche();
@@ -71,9 +71,9 @@ private:
     void ResetChart();
     void SetupChart();
     void LadeAuswertung();
-    void UpdatePageControls();
-    void SetDates(const QDate &aVon, const QDate &aBis);
-    void SetStatus(const QString &aText);
+    void updatePageControls();
+    void setDates(const QDate &von, const QDate &bis);
+    void setStatus(const QString &text);
     void Panel_Chart_ZeitraumResize();
 
     QString FProjektID;
@@ -83,10 +83,10 @@ private:
 
     TBRVMenuDesigner *BRVMenuDesigner_Auswertung = nullptr;
     TBRVToolBar *BRVToolBar_Auswertung = nullptr;
-    TBRVToolButton *TB_Auswertung_Menu = nullptr;
-    TBRVToolButton *TB_Chart_Copy = nullptr;
-    TBRVToolButton *TB_Chart_Print = nullptr;
-    TBRVToolButton *TB_Chart_Export = nullptr;
+    BRVToolButton *TB_Auswertung_Menu = nullptr;
+    BRVToolButton *TB_Chart_Copy = nullptr;
+    BRVToolButton *TB_Chart_Print = nullptr;
+    BRVToolButton *TB_Chart_Export = nullptr;
     QSplitter *Splitter_Chart = nullptr;
     QWidget *Panel_Chart_Projekte = nullptr;
     QLabel *Label_Projekte_Title = nullptr;
@@ -98,7 +98,7 @@ private:
     QDateEdit *DateTimePicker_Bis = nullptr;
     QWidget *Panel_Chart = nullptr;
     QLabel *Label_Chart_Title = nullptr;
-    TPieChartView *Chart1 = nullptr;
+    PieChartView *Chart1 = nullptr;
     QScrollBar *ScrollBar_Chart = nullptr;
     TVistaGradPanel *VGradPanel_Auswertung_Status = nullptr;
     QLabel *Label_Chart_Page = nullptr;

@@ -31,9 +31,9 @@
 
 namespace {
 
-QString shownDate(const QDate &aDate)
+QString shownDate(const QDate &date)
 {
-    return FormatSettings::ShortDate(aDate);
+    return FormatSettings::ShortDate(date);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void TFrame_Auswertung::LadeBereiche()
     const QSignalBlocker block(ComboBox_Bereich);
     ComboBox_Bereich->addItem(QStringLiteral("Alle Bereiche"), QVariant::fromValue(TBereichData {}));
     RunGuarded([this] {
-        for (const TBereichChoice &bereich : LoadBereichChoices())
+        for (const BereichChoice &bereich : LoadBereichChoices())
             ComboBox_Bereich->addItem(bereich.Bezeichnung, QVariant::fromValue(bereich.Data));
     });
     ComboBox_Bereich->setCurrentIndex(0);
@@ -102,11 +102,11 @@ void TFrame_Auswertung::LadeProjekte()
     });
     ListBox_Projekte->setCurrentRow(0);
     if (count == 0)
-        SetStatus(QStringLiteral("Keine Projekte vorhanden"));
+        setStatus(QStringLiteral("Keine Projekte vorhanden"));
     else if (count == 1)
-        SetStatus(QStringLiteral("1 Projekt vorhanden"));
+        setStatus(QStringLiteral("1 Projekt vorhanden"));
     else
-        SetStatus(QString::number(count) + QStringLiteral(" Projekte vorhanden"));
+        setStatus(QString::number(count) + QStringLiteral(" Projekte vorhanden"));
 }
 
 QString TFrame_Auswertung::GetSelectedProjektID() const
@@ -118,10 +118,10 @@ QString TFrame_Auswertung::GetSelectedProjektID() const
 
 void TFrame_Auswertung::ResetChart()
 {
-    TPieChart &chart = Chart1->Chart();
+    PieChart &chart = Chart1->Chart();
     chart.Clear();
     chart.Title.clear();
-    chart.SubTitle.clear();
+    chart.subTitle.clear();
     Chart1->Changed();
     Label_Chart_Title->setText(QStringLiteral(" Auswertung"));
     Label_Chart_Page->hide();
@@ -142,10 +142,10 @@ void TFrame_Auswertung::ListBox_ProjekteClick()
         Label_Chart_Title->setText(QStringLiteral("Bitte ein Projekt wählen"));
     else
         LadeAuswertung();
-    UpdatePageControls();
+    updatePageControls();
 }
 
-void TFrame_Auswertung::UpdatePageControls()
+void TFrame_Auswertung::updatePageControls()
 {
     // The chart keeps all slices on one page, so both stay hidden.
     const QSignalBlocker block(ScrollBar_Chart);
@@ -168,20 +168,20 @@ void TFrame_Auswertung::LadeAuswertung()
     const int row = ListBox_Projekte->currentRow();
     const QDate von = DateTimePicker_Vom->date();
     const QDate bis = DateTimePicker_Bis->date();
-    TPieChart &chart = Chart1->Chart();
+    PieChart &chart = Chart1->Chart();
     chart.Title = row >= 0 ? ListBox_Projekte->item(row)->text() : QString();
     if (FPeriodMode != fpmNone)
-        chart.SubTitle = QStringLiteral("Zeitraum ") + shownDate(von) + QStringLiteral(" - ") + shownDate(bis);
+        chart.subTitle = QStringLiteral("Zeitraum ") + shownDate(von) + QStringLiteral(" - ") + shownDate(bis);
     Chart1->Changed();
     if (row >= 1 && FProjektID.isEmpty())
         return;
 
-    TEvaluationScope scope;
+    EvaluationScope scope;
     scope.ProjektID = row == 0 ? QString() : FProjektID;
     scope.BereichID = GetSelectedBereichID();
     if (FPeriodMode != fpmNone) {
-        scope.Von = von;
-        scope.Bis = bis;
+        scope.von = von;
+        scope.bis = bis;
         Label_Chart_Title->setText(QStringLiteral(" Auswertung vom ") + shownDate(von) + QStringLiteral(" bis ")
                                    + shownDate(bis));
     } else {
@@ -191,11 +191,11 @@ void TFrame_Auswertung::LadeAuswertung()
     if (row >= 0)
         RunGuarded([&chart, &scope] {
             const TBusyCursor busy;
-            for (const TEvaluationRow &result : RunEvaluation(scope, RoundTime))
-                chart.Add(result.Hours, result.Label, result.Color);
+            for (const EvaluationRow &result : RunEvaluation(scope, RoundTime))
+                chart.Add(result.hours, result.Label, result.Color);
         });
     Chart1->Changed();
-    SetStatus(QStringLiteral("Auswertung"));
+    setStatus(QStringLiteral("Auswertung"));
 }
 
 void TFrame_Auswertung::ApplyPeriodMode(TFixedPeriodMode aMode)
@@ -207,16 +207,16 @@ void TFrame_Auswertung::ApplyPeriodMode(TFixedPeriodMode aMode)
     DateTimePicker_Vom->setEnabled(FPeriodMode != fpmNone);
     DateTimePicker_Bis->setEnabled(FPeriodMode != fpmNone);
     if (FPeriodMode != fpmNone && hasPeriod)
-        SetDates(von.date(), bis.date());
+        setDates(von.date(), bis.date());
     LadeAuswertung();
 }
 
-void TFrame_Auswertung::SetDates(const QDate &aVon, const QDate &aBis)
+void TFrame_Auswertung::setDates(const QDate &von, const QDate &bis)
 {
     const QSignalBlocker blockVom(DateTimePicker_Vom);
     const QSignalBlocker blockBis(DateTimePicker_Bis);
-    DateTimePicker_Vom->setDate(aVon);
-    DateTimePicker_Bis->setDate(aBis);
+    DateTimePicker_Vom->setDate(von);
+    DateTimePicker_Bis->setDate(bis);
 }
 
 void TFrame_Auswertung::DateTimePicker_VomChange()
@@ -225,7 +225,7 @@ void TFrame_Auswertung::DateTimePicker_VomChange()
         return;
     const QDate von = DateTimePicker_Vom->date();
     if (von > DateTimePicker_Bis->date())
-        SetDates(von, von.addMonths(1));
+        setDates(von, von.addMonths(1));
     LadeAuswertung();
 }
 
@@ -242,10 +242,10 @@ void TFrame_Auswertung::LinkLabel_PeriodClick()
     PopupMenu_Period->popup(LinkLabel_Period->mapToGlobal(QPoint(0, -310)));
 }
 
-void TFrame_Auswertung::SetStatus(const QString &aText)
+void TFrame_Auswertung::setStatus(const QString &text)
 {
-    VGradPanel_Auswertung_Status->setCaption(aText);
-    VGradPanel_Auswertung_Status->setAccessibleName(aText);
+    VGradPanel_Auswertung_Status->setCaption(text);
+    VGradPanel_Auswertung_Status->setAccessibleName(text);
 }
 
 void TFrame_Auswertung::TB_Auswertung_MenuClick()
@@ -274,7 +274,7 @@ void TFrame_Auswertung::TB_Chart_PrintClick()
 
 void TFrame_Auswertung::TB_Chart_ExportClick()
 {
-    const QList<TPieChart::LegendEntry> entries = Chart1->Chart().LegendEntries();
+    const QList<PieChart::LegendEntry> entries = Chart1->Chart().legendEntries();
     if (entries.isEmpty()) {
         platform().messageDlg(QStringLiteral("Es sind keine Daten für den Export vorhanden."), mtInformation, mbOK);
         return;
@@ -295,8 +295,8 @@ void TFrame_Auswertung::TB_Chart_ExportClick()
             != mrYes)
         return;
     QList<QPair<QString, QString>> lines;
-    for (const TPieChart::LegendEntry &entry : entries)
-        lines.append({entry.Label, entry.ValueText});
+    for (const PieChart::LegendEntry &entry : entries)
+        lines.append({entry.Label, entry.valueText});
     const bool written = RunGuarded([&fileName, &lines] { WriteChartCsv(fileName, BuildChartCsv(lines)); });
     if (written
         && platform().messageDlg(QStringLiteral("Soll die exportierte Datei jetzt geöffnet werden?"), mtConfirmation,

@@ -36,7 +36,7 @@ QString withSeparator(const QString &folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-QMessageBox::Icon iconOf(TMsgDlgType type)
+QMessageBox::Icon iconOf(MessageKind type)
 {
     switch (type) {
     case mtError:
@@ -69,7 +69,7 @@ QMessageBox::Icon iconOfFlags(int flags)
 
 // Runs a message box whose buttons carry our German texts; returns the result
 // value stored with the pressed button.
-int runBox(QMessageBox &box, const QList<std::pair<TMsgDlgBtn, int>> &buttons, int escapeResult)
+int runBox(QMessageBox &box, const QList<std::pair<MessageButton, int>> &buttons, int escapeResult)
 {
     QHash<QAbstractButton *, int> results;
     for (const auto &[button, result] : buttons) {
@@ -88,10 +88,10 @@ int runBox(QMessageBox &box, const QList<std::pair<TMsgDlgBtn, int>> &buttons, i
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-int QtPlatform::messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+int QtPlatform::messageDlg(const QString &text, MessageKind type, MessageButtons buttons)
 {
     QMessageBox box(iconOf(type), MessageTexts::dialogCaption(type), text, QMessageBox::NoButton, dialogParent());
-    QList<std::pair<TMsgDlgBtn, int>> list;
+    QList<std::pair<MessageButton, int>> list;
     if (buttons & mbYes)
         list.append({mbYes, mrYes});
     if (buttons & mbNo)
@@ -219,17 +219,17 @@ int QtPlatform::defaultPrinterIndex()
     return index >= 0 ? index : 0;
 }
 
-bool QtPlatform::printerSetup(QPrinter &aPrinter, const QString &aPrinterName)
+bool QtPlatform::printerSetup(QPrinter &printer, const QString &aPrinterName)
 {
     if (QPrinterInfo::printerInfo(aPrinterName).isNull())
         return false;
-    if (aPrinter.printerName() != aPrinterName)
-        aPrinter.setPrinterName(aPrinterName);
-    if (aPrinter.printerName() != aPrinterName)
+    if (printer.printerName() != aPrinterName)
+        printer.setPrinterName(aPrinterName);
+    if (printer.printerName() != aPrinterName)
         return false;
     // Paper, orientation and the queue's own options; what the user accepts
     // stays on the printer object for the jobs that follow.
-    QPageSetupDialog dialog(&aPrinter, dialogParent());
+    QPageSetupDialog dialog(&printer, dialogParent());
     dialog.exec();
     return true;
 }

@@ -15,7 +15,7 @@ public:
     QtPlatform();
     ~QtPlatform() override;
 
-    int messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    int messageDlg(const QString &text, MessageKind type, MessageButtons buttons) override;
     void showMessage(const QString &text) override;
     int messageBox(const QString &text, int flags) override;
     QString openFileName(const FileDialogRequest &request) override;
@@ -31,7 +31,7 @@ public:
     bool acquireSingleInstance(const QString &name) override;
     QStringList printerNames() override;
     int defaultPrinterIndex() override;
-    bool printerSetup(QPrinter &aPrinter, const QString &aPrinterName) override;
+    bool printerSetup(QPrinter &printer, const QString &printerName) override;
     void showHelp(const QString &helpFolder, int topic) override;
     void copyImageToClipboard(const QImage &image) override;
     QDateTime now() override;

@@ -7,13 +7,13 @@
 
 namespace DetailsPageParts {
 
-void showLine(QLabel *aLabel, const TDetailLine &aLine, QRgb aPlaceholderColour)
+void showLine(QLabel *label, const DetailLine &line, QRgb placeholderColour)
 {
-    aLabel->setText(aLine.Text);
-    QFont font = aLabel->font();
-    font.setItalic(aLine.Placeholder);
-    aLabel->setFont(font);
-    FormParts::setTextColour(aLabel, HouseLook::color(aLine.Placeholder ? aPlaceholderColour : HouseLook::Text));
+    label->setText(line.Text);
+    QFont font = label->font();
+    font.setItalic(line.Placeholder);
+    label->setFont(font);
+    FormParts::setTextColour(label, HouseLook::color(line.Placeholder ? placeholderColour : HouseLook::Text));
 }
 
 } // namespace DetailsPageParts

@@ -9,21 +9,21 @@
 
 namespace {
 
-QColor rowBackground(bool aSelected, bool aFocused, int aRow)
+QColor rowBackground(bool selected, bool focused, int row)
 {
-    if (aSelected)
-        return HouseLook::color(aFocused ? HouseLook::SelectedRow : HouseLook::Divider);
-    return HouseLook::color(aRow % 2 == 1 ? HouseLook::AlternateRow : HouseLook::White);
+    if (selected)
+        return HouseLook::color(focused ? HouseLook::SelectedRow : HouseLook::Divider);
+    return HouseLook::color(row % 2 == 1 ? HouseLook::AlternateRow : HouseLook::White);
 }
 
 } // namespace
 
-TDokumentListDelegate::TDokumentListDelegate(TBRVDsgListView *aList)
-    : QStyledItemDelegate(aList)
-    , FList(aList)
+DokumentListDelegate::DokumentListDelegate(TBRVDsgListView *list)
+    : QStyledItemDelegate(list)
+    , FList(list)
 { }
 
-void TDokumentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void DokumentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QModelIndex first = index.siblingAtColumn(0);
     const bool selected = option.state & QStyle::State_Selected;
@@ -38,7 +38,7 @@ void TDokumentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         painter->setFont(FList->font());
         QColor colour = HouseLook::color(HouseLook::Text);
         QString shown;
-        Qt::Alignment alignment = FList->ColumnAlignment(index.column());
+        Qt::Alignment alignment = FList->columnAlignment(index.column());
         if (index.column() == 0) {
             shown = QString::number(index.row() + 1);
             alignment = Qt::AlignRight;
@@ -55,7 +55,7 @@ void TDokumentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->restore();
 }
 
-QSize TDokumentListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize DokumentListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     return {QStyledItemDelegate::sizeHint(option, index).width(), TBRVDsgListView::RowHeight};
 }

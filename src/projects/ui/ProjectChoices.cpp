@@ -9,60 +9,60 @@ namespace ProjectChoices {
 
 namespace {
 
-QVariant payload(TChoiceKind aKind, const QString &aID)
+QVariant payload(ChoiceKind kind, const QString &id)
 {
-    switch (aKind) {
-    case TChoiceKind::Bereich:
-        return QVariant::fromValue(TBereichData {aID, 0});
-    case TChoiceKind::Person:
-        return QVariant::fromValue(TPersonData {aID, 0});
-    case TChoiceKind::Projekt:
+    switch (kind) {
+    case ChoiceKind::Bereich:
+        return QVariant::fromValue(TBereichData {id, 0});
+    case ChoiceKind::Person:
+        return QVariant::fromValue(TPersonData {id, 0});
+    case ChoiceKind::Projekt:
         break;
     }
     TProjektData data;
-    data.ProjektID = aID;
+    data.ProjektID = id;
     return QVariant::fromValue(data);
 }
 
-QString payloadID(const QVariant &aPayload)
+QString payloadID(const QVariant &payload)
 {
-    if (aPayload.metaType() == QMetaType::fromType<TBereichData>())
-        return aPayload.value<TBereichData>().BereichID;
-    if (aPayload.metaType() == QMetaType::fromType<TPersonData>())
-        return aPayload.value<TPersonData>().PersonID;
-    if (aPayload.metaType() == QMetaType::fromType<TProjektData>())
-        return aPayload.value<TProjektData>().ProjektID;
+    if (payload.metaType() == QMetaType::fromType<TBereichData>())
+        return payload.value<TBereichData>().BereichID;
+    if (payload.metaType() == QMetaType::fromType<TPersonData>())
+        return payload.value<TPersonData>().PersonID;
+    if (payload.metaType() == QMetaType::fromType<TProjektData>())
+        return payload.value<TProjektData>().ProjektID;
     return {};
 }
 
 } // namespace
 
-void fillChoices(QComboBox *aList, TChoiceKind aKind, const QList<TChoice> &aChoices)
+void fillChoices(QComboBox *list, ChoiceKind kind, const QList<Choice> &choices)
 {
-    const QSignalBlocker quiet(aList);
-    aList->setUpdatesEnabled(false);
-    aList->clear();
-    aList->addItem(QStringLiteral("Bitte wählen..."), payload(aKind, QString()));
-    for (const TChoice &choice : aChoices)
-        aList->addItem(choice.Text, payload(aKind, choice.ID));
-    aList->setCurrentIndex(0);
-    aList->setUpdatesEnabled(true);
+    const QSignalBlocker quiet(list);
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->addItem(QStringLiteral("Bitte wählen..."), payload(kind, QString()));
+    for (const Choice &choice : choices)
+        list->addItem(choice.Text, payload(kind, choice.ID));
+    list->setCurrentIndex(0);
+    list->setUpdatesEnabled(true);
 }
 
-void selectChoice(QComboBox *aList, const QString &aID)
+void selectChoice(QComboBox *list, const QString &id)
 {
     int found = 0;
-    for (int i = 1; i < aList->count() && found == 0; ++i) {
-        if (!aID.isEmpty() && payloadID(aList->itemData(i)) == aID)
+    for (int i = 1; i < list->count() && found == 0; ++i) {
+        if (!id.isEmpty() && payloadID(list->itemData(i)) == id)
             found = i;
     }
-    aList->setCurrentIndex(found);
+    list->setCurrentIndex(found);
 }
 
-QString selectedChoice(const QComboBox *aList)
+QString selectedChoice(const QComboBox *list)
 {
-    const int index = aList->currentIndex();
-    return index <= 0 ? QString() : payloadID(aList->itemData(index));
+    const int index = list->currentIndex();
+    return index <= 0 ? QString() : payloadID(list->itemData(index));
 }
 
 } // namespace ProjectChoices

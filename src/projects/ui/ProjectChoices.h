@@ -12,14 +12,14 @@ class QComboBox;
 namespace ProjectChoices {
 
 // What a drop-down list's entries carry: TBereichData, TPersonData or TProjektData.
-enum class TChoiceKind { Bereich, Person, Projekt };
+enum class ChoiceKind { Bereich, Person, Projekt };
 
-// Refills aList in one batch: "Bitte wählen..." with an empty key first, then
+// Refills list in one batch: "Bitte wählen..." with an empty key first, then
 // one entry per choice; index 0 is selected.
-void fillChoices(QComboBox *aList, TChoiceKind aKind, const QList<TChoice> &aChoices);
-// Selects the first entry from index 1 on whose key is aID, else index 0.
-void selectChoice(QComboBox *aList, const QString &aID);
+void fillChoices(QComboBox *list, ChoiceKind kind, const QList<Choice> &choices);
+// Selects the first entry from index 1 on whose key is id, else index 0.
+void selectChoice(QComboBox *list, const QString &id);
 // The chosen entry's key; empty for index 0 and for no selection.
-QString selectedChoice(const QComboBox *aList);
+QString selectedChoice(const QComboBox *list);
 
 } // namespace ProjectChoices

@@ -12,32 +12,32 @@ namespace {
 constexpr int ProjektMinHeight = 30;
 constexpr int StateSize = 14;
 
-bool isProjektRow(const QModelIndex &aIndex)
+bool isProjektRow(const QModelIndex &index)
 {
-    return !aIndex.parent().isValid();
+    return !index.parent().isValid();
 }
 
-int normalRowHeight(const QStyleOptionViewItem &aOption)
+int normalRowHeight(const QStyleOptionViewItem &option)
 {
-    return qMax(aOption.fontMetrics.height() + 4, StateSize + 4);
+    return qMax(option.fontMetrics.height() + 4, StateSize + 4);
 }
 
-QColor backgroundOf(const QStyleOptionViewItem &aOption)
+QColor backgroundOf(const QStyleOptionViewItem &option)
 {
-    if (!(aOption.state & QStyle::State_Selected))
+    if (!(option.state & QStyle::State_Selected))
         return HouseLook::color(HouseLook::White);
-    const bool focused = aOption.widget && aOption.widget->hasFocus();
+    const bool focused = option.widget && option.widget->hasFocus();
     // The same light blue as a hovered tile of the menu.
     return HouseLook::color(focused ? HouseLook::TileSelection : HouseLook::Divider);
 }
 
-QImage drawStateImage(int aIndex)
+QImage drawStateImage(int index)
 {
     QImage image(StateSize, StateSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (aIndex == 1) {
+    if (index == 1) {
         painter.setPen(QPen(HouseLook::color(HouseLook::DoneMark), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(QPolygonF({QPointF(2.5, 7.5), QPointF(5.5, 10.5), QPointF(11.5, 3.5)}));
     } else {
@@ -61,17 +61,17 @@ QImage drawStateImage(int aIndex)
 
 } // namespace
 
-TProjektTreeDelegate::TProjektTreeDelegate(QObject *parent)
+ProjektTreeDelegate::ProjektTreeDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
 
-QImage TProjektTreeDelegate::StateImage(int aIndex)
+QImage ProjektTreeDelegate::stateImage(int index)
 {
     static const QImage images[2] = {drawStateImage(0), drawStateImage(1)};
-    return images[aIndex == 1 ? 1 : 0];
+    return images[index == 1 ? 1 : 0];
 }
 
-QSize TProjektTreeDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize ProjektTreeDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     int height = normalRowHeight(option);
     // Project rows always stand in double height.
@@ -80,7 +80,7 @@ QSize TProjektTreeDelegate::sizeHint(const QStyleOptionViewItem &option, const Q
     return {option.rect.width() > 0 ? option.rect.width() : 100, height};
 }
 
-void TProjektTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ProjektTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
     const QRect row = option.rect;
@@ -95,7 +95,7 @@ void TProjektTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         painter->drawText(row.adjusted(4, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     } else {
         const bool fertig = index.data(Qt::UserRole).value<TAufgabeData>().Fertig;
-        painter->drawImage(row.topLeft() + QPoint(10, 2), StateImage(fertig ? 1 : 0));
+        painter->drawImage(row.topLeft() + QPoint(10, 2), stateImage(fertig ? 1 : 0));
         font.setPointSize(10);
         painter->setFont(font);
         painter->setPen(Qt::black);

@@ -33,33 +33,32 @@ TDLG_Aufgabe::TDLG_Aufgabe(QWidget *AOwner, const QString &aProjektID, const QSt
 {
     setObjectName(QStringLiteral("DLG_Aufgabe"));
     setWindowTitle(aAufgabeID.isEmpty() ? QStringLiteral("Neue Aufgabe") : QStringLiteral("Aufgabe bearbeiten"));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Aufgabe::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Aufgabe::Button_CancelClick);
     // Each picker is usable exactly while its box is ticked.
-    connect(CheckBox_Termin, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_Aufgabe::UpdatePickers);
-    connect(CheckBox_Fertig, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_Aufgabe::UpdatePickers);
+    connect(CheckBox_Termin, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_Aufgabe::updatePickers);
+    connect(CheckBox_Fertig, &TVistaQuadCheckBox::OnChangeCheck, this, &TDLG_Aufgabe::updatePickers);
     LadeProjekte();
     LadeAufgabe();
 }
 
-TVistaQuadCheckBox *TDLG_Aufgabe::AddDateRow(const QString &aKind, const QString &aCaption, int aTop,
-                                             QDateEdit *&aPicker)
+TVistaQuadCheckBox *TDLG_Aufgabe::addDateRow(const QString &kind, const QString &caption, int top, QDateEdit *&picker)
 {
     auto *box = new TVistaQuadCheckBox(this);
-    box->setObjectName(QStringLiteral("CheckBox_") + aKind);
+    box->setObjectName(QStringLiteral("CheckBox_") + kind);
     box->setStyle(TVistaQuadCheckBox::sFLATBLUE);
     box->setCheckSymbol(TVistaQuadCheckBox::sCross);
     box->setFont(HouseLook::font(13));
-    box->setCaption(aCaption);
-    box->setAccessibleName(aCaption);
-    box->setGeometry(16, aTop + 4, 130, 17);
-    aPicker = datePicker(this, QStringLiteral("DateTimePicker_") + aKind, QRect(155, aTop, 110, 23));
-    aPicker->setAccessibleName(aCaption);
+    box->setCaption(caption);
+    box->setAccessibleName(caption);
+    box->setGeometry(16, top + 4, 130, 17);
+    picker = datePicker(this, QStringLiteral("DateTimePicker_") + kind, QRect(155, top, 110, 23));
+    picker->setAccessibleName(caption);
     return box;
 }
 
-void TDLG_Aufgabe::BuildForm()
+void TDLG_Aufgabe::buildForm()
 {
     setFixedSize(458, 409);
     WindowPlacing::centreOnScreen(*this);
@@ -77,9 +76,9 @@ void TDLG_Aufgabe::BuildForm()
     FormParts::buddyLabel(this, QStringLiteral("Label_Beschreibung"), QStringLiteral("Beschreibung:"), QPoint(16, 146),
                           Memo_Beschreibung, 15);
     CheckBox_Termin
-        = AddDateRow(QStringLiteral("Termin"), QStringLiteral("Fertigstellung bis"), 272, DateTimePicker_Termin);
+        = addDateRow(QStringLiteral("Termin"), QStringLiteral("Fertigstellung bis"), 272, DateTimePicker_Termin);
     CheckBox_Fertig
-        = AddDateRow(QStringLiteral("Fertig"), QStringLiteral("Abgeschlossen am"), 311, DateTimePicker_Fertig);
+        = addDateRow(QStringLiteral("Fertig"), QStringLiteral("Abgeschlossen am"), 311, DateTimePicker_Fertig);
     Button_Save = FormParts::quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"),
                                         QRect(227, 369, 100, 24));
     Button_Cancel = FormParts::quadButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"),
@@ -89,10 +88,10 @@ void TDLG_Aufgabe::BuildForm()
 
 void TDLG_Aufgabe::LadeProjekte()
 {
-    QList<TChoice> choices;
+    QList<Choice> choices;
     // A failed query leaves the list with "Bitte wählen..." only.
     RunGuarded([&choices] { choices = LoadProjektChoices(); });
-    fillChoices(ComboBox_Projekt, TChoiceKind::Projekt, choices);
+    fillChoices(ComboBox_Projekt, ChoiceKind::Projekt, choices);
 }
 
 void TDLG_Aufgabe::SelectProjekt(const QString &aProjektID)
@@ -107,9 +106,9 @@ QString TDLG_Aufgabe::GetSelectedProjektID() const
 
 void TDLG_Aufgabe::LadeAufgabe()
 {
-    std::optional<TAufgabeRecord> stored;
+    std::optional<AufgabeRecord> stored;
     RunGuarded([this, &stored] { stored = LoadAufgabeRecord(FAufgabeID); });
-    TAufgabeRecord aufgabe = stored.value_or(TAufgabeRecord {});
+    AufgabeRecord aufgabe = stored.value_or(AufgabeRecord {});
     if (!stored)
         aufgabe.ProjektID = FProjektID;
     SelectProjekt(aufgabe.ProjektID);
@@ -117,7 +116,7 @@ void TDLG_Aufgabe::LadeAufgabe()
     Memo_Beschreibung->setPlainText(aufgabe.Beschreibung);
     ShowDate(CheckBox_Termin, DateTimePicker_Termin, aufgabe.Termin);
     ShowDate(CheckBox_Fertig, DateTimePicker_Fertig, aufgabe.Fertig);
-    UpdatePickers();
+    updatePickers();
 }
 
 void TDLG_Aufgabe::ShowDate(TVistaQuadCheckBox *aBox, QDateEdit *aPicker, const std::optional<QDate> &aDate)
@@ -126,7 +125,7 @@ void TDLG_Aufgabe::ShowDate(TVistaQuadCheckBox *aBox, QDateEdit *aPicker, const 
     aPicker->setDate(aDate.value_or(platform().now().date()));
 }
 
-void TDLG_Aufgabe::UpdatePickers()
+void TDLG_Aufgabe::updatePickers()
 {
     if (DateTimePicker_Termin->isEnabled() != CheckBox_Termin->Checked())
         DateTimePicker_Termin->setEnabled(CheckBox_Termin->Checked());
@@ -134,9 +133,9 @@ void TDLG_Aufgabe::UpdatePickers()
         DateTimePicker_Fertig->setEnabled(CheckBox_Fertig->Checked());
 }
 
-TAufgabeRecord TDLG_Aufgabe::InputAufgabe() const
+AufgabeRecord TDLG_Aufgabe::inputAufgabe() const
 {
-    TAufgabeRecord aufgabe;
+    AufgabeRecord aufgabe;
     aufgabe.ProjektID = GetSelectedProjektID();
     aufgabe.Bezeichnung = Edit_Bezeichnung->text();
     aufgabe.Beschreibung = Memo_Beschreibung->toPlainText();
@@ -166,9 +165,9 @@ bool TDLG_Aufgabe::CheckInput()
 
 bool TDLG_Aufgabe::SaveAufgabe()
 {
-    const TAufgabeRecord aufgabe = InputAufgabe();
-    const TSaveResult result = SaveAufgabeRecord(FAufgabeID, aufgabe);
-    const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Aufgabe_ID"));
+    const AufgabeRecord aufgabe = inputAufgabe();
+    const SaveResult result = SaveAufgabeRecord(FAufgabeID, aufgabe);
+    const QString specific = SaveFailureText(result.outcome, QStringLiteral("Aufgabe_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);
     if (!result.Saved())

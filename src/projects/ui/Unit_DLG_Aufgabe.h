@@ -29,17 +29,17 @@ public:
 private Q_SLOTS:
     void Button_SaveClick();
     void Button_CancelClick();
-    void UpdatePickers();
+    void updatePickers();
 
 private:
-    void BuildForm();
-    TVistaQuadCheckBox *AddDateRow(const QString &aKind, const QString &aCaption, int aTop, QDateEdit *&aPicker);
+    void buildForm();
+    TVistaQuadCheckBox *addDateRow(const QString &kind, const QString &caption, int top, QDateEdit *&picker);
     void LadeProjekte();
     void SelectProjekt(const QString &aProjektID);
     QString GetSelectedProjektID() const;
     void LadeAufgabe();
-    void ShowDate(TVistaQuadCheckBox *aBox, QDateEdit *aPicker, const std::optional<QDate> &aDate);
-    TAufgabeRecord InputAufgabe() const;
+    void ShowDate(TVistaQuadCheckBox *box, QDateEdit *picker, const std::optional<QDate> &date);
+    AufgabeRecord inputAufgabe() const;
     bool CheckInput();
     bool SaveAufgabe();
 

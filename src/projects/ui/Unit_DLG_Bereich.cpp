@@ -20,13 +20,13 @@ TDLG_Bereich::TDLG_Bereich(QWidget *AOwner, const QString &aBereichID)
 {
     setObjectName(QStringLiteral("DLG_Bereich"));
     setWindowTitle(aBereichID.isEmpty() ? QStringLiteral("Neuer Bereich") : QStringLiteral("Bereich bearbeiten"));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Bereich::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Bereich::Button_CancelClick);
     LadeBereich();
 }
 
-void TDLG_Bereich::BuildForm()
+void TDLG_Bereich::buildForm()
 {
     setFixedSize(369, 281);
     WindowPlacing::centreOnScreen(*this);
@@ -55,7 +55,7 @@ void TDLG_Bereich::BuildForm()
 
 void TDLG_Bereich::LadeBereich()
 {
-    std::optional<TBereichRecord> stored;
+    std::optional<BereichRecord> stored;
     RunGuarded([this, &stored] { stored = LoadBereichRecord(FBereichID); });
     Edit_Bezeichnung->setText(stored ? stored->Bezeichnung : QString());
     Memo_Beschreibung->setPlainText(stored ? stored->Beschreibung : QString());
@@ -72,9 +72,9 @@ bool TDLG_Bereich::CheckInput()
 
 bool TDLG_Bereich::SaveBereich()
 {
-    const TSaveResult result
+    const SaveResult result
         = SaveBereichRecord(FBereichID, {Edit_Bezeichnung->text(), Memo_Beschreibung->toPlainText()});
-    const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Bereich_ID"));
+    const QString specific = SaveFailureText(result.outcome, QStringLiteral("Bereich_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);
     if (result.Saved())

@@ -25,7 +25,7 @@ private Q_SLOTS:
     void Button_CancelClick();
 
 private:
-    void BuildForm();
+    void buildForm();
     void LadeBereich();
     bool CheckInput();
     bool SaveBereich();

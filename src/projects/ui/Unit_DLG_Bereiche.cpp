@@ -43,9 +43,9 @@ TDLG_Bereiche::TDLG_Bereiche(QWidget *AOwner)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(BRVToolBar_Bereiche);
-    BuildList();
+    buildList();
     column->addWidget(ListView_Bereiche, 1);
     VGradPanel_Bereiche_Status = new TVistaGradPanel(this);
     VGradPanel_Bereiche_Status->setObjectName(QStringLiteral("VGradPanel_Bereiche_Status"));
@@ -62,9 +62,9 @@ TDLG_Bereiche::TDLG_Bereiche(QWidget *AOwner)
     connect(TB_Bereich_Edit, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereich_EditClick);
     connect(TB_Bereich_Delete, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereich_DeleteClick);
     connect(TB_Bereiche_Close, &QToolButton::clicked, this, &TDLG_Bereiche::TB_Bereiche_CloseClick);
-    connect(ListView_Bereiche, &QTreeWidget::itemSelectionChanged, this, &TDLG_Bereiche::UpdateButtons);
+    connect(ListView_Bereiche, &QTreeWidget::itemSelectionChanged, this, &TDLG_Bereiche::updateButtons);
     // The form sees the keys first: Escape closes it from wherever the focus is.
-    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
+    new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
     FormCreate();
 }
 
@@ -73,7 +73,7 @@ TDLG_Bereiche::~TDLG_Bereiche()
     FormDestroy();
 }
 
-void TDLG_Bereiche::BuildToolBar()
+void TDLG_Bereiche::buildToolBar()
 {
     BRVMenuDesigner_Bereiche = new TBRVMenuDesigner(this);
     BRVMenuDesigner_Bereiche->setMenuDesign(mdMODERN);
@@ -101,7 +101,7 @@ void TDLG_Bereiche::BuildToolBar()
     TB_Bereiche_Close->setObjectName(QStringLiteral("TB_Bereiche_Close"));
 }
 
-void TDLG_Bereiche::BuildList()
+void TDLG_Bereiche::buildList()
 {
     ListView_Bereiche = new TBRVDsgListView(this);
     ListView_Bereiche->setObjectName(QStringLiteral("ListView_Bereiche"));
@@ -120,14 +120,14 @@ void TDLG_Bereiche::BuildList()
     // The last column takes the remaining width.
     ListView_Bereiche->header()->setStretchLastSection(true);
     ListInputFilter::install(
-        ListView_Bereiche, [this](int aKey) { return ListView_BereicheKeyDown(aKey); },
+        ListView_Bereiche, [this](int key) { return ListView_BereicheKeyDown(key); },
         [this] { ListView_BereicheDblClick(); });
 }
 
 void TDLG_Bereiche::FormCreate()
 {
     RunGuarded([this] { LadeBereiche(); });
-    UpdateButtons();
+    updateButtons();
 }
 
 void TDLG_Bereiche::FormDestroy()
@@ -148,17 +148,17 @@ void TDLG_Bereiche::LadeBereiche()
 {
     ClearBereiche();
     const TBusyCursor busy;
-    const QList<TBereichRow> rows = LoadBereichRows();
+    const QList<BereichRow> rows = LoadBereichRows();
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
-    for (const TBereichRow &row : rows) {
+    for (const BereichRow &row : rows) {
         auto *item = new QTreeWidgetItem({QString(), row.Bezeichnung, row.Beschreibung});
         item->setData(0, Qt::UserRole, QVariant::fromValue(row.Data));
         items.append(item);
     }
     ListView_Bereiche->addTopLevelItems(items);
     VGradPanel_Bereiche_Status->setCaption(BereichCountText(int(rows.size())));
-    UpdateButtons();
+    updateButtons();
 }
 
 int TDLG_Bereiche::IndexOfBereich(const QString &aBereichID) const
@@ -184,7 +184,7 @@ void TDLG_Bereiche::EditBereich(const QString &aBereichID)
     const QString saved = Dlg.GetBereichID();
     RunGuarded([this] { LadeBereiche(); });
     SelectBereich(saved);
-    UpdateButtons();
+    updateButtons();
 }
 
 bool TDLG_Bereiche::DeleteBereich(const QString &aBereichID)
@@ -222,7 +222,7 @@ void TDLG_Bereiche::TB_Bereich_DeleteClick()
     if (!DeleteBereich(bereichID))
         return;
     RunGuarded([this] { LadeBereiche(); });
-    UpdateButtons();
+    updateButtons();
 }
 
 void TDLG_Bereiche::TB_Bereiche_CloseClick()
@@ -258,10 +258,10 @@ bool TDLG_Bereiche::ListView_BereicheKeyDown(int aKey)
     }
 }
 
-void TDLG_Bereiche::UpdateButtons()
+void TDLG_Bereiche::updateButtons()
 {
     const bool selected = !ListView_Bereiche->selectedItems().isEmpty();
-    for (TBRVToolButton *button : {TB_Bereich_Edit, TB_Bereich_Delete}) {
+    for (BRVToolButton *button : {TB_Bereich_Edit, TB_Bereich_Delete}) {
         if (button->isEnabled() != selected)
             button->setEnabled(selected);
     }

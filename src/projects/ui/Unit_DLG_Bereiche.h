@@ -5,7 +5,7 @@
 class TBRVDsgListView;
 class TBRVMenuDesigner;
 class TBRVToolBar;
-class TBRVToolButton;
+class BRVToolButton;
 class TVistaGradPanel;
 
 // "Bereiche": every area in the order of their positions, created, edited and
@@ -35,11 +35,11 @@ private Q_SLOTS:
     void TB_Bereich_DeleteClick();
     void TB_Bereiche_CloseClick();
     void ListView_BereicheDblClick();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    void BuildToolBar();
-    void BuildList();
+    void buildToolBar();
+    void buildList();
     void FormCreate();
     void FormDestroy();
     bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
@@ -47,10 +47,10 @@ private:
 
     TBRVMenuDesigner *BRVMenuDesigner_Bereiche = nullptr;
     TBRVToolBar *BRVToolBar_Bereiche = nullptr;
-    TBRVToolButton *TB_Bereich_New = nullptr;
-    TBRVToolButton *TB_Bereich_Edit = nullptr;
-    TBRVToolButton *TB_Bereich_Delete = nullptr;
-    TBRVToolButton *TB_Bereiche_Close = nullptr;
+    BRVToolButton *TB_Bereich_New = nullptr;
+    BRVToolButton *TB_Bereich_Edit = nullptr;
+    BRVToolButton *TB_Bereich_Delete = nullptr;
+    BRVToolButton *TB_Bereiche_Close = nullptr;
     TBRVDsgListView *ListView_Bereiche = nullptr;
     TVistaGradPanel *VGradPanel_Bereiche_Status = nullptr;
 };

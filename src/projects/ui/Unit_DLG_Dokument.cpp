@@ -32,15 +32,15 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, const QString &aDokumentID, const 
 {
     setObjectName(QStringLiteral("DLG_Dokument"));
     setWindowTitle(QStringLiteral("Dokument"));
-    BuildForm();
+    buildForm();
     connect(Button_Datei, &TVistaQuadButton::OnClick, this, &TDLG_Dokument::Button_DateiClick);
     connect(Button_Help, &TVistaQuadButton::OnClick, this, &TDLG_Dokument::Button_HelpClick);
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Dokument::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Dokument::Button_CancelClick);
-    FKeys = new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aShift) { return FormKeyDown(aKey, aShift); });
+    FKeys = new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aShift) { return FormKeyDown(aKey, aShift); });
     if (FDokumentID.isEmpty()) {
         Label_Titel->setText(QStringLiteral("Neues Dokument hinzufügen"));
-        ShowDatei();
+        showDatei();
     } else {
         Label_Titel->setText(QStringLiteral("Dokument bearbeiten"));
         LadeDokument();
@@ -49,14 +49,14 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, const QString &aDokumentID, const 
 
 void TDLG_Dokument::LadeDokument()
 {
-    std::optional<TDokumentRecord> stored;
+    std::optional<DokumentRecord> stored;
     RunGuarded([this, &stored] { stored = LoadDokumentRecord(FDokumentID); });
     Edit_Bezeichnung->setText(stored ? stored->Bezeichnung : QString());
     FDatei = stored ? stored->Datei : QString();
-    ShowDatei();
+    showDatei();
 }
 
-void TDLG_Dokument::ShowDatei()
+void TDLG_Dokument::showDatei()
 {
     // A path stored on Windows ("C:\\Ablage\\x.pdf") names no file here: it
     // shows its file name and, as in the document list, red as missing.
@@ -79,7 +79,7 @@ void TDLG_Dokument::Button_DateiClick()
     if (chosen.isEmpty())
         return;
     FDatei = chosen;
-    ShowDatei();
+    showDatei();
     Edit_Bezeichnung->setText(QFileInfo(chosen).completeBaseName());
 }
 
@@ -99,9 +99,9 @@ bool TDLG_Dokument::CheckInput()
 
 bool TDLG_Dokument::SaveDokument()
 {
-    const TSaveResult result = SaveDokumentRecord(FDokumentID, FProjektID, {Edit_Bezeichnung->text(), FDatei});
-    QString failure = SaveFailureText(result.Outcome, QStringLiteral("Dokument_ID"));
-    if (result.Outcome == TSaveOutcome::RowNotFound)
+    const SaveResult result = SaveDokumentRecord(FDokumentID, FProjektID, {Edit_Bezeichnung->text(), FDatei});
+    QString failure = SaveFailureText(result.outcome, QStringLiteral("Dokument_ID"));
+    if (result.outcome == SaveOutcome::RowNotFound)
         failure = QStringLiteral("Die Daten konnten nicht gespeichert werden!");
     if (!failure.isEmpty())
         platform().messageDlg(failure, mtError, mbOK);

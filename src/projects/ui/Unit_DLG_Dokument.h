@@ -4,7 +4,7 @@
 
 class QLabel;
 class QLineEdit;
-class TKeyPreview;
+class KeyPreview;
 class TVistaQuadButton;
 
 // Links a file to the project aProjektID (empty document key) or edits such a
@@ -27,10 +27,10 @@ private Q_SLOTS:
     void Button_CancelClick();
 
 private:
-    void BuildForm();
-    void BuildHeader();
+    void buildForm();
+    void buildHeader();
     void LadeDokument();
-    void ShowDatei();
+    void showDatei();
     bool CheckInput();
     bool SaveDokument();
     bool FormKeyDown(int aKey, Qt::KeyboardModifiers aShift);
@@ -46,5 +46,5 @@ private:
     TVistaQuadButton *Button_Help = nullptr;
     TVistaQuadButton *Button_Save = nullptr;
     TVistaQuadButton *Button_Cancel = nullptr;
-    TKeyPreview *FKeys = nullptr;
+    KeyPreview *FKeys = nullptr;
 };

@@ -16,9 +16,9 @@
 namespace {
 
 // The theme's symbols are drawn dark; on the blue band the symbol is white.
-QPixmap bandSymbol(const QString &aIconName, int aSize)
+QPixmap bandSymbol(const QString &iconName, int size)
 {
-    QImage image = BRVGraphics::themeImage(aIconName, aSize).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = BRVGraphics::themeImage(iconName, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), HouseLook::color(HouseLook::White));
@@ -28,7 +28,7 @@ QPixmap bandSymbol(const QString &aIconName, int aSize)
 
 } // namespace
 
-void TDLG_Dokument::BuildHeader()
+void TDLG_Dokument::buildHeader()
 {
     auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("Panel_Titel"));
@@ -44,12 +44,12 @@ void TDLG_Dokument::BuildHeader()
     Label_Titel->setGeometry(64, 16, width() - 80, 26);
 }
 
-void TDLG_Dokument::BuildForm()
+void TDLG_Dokument::buildForm()
 {
     setFixedSize(441, 313);
     WindowPlacing::centreOnScreen(*this);
     HouseLook::applyWindowLook(this);
-    BuildHeader();
+    buildHeader();
 
     Edit_Bezeichnung = new QLineEdit(this);
     Edit_Bezeichnung->setObjectName(QStringLiteral("Edit_Bezeichnung"));
@@ -63,7 +63,7 @@ void TDLG_Dokument::BuildForm()
     Edit_Datei->setReadOnly(true);
     // Tab skips the field; the button beside it chooses the file.
     Edit_Datei->setFocusPolicy(Qt::ClickFocus);
-    // Its colours follow the file: ShowDatei.
+    // Its colours follow the file: showDatei.
     FormParts::buddyLabel(this, QStringLiteral("Label_Datei"), QStringLiteral("Datei:"), QPoint(16, 126), Edit_Datei,
                           15);
     Button_Datei = FormParts::pictureButton(this, QStringLiteral("Button_Datei"), QStringLiteral("Datei wählen"),

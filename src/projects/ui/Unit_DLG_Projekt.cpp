@@ -34,13 +34,13 @@ TDLG_Projekt::TDLG_Projekt(QWidget *AOwner, const QString &aProjektID)
 {
     setObjectName(QStringLiteral("DLG_Projekt"));
     setWindowTitle(aProjektID.isEmpty() ? QStringLiteral("Neues Projekt") : QStringLiteral("Projekt bearbeiten"));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_CancelClick);
     connect(Button_Breich, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_BreichClick);
     connect(Button_Auftraggeber, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_AuftraggeberClick);
     connect(Button_Auftragnehmer, &TVistaQuadButton::OnClick, this, &TDLG_Projekt::Button_AuftragnehmerClick);
-    connect(Shape_Farbe, &TColorShape::clicked, this, &TDLG_Projekt::Shape_FarbeMouseUp);
+    connect(Shape_Farbe, &ColorShape::clicked, this, &TDLG_Projekt::Shape_FarbeMouseUp);
     Edit_Stundenlohn->installEventFilter(this);
     LadeBereiche();
     LadePersonen(ComboBox_Auftraggeber, ArtAuftraggeber);
@@ -50,13 +50,13 @@ TDLG_Projekt::TDLG_Projekt(QWidget *AOwner, const QString &aProjektID)
 
 void TDLG_Projekt::LadeBereiche()
 {
-    QList<TChoice> choices;
+    QList<Choice> choices;
     // A failed query leaves the list with "Bitte wählen..." only.
     RunGuarded([&choices] {
-        for (const TBereichChoice &bereich : LoadBereichChoices())
+        for (const BereichChoice &bereich : LoadBereichChoices())
             choices.append({bereich.Data.BereichID, bereich.Bezeichnung});
     });
-    fillChoices(ComboBox_Bereich, TChoiceKind::Bereich, choices);
+    fillChoices(ComboBox_Bereich, ChoiceKind::Bereich, choices);
 }
 
 void TDLG_Projekt::SelectBereich(const QString &aBereichID)
@@ -71,9 +71,9 @@ QString TDLG_Projekt::GetSelectedBereichID() const
 
 void TDLG_Projekt::LadePersonen(QComboBox *aComboBox, const QString &aArt)
 {
-    QList<TChoice> choices;
+    QList<Choice> choices;
     RunGuarded([&choices, &aArt] { choices = LoadPersonChoices(aArt); });
-    fillChoices(aComboBox, TChoiceKind::Person, choices);
+    fillChoices(aComboBox, ChoiceKind::Person, choices);
 }
 
 void TDLG_Projekt::SelectPerson(QComboBox *aComboBox, const QString &aPersonID)
@@ -88,32 +88,32 @@ QString TDLG_Projekt::GetSelectedPersonID(const QComboBox *aComboBox) const
 
 void TDLG_Projekt::LadeProjekt()
 {
-    std::optional<TProjektRecord> stored;
+    std::optional<ProjektRecord> stored;
     RunGuarded([this, &stored] { stored = LoadProjektRecord(FProjektID); });
-    TProjektRecord fresh;
+    ProjektRecord fresh;
     fresh.Stundenlohn = QStringLiteral("0,00");
-    ShowProjekt(stored ? *stored : fresh);
+    showProjekt(stored ? *stored : fresh);
 }
 
-void TDLG_Projekt::ShowProjekt(const TProjektRecord &aProjekt)
+void TDLG_Projekt::showProjekt(const ProjektRecord &projekt)
 {
-    SelectBereich(aProjekt.BereichID);
-    SelectPerson(ComboBox_Auftraggeber, aProjekt.AuftraggeberID);
-    SelectPerson(ComboBox_Auftragnehmer, aProjekt.AuftragnehmerID);
-    Edit_Nummer->setText(aProjekt.Nummer);
-    FFarbe = aProjekt.Farbe;
+    SelectBereich(projekt.BereichID);
+    SelectPerson(ComboBox_Auftraggeber, projekt.auftraggeberID);
+    SelectPerson(ComboBox_Auftragnehmer, projekt.auftragnehmerID);
+    Edit_Nummer->setText(projekt.Nummer);
+    FFarbe = projekt.Farbe;
     Shape_Farbe->setFill(ToQColor(FFarbe));
-    Edit_Bezeichnung->setText(aProjekt.Bezeichnung);
-    Edit_Stundenlohn->setText(aProjekt.Stundenlohn);
-    Memo_Beschreibung->setPlainText(aProjekt.Beschreibung);
+    Edit_Bezeichnung->setText(projekt.Bezeichnung);
+    Edit_Stundenlohn->setText(projekt.Stundenlohn);
+    Memo_Beschreibung->setPlainText(projekt.Beschreibung);
 }
 
-TProjektRecord TDLG_Projekt::InputProjekt() const
+ProjektRecord TDLG_Projekt::inputProjekt() const
 {
-    TProjektRecord projekt;
+    ProjektRecord projekt;
     projekt.BereichID = GetSelectedBereichID();
-    projekt.AuftraggeberID = GetSelectedPersonID(ComboBox_Auftraggeber);
-    projekt.AuftragnehmerID = GetSelectedPersonID(ComboBox_Auftragnehmer);
+    projekt.auftraggeberID = GetSelectedPersonID(ComboBox_Auftraggeber);
+    projekt.auftragnehmerID = GetSelectedPersonID(ComboBox_Auftragnehmer);
     projekt.Nummer = Edit_Nummer->text();
     projekt.Farbe = FFarbe;
     projekt.Bezeichnung = Edit_Bezeichnung->text();
@@ -133,8 +133,8 @@ bool TDLG_Projekt::CheckInput()
 
 bool TDLG_Projekt::SaveProjekt()
 {
-    const TSaveResult result = SaveProjektRecord(FProjektID, InputProjekt());
-    const QString specific = SaveFailureText(result.Outcome, QStringLiteral("Projekt_ID"));
+    const SaveResult result = SaveProjektRecord(FProjektID, inputProjekt());
+    const QString specific = SaveFailureText(result.outcome, QStringLiteral("Projekt_ID"));
     if (!specific.isEmpty())
         platform().messageDlg(specific, mtError, mbOK);
     if (result.Saved())
@@ -210,12 +210,12 @@ bool TDLG_Projekt::eventFilter(QObject *watched, QEvent *event)
 bool TDLG_Projekt::Edit_StundenlohnKeyPress(QKeyEvent *aKey)
 {
     switch (JudgeRateKey(aKey->key(), aKey->modifiers(), aKey->text())) {
-    case TRateKey::Pass:
+    case RateKey::Pass:
         return false;
-    case TRateKey::AsComma:
+    case RateKey::AsComma:
         Edit_Stundenlohn->insert(QStringLiteral(","));
         return true;
-    case TRateKey::Refuse:
+    case RateKey::Refuse:
         break;
     }
     platform().messageDlg(RateKeyMessage(), mtInformation, mbOK);

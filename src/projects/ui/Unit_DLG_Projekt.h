@@ -8,7 +8,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class TColorShape;
+class ColorShape;
 class TVistaQuadButton;
 
 // Creates (empty key) or edits one project: its area, client and contractor,
@@ -37,9 +37,9 @@ private Q_SLOTS:
     void Shape_FarbeMouseUp();
 
 private:
-    void BuildForm();
-    void AddPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, const QString &aKind, const QString &aLabel,
-                      int aTop, const QString &aHint);
+    void buildForm();
+    void addPersonRow(QComboBox *&list, TVistaQuadButton *&button, const QString &kind, const QString &label, int top,
+                      const QString &hint);
 
     void LadeBereiche();
     void SelectBereich(const QString &aBereichID);
@@ -48,15 +48,15 @@ private:
     void SelectPerson(QComboBox *aComboBox, const QString &aPersonID);
     QString GetSelectedPersonID(const QComboBox *aComboBox) const;
     void LadeProjekt();
-    void ShowProjekt(const TProjektRecord &aProjekt);
-    TProjektRecord InputProjekt() const;
+    void showProjekt(const ProjektRecord &projekt);
+    ProjektRecord inputProjekt() const;
     bool CheckInput();
     bool SaveProjekt();
     void NewPerson(QComboBox *aComboBox, int aArtIndex);
     bool Edit_StundenlohnKeyPress(QKeyEvent *aKey);
 
     QString FProjektID;
-    TColor FFarbe = DefaultProjektFarbe;
+    ColorValue FFarbe = DefaultProjektFarbe;
 
     QComboBox *ComboBox_Bereich = nullptr;
     TVistaQuadButton *Button_Breich = nullptr;
@@ -65,7 +65,7 @@ private:
     QComboBox *ComboBox_Auftragnehmer = nullptr;
     TVistaQuadButton *Button_Auftragnehmer = nullptr;
     QLineEdit *Edit_Nummer = nullptr;
-    TColorShape *Shape_Farbe = nullptr;
+    ColorShape *Shape_Farbe = nullptr;
     QLineEdit *Edit_Bezeichnung = nullptr;
     QLineEdit *Edit_Stundenlohn = nullptr;
     QLabel *Label_Currency = nullptr;

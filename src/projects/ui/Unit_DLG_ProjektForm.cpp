@@ -21,26 +21,26 @@ namespace {
 
 constexpr QSize ClientSize(457, 561);
 
-QLineEdit *lineEdit(QWidget *aParent, const QString &aName, const QRect &aPlace)
+QLineEdit *lineEdit(QWidget *parent, const QString &name, const QRect &place)
 {
-    auto *edit = new QLineEdit(aParent);
-    edit->setObjectName(aName);
-    edit->setGeometry(aPlace);
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(place);
     return edit;
 }
 
 } // namespace
 
-void TDLG_Projekt::AddPersonRow(QComboBox *&aList, TVistaQuadButton *&aButton, const QString &aKind,
-                                const QString &aLabel, int aTop, const QString &aHint)
+void TDLG_Projekt::addPersonRow(QComboBox *&list, TVistaQuadButton *&button, const QString &kind, const QString &label,
+                                int top, const QString &hint)
 {
-    aList = dropDownList(this, QStringLiteral("ComboBox_") + aKind, QRect(16, aTop, 398, 23), 16);
-    FormParts::buddyLabel(this, QStringLiteral("Label_") + aKind, aLabel, QPoint(16, aTop - 22), aList, 15);
-    aButton = pictureButton(this, QStringLiteral("Button_") + aKind, aHint, QStringLiteral("list-add"),
-                            QRect(417, aTop, 24, 24));
+    list = dropDownList(this, QStringLiteral("ComboBox_") + kind, QRect(16, top, 398, 23), 16);
+    FormParts::buddyLabel(this, QStringLiteral("Label_") + kind, label, QPoint(16, top - 22), list, 15);
+    button = pictureButton(this, QStringLiteral("Button_") + kind, hint, QStringLiteral("list-add"),
+                           QRect(417, top, 24, 24));
 }
 
-void TDLG_Projekt::BuildForm()
+void TDLG_Projekt::buildForm()
 {
     setFixedSize(ClientSize);
     WindowPlacing::centreOnScreen(*this);
@@ -51,17 +51,17 @@ void TDLG_Projekt::BuildForm()
                           ComboBox_Bereich, 15);
     Button_Breich = pictureButton(this, QStringLiteral("Button_Breich"), QStringLiteral("Neuen Bereich hinzufügen"),
                                   QStringLiteral("list-add"), QRect(417, 40, 24, 24));
-    AddPersonRow(ComboBox_Auftraggeber, Button_Auftraggeber, QStringLiteral("Auftraggeber"),
+    addPersonRow(ComboBox_Auftraggeber, Button_Auftraggeber, QStringLiteral("Auftraggeber"),
                  QStringLiteral("Auftraggeber, der den Auftrag erteilt:"), 104,
                  QStringLiteral("Neuen Auftraggeber hinzufügen"));
-    AddPersonRow(ComboBox_Auftragnehmer, Button_Auftragnehmer, QStringLiteral("Auftragnehmer"),
+    addPersonRow(ComboBox_Auftragnehmer, Button_Auftragnehmer, QStringLiteral("Auftragnehmer"),
                  QStringLiteral("Auftragnehmer, der den Auftrag übernimmt:"), 168,
                  QStringLiteral("Neuen Auftragnehmer hinzufügen"));
 
     Edit_Nummer = lineEdit(this, QStringLiteral("Edit_Nummer"), QRect(16, 232, 138, 23));
     FormParts::buddyLabel(this, QStringLiteral("Label_Nummer"), QStringLiteral("Projekt-Nummer:"), QPoint(16, 212),
                           Edit_Nummer, 15);
-    Shape_Farbe = new TColorShape(this);
+    Shape_Farbe = new ColorShape(this);
     Shape_Farbe->setObjectName(QStringLiteral("Shape_Farbe"));
     Shape_Farbe->setGeometry(376, 232, 65, 24);
     Shape_Farbe->setToolTip(QStringLiteral("Farbe wählen..."));

@@ -14,20 +14,20 @@
 
 namespace {
 
-TVistaQuadCheckBox *checkBox(QWidget *aParent, const QString &aName, const QString &aCaption, QPoint aAt,
-                             const QString &aHint, bool aRadio)
+TVistaQuadCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, QPoint at,
+                             const QString &hint, bool radio)
 {
-    auto *box = new TVistaQuadCheckBox(aParent);
-    box->setObjectName(aName);
-    box->RadioCheck = aRadio;
+    auto *box = new TVistaQuadCheckBox(parent);
+    box->setObjectName(name);
+    box->RadioCheck = radio;
     box->setStyle(TVistaQuadCheckBox::sFLATBLUE);
     box->setCheckSymbol(TVistaQuadCheckBox::sCross);
-    box->setCaption(aCaption);
-    box->move(aAt);
-    box->setAccessibleName(aCaption);
-    if (!aHint.isEmpty()) {
-        box->setToolTip(aHint);
-        box->setAccessibleDescription(aHint);
+    box->setCaption(caption);
+    box->move(at);
+    box->setAccessibleName(caption);
+    if (!hint.isEmpty()) {
+        box->setToolTip(hint);
+        box->setAccessibleDescription(hint);
     }
     return box;
 }
@@ -42,15 +42,15 @@ TDLG_Suche::TDLG_Suche(QWidget *AOwner, QTreeWidget *aTreeView)
 {
     setObjectName(QStringLiteral("DLG_Suche"));
     setWindowTitle(QStringLiteral("Suche"));
-    BuildForm();
+    buildForm();
     connect(Button_Find, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_FindClick);
     connect(Button_FindMore, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_FindMoreClick);
     connect(Button_Close, &TVistaQuadButton::OnClick, this, &TDLG_Suche::Button_CloseClick);
-    new TKeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
-    UpdateButtons();
+    new KeyPreview(this, [this](int aKey, Qt::KeyboardModifiers aModifiers) { return FormKeyDown(aKey, aModifiers); });
+    updateButtons();
 }
 
-void TDLG_Suche::BuildForm()
+void TDLG_Suche::buildForm()
 {
     setFixedSize(369, 209);
     WindowPlacing::centreOnScreen(*this);
@@ -87,16 +87,16 @@ void TDLG_Suche::BuildForm()
     Edit_SuchText->setFocus();
 }
 
-TSuchOptionen TDLG_Suche::Optionen() const
+SuchOptionen TDLG_Suche::Optionen() const
 {
-    TSuchOptionen optionen;
-    optionen.SuchText = Edit_SuchText->text();
+    SuchOptionen optionen;
+    optionen.suchText = Edit_SuchText->text();
     optionen.Bereich = CheckBox_Projekt->Checked() ? sbProjekte : CheckBox_Aufgabe->Checked() ? sbAufgaben : sbAlles;
-    optionen.Genau = CheckBox_Match->Checked();
+    optionen.genau = CheckBox_Match->Checked();
     return optionen;
 }
 
-bool TDLG_Suche::SearchTextMissing()
+bool TDLG_Suche::searchTextMissing()
 {
     if (!Edit_SuchText->text().trimmed().isEmpty())
         return false;
@@ -123,22 +123,22 @@ bool TDLG_Suche::FindNext()
 
 void TDLG_Suche::Button_FindClick()
 {
-    if (SearchTextMissing())
+    if (searchTextMissing())
         return;
     FLastIndex = -1;
     const bool found = FindNext();
     // Current before the message waits for the person.
-    UpdateButtons();
+    updateButtons();
     if (!found)
         platform().messageDlg(QStringLiteral("Keine passenden Elemente gefunden."), mtInformation, mbOK);
 }
 
 void TDLG_Suche::Button_FindMoreClick()
 {
-    if (SearchTextMissing())
+    if (searchTextMissing())
         return;
     const bool found = FindNext();
-    UpdateButtons();
+    updateButtons();
     if (!found)
         platform().messageDlg(QStringLiteral("Keine weiteren Elemente gefunden."), mtInformation, mbOK);
 }
@@ -164,7 +164,7 @@ bool TDLG_Suche::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
     return false;
 }
 
-void TDLG_Suche::UpdateButtons()
+void TDLG_Suche::updateButtons()
 {
     const bool enabled = FLastIndex >= 0;
     if (Button_FindMore->isEnabled() != enabled)

@@ -21,19 +21,19 @@ class TDLG_Suche final : public QDialog
 public:
     TDLG_Suche(QWidget *AOwner, QTreeWidget *aTreeView);
 
-    int LastIndex() const { return FLastIndex; }
+    int lastIndex() const { return FLastIndex; }
 
 private Q_SLOTS:
     void Button_FindClick();
     void Button_FindMoreClick();
     void Button_CloseClick();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    void BuildForm();
-    bool FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers);
-    TSuchOptionen Optionen() const;
-    bool SearchTextMissing();
+    void buildForm();
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    SuchOptionen Optionen() const;
+    bool searchTextMissing();
     // Searches after FLastIndex; selects and keeps a hit. False without one.
     bool FindNext();
 

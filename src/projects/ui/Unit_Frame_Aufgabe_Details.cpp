@@ -45,18 +45,18 @@ TFrame_Aufgabe_Details::TFrame_Aufgabe_Details(QWidget *AOwner)
     Splitter_Details->setObjectName(QStringLiteral("Splitter_Details"));
     Splitter_Details->setHandleWidth(5);
     Splitter_Details->setChildrenCollapsible(false);
-    Splitter_Details->addWidget(BuildDetails());
-    Splitter_Details->addWidget(BuildErfassungen());
+    Splitter_Details->addWidget(buildDetails());
+    Splitter_Details->addWidget(buildErfassungen());
     column->addWidget(Splitter_Details, 1);
-    FPanelHeight = new TPanelHeight(Splitter_Details, QStringLiteral("Aufgaben"), 160);
+    FPanelHeight = new PanelHeight(Splitter_Details, QStringLiteral("Aufgaben"), 160);
 
     connect(TB_Erfassung_New, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_NewClick);
     connect(TB_Erfassung_Edit, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_EditClick);
     connect(TB_Erfassung_Delete, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_DeleteClick);
     connect(TB_Erfassung_Print, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_PrintClick);
     connect(TB_Erfassung_Save, &QToolButton::clicked, this, &TFrame_Aufgabe_Details::TB_Erfassung_SaveClick);
-    connect(ListView_Erfassungen, &QTreeWidget::itemSelectionChanged, this, &TFrame_Aufgabe_Details::UpdateButtons);
-    UpdateButtons();
+    connect(ListView_Erfassungen, &QTreeWidget::itemSelectionChanged, this, &TFrame_Aufgabe_Details::updateButtons);
+    updateButtons();
 }
 
 TFrame_Aufgabe_Details::~TFrame_Aufgabe_Details()
@@ -67,31 +67,31 @@ TFrame_Aufgabe_Details::~TFrame_Aufgabe_Details()
     FPanelHeight->save();
 }
 
-QWidget *TFrame_Aufgabe_Details::BuildDetails()
+QWidget *TFrame_Aufgabe_Details::buildDetails()
 {
-    const TDataPanel parts = dataPanel(
+    const DataPanel parts = dataPanel(
         this,
         {QStringLiteral("Label_Calc_Tracking"), QStringLiteral("Label_Calc_Pausen"), QStringLiteral("Label_Calc_AZ")});
     Label_Details_Title = parts.Title;
-    Label_Calc_Tracking = parts.Calc[0];
-    Label_Calc_Pausen = parts.Calc[1];
-    Label_Calc_AZ = parts.Calc[2];
-    QWidget *labels = parts.LabelColumn->parentWidget();
+    Label_Calc_Tracking = parts.calc[0];
+    Label_Calc_Pausen = parts.calc[1];
+    Label_Calc_AZ = parts.calc[2];
+    QWidget *labels = parts.labelColumn->parentWidget();
     Label_Beschreibung = detailLabel(labels, QStringLiteral("Label_Beschreibung"), 42);
     Label_Beschreibung->setWordWrap(true);
     Label_Termin = detailLabel(labels, QStringLiteral("Label_Termin"), 24);
     Label_Fertig = detailLabel(labels, QStringLiteral("Label_Fertig"), 24);
     for (QLabel *label : {Label_Beschreibung, Label_Termin, Label_Fertig})
-        parts.LabelColumn->addWidget(label);
-    parts.LabelColumn->addStretch(1);
-    const TAufgabeSummen empty;
-    Label_Calc_Tracking->setText(empty.Erfasst);
-    Label_Calc_Pausen->setText(empty.Pausen);
-    Label_Calc_AZ->setText(empty.Arbeitszeit);
+        parts.labelColumn->addWidget(label);
+    parts.labelColumn->addStretch(1);
+    const AufgabeSummen empty;
+    Label_Calc_Tracking->setText(empty.erfasst);
+    Label_Calc_Pausen->setText(empty.pausen);
+    Label_Calc_AZ->setText(empty.arbeitszeit);
     return parts.Panel;
 }
 
-QWidget *TFrame_Aufgabe_Details::BuildErfassungen()
+QWidget *TFrame_Aufgabe_Details::buildErfassungen()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel_Erfassungen"));
@@ -118,24 +118,24 @@ QWidget *TFrame_Aufgabe_Details::BuildErfassungen()
     ListView_Erfassungen->setColumnSort(-1);
     ListView_Erfassungen->header()->setStretchLastSection(true);
     ListInputFilter::install(
-        ListView_Erfassungen, [this](int aKey) { return ListView_ErfassungenKeyDown(aKey); },
+        ListView_Erfassungen, [this](int key) { return ListView_ErfassungenKeyDown(key); },
         [this] { ListView_ErfassungenDblClick(); });
     column->addWidget(ListView_Erfassungen, 1);
 
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(ToolBar_Erfassungen);
     return panel;
 }
 
-void TFrame_Aufgabe_Details::BuildToolBar()
+void TFrame_Aufgabe_Details::buildToolBar()
 {
     ToolBar_Erfassungen
         = toolBar(this, QStringLiteral("ToolBar_Erfassungen"), 65,
                   {QStringLiteral("document-new"), QStringLiteral("document-edit"), QStringLiteral("edit-delete"),
                    QStringLiteral("document-print"), QStringLiteral("document-save")});
-    const auto add = [this](const char *aName, const QString &aCaption, int aImage, const QString &aHint) {
-        TBRVToolButton *button = ToolBar_Erfassungen->AddButton(aCaption, aImage, aHint);
-        button->setObjectName(QLatin1String(aName));
+    const auto add = [this](const char *name, const QString &caption, int image, const QString &hint) {
+        BRVToolButton *button = ToolBar_Erfassungen->AddButton(caption, image, hint);
+        button->setObjectName(QLatin1String(name));
         return button;
     };
     TB_Erfassung_New = add("TB_Erfassung_New", QStringLiteral("  Neu  "), 0, QStringLiteral("Neue Tempulin"));
@@ -152,7 +152,7 @@ void TFrame_Aufgabe_Details::BuildToolBar()
 bool TFrame_Aufgabe_Details::LadeAufgabeDetails(const QString &aAufgabeID)
 {
     FAufgabeID = aAufgabeID;
-    const std::optional<TAufgabeDetails> details = LoadAufgabeDetails(FAufgabeID);
+    const std::optional<AufgabeDetails> details = LoadAufgabeDetails(FAufgabeID);
     if (!details) {
         // Title, colours and styles stay as they were.
         Label_Beschreibung->setText(QString());
@@ -172,44 +172,44 @@ void TFrame_Aufgabe_Details::ClearErfassungen()
     // The payloads live in the rows and go with them.
     ListView_Erfassungen->clear();
     Label_Erfassungen_Titel->setText(ErfassungenTitle(0));
-    UpdateButtons();
+    updateButtons();
 }
 
 void TFrame_Aufgabe_Details::LadeErfassungen()
 {
     ClearErfassungen();
-    QList<TErfassungRow> rows;
+    QList<ErfassungRow> rows;
     {
         const TBusyCursor busy;
         rows = LoadErfassungRows(FAufgabeID, RoundTime);
     }
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
-    for (const TErfassungRow &row : rows) {
-        auto *item = new QTreeWidgetItem({QString(), row.Start, row.Ende, row.Pause, row.Zeit, row.Taetigkeiten});
+    for (const ErfassungRow &row : rows) {
+        auto *item = new QTreeWidgetItem({QString(), row.Start, row.ende, row.Pause, row.zeit, row.Taetigkeiten});
         item->setData(0, Qt::UserRole, QVariant::fromValue(TErfassungData {row.ErfassungID}));
         items.append(item);
     }
     ListView_Erfassungen->addTopLevelItems(items);
     Label_Erfassungen_Titel->setText(ErfassungenTitle(int(rows.size())));
-    UpdateButtons();
+    updateButtons();
     LadeSummen();
 }
 
 void TFrame_Aufgabe_Details::LadeSummen()
 {
-    const TAufgabeSummen empty;
-    Label_Calc_Tracking->setText(empty.Erfasst);
-    Label_Calc_Pausen->setText(empty.Pausen);
-    Label_Calc_AZ->setText(empty.Arbeitszeit);
-    TAufgabeSummen sums;
+    const AufgabeSummen empty;
+    Label_Calc_Tracking->setText(empty.erfasst);
+    Label_Calc_Pausen->setText(empty.pausen);
+    Label_Calc_AZ->setText(empty.arbeitszeit);
+    AufgabeSummen sums;
     {
         const TBusyCursor busy;
         sums = LoadAufgabeSummen(FAufgabeID, RoundTime);
     }
-    Label_Calc_Tracking->setText(sums.Erfasst);
-    Label_Calc_Pausen->setText(sums.Pausen);
-    Label_Calc_AZ->setText(sums.Arbeitszeit);
+    Label_Calc_Tracking->setText(sums.erfasst);
+    Label_Calc_Pausen->setText(sums.pausen);
+    Label_Calc_AZ->setText(sums.arbeitszeit);
 }
 
 int TFrame_Aufgabe_Details::IndexOfErfassung(const QString &aErfassungID) const
@@ -235,7 +235,7 @@ void TFrame_Aufgabe_Details::EditErfassung(const QString &aAufgabeID, const QStr
     const QString saved = Dlg.GetErfassungID();
     RunGuarded([this] { LadeErfassungen(); });
     SelectErfassung(saved);
-    UpdateButtons();
+    updateButtons();
 }
 
 bool TFrame_Aufgabe_Details::DeleteErfassung(const QString &aErfassungID)
@@ -243,7 +243,7 @@ bool TFrame_Aufgabe_Details::DeleteErfassung(const QString &aErfassungID)
     return DeleteErfassungRecord(aErfassungID);
 }
 
-QStringList TFrame_Aufgabe_Details::PrintLines() const
+QStringList TFrame_Aufgabe_Details::printLines() const
 {
     const QString gap(10, QLatin1Char(' '));
     return {Label_Beschreibung->text(), Label_Termin->text(), Label_Fertig->text(), QString(),
@@ -276,12 +276,12 @@ void TFrame_Aufgabe_Details::TB_Erfassung_DeleteClick()
         return;
     }
     RunGuarded([this] { LadeErfassungen(); });
-    UpdateButtons();
+    updateButtons();
 }
 
 void TFrame_Aufgabe_Details::TB_Erfassung_PrintClick()
 {
-    const QStringList lines = PrintLines();
+    const QStringList lines = printLines();
     TDLG_Preview Dlg(this, ListView_Erfassungen, Label_Details_Title->text(), &lines, QPageLayout::Landscape);
     platform().execDialog(Dlg);
 }
@@ -317,15 +317,15 @@ bool TFrame_Aufgabe_Details::ListView_ErfassungenKeyDown(int aKey)
     }
 }
 
-void TFrame_Aufgabe_Details::UpdateButtons()
+void TFrame_Aufgabe_Details::updateButtons()
 {
     const bool selected = !ListView_Erfassungen->selectedItems().isEmpty();
     const bool filled = ListView_Erfassungen->topLevelItemCount() > 0;
-    for (TBRVToolButton *button : {TB_Erfassung_Edit, TB_Erfassung_Delete}) {
+    for (BRVToolButton *button : {TB_Erfassung_Edit, TB_Erfassung_Delete}) {
         if (button->isEnabled() != selected)
             button->setEnabled(selected);
     }
-    for (TBRVToolButton *button : {TB_Erfassung_Print, TB_Erfassung_Save}) {
+    for (BRVToolButton *button : {TB_Erfassung_Print, TB_Erfassung_Save}) {
         if (button->isEnabled() != filled)
             button->setEnabled(filled);
     }

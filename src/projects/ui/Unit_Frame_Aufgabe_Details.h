@@ -4,13 +4,13 @@
 #include <QWidget>
 
 namespace FormParts {
-class TPanelHeight;
+class PanelHeight;
 }
 class QLabel;
 class QSplitter;
 class TBRVDsgListView;
 class TBRVToolBar;
-class TBRVToolButton;
+class BRVToolButton;
 
 // The right-hand side of the projects overview while a task is selected: its
 // data, its sums and its time entries, which are entered, edited, removed,
@@ -38,7 +38,7 @@ public:
     bool DeleteErfassung(const QString &aErfassungID);
 
     // The lines above the printed table: the data lines, an empty line, the sums.
-    QStringList PrintLines() const;
+    QStringList printLines() const;
 
 protected:
 private Q_SLOTS:
@@ -48,12 +48,12 @@ private Q_SLOTS:
     void TB_Erfassung_PrintClick();
     void TB_Erfassung_SaveClick();
     void ListView_ErfassungenDblClick();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    QWidget *BuildDetails();
-    QWidget *BuildErfassungen();
-    void BuildToolBar();
+    QWidget *buildDetails();
+    QWidget *buildErfassungen();
+    void buildToolBar();
     void LadeSummen();
     bool ListView_ErfassungenKeyDown(int aKey);
 
@@ -61,7 +61,7 @@ private:
 
     QLabel *Label_Details_Titel = nullptr;
     QSplitter *Splitter_Details = nullptr;
-    FormParts::TPanelHeight *FPanelHeight = nullptr;
+    FormParts::PanelHeight *FPanelHeight = nullptr;
     QLabel *Label_Details_Title = nullptr;
     QLabel *Label_Calc_Tracking = nullptr;
     QLabel *Label_Calc_Pausen = nullptr;
@@ -72,9 +72,9 @@ private:
     QLabel *Label_Erfassungen_Titel = nullptr;
     TBRVDsgListView *ListView_Erfassungen = nullptr;
     TBRVToolBar *ToolBar_Erfassungen = nullptr;
-    TBRVToolButton *TB_Erfassung_New = nullptr;
-    TBRVToolButton *TB_Erfassung_Edit = nullptr;
-    TBRVToolButton *TB_Erfassung_Delete = nullptr;
-    TBRVToolButton *TB_Erfassung_Print = nullptr;
-    TBRVToolButton *TB_Erfassung_Save = nullptr;
+    BRVToolButton *TB_Erfassung_New = nullptr;
+    BRVToolButton *TB_Erfassung_Edit = nullptr;
+    BRVToolButton *TB_Erfassung_Delete = nullptr;
+    BRVToolButton *TB_Erfassung_Print = nullptr;
+    BRVToolButton *TB_Erfassung_Save = nullptr;
 };

@@ -55,18 +55,18 @@ TFrame_Projekt_Details::TFrame_Projekt_Details(QWidget *AOwner)
     Splitter_Details->setObjectName(QStringLiteral("Splitter_Details"));
     Splitter_Details->setHandleWidth(5);
     Splitter_Details->setChildrenCollapsible(false);
-    Splitter_Details->addWidget(BuildDetails());
-    Splitter_Details->addWidget(BuildDokumente());
+    Splitter_Details->addWidget(buildDetails());
+    Splitter_Details->addWidget(buildDokumente());
     column->addWidget(Splitter_Details, 1);
-    FPanelHeight = new TPanelHeight(Splitter_Details, QStringLiteral("Dokumente"), 280);
+    FPanelHeight = new PanelHeight(Splitter_Details, QStringLiteral("Dokumente"), 280);
 
     connect(TB_Dokument_New, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_NewClick);
     connect(TB_Dokument_Edit, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_EditClick);
     connect(TB_Dokument_Delete, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_DeleteClick);
     connect(TB_Dokument_Open, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_OpenClick);
     connect(TB_Dokument_Explore, &QToolButton::clicked, this, &TFrame_Projekt_Details::TB_Dokument_ExploreClick);
-    connect(ListView_Dokumente, &QTreeWidget::itemSelectionChanged, this, &TFrame_Projekt_Details::UpdateButtons);
-    UpdateButtons();
+    connect(ListView_Dokumente, &QTreeWidget::itemSelectionChanged, this, &TFrame_Projekt_Details::updateButtons);
+    updateButtons();
 }
 
 TFrame_Projekt_Details::~TFrame_Projekt_Details()
@@ -77,15 +77,15 @@ TFrame_Projekt_Details::~TFrame_Projekt_Details()
     FPanelHeight->save();
 }
 
-QWidget *TFrame_Projekt_Details::BuildDetails()
+QWidget *TFrame_Projekt_Details::buildDetails()
 {
-    const TDataPanel parts = dataPanel(
+    const DataPanel parts = dataPanel(
         this, {QStringLiteral("Label_Calc_AZ"), QStringLiteral("Label_Calc_SL"), QStringLiteral("Label_Calc_AL")});
     Label_Details_Title = parts.Title;
-    Label_Calc_AZ = parts.Calc[0];
-    Label_Calc_SL = parts.Calc[1];
-    Label_Calc_AL = parts.Calc[2];
-    QWidget *labels = parts.LabelColumn->parentWidget();
+    Label_Calc_AZ = parts.calc[0];
+    Label_Calc_SL = parts.calc[1];
+    Label_Calc_AL = parts.calc[2];
+    QWidget *labels = parts.labelColumn->parentWidget();
     Label_Bereich = detailLabel(labels, QStringLiteral("Label_Bereich"), 30);
     Label_Auftraggeber = detailLabel(labels, QStringLiteral("Label_Auftraggeber"), 24);
     Label_Auftragnehmer = detailLabel(labels, QStringLiteral("Label_Auftragnehmer"), 30);
@@ -96,12 +96,12 @@ QWidget *TFrame_Projekt_Details::BuildDetails()
     Label_Beschreibung->setWordWrap(true);
     for (QLabel *label : {Label_Bereich, Label_Auftraggeber, Label_Auftragnehmer, Label_Nummer, Label_Stundenlohn,
                           Label_Beschreibung_Titel, Label_Beschreibung})
-        parts.LabelColumn->addWidget(label);
-    parts.LabelColumn->addStretch(1);
+        parts.labelColumn->addWidget(label);
+    parts.labelColumn->addStretch(1);
     return parts.Panel;
 }
 
-QWidget *TFrame_Projekt_Details::BuildDokumente()
+QWidget *TFrame_Projekt_Details::buildDokumente()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel_Dokumente"));
@@ -124,27 +124,27 @@ QWidget *TFrame_Projekt_Details::BuildDokumente()
     ListView_Dokumente->AddColumn(QStringLiteral("Größe"), 80, Qt::AlignRight);
     // "Datei" takes the width the others leave.
     ListView_Dokumente->header()->setStretchLastSection(false);
-    ListView_Dokumente->header()->setSectionResizeMode(TDokumentListDelegate::DateiColumn, QHeaderView::Stretch);
-    ListView_Dokumente->setItemDelegate(new TDokumentListDelegate(ListView_Dokumente));
+    ListView_Dokumente->header()->setSectionResizeMode(DokumentListDelegate::DateiColumn, QHeaderView::Stretch);
+    ListView_Dokumente->setItemDelegate(new DokumentListDelegate(ListView_Dokumente));
     ListInputFilter::install(
-        ListView_Dokumente, [this](int aKey) { return ListView_DokumenteKeyDown(aKey); },
+        ListView_Dokumente, [this](int key) { return ListView_DokumenteKeyDown(key); },
         [this] { ListView_DokumenteDblClick(); });
     column->addWidget(ListView_Dokumente, 1);
 
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(ToolBar_Dokumente);
     return panel;
 }
 
-void TFrame_Projekt_Details::BuildToolBar()
+void TFrame_Projekt_Details::buildToolBar()
 {
     ToolBar_Dokumente
         = toolBar(this, QStringLiteral("ToolBar_Dokumente"), 72,
                   {QStringLiteral("document-new"), QStringLiteral("document-edit"), QStringLiteral("edit-delete"),
                    QStringLiteral("document-open"), QStringLiteral("folder-open")});
-    const auto add = [this](const char *aName, const QString &aCaption, int aImage, const QString &aHint) {
-        TBRVToolButton *button = ToolBar_Dokumente->AddButton(aCaption, aImage, aHint);
-        button->setObjectName(QLatin1String(aName));
+    const auto add = [this](const char *name, const QString &caption, int image, const QString &hint) {
+        BRVToolButton *button = ToolBar_Dokumente->AddButton(caption, image, hint);
+        button->setObjectName(QLatin1String(name));
         return button;
     };
     TB_Dokument_New = add("TB_Dokument_New", QStringLiteral("  Neu  "), 0, QStringLiteral("Neues Dokument hinzufügen"));
@@ -162,8 +162,8 @@ void TFrame_Projekt_Details::BuildToolBar()
 bool TFrame_Projekt_Details::LadeProjektDetails(const QString &aProjektID)
 {
     FProjektID = aProjektID;
-    const TProjektDetailTexts texts = ProjektDetailTexts(LoadProjektDetails(FProjektID), CurrencySymbol);
-    showTitle(Label_Details_Title, texts.Title, texts.TitleColour);
+    const ProjektDetailTexts texts = BuildProjektDetailTexts(LoadProjektDetails(FProjektID), CurrencySymbol);
+    showTitle(Label_Details_Title, texts.Title, texts.titleColour);
     Label_Bereich->setText(texts.Bereich);
     Label_Auftraggeber->setText(texts.Auftraggeber);
     Label_Auftragnehmer->setText(texts.Auftragnehmer);
@@ -177,14 +177,14 @@ bool TFrame_Projekt_Details::LadeProjektDetails(const QString &aProjektID)
 
 void TFrame_Projekt_Details::LadeSummen()
 {
-    const TProjektSummen empty;
-    Label_Calc_AZ->setText(empty.Arbeitszeit);
+    const ProjektSummen empty;
+    Label_Calc_AZ->setText(empty.arbeitszeit);
     Label_Calc_SL->setText(empty.Stundenlohn);
-    Label_Calc_AL->setText(empty.Arbeitslohn);
-    const TProjektSummen sums = LoadProjektSummen(FProjektID, CurrencySymbol);
-    Label_Calc_AZ->setText(sums.Arbeitszeit);
+    Label_Calc_AL->setText(empty.arbeitslohn);
+    const ProjektSummen sums = LoadProjektSummen(FProjektID, CurrencySymbol);
+    Label_Calc_AZ->setText(sums.arbeitszeit);
     Label_Calc_SL->setText(sums.Stundenlohn);
-    Label_Calc_AL->setText(sums.Arbeitslohn);
+    Label_Calc_AL->setText(sums.arbeitslohn);
 }
 
 void TFrame_Projekt_Details::ClearDokumente()
@@ -197,22 +197,22 @@ void TFrame_Projekt_Details::ClearDokumente()
 void TFrame_Projekt_Details::LadeDokumente()
 {
     ClearDokumente();
-    QList<TDokumentRow> rows;
+    QList<DokumentRow> rows;
     {
         const TBusyCursor busy;
         rows = LoadDokumentRows(FProjektID);
     }
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
-    for (const TDokumentRow &row : rows) {
-        auto *item = new QTreeWidgetItem({QString(), row.Bezeichnung, row.Datei, row.Groesse});
+    for (const DokumentRow &row : rows) {
+        auto *item = new QTreeWidgetItem({QString(), row.Bezeichnung, row.Datei, row.groesse});
         item->setData(0, Qt::UserRole, QVariant::fromValue(TDokumentData {row.DokumentID}));
-        item->setData(0, TDokumentListDelegate::VorhandenRole, row.Vorhanden);
+        item->setData(0, DokumentListDelegate::VorhandenRole, row.vorhanden);
         items.append(item);
     }
     ListView_Dokumente->addTopLevelItems(items);
     Label_Dokumente_Titel->setText(DokumenteTitle(int(rows.size())));
-    UpdateButtons();
+    updateButtons();
 }
 
 int TFrame_Projekt_Details::IndexOfDokument(const QString &aDokumentID) const
@@ -230,10 +230,10 @@ QString TFrame_Projekt_Details::GetSelectedDokumentID() const
     return SelectedPayloadID(ListView_Dokumente, &TDokumentData::DokumentID);
 }
 
-QString TFrame_Projekt_Details::SelectedDatei() const
+QString TFrame_Projekt_Details::selectedDatei() const
 {
     const QList<QTreeWidgetItem *> selected = ListView_Dokumente->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text(TDokumentListDelegate::DateiColumn);
+    return selected.isEmpty() ? QString() : selected.first()->text(DokumentListDelegate::DateiColumn);
 }
 
 void TFrame_Projekt_Details::EditDokument(const QString &aDokumentID)
@@ -244,7 +244,7 @@ void TFrame_Projekt_Details::EditDokument(const QString &aDokumentID)
     const QString saved = Dlg.GetDokumentID();
     RunGuarded([this] { LadeDokumente(); });
     SelectDokument(saved);
-    UpdateButtons();
+    updateButtons();
 }
 
 bool TFrame_Projekt_Details::DeleteDokument(const QString &aDokumentID)
@@ -256,7 +256,7 @@ void TFrame_Projekt_Details::OpenDokument()
 {
     if (GetSelectedDokumentID().isEmpty())
         return;
-    const QString datei = SelectedDatei();
+    const QString datei = selectedDatei();
     if (datei.trimmed().isEmpty())
         return;
     if (DokumentFileExists(datei))
@@ -289,7 +289,7 @@ void TFrame_Projekt_Details::TB_Dokument_DeleteClick()
         return;
     }
     RunGuarded([this] { LadeDokumente(); });
-    UpdateButtons();
+    updateButtons();
 }
 
 void TFrame_Projekt_Details::TB_Dokument_OpenClick()
@@ -299,9 +299,9 @@ void TFrame_Projekt_Details::TB_Dokument_OpenClick()
 
 void TFrame_Projekt_Details::TB_Dokument_ExploreClick()
 {
-    if (GetSelectedDokumentID().isEmpty() || SelectedDatei().trimmed().isEmpty())
+    if (GetSelectedDokumentID().isEmpty() || selectedDatei().trimmed().isEmpty())
         return;
-    const QString folder = DokumentFolder(SelectedDatei());
+    const QString folder = DokumentFolder(selectedDatei());
     if (DokumentFolderExists(folder))
         platform().exploreFolder(folder);
 }
@@ -326,10 +326,10 @@ bool TFrame_Projekt_Details::ListView_DokumenteKeyDown(int aKey)
     }
 }
 
-void TFrame_Projekt_Details::UpdateButtons()
+void TFrame_Projekt_Details::updateButtons()
 {
     const bool selected = !ListView_Dokumente->selectedItems().isEmpty();
-    for (TBRVToolButton *button : {TB_Dokument_Edit, TB_Dokument_Delete, TB_Dokument_Open, TB_Dokument_Explore}) {
+    for (BRVToolButton *button : {TB_Dokument_Edit, TB_Dokument_Delete, TB_Dokument_Open, TB_Dokument_Explore}) {
         if (button->isEnabled() != selected)
             button->setEnabled(selected);
     }

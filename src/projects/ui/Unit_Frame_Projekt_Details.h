@@ -3,13 +3,13 @@
 #include <QWidget>
 
 namespace FormParts {
-class TPanelHeight;
+class PanelHeight;
 }
 class QLabel;
 class QSplitter;
 class TBRVDsgListView;
 class TBRVToolBar;
-class TBRVToolButton;
+class BRVToolButton;
 
 // The right-hand side of the projects overview while a project is selected:
 // its data, its sums and its documents. The overview guards the loads: their
@@ -44,21 +44,21 @@ private Q_SLOTS:
     void TB_Dokument_OpenClick();
     void TB_Dokument_ExploreClick();
     void ListView_DokumenteDblClick();
-    void UpdateButtons();
+    void updateButtons();
 
 private:
-    QWidget *BuildDetails();
-    QWidget *BuildDokumente();
-    void BuildToolBar();
+    QWidget *buildDetails();
+    QWidget *buildDokumente();
+    void buildToolBar();
     void LadeSummen();
-    bool ListView_DokumenteKeyDown(int aKey);
-    QString SelectedDatei() const;
+    bool ListView_DokumenteKeyDown(int key);
+    QString selectedDatei() const;
 
     QString FProjektID;
 
     QLabel *Label_Projekt_Details = nullptr;
     QSplitter *Splitter_Details = nullptr;
-    FormParts::TPanelHeight *FPanelHeight = nullptr;
+    FormParts::PanelHeight *FPanelHeight = nullptr;
     QLabel *Label_Details_Title = nullptr;
     QLabel *Label_Calc_AZ = nullptr;
     QLabel *Label_Calc_SL = nullptr;
@@ -73,9 +73,9 @@ private:
     QLabel *Label_Dokumente_Titel = nullptr;
     TBRVDsgListView *ListView_Dokumente = nullptr;
     TBRVToolBar *ToolBar_Dokumente = nullptr;
-    TBRVToolButton *TB_Dokument_New = nullptr;
-    TBRVToolButton *TB_Dokument_Edit = nullptr;
-    TBRVToolButton *TB_Dokument_Delete = nullptr;
-    TBRVToolButton *TB_Dokument_Open = nullptr;
-    TBRVToolButton *TB_Dokument_Explore = nullptr;
+    BRVToolButton *TB_Dokument_New = nullptr;
+    BRVToolButton *TB_Dokument_Edit = nullptr;
+    BRVToolButton *TB_Dokument_Delete = nullptr;
+    BRVToolButton *TB_Dokument_Open = nullptr;
+    BRVToolButton *TB_Dokument_Explore = nullptr;
 };

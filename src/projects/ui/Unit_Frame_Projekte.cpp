@@ -35,7 +35,7 @@ constexpr int TreeMinWidth = 200;
 } // namespace
 
 TFrame_Projekte::TFrame_Projekte(QWidget *AOwner)
-    : TFrameBase(AOwner)
+    : FrameBase(AOwner)
 {
     setObjectName(QStringLiteral("Frame_Projekte"));
     HouseLook::applyWindowLook(this);
@@ -44,16 +44,16 @@ TFrame_Projekte::TFrame_Projekte(QWidget *AOwner)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(BRVToolBar_Projekte);
-    BuildPopupMenus();
+    buildPopupMenus();
 
     Splitter_Projekte = new QSplitter(Qt::Horizontal, this);
     Splitter_Projekte->setObjectName(QStringLiteral("Splitter_Projekte"));
     Splitter_Projekte->setHandleWidth(4);
     Splitter_Projekte->setOpaqueResize(true);
     Splitter_Projekte->setChildrenCollapsible(false);
-    Splitter_Projekte->addWidget(BuildTreePanel());
+    Splitter_Projekte->addWidget(buildTreePanel());
     Panel_Tree->setMinimumWidth(TreeMinWidth);
     Panel_Frame = new QWidget(Splitter_Projekte);
     Panel_Frame->setObjectName(QStringLiteral("Panel_Frame"));
@@ -64,7 +64,7 @@ TFrame_Projekte::TFrame_Projekte(QWidget *AOwner)
     Splitter_Projekte->setStretchFactor(1, 1);
     column->addWidget(Splitter_Projekte, 1);
 
-    BuildStatusPanel();
+    buildStatusPanel();
     column->addWidget(VGradPanel_Projekte_Status);
 
     connect(TB_Projekte_Menu, &QToolButton::clicked, this, &TFrame_Projekte::TB_Projekte_MenuClick);
@@ -131,7 +131,7 @@ void TFrame_Projekte::LadeBereiche()
     const QSignalBlocker block(ComboBox_Bereich);
     ComboBox_Bereich->addItem(QStringLiteral("Alle Bereiche"), QVariant::fromValue(TBereichData {}));
     try {
-        for (const TBereichChoice &bereich : LoadBereichChoices())
+        for (const BereichChoice &bereich : LoadBereichChoices())
             ComboBox_Bereich->addItem(bereich.Bezeichnung, QVariant::fromValue(bereich.Data));
     } catch (...) {
         ComboBox_Bereich->setCurrentIndex(0);
@@ -189,25 +189,25 @@ void TFrame_Projekte::ClearTree()
 void TFrame_Projekte::LadeProjekte()
 {
     ClearTree();
-    ShowProjektCount();
+    showProjektCount();
     const TBusyCursor busy;
-    const QList<TProjektNode> nodes = LoadProjektTree(GetSelectedBereichID());
+    const QList<ProjektNode> nodes = LoadProjektTree(GetSelectedBereichID());
     QList<QTreeWidgetItem *> items;
     items.reserve(nodes.size());
-    for (const TProjektNode &node : nodes) {
+    for (const ProjektNode &node : nodes) {
         auto *projekt = new QTreeWidgetItem(QStringList(node.Projekt.Bezeichnung));
         projekt->setData(0, Qt::UserRole, QVariant::fromValue(node.Projekt.Data));
-        for (const TAufgabeRow &row : node.Aufgaben) {
+        for (const AufgabeRow &row : node.Aufgaben) {
             auto *aufgabe = new QTreeWidgetItem(projekt, QStringList(row.Bezeichnung));
             aufgabe->setData(0, Qt::UserRole, QVariant::fromValue(row.Data));
         }
         items.append(projekt);
     }
     TreeView_Projekte->addTopLevelItems(items);
-    ShowProjektCount();
+    showProjektCount();
 }
 
-void TFrame_Projekte::ShowProjektCount()
+void TFrame_Projekte::showProjektCount()
 {
     VGradPanel_Projekte_Status->setCaption(ProjektCountText(TreeView_Projekte->topLevelItemCount()));
 }
@@ -223,24 +223,24 @@ QTreeWidgetItem *TFrame_Projekte::FindProjektNode(const QString &aProjektID) con
     return nullptr;
 }
 
-QTreeWidgetItem *TFrame_Projekte::SelectedItem() const
+QTreeWidgetItem *TFrame_Projekte::selectedItem() const
 {
     const QList<QTreeWidgetItem *> selected = TreeView_Projekte->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
-void TFrame_Projekte::SelectItem(QTreeWidgetItem *aItem)
+void TFrame_Projekte::selectItem(QTreeWidgetItem *item)
 {
-    if (QTreeWidgetItem *parent = aItem->parent())
+    if (QTreeWidgetItem *parent = item->parent())
         parent->setExpanded(true);
-    TreeView_Projekte->setCurrentItem(aItem);
-    TreeView_Projekte->scrollToItem(aItem);
+    TreeView_Projekte->setCurrentItem(item);
+    TreeView_Projekte->scrollToItem(item);
 }
 
 void TFrame_Projekte::SelectProjekt(const QString &aProjektID)
 {
     if (QTreeWidgetItem *item = FindProjektNode(aProjektID))
-        SelectItem(item);
+        selectItem(item);
 }
 
 void TFrame_Projekte::SelectAufgabe(const QString &aAufgabeID)
@@ -250,7 +250,7 @@ void TFrame_Projekte::SelectAufgabe(const QString &aAufgabeID)
         for (int t = 0; t < projekt->childCount(); ++t) {
             const QVariant payload = projekt->child(t)->data(0, Qt::UserRole);
             if (payload.canConvert<TAufgabeData>() && payload.value<TAufgabeData>().AufgabeID == aAufgabeID) {
-                SelectItem(projekt->child(t));
+                selectItem(projekt->child(t));
                 return;
             }
         }
@@ -259,7 +259,7 @@ void TFrame_Projekte::SelectAufgabe(const QString &aAufgabeID)
 
 QString TFrame_Projekte::GetSelectedProjektID() const
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item || item->parent())
         return {};
     const QVariant payload = item->data(0, Qt::UserRole);
@@ -268,7 +268,7 @@ QString TFrame_Projekte::GetSelectedProjektID() const
 
 QString TFrame_Projekte::GetSelectedAufgabeID() const
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item || !item->parent())
         return {};
     const QVariant payload = item->data(0, Qt::UserRole);
@@ -277,7 +277,7 @@ QString TFrame_Projekte::GetSelectedAufgabeID() const
 
 QString TFrame_Projekte::GetParentProjektID() const
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item || !item->parent())
         return {};
     const QVariant payload = item->parent()->data(0, Qt::UserRole);
@@ -286,7 +286,7 @@ QString TFrame_Projekte::GetParentProjektID() const
 
 QString TFrame_Projekte::GetProjektTitle() const
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item)
         return {};
     return (item->parent() ? item->parent() : item)->text(0);
@@ -296,7 +296,7 @@ QString TFrame_Projekte::GetProjektTitle() const
 
 void TFrame_Projekte::TreeView_ProjekteChange()
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item) {
         FreeDetailsFrame();
         return;
@@ -348,14 +348,14 @@ void TFrame_Projekte::FreeDetailsFrame()
 
 void TFrame_Projekte::LoadSplitterWidth()
 {
-    FTreeWidth = qMax(TreeMinWidth, IniFile(IniFilePath).ReadInteger(sSplitterSection, sSplitterKey, 300));
+    FTreeWidth = qMax(TreeMinWidth, IniFile(IniFilePath).readInteger(sSplitterSection, sSplitterKey, 300));
     Splitter_Projekte->setSizes({FTreeWidth, qMax(TreeMinWidth, width() - FTreeWidth - 4)});
 }
 
 void TFrame_Projekte::SaveSplitterWidth()
 {
     if (!IniFilePath.isEmpty())
-        IniFile(IniFilePath).WriteInteger(sSplitterSection, sSplitterKey, FTreeWidth);
+        IniFile(IniFilePath).writeInteger(sSplitterSection, sSplitterKey, FTreeWidth);
 }
 
 void TFrame_Projekte::Splitter_ProjekteMoved()

@@ -11,14 +11,14 @@ class QTreeWidgetItem;
 class TBRVMenuDesigner;
 class TBRVPopupMenu;
 class TBRVToolBar;
-class TBRVToolButton;
+class BRVToolButton;
 class TVistaGradPanel;
 
 // The working view of projects and tasks: the projects of the chosen area in
 // the order of their positions, their tasks below them, and on the right the
 // details of the selected row. The last selection and area filter are kept
 // for the next visit within the run.
-class TFrame_Projekte final : public TFrameBase
+class TFrame_Projekte final : public FrameBase
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrame_Projekte)
@@ -47,12 +47,12 @@ public:
     QString GetSelectedAufgabeID() const;
     QString GetParentProjektID() const;
     QString GetProjektTitle() const;
-    QWidget *DetailsFrame() const { return FActiveFrame; }
+    QWidget *detailsFrame() const { return FActiveFrame; }
 
     void EditProjekt(const QString &aProjektID);
     void EditAufgabe(const QString &aProjektID, const QString &aAufgabeID);
     // Moves the selected row one place among its siblings (-1 up, +1 down).
-    void MoveSelected(int aStep);
+    void moveSelected(int step);
     void ToggleExpand();
 
 protected:
@@ -69,8 +69,8 @@ private Q_SLOTS:
     void TB_Projekt_PrintClick();
     void PopupMenu_NeuPopup();
     void PopupMenu_TreePopup();
-    void MenuItem_Tree_UpClick() { MoveSelected(-1); }
-    void MenuItem_Tree_DownClick() { MoveSelected(+1); }
+    void MenuItem_Tree_UpClick() { moveSelected(-1); }
+    void MenuItem_Tree_DownClick() { moveSelected(+1); }
     void ComboBox_BereichClick();
     void TreeView_ProjekteChange();
     void TreeView_ProjekteContextMenu(const QPoint &aPos);
@@ -78,20 +78,20 @@ private Q_SLOTS:
 
 private:
     // Unit_Frame_ProjekteForm.cpp: the page's controls.
-    void BuildToolBar();
-    void BuildPopupMenus();
-    QWidget *BuildTreePanel();
-    void BuildStatusPanel();
+    void buildToolBar();
+    void buildPopupMenus();
+    QWidget *buildTreePanel();
+    void buildStatusPanel();
     void Panel_BereicheResize();
     bool TreeView_ProjekteKeyDown(int aKey);
 
-    void FillTree();
-    QTreeWidgetItem *SelectedItem() const;
-    void SelectItem(QTreeWidgetItem *aItem);
+    void fillTree();
+    QTreeWidgetItem *selectedItem() const;
+    void selectItem(QTreeWidgetItem *item);
     void ShowDetailsFrame(bool aProjekt);
     void FreeDetailsFrame();
-    void ShowProjektCount();
-    void DeleteSelected();
+    void showProjektCount();
+    void deleteSelected();
     void LoadSplitterWidth();
     void SaveSplitterWidth();
 
@@ -101,12 +101,12 @@ private:
 
     TBRVMenuDesigner *BRVMenuDesigner_Projekte = nullptr;
     TBRVToolBar *BRVToolBar_Projekte = nullptr;
-    TBRVToolButton *TB_Projekte_Menu = nullptr;
-    TBRVToolButton *TB_Projekt_New = nullptr;
-    TBRVToolButton *TB_Projekt_Edit = nullptr;
-    TBRVToolButton *TB_Projekt_Delete = nullptr;
-    TBRVToolButton *TB_Projekt_Suche = nullptr;
-    TBRVToolButton *TB_Projekt_Print = nullptr;
+    BRVToolButton *TB_Projekte_Menu = nullptr;
+    BRVToolButton *TB_Projekt_New = nullptr;
+    BRVToolButton *TB_Projekt_Edit = nullptr;
+    BRVToolButton *TB_Projekt_Delete = nullptr;
+    BRVToolButton *TB_Projekt_Suche = nullptr;
+    BRVToolButton *TB_Projekt_Print = nullptr;
     QSplitter *Splitter_Projekte = nullptr;
     QWidget *Panel_Tree = nullptr;
     QLabel *Label_Tree_Title = nullptr;

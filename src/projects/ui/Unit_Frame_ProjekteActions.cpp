@@ -28,29 +28,29 @@ const QString sDeleteProjekt = QStringLiteral("Soll das gewählte Projekt entfer
 const QString sDeleteAufgabe = QStringLiteral("Soll die gewählte Aufgabe entfernt werden?\r\n\r\n"
                                               "Alle Tempulinen zu dieser Aufgabe werden ebenfalls gelöscht.");
 
-int positionOf(const QTreeWidgetItem *aItem)
+int positionOf(const QTreeWidgetItem *item)
 {
-    const QVariant payload = aItem->data(0, Qt::UserRole);
-    return aItem->parent() ? payload.value<TAufgabeData>().PositionNr : payload.value<TProjektData>().PositionNr;
+    const QVariant payload = item->data(0, Qt::UserRole);
+    return item->parent() ? payload.value<TAufgabeData>().PositionNr : payload.value<TProjektData>().PositionNr;
 }
 
-QString keyOf(const QTreeWidgetItem *aItem)
+QString keyOf(const QTreeWidgetItem *item)
 {
-    const QVariant payload = aItem->data(0, Qt::UserRole);
-    return aItem->parent() ? payload.value<TAufgabeData>().AufgabeID : payload.value<TProjektData>().ProjektID;
+    const QVariant payload = item->data(0, Qt::UserRole);
+    return item->parent() ? payload.value<TAufgabeData>().AufgabeID : payload.value<TProjektData>().ProjektID;
 }
 
-void setPosition(QTreeWidgetItem *aItem, int aPositionNr)
+void setPosition(QTreeWidgetItem *item, int positionNr)
 {
-    const QVariant payload = aItem->data(0, Qt::UserRole);
-    if (aItem->parent()) {
+    const QVariant payload = item->data(0, Qt::UserRole);
+    if (item->parent()) {
         auto data = payload.value<TAufgabeData>();
-        data.PositionNr = aPositionNr;
-        aItem->setData(0, Qt::UserRole, QVariant::fromValue(data));
+        data.PositionNr = positionNr;
+        item->setData(0, Qt::UserRole, QVariant::fromValue(data));
     } else {
         auto data = payload.value<TProjektData>();
-        data.PositionNr = aPositionNr;
-        aItem->setData(0, Qt::UserRole, QVariant::fromValue(data));
+        data.PositionNr = positionNr;
+        item->setData(0, Qt::UserRole, QVariant::fromValue(data));
     }
 }
 
@@ -69,7 +69,7 @@ void TFrame_Projekte::TB_Projekt_NewClick()
 
 void TFrame_Projekte::PopupMenu_NeuPopup()
 {
-    MenuItem_AufgabeNeu->setEnabled(SelectedItem() != nullptr);
+    MenuItem_AufgabeNeu->setEnabled(selectedItem() != nullptr);
 }
 
 void TFrame_Projekte::MenuItem_ProjektNeuClick()
@@ -109,7 +109,7 @@ void TFrame_Projekte::EditAufgabe(const QString &aProjektID, const QString &aAuf
 
 void TFrame_Projekte::TB_Projekt_EditClick()
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item || !item->data(0, Qt::UserRole).isValid()) {
         platform().messageDlg(sNothingSelected, mtInformation, mbOK);
         return;
@@ -126,17 +126,17 @@ void TFrame_Projekte::TB_Projekt_EditClick()
 
 void TFrame_Projekte::TB_Projekt_DeleteClick()
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item || !item->data(0, Qt::UserRole).isValid()) {
         platform().messageDlg(sNothingSelected, mtInformation, mbOK);
         return;
     }
-    DeleteSelected();
+    deleteSelected();
 }
 
-void TFrame_Projekte::DeleteSelected()
+void TFrame_Projekte::deleteSelected()
 {
-    QTreeWidgetItem *item = SelectedItem();
+    QTreeWidgetItem *item = selectedItem();
     const bool projekt = item->parent() == nullptr;
     const QString key = projekt ? GetSelectedProjektID() : GetSelectedAufgabeID();
     if (key.isEmpty())
@@ -152,12 +152,12 @@ void TFrame_Projekte::DeleteSelected()
     // The row goes with its task rows and payloads; the selection moves on and
     // the details follow it.
     delete item;
-    ShowProjektCount();
+    showProjektCount();
 }
 
 void TFrame_Projekte::PopupMenu_TreePopup()
 {
-    QTreeWidgetItem *item = SelectedItem();
+    QTreeWidgetItem *item = selectedItem();
     const QTreeWidgetItem *parent = item ? item->parent() : nullptr;
     const int index = !item ? -1 : parent ? parent->indexOfChild(item) : TreeView_Projekte->indexOfTopLevelItem(item);
     const int siblings = !item ? 0 : parent ? parent->childCount() : TreeView_Projekte->topLevelItemCount();
@@ -175,26 +175,26 @@ void TFrame_Projekte::TreeView_ProjekteContextMenu(const QPoint &aPos)
     PopupMenu_Tree->popup(TreeView_Projekte->viewport()->mapToGlobal(aPos));
 }
 
-void TFrame_Projekte::MoveSelected(int aStep)
+void TFrame_Projekte::moveSelected(int step)
 {
-    QTreeWidgetItem *item = SelectedItem();
+    QTreeWidgetItem *item = selectedItem();
     if (!item)
         return;
     QTreeWidgetItem *parent = item->parent();
     const int count = parent ? parent->childCount() : TreeView_Projekte->topLevelItemCount();
     const auto sibling = [&](int i) { return parent ? parent->child(i) : TreeView_Projekte->topLevelItem(i); };
     const int from = parent ? parent->indexOfChild(item) : TreeView_Projekte->indexOfTopLevelItem(item);
-    const int to = from + aStep;
+    const int to = from + step;
     if (to < 0 || to >= count || !item->data(0, Qt::UserRole).isValid()
         || !sibling(to)->data(0, Qt::UserRole).isValid())
         return;
 
-    QList<TSiblingPosition> siblings;
+    QList<SiblingPosition> siblings;
     siblings.reserve(count);
     for (int i = 0; i < count; ++i)
         siblings.append({keyOf(sibling(i)), positionOf(sibling(i))});
     QList<int> positions;
-    const TPositionTable table = parent ? AufgabePositions() : ProjektPositions();
+    const PositionTable table = parent ? AufgabePositions() : ProjektPositions();
     if (!RunGuarded([&] { positions = MoveSibling(table, siblings, from, to); }))
         return;
 
@@ -215,7 +215,7 @@ void TFrame_Projekte::MoveSelected(int aStep)
 
 void TFrame_Projekte::ToggleExpand()
 {
-    QTreeWidgetItem *item = SelectedItem();
+    QTreeWidgetItem *item = selectedItem();
     if (item && !item->parent())
         item->setExpanded(!item->isExpanded());
 }
@@ -228,7 +228,7 @@ void TFrame_Projekte::TB_Projekt_SucheClick()
 
 void TFrame_Projekte::TB_Projekt_PrintClick()
 {
-    const QTreeWidgetItem *item = SelectedItem();
+    const QTreeWidgetItem *item = selectedItem();
     if (!item || !item->data(0, Qt::UserRole).isValid()) {
         platform().messageDlg(QStringLiteral("Bitte wählen Sie ein Projekt!"), mtInformation, mbOK);
         return;
@@ -265,5 +265,5 @@ bool TFrame_Projekte::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Panel_Bereiche && event->type() == QEvent::Resize)
         Panel_BereicheResize();
-    return TFrameBase::eventFilter(watched, event);
+    return FrameBase::eventFilter(watched, event);
 }

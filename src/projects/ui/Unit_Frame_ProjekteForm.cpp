@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-void TFrame_Projekte::BuildToolBar()
+void TFrame_Projekte::buildToolBar()
 {
     BRVMenuDesigner_Projekte = new TBRVMenuDesigner(this);
     BRVMenuDesigner_Projekte->setMenuDesign(mdMODERN);
@@ -33,9 +33,9 @@ void TFrame_Projekte::BuildToolBar()
                                     BRVGraphics::themeImage(QStringLiteral("edit-delete"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("edit-find"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("document-print"), 24)});
-    const auto add = [this](const char *aName, const QString &aCaption, int aImage, const QString &aHint) {
-        TBRVToolButton *button = BRVToolBar_Projekte->AddButton(aCaption, aImage, aHint);
-        button->setObjectName(QLatin1String(aName));
+    const auto add = [this](const char *name, const QString &caption, int image, const QString &hint) {
+        BRVToolButton *button = BRVToolBar_Projekte->AddButton(caption, image, hint);
+        button->setObjectName(QLatin1String(name));
         return button;
     };
     TB_Projekte_Menu = add("TB_Projekte_Menu", QStringLiteral("  Menü  "), 0, QStringLiteral("Hauptmenü einblenden"));
@@ -54,11 +54,11 @@ void TFrame_Projekte::BuildToolBar()
         = add("TB_Projekt_Print", QStringLiteral(" Drucken "), 5, QStringLiteral("Report zum Projekt drucken"));
 }
 
-void TFrame_Projekte::BuildPopupMenus()
+void TFrame_Projekte::buildPopupMenus()
 {
-    const auto item = [](TBRVPopupMenu *aMenu, const char *aName, const QString &aText) {
-        QAction *action = aMenu->addAction(aText);
-        action->setObjectName(QLatin1String(aName));
+    const auto item = [](TBRVPopupMenu *menu, const char *name, const QString &text) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
         return action;
     };
     PopupMenu_Neu = new TBRVPopupMenu(this);
@@ -78,7 +78,7 @@ void TFrame_Projekte::BuildPopupMenus()
     MenuItem_Tree_Delete = item(PopupMenu_Tree, "MenuItem_Tree_Delete", QStringLiteral("&Löschen"));
 }
 
-QWidget *TFrame_Projekte::BuildTreePanel()
+QWidget *TFrame_Projekte::buildTreePanel()
 {
     Panel_Tree = new QWidget(this);
     Panel_Tree->setObjectName(QStringLiteral("Panel_Tree"));
@@ -112,7 +112,7 @@ QWidget *TFrame_Projekte::BuildTreePanel()
     TreeView_Projekte->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeView_Projekte->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView_Projekte->setContextMenuPolicy(Qt::CustomContextMenu);
-    TreeView_Projekte->setItemDelegate(new TProjektTreeDelegate(TreeView_Projekte));
+    TreeView_Projekte->setItemDelegate(new ProjektTreeDelegate(TreeView_Projekte));
     HouseLook::paintBackground(TreeView_Projekte->viewport(), HouseLook::White);
     auto *margin = new QVBoxLayout;
     margin->setContentsMargins(1, 1, 1, 1);
@@ -133,7 +133,7 @@ QWidget *TFrame_Projekte::BuildTreePanel()
     return Panel_Tree;
 }
 
-void TFrame_Projekte::BuildStatusPanel()
+void TFrame_Projekte::buildStatusPanel()
 {
     VGradPanel_Projekte_Status = new TVistaGradPanel(this);
     VGradPanel_Projekte_Status->setObjectName(QStringLiteral("VGradPanel_Projekte_Status"));

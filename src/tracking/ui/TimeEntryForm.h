@@ -16,15 +16,15 @@ class TVistaQuadButton;
 // the two look and read alike to people and screen readers.
 namespace TimeEntryForm {
 
-// "Speichern" of both dialogs: the failed checks in one message, or aSave,
-// which closes aDialog with OK when it succeeds; a save that fails keeps the
+// "Speichern" of both dialogs: the failed checks in one message, or save,
+// which closes dialog with OK when it succeeds; a save that fails keeps the
 // dialog open with "Die Daten konnten nicht gespeichert werden!", and a
 // database error goes to the program's error display.
-void checkAndSave(QDialog &aDialog, const QStringList &aFailed, const std::function<bool()> &aSave);
+void checkAndSave(QDialog &dialog, const QStringList &failed, const std::function<bool()> &save);
 
 // The fields both dialogs share, from "Start:" to the buttons, with their
 // labels, created in the order of the Tab key.
-struct TTimeFields {
+struct TimeFields {
     QDateEdit *DatePicker_Start = nullptr;
     QTimeEdit *TimePicker_Start = nullptr;
     QDateEdit *DatePicker_Ende = nullptr;
@@ -34,8 +34,8 @@ struct TTimeFields {
     TVistaQuadButton *Button_Save = nullptr;
     TVistaQuadButton *Button_Cancel = nullptr;
 };
-// The start and end pickers' top at aTop; the rows below follow 52 pixels
-// apart, the memo aMemoHeight high, the buttons 18 pixels under it.
-TTimeFields makeTimeFields(QWidget *aParent, int aTop, int aMemoHeight);
+// The start and end pickers' top at top; the rows below follow 52 pixels
+// apart, the memo memoHeight high, the buttons 18 pixels under it.
+TimeFields makeTimeFields(QWidget *parent, int top, int memoHeight);
 
 } // namespace TimeEntryForm

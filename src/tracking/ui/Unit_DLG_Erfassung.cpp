@@ -27,20 +27,20 @@ TDLG_Erfassung::TDLG_Erfassung(QWidget *parent, const QString &aAufgabeID, const
     , FErfassungID(aErfassungID)
 {
     setObjectName(QStringLiteral("DLG_Erfassung"));
-    BuildForm();
+    buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Erfassung::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Erfassung::Button_CancelClick);
-    RunGuarded([this] { LadeErfassung(); });
+    RunGuarded([this] { loadErfassung(); });
 }
 
-void TDLG_Erfassung::BuildForm()
+void TDLG_Erfassung::buildForm()
 {
     using namespace FormParts;
     using namespace TimeEntryForm;
     setUpDialog(*this, FErfassungID.isEmpty() ? QStringLiteral("Neue Tempulin") : QStringLiteral("Tempulin bearbeiten"),
                 ClientSize);
 
-    const TTimeFields fields = makeTimeFields(this, 35, 133);
+    const TimeFields fields = makeTimeFields(this, 35, 133);
     DatePicker_Start = fields.DatePicker_Start;
     TimePicker_Start = fields.TimePicker_Start;
     DatePicker_Ende = fields.DatePicker_Ende;
@@ -51,18 +51,18 @@ void TDLG_Erfassung::BuildForm()
     Button_Cancel = fields.Button_Cancel;
 }
 
-void TDLG_Erfassung::LadeErfassung()
+void TDLG_Erfassung::loadErfassung()
 {
-    const TTimeEntry entry = TimeEntrySave::loadErfassung(FErfassungID, platform().now());
-    DatePicker_Start->setDate(entry.StartDate);
-    TimePicker_Start->setTime(entry.StartTime);
-    DatePicker_Ende->setDate(entry.EndDate);
-    TimePicker_Ende->setTime(entry.EndTime);
+    const TimeEntry entry = TimeEntrySave::loadErfassung(FErfassungID, platform().now());
+    DatePicker_Start->setDate(entry.startDate);
+    TimePicker_Start->setTime(entry.startTime);
+    DatePicker_Ende->setDate(entry.endDate);
+    TimePicker_Ende->setTime(entry.endTime);
     TimePicker_Pause->setTime(entry.Pause);
     Memo_Taetigkeiten->setPlainText(entry.Taetigkeiten);
 }
 
-TTimeEntry TDLG_Erfassung::CurrentEntry() const
+TimeEntry TDLG_Erfassung::currentEntry() const
 {
     return {FAufgabeID,
             DatePicker_Start->date(),
@@ -75,18 +75,18 @@ TTimeEntry TDLG_Erfassung::CurrentEntry() const
 
 void TDLG_Erfassung::Button_SaveClick()
 {
-    const TTimeEntry entry = CurrentEntry();
+    const TimeEntry entry = currentEntry();
     TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry),
-                                [this, &entry] { return SaveEntry(entry); });
+                                [this, &entry] { return saveEntry(entry); });
 }
 
 // A new entry takes its key only once the row exists: after a failed insert the
 // next attempt inserts again instead of updating a row that is not there.
-bool TDLG_Erfassung::SaveEntry(const TTimeEntry &aEntry)
+bool TDLG_Erfassung::saveEntry(const TimeEntry &entry)
 {
     if (!FErfassungID.isEmpty())
-        return TimeEntrySave::updateErfassung(FErfassungID, aEntry);
-    const std::optional<QString> newID = TimeEntrySave::insertErfassung(aEntry);
+        return TimeEntrySave::updateErfassung(FErfassungID, entry);
+    const std::optional<QString> newID = TimeEntrySave::insertErfassung(entry);
     if (!newID) {
         platform().messageDlg(NoNewKey, mtError, mbOK);
         return false;

@@ -7,7 +7,7 @@ class QDateEdit;
 class QPlainTextEdit;
 class QTimeEdit;
 class TVistaQuadButton;
-struct TTimeEntry;
+struct TimeEntry;
 
 // "Neue Tempulin" / "Tempulin bearbeiten": enters a time entry of one task by
 // hand, or edits one. Accepted after a successful save; GetErfassungID then
@@ -27,10 +27,10 @@ private Q_SLOTS:
     void Button_CancelClick();
 
 private:
-    void BuildForm();
-    void LadeErfassung();
-    bool SaveEntry(const TTimeEntry &aEntry);
-    TTimeEntry CurrentEntry() const;
+    void buildForm();
+    void loadErfassung();
+    bool saveEntry(const TimeEntry &entry);
+    TimeEntry currentEntry() const;
 
     QString FAufgabeID;
     QString FErfassungID;

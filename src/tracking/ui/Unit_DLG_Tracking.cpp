@@ -21,37 +21,37 @@ namespace {
 constexpr QSize ClientSize(457, 441);
 const QString PleaseChoose = QStringLiteral("Bitte wählen...");
 
-QString projektKey(const QVariant &aPayload)
+QString projektKey(const QVariant &payload)
 {
-    return aPayload.value<TProjektData>().ProjektID;
+    return payload.value<TProjektData>().ProjektID;
 }
 
-QString aufgabeKey(const QVariant &aPayload)
+QString aufgabeKey(const QVariant &payload)
 {
-    return aPayload.value<TAufgabeData>().AufgabeID;
+    return payload.value<TAufgabeData>().AufgabeID;
 }
 
-// The first entry from index 1 on that carries aKey; the placeholder when none
+// The first entry from index 1 on that carries key; the placeholder when none
 // does (the project or task was deleted meanwhile).
-void selectByKey(QComboBox *aList, const QString &aKey, QString (*aKeyOf)(const QVariant &))
+void selectByKey(QComboBox *list, const QString &key, QString (*keyOf)(const QVariant &))
 {
     int found = 0;
-    for (int i = 1; i < aList->count() && found == 0; ++i)
-        if (aKeyOf(aList->itemData(i)) == aKey)
+    for (int i = 1; i < list->count() && found == 0; ++i)
+        if (keyOf(list->itemData(i)) == key)
             found = i;
-    aList->setCurrentIndex(found);
+    list->setCurrentIndex(found);
 }
 
-QTime withoutMilliseconds(const QTime &aTime)
+QTime withoutMilliseconds(const QTime &time)
 {
-    return QTime(aTime.hour(), aTime.minute(), aTime.second());
+    return QTime(time.hour(), time.minute(), time.second());
 }
 
 // The picker holds a time of day: a pause of a day or more keeps its hours
 // within the day, as the picker always did.
-QTime pauseAsTime(qint64 aMilliseconds)
+QTime pauseAsTime(qint64 milliseconds)
 {
-    const qint64 seconds = aMilliseconds > 0 ? aMilliseconds / 1000 : 0;
+    const qint64 seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
     return QTime(0, 0).addSecs(int(seconds % 86400));
 }
 
@@ -65,7 +65,7 @@ TDLG_Tracking::TDLG_Tracking(QWidget *parent)
                   | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("DLG_Tracking"));
-    BuildForm();
+    buildForm();
     connect(ComboBox_Projekt, &QComboBox::activated, this, &TDLG_Tracking::ComboBox_ProjektClick);
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Tracking::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Tracking::Button_CancelClick);
@@ -73,10 +73,10 @@ TDLG_Tracking::TDLG_Tracking(QWidget *parent)
     RunGuarded([this] { FormCreate(); });
 }
 
-void TDLG_Tracking::SaveStoppedPeriod(QWidget *aOwner)
+void TDLG_Tracking::saveStoppedPeriod(QWidget *owner)
 {
     {
-        TDLG_Tracking Dlg(aOwner);
+        TDLG_Tracking Dlg(owner);
         platform().execDialog(Dlg);
     }
     // Only now: a run that dies while the dialog is open finds the period in
@@ -84,7 +84,7 @@ void TDLG_Tracking::SaveStoppedPeriod(QWidget *aOwner)
     Tracker::Reset(platform().now());
 }
 
-void TDLG_Tracking::BuildForm()
+void TDLG_Tracking::buildForm()
 {
     using namespace FormParts;
     using namespace TimeEntryForm;
@@ -93,7 +93,7 @@ void TDLG_Tracking::BuildForm()
     // Created in the order of the Tab key.
     ComboBox_Projekt = dropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 35, 425, 23));
     ComboBox_Aufgabe = dropDownList(this, QStringLiteral("ComboBox_Aufgabe"), QRect(16, 87, 425, 23));
-    const TTimeFields fields = makeTimeFields(this, 139, 140);
+    const TimeFields fields = makeTimeFields(this, 139, 140);
     DatePicker_Start = fields.DatePicker_Start;
     TimePicker_Start = fields.TimePicker_Start;
     DatePicker_Ende = fields.DatePicker_Ende;
@@ -121,14 +121,14 @@ void TDLG_Tracking::FormCreate()
 
     LadeProjekte();
     LadeAufgaben();
-    SelectLastTask();
+    selectLastTask();
 }
 
 void TDLG_Tracking::LadeProjekte()
 {
     ComboBox_Projekt->clear();
     ComboBox_Projekt->addItem(PleaseChoose, QVariant::fromValue(TProjektData {}));
-    for (const TListEntry &projekt : TimeEntryLists::projekte()) {
+    for (const ListEntry &projekt : TimeEntryLists::projekte()) {
         TProjektData payload;
         payload.ProjektID = projekt.ID;
         ComboBox_Projekt->addItem(projekt.Bezeichnung, QVariant::fromValue(payload));
@@ -142,7 +142,7 @@ void TDLG_Tracking::LadeAufgaben()
     ComboBox_Aufgabe->addItem(PleaseChoose, QVariant::fromValue(TAufgabeData {}));
     const QString projektID = GetSelectedProjektID();
     if (ComboBox_Projekt->currentIndex() > 0) {
-        for (const TListEntry &aufgabe : TimeEntryLists::aufgaben(projektID)) {
+        for (const ListEntry &aufgabe : TimeEntryLists::aufgaben(projektID)) {
             TAufgabeData payload;
             payload.ProjektID = projektID;
             payload.AufgabeID = aufgabe.ID;
@@ -152,7 +152,7 @@ void TDLG_Tracking::LadeAufgaben()
     ComboBox_Aufgabe->setCurrentIndex(0);
 }
 
-void TDLG_Tracking::SelectLastTask()
+void TDLG_Tracking::selectLastTask()
 {
     if (LastTrackingTaskID.isEmpty())
         return;
@@ -169,7 +169,7 @@ void TDLG_Tracking::ComboBox_ProjektClick()
     RunGuarded([this] { LadeAufgaben(); });
 }
 
-TTimeEntry TDLG_Tracking::CurrentEntry() const
+TimeEntry TDLG_Tracking::currentEntry() const
 {
     return {GetSelectedAufgabeID(),
             DatePicker_Start->date(),
@@ -192,18 +192,18 @@ QString TDLG_Tracking::GetSelectedAufgabeID() const
 
 void TDLG_Tracking::Button_SaveClick()
 {
-    const TTimeEntry entry = CurrentEntry();
+    const TimeEntry entry = currentEntry();
     TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry),
-                                [this, &entry] { return SaveEntry(entry); });
+                                [this, &entry] { return saveEntry(entry); });
 }
 
-bool TDLG_Tracking::SaveEntry(const TTimeEntry &aEntry)
+bool TDLG_Tracking::saveEntry(const TimeEntry &entry)
 {
-    if (aEntry.AufgabeID.isEmpty())
+    if (entry.AufgabeID.isEmpty())
         return false;
     // Remembered even when the insert fails: the next stop proposes this task again.
-    LastTrackingTaskID = aEntry.AufgabeID;
-    if (!TimeEntrySave::insertErfassung(aEntry)) {
+    LastTrackingTaskID = entry.AufgabeID;
+    if (!TimeEntrySave::insertErfassung(entry)) {
         platform().messageDlg(NoNewKey, mtError, mbOK);
         return false;
     }

@@ -7,7 +7,7 @@ class QDateEdit;
 class QPlainTextEdit;
 class QTimeEdit;
 class TVistaQuadButton;
-struct TTimeEntry;
+struct TimeEntry;
 
 // "Tempulin": turns the tracked time into a time entry. Proposes the tracked
 // start, the moment of the stop (now, when there is none) as the end and the
@@ -24,7 +24,7 @@ public:
 
     // Shows the dialog for the stopped period, then ends the period: saved or
     // cancelled, the tracked time leaves the tracker and the settings file.
-    static void SaveStoppedPeriod(QWidget *aOwner);
+    static void saveStoppedPeriod(QWidget *owner);
 
 private Q_SLOTS:
     void ComboBox_ProjektClick();
@@ -32,13 +32,13 @@ private Q_SLOTS:
     void Button_CancelClick();
 
 private:
-    void BuildForm();
+    void buildForm();
     void FormCreate();
     void LadeProjekte();
     void LadeAufgaben();
-    void SelectLastTask();
-    bool SaveEntry(const TTimeEntry &aEntry);
-    TTimeEntry CurrentEntry() const;
+    void selectLastTask();
+    bool saveEntry(const TimeEntry &entry);
+    TimeEntry currentEntry() const;
     QString GetSelectedProjektID() const;
     QString GetSelectedAufgabeID() const;
 

@@ -30,11 +30,11 @@ constexpr QSize WelcomePanelSize(500, 300);
 const QString sStartHintStart = QStringLiteral("Tempulin starten");
 const QString sStartHintResume = QStringLiteral("Tempulin fortsetzen");
 
-QLabel *makeLabel(QWidget *aParent, const QString &aName, const QString &aText, int aPixels, QRgb aColor)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int pixels, QRgb aColor)
 {
-    auto *label = new QLabel(aText, aParent);
-    label->setObjectName(aName);
-    label->setFont(HouseLook::font(aPixels));
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(HouseLook::font(pixels));
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, HouseLook::color(aColor));
     label->setPalette(colours);
@@ -49,7 +49,7 @@ QString startedText()
 } // namespace
 
 TFrame_Tracking::TFrame_Tracking(QWidget *owner)
-    : TFrameBase(owner)
+    : FrameBase(owner)
 {
     setObjectName(QStringLiteral("Frame_Tracking"));
     HouseLook::applyWindowLook(this);
@@ -60,16 +60,16 @@ TFrame_Tracking::TFrame_Tracking(QWidget *owner)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    BuildToolBar();
+    buildToolBar();
     column->addWidget(BRVToolBar_Home);
-    BuildTitle();
+    buildTitle();
     column->addWidget(Label_Tracking_Title);
 
     Panel_Client = new QWidget(this);
     Panel_Client->setObjectName(QStringLiteral("Panel_Client"));
     Panel_Client->installEventFilter(this);
-    BuildTrackingPanel(Panel_Client);
-    BuildWelcomePanel(Panel_Client);
+    buildTrackingPanel(Panel_Client);
+    buildWelcomePanel(Panel_Client);
     column->addWidget(Panel_Client, 1);
 
     VGradPanel_Tracking_Status = new TVistaGradPanel(this);
@@ -91,9 +91,9 @@ TFrame_Tracking::TFrame_Tracking(QWidget *owner)
             && GetRecordCount(connection, QStringLiteral("Aufgaben")) > 0;
     });
     ShowTitle();
-    for (TBRVToolButton *button : {TB_Tracking_Start, TB_Tracking_Pause, TB_Tracking_Stop})
+    for (BRVToolButton *button : {TB_Tracking_Start, TB_Tracking_Pause, TB_Tracking_Stop})
         button->setEnabled(FCanTracking);
-    ShowState();
+    showState();
     FrameResize();
 }
 
@@ -103,7 +103,7 @@ TFrame_Tracking::~TFrame_Tracking()
     ShowWelcome = false;
 }
 
-void TFrame_Tracking::BuildToolBar()
+void TFrame_Tracking::buildToolBar()
 {
     BRVMenuDesigner_Tracking = new TBRVMenuDesigner(this);
     BRVMenuDesigner_Tracking->setMenuDesign(mdMODERN);
@@ -127,11 +127,11 @@ void TFrame_Tracking::BuildToolBar()
     TB_Tracking_Stop = BRVToolBar_Home->AddButton(QStringLiteral("   Stop   "), 3, QStringLiteral("Tempulin beenden"));
     TB_Tracking_Stop->setObjectName(QStringLiteral("TB_Tracking_Stop"));
     // Start and Pause stay down while they hold; the state decides, not the click.
-    for (TBRVToolButton *button : {TB_Tracking_Start, TB_Tracking_Pause, TB_Tracking_Stop})
+    for (BRVToolButton *button : {TB_Tracking_Start, TB_Tracking_Pause, TB_Tracking_Stop})
         button->setCheckable(true);
 }
 
-void TFrame_Tracking::BuildTitle()
+void TFrame_Tracking::buildTitle()
 {
     Label_Tracking_Title = makeLabel(this, QStringLiteral("Label_Tracking_Title"), QString(), 16, HouseLook::White);
     Label_Tracking_Title->setFixedHeight(24);
@@ -139,9 +139,9 @@ void TFrame_Tracking::BuildTitle()
     Label_Tracking_Title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void TFrame_Tracking::BuildTrackingPanel(QWidget *aClient)
+void TFrame_Tracking::buildTrackingPanel(QWidget *client)
 {
-    Panel_Tracking = new QWidget(aClient);
+    Panel_Tracking = new QWidget(client);
     Panel_Tracking->setObjectName(QStringLiteral("Panel_Tracking"));
     Panel_Tracking->resize(TrackingPanelSize);
     Label_TrackingInfo
@@ -155,9 +155,9 @@ void TFrame_Tracking::BuildTrackingPanel(QWidget *aClient)
     Label_TrackingTime->setAccessibleDescription(QStringLiteral("Laufzeit der Tempulin"));
 }
 
-void TFrame_Tracking::BuildWelcomePanel(QWidget *aClient)
+void TFrame_Tracking::buildWelcomePanel(QWidget *client)
 {
-    Panel_Start = new QWidget(aClient);
+    Panel_Start = new QWidget(client);
     Panel_Start->setObjectName(QStringLiteral("Panel_Start"));
     Panel_Start->resize(WelcomePanelSize);
     auto *column = new QVBoxLayout(Panel_Start);
@@ -220,7 +220,7 @@ void TFrame_Tracking::ShowTitle()
     HouseLook::paintBackground(Label_Tracking_Title, back, HouseLook::White);
 }
 
-void TFrame_Tracking::ShowState()
+void TFrame_Tracking::showState()
 {
     TB_Tracking_Start->setChecked(TrackingState == tsRunning);
     TB_Tracking_Pause->setChecked(TrackingState == tsPaused);
@@ -244,16 +244,16 @@ void TFrame_Tracking::OnKeyClicked(TFrameKeyTyp aKeyTyp)
     Q_UNUSED(aKeyTyp)
 }
 
-void TFrame_Tracking::ShowElapsedTime(const QString &aText)
+void TFrame_Tracking::showElapsedTime(const QString &text)
 {
-    Label_TrackingTime->setText(aText);
+    Label_TrackingTime->setText(text);
 }
 
 bool TFrame_Tracking::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Panel_Client && event->type() == QEvent::Resize)
         FrameResize();
-    return TFrameBase::eventFilter(watched, event);
+    return FrameBase::eventFilter(watched, event);
 }
 
 void TFrame_Tracking::FrameResize()
@@ -278,26 +278,26 @@ void TFrame_Tracking::TB_Tracking_StartClick()
         Tracker::Start(platform().now());
         Label_TrackingInfo->setText(startedText());
     }
-    ShowState();
+    showState();
 }
 
 void TFrame_Tracking::TB_Tracking_PauseClick()
 {
     Tracker::Pause(platform().now());
-    ShowState();
+    showState();
 }
 
 void TFrame_Tracking::TB_Tracking_StopClick()
 {
-    ShowState();
+    showState();
     if (TrackingState == tsStopped)
         return;
     if (platform().messageDlg(QStringLiteral("Tempulin beenden?"), mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     Tracker::Stop(platform().now());
-    ShowState();
+    showState();
     Label_TrackingInfo->setText(QStringLiteral("Tempulin beendet"));
-    TDLG_Tracking::SaveStoppedPeriod(this);
+    TDLG_Tracking::saveStoppedPeriod(this);
 }
 
 void TFrame_Tracking::LinkLabel_HilfeClick()

@@ -7,14 +7,14 @@ class QWidget;
 class TBRVLinkLabel;
 class TBRVMenuDesigner;
 class TBRVToolBar;
-class TBRVToolButton;
+class BRVToolButton;
 class TVistaGradPanel;
 
 // The live tracker's face: Start, Pause and Stop, the line telling when the
 // tracking started, and the large clock the main window's tick writes into.
 // On a fresh installation a welcome panel stands in its place until the first
 // tracking page is closed.
-class TFrame_Tracking final : public TFrameBase
+class TFrame_Tracking final : public FrameBase
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TFrame_Tracking)
@@ -23,10 +23,10 @@ public:
     explicit TFrame_Tracking(QWidget *owner);
     ~TFrame_Tracking() override;
 
-    void OnKeyClicked(TFrameKeyTyp aKeyTyp) override;
-    void ShowElapsedTime(const QString &aText) override;
+    void OnKeyClicked(TFrameKeyTyp keyTyp) override;
+    void showElapsedTime(const QString &text) override;
 
-    bool CanTracking() const { return FCanTracking; }
+    bool canTracking() const { return FCanTracking; }
 
 private Q_SLOTS:
     void FrameResize();
@@ -40,21 +40,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void BuildToolBar();
-    void BuildTitle();
-    void BuildTrackingPanel(QWidget *aClient);
-    void BuildWelcomePanel(QWidget *aClient);
+    void buildToolBar();
+    void buildTitle();
+    void buildTrackingPanel(QWidget *client);
+    void buildWelcomePanel(QWidget *client);
     void ShowTitle();
-    void ShowState();
+    void showState();
 
     bool FCanTracking = false;
 
     TBRVMenuDesigner *BRVMenuDesigner_Tracking = nullptr;
     TBRVToolBar *BRVToolBar_Home = nullptr;
-    TBRVToolButton *TB_Menu = nullptr;
-    TBRVToolButton *TB_Tracking_Start = nullptr;
-    TBRVToolButton *TB_Tracking_Pause = nullptr;
-    TBRVToolButton *TB_Tracking_Stop = nullptr;
+    BRVToolButton *TB_Menu = nullptr;
+    BRVToolButton *TB_Tracking_Start = nullptr;
+    BRVToolButton *TB_Tracking_Pause = nullptr;
+    BRVToolButton *TB_Tracking_Stop = nullptr;
     QLabel *Label_Tracking_Title = nullptr;
     QWidget *Panel_Client = nullptr;
     QWidget *Panel_Tracking = nullptr;

@@ -22,92 +22,92 @@ constexpr double LegendShare = 0.4; // at most of the chart's width
 // Names of thousands of characters would only cost time to measure.
 constexpr qsizetype MeasuredLabel = 120;
 
-QFont chartFont(int aPixels)
+QFont chartFont(int pixels)
 {
-    return HouseLook::font(aPixels);
+    return HouseLook::font(pixels);
 }
 
-QString shownLabel(const QString &aLabel)
+QString shownLabel(const QString &label)
 {
-    QString text = aLabel.left(MeasuredLabel);
+    QString text = label.left(MeasuredLabel);
     for (QChar &c : text)
         if (c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
     return text;
 }
 
-double legendWidth(const QList<TPieChart::Point> &aPoints, const QFontMetricsF &aMetrics)
+double legendWidth(const QList<PieChart::Point> &points, const QFontMetricsF &metrics)
 {
     double labels = 0.0;
     double values = 0.0;
-    for (const TPieChart::Point &point : aPoints) {
-        labels = qMax(labels, aMetrics.horizontalAdvance(shownLabel(point.Label)));
-        values = qMax(values, aMetrics.horizontalAdvance(PieGeometry::valueText(point.Value)));
+    for (const PieChart::Point &point : points) {
+        labels = qMax(labels, metrics.horizontalAdvance(shownLabel(point.Label)));
+        values = qMax(values, metrics.horizontalAdvance(PieGeometry::valueText(point.value)));
     }
-    return aMetrics.height() + SwatchGap + labels + ValueGap + values;
+    return metrics.height() + SwatchGap + labels + ValueGap + values;
 }
 
 } // namespace
 
-double TPieChart::LegendWidth(int aPixels) const
+double PieChart::LegendWidth(int pixels) const
 {
-    if (FMeasuredPixels != aPixels) {
-        FMeasuredWidth = legendWidth(FPoints, QFontMetricsF(chartFont(aPixels)));
-        FMeasuredPixels = aPixels;
+    if (FMeasuredPixels != pixels) {
+        FMeasuredWidth = legendWidth(FPoints, QFontMetricsF(chartFont(pixels)));
+        FMeasuredPixels = pixels;
     }
     return FMeasuredWidth;
 }
 
-void TPieChart::Clear()
+void PieChart::Clear()
 {
     FMeasuredPixels = 0;
     FPoints.clear();
     FLegendFirst = 0;
 }
 
-void TPieChart::Add(double aValue, const QString &aLabel, const std::optional<QColor> &aColor)
+void PieChart::Add(double value, const QString &label, const std::optional<QColor> &color)
 {
-    FPoints.append(Point {aLabel, aValue, aColor});
+    FPoints.append(Point {label, value, color});
 }
 
-QColor TPieChart::ColorOf(int aIndex) const
+QColor PieChart::colorOf(int index) const
 {
-    const Point &point = FPoints.at(aIndex);
-    return point.Color ? *point.Color : QColor::fromRgb(PieGeometry::paletteColor(aIndex));
+    const Point &point = FPoints.at(index);
+    return point.Color ? *point.Color : QColor::fromRgb(PieGeometry::paletteColor(index));
 }
 
-QList<TPieChart::LegendEntry> TPieChart::LegendEntries() const
+QList<PieChart::LegendEntry> PieChart::legendEntries() const
 {
     QList<LegendEntry> entries;
     entries.reserve(FPoints.size());
     for (const Point &point : FPoints)
-        entries.append(LegendEntry {point.Label, PieGeometry::valueText(point.Value)});
+        entries.append(LegendEntry {point.Label, PieGeometry::valueText(point.value)});
     return entries;
 }
 
-QString TPieChart::LegendText() const
+QString PieChart::legendText() const
 {
     QStringList lines;
-    for (const LegendEntry &entry : LegendEntries())
-        lines << entry.Label + QStringLiteral(": ") + entry.ValueText;
+    for (const LegendEntry &entry : legendEntries())
+        lines << entry.Label + QStringLiteral(": ") + entry.valueText;
     return lines.join(QLatin1Char('\n'));
 }
 
-void TPieChart::setLegendFirst(int aRow)
+void PieChart::setLegendFirst(int row)
 {
-    FLegendFirst = qBound(0, aRow, qMax(0, int(FPoints.size()) - 1));
+    FLegendFirst = qBound(0, row, qMax(0, int(FPoints.size()) - 1));
 }
 
-TPieChart::Layout TPieChart::LayoutFor(const QRectF &aRect) const
+PieChart::Layout PieChart::layoutFor(const QRectF &rect) const
 {
     Layout layout;
-    const QRectF inner = aRect.adjusted(Margin, Margin, -Margin, -Margin);
+    const QRectF inner = rect.adjusted(Margin, Margin, -Margin, -Margin);
     double top = inner.top();
     if (!Title.isEmpty()) {
         layout.title = QRectF(inner.left(), top, inner.width(), QFontMetricsF(chartFont(TitlePixels)).height());
         top = layout.title.bottom();
     }
-    if (!SubTitle.isEmpty()) {
+    if (!subTitle.isEmpty()) {
         layout.subtitle = QRectF(inner.left(), top, inner.width(), QFontMetricsF(chartFont(SubTitlePixels)).height());
         top = layout.subtitle.bottom();
     }
@@ -132,141 +132,140 @@ TPieChart::Layout TPieChart::LayoutFor(const QRectF &aRect) const
     return layout;
 }
 
-void TPieChart::paint(QPainter &aPainter, const QRectF &aRect) const
+void PieChart::paint(QPainter &painter, const QRectF &rect) const
 {
-    aPainter.save();
-    aPainter.setRenderHint(QPainter::Antialiasing);
-    aPainter.setRenderHint(QPainter::TextAntialiasing);
-    aPainter.setClipRect(aRect);
-    aPainter.fillRect(aRect, Qt::white);
-    const Layout layout = LayoutFor(aRect);
-    paintTitles(aPainter, layout);
-    paintPie(aPainter, layout);
-    paintLegend(aPainter, layout);
-    aPainter.restore();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setClipRect(rect);
+    painter.fillRect(rect, Qt::white);
+    const Layout layout = layoutFor(rect);
+    paintTitles(painter, layout);
+    paintPie(painter, layout);
+    paintLegend(painter, layout);
+    painter.restore();
 }
 
-void TPieChart::paintTitles(QPainter &aPainter, const Layout &aLayout) const
+void PieChart::paintTitles(QPainter &painter, const Layout &layout) const
 {
-    aPainter.setPen(Qt::black);
+    painter.setPen(Qt::black);
     const struct {
         const QString &text;
         const QRectF &rect;
         int pixels;
-    } lines[] = {{Title, aLayout.title, TitlePixels}, {SubTitle, aLayout.subtitle, SubTitlePixels}};
+    } lines[] = {{Title, layout.title, TitlePixels}, {subTitle, layout.subtitle, SubTitlePixels}};
     for (const auto &line : lines) {
         if (line.text.isEmpty())
             continue;
         const QFont font = chartFont(line.pixels);
-        aPainter.setFont(font);
+        painter.setFont(font);
         const QString text = QFontMetricsF(font).elidedText(shownLabel(line.text), Qt::ElideRight, line.rect.width());
-        aPainter.drawText(line.rect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter.drawText(line.rect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, text);
     }
 }
 
-void TPieChart::paintPie(QPainter &aPainter, const Layout &aLayout) const
+void PieChart::paintPie(QPainter &painter, const Layout &layout) const
 {
     QList<double> values;
     values.reserve(FPoints.size());
     for (const Point &point : FPoints)
-        values.append(point.Value);
+        values.append(point.value);
     const QList<PieGeometry::Slice> slices = PieGeometry::slices(values);
-    const QRectF top = aLayout.body.top;
+    const QRectF top = layout.body.top;
     if (slices.isEmpty() || top.width() < 2.0 || top.height() < 2.0)
         return;
-    const QRectF bottom = top.translated(0.0, aLayout.body.depth);
+    const QRectF bottom = top.translated(0.0, layout.body.depth);
     // Smoothing every slice's area costs several frames with hundreds of
     // slices; the areas are filled plainly and only the rim, where the pie
     // meets the white, is smoothed with a line in the slice's own colour.
-    aPainter.setRenderHint(QPainter::Antialiasing, false);
-    aPainter.setPen(Qt::NoPen);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
     const QList<int> order = PieGeometry::backToFront(slices);
     for (int index : order) {
         const PieGeometry::Slice &slice = slices.at(index);
-        aPainter.setBrush(ColorOf(slice.row).darker(150));
+        painter.setBrush(colorOf(slice.row).darker(150));
         for (const PieGeometry::Arc &arc : PieGeometry::frontArcs(slice)) {
             QPainterPath wall;
             wall.arcMoveTo(top, arc.start);
             wall.arcTo(top, arc.start, arc.sweep);
             wall.arcTo(bottom, arc.start + arc.sweep, -arc.sweep);
             wall.closeSubpath();
-            aPainter.drawPath(wall);
+            painter.drawPath(wall);
         }
     }
     for (const PieGeometry::Slice &slice : slices) {
         QPainterPath face(top.center());
         face.arcTo(top, slice.start, slice.sweep);
         face.closeSubpath();
-        aPainter.setBrush(ColorOf(slice.row));
-        aPainter.drawPath(face);
+        painter.setBrush(colorOf(slice.row));
+        painter.drawPath(face);
     }
-    aPainter.setRenderHint(QPainter::Antialiasing, true);
-    aPainter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
     for (const PieGeometry::Slice &slice : slices) {
         for (const PieGeometry::Arc &arc : PieGeometry::frontArcs(slice)) {
             QPainterPath rim;
             rim.arcMoveTo(bottom, arc.start);
             rim.arcTo(bottom, arc.start, arc.sweep);
-            aPainter.setPen(QPen(ColorOf(slice.row).darker(150), 1.0));
-            aPainter.drawPath(rim);
+            painter.setPen(QPen(colorOf(slice.row).darker(150), 1.0));
+            painter.drawPath(rim);
         }
         QPainterPath rim;
         rim.arcMoveTo(top, slice.start);
         rim.arcTo(top, slice.start, slice.sweep);
-        aPainter.setPen(QPen(ColorOf(slice.row), 1.0));
-        aPainter.drawPath(rim);
+        painter.setPen(QPen(colorOf(slice.row), 1.0));
+        painter.drawPath(rim);
     }
-    paintMarks(aPainter, aLayout, slices);
+    paintMarks(painter, layout, slices);
 }
 
-void TPieChart::paintMarks(QPainter &aPainter, const Layout &aLayout, const QList<PieGeometry::Slice> &aSlices) const
+void PieChart::paintMarks(QPainter &painter, const Layout &layout, const QList<PieGeometry::Slice> &slices) const
 {
     const QFont font = chartFont(MarkPixels);
     const QFontMetricsF metrics(font);
     QStringList texts;
     QList<QSizeF> sizes;
-    for (const PieGeometry::Slice &slice : aSlices) {
+    for (const PieGeometry::Slice &slice : slices) {
         texts << PieGeometry::percentText(slice.percent);
         sizes << QSizeF(metrics.horizontalAdvance(texts.last()) + 2.0, metrics.height());
     }
-    const QList<PieGeometry::Mark> marks
-        = PieGeometry::placeMarks(aLayout.body, aSlices, sizes, aLayout.plot, Connector);
-    aPainter.setFont(font);
-    aPainter.setBrush(Qt::NoBrush);
+    const QList<PieGeometry::Mark> marks = PieGeometry::placeMarks(layout.body, slices, sizes, layout.plot, Connector);
+    painter.setFont(font);
+    painter.setBrush(Qt::NoBrush);
     for (const PieGeometry::Mark &mark : marks) {
-        aPainter.setPen(QPen(Qt::black, 1.0));
-        aPainter.drawLine(mark.anchor, mark.elbow);
+        painter.setPen(QPen(Qt::black, 1.0));
+        painter.drawLine(mark.anchor, mark.elbow);
         const QPointF textSide(mark.text.center().x() < mark.elbow.x() ? mark.text.right() : mark.text.left(),
                                mark.elbow.y());
-        aPainter.drawLine(mark.elbow, textSide);
-        aPainter.drawText(mark.text, Qt::AlignCenter | Qt::TextSingleLine, texts.at(mark.slice));
+        painter.drawLine(mark.elbow, textSide);
+        painter.drawText(mark.text, Qt::AlignCenter | Qt::TextSingleLine, texts.at(mark.slice));
     }
 }
 
-void TPieChart::paintLegend(QPainter &aPainter, const Layout &aLayout) const
+void PieChart::paintLegend(QPainter &painter, const Layout &layout) const
 {
-    if (aLayout.legendRows <= 0 || aLayout.legend.width() <= 0.0)
+    if (layout.legendRows <= 0 || layout.legend.width() <= 0.0)
         return;
-    const QFont font = chartFont(aLayout.legendPixels);
+    const QFont font = chartFont(layout.legendPixels);
     const QFontMetricsF metrics(font);
-    aPainter.setFont(font);
+    painter.setFont(font);
     const double rowHeight = metrics.height();
     const double swatch = qMax(4.0, rowHeight - 4.0);
-    const QRectF &box = aLayout.legend;
-    for (int shown = 0; shown < aLayout.legendRows; ++shown) {
+    const QRectF &box = layout.legend;
+    for (int shown = 0; shown < layout.legendRows; ++shown) {
         const int row = FLegendFirst + shown;
         const Point &point = FPoints.at(row);
         const QRectF line(box.left(), box.top() + shown * rowHeight, box.width(), rowHeight);
-        aPainter.setPen(Qt::NoPen);
-        aPainter.setBrush(ColorOf(row));
-        aPainter.drawRect(QRectF(line.left(), line.center().y() - swatch / 2.0, swatch, swatch));
-        aPainter.setPen(Qt::black);
-        const QString value = PieGeometry::valueText(point.Value);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colorOf(row));
+        painter.drawRect(QRectF(line.left(), line.center().y() - swatch / 2.0, swatch, swatch));
+        painter.setPen(Qt::black);
+        const QString value = PieGeometry::valueText(point.value);
         const double valueWidth = metrics.horizontalAdvance(value);
-        aPainter.drawText(line, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, value);
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, value);
         const QRectF labelRect(line.left() + swatch + SwatchGap, line.top(),
                                qMax(0.0, line.width() - swatch - SwatchGap - valueWidth - ValueGap), rowHeight);
         const QString label = metrics.elidedText(shownLabel(point.Label), Qt::ElideRight, labelRect.width());
-        aPainter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+        painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
     }
 }

@@ -15,17 +15,17 @@ class QPainter;
 // the screen, the printed page and the clipboard picture share. Sizes are in
 // the painter's logical pixels; a printer's painter is scaled to screen pixels
 // first, so the fonts keep their proportions on paper.
-class TPieChart final
+class PieChart final
 {
 public:
     struct Point {
         QString Label;
-        double Value = 0.0;
+        double value = 0.0;
         std::optional<QColor> Color; // none: the next colour of the palette
     };
     struct LegendEntry {
         QString Label;
-        QString ValueText; // as the legend shows it: "7,75"
+        QString valueText; // as the legend shows it: "7,75"
     };
     // Where the parts of the chart go inside a rectangle.
     struct Layout {
@@ -39,32 +39,32 @@ public:
     };
 
     void Clear();
-    void Add(double aValue, const QString &aLabel, const std::optional<QColor> &aColor = std::nullopt);
+    void Add(double value, const QString &label, const std::optional<QColor> &color = std::nullopt);
     const QList<Point> &Points() const { return FPoints; }
-    QColor ColorOf(int aIndex) const;
+    QColor colorOf(int index) const;
 
     QString Title;
-    QString SubTitle;
+    QString subTitle;
 
     // Every point, also those the drawn legend has no room for.
-    QList<LegendEntry> LegendEntries() const;
+    QList<LegendEntry> legendEntries() const;
     // The legend as lines "label: value", for screen readers.
-    QString LegendText() const;
+    QString legendText() const;
 
     // The first legend row drawn, for legends longer than the chart.
-    int LegendFirst() const { return FLegendFirst; }
-    void setLegendFirst(int aRow);
+    int legendFirst() const { return FLegendFirst; }
+    void setLegendFirst(int row);
 
-    Layout LayoutFor(const QRectF &aRect) const;
-    void paint(QPainter &aPainter, const QRectF &aRect) const;
+    Layout layoutFor(const QRectF &rect) const;
+    void paint(QPainter &painter, const QRectF &rect) const;
 
 private:
-    void paintTitles(QPainter &aPainter, const Layout &aLayout) const;
-    void paintPie(QPainter &aPainter, const Layout &aLayout) const;
-    void paintMarks(QPainter &aPainter, const Layout &aLayout, const QList<PieGeometry::Slice> &aSlices) const;
-    void paintLegend(QPainter &aPainter, const Layout &aLayout) const;
+    void paintTitles(QPainter &painter, const Layout &layout) const;
+    void paintPie(QPainter &painter, const Layout &layout) const;
+    void paintMarks(QPainter &painter, const Layout &layout, const QList<PieGeometry::Slice> &slices) const;
+    void paintLegend(QPainter &painter, const Layout &layout) const;
 
-    double LegendWidth(int aPixels) const;
+    double LegendWidth(int pixels) const;
 
     QList<Point> FPoints;
     int FLegendFirst = 0;

@@ -31,18 +31,18 @@ private:
 
 } // namespace
 
-void PrintPieChart(QPrinter &aPrinter, const TPieChart &aChart)
+void PrintPieChart(QPrinter &printer, const PieChart &chart)
 {
-    const OrientationGuard landscape(aPrinter);
-    aPrinter.setDocName(aChart.Title.isEmpty() ? QStringLiteral("Auswertung") : aChart.Title);
+    const OrientationGuard landscape(printer);
+    printer.setDocName(chart.Title.isEmpty() ? QStringLiteral("Auswertung") : chart.Title);
     QPainter painter;
-    if (!painter.begin(&aPrinter))
+    if (!painter.begin(&printer))
         throw std::runtime_error(
-            QStringLiteral("Der Drucker \"%1\" kann nicht benutzt werden.").arg(aPrinter.printerName()).toStdString());
-    const QRectF page = aPrinter.pageRect(QPrinter::DevicePixel);
-    const double scale = qMax(1.0, aPrinter.resolution() / ScreenDpi);
+            QStringLiteral("Der Drucker \"%1\" kann nicht benutzt werden.").arg(printer.printerName()).toStdString());
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const double scale = qMax(1.0, printer.resolution() / ScreenDpi);
     painter.scale(scale, scale);
-    aChart.paint(painter, QRectF(0, 0, (page.width() - 1) / scale, (page.height() - 1) / scale));
+    chart.paint(painter, QRectF(0, 0, (page.width() - 1) / scale, (page.height() - 1) / scale));
     if (!painter.end())
         throw std::runtime_error("Der Druckauftrag konnte nicht abgeschlossen werden.");
 }

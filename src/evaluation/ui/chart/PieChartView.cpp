@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-TPieChartView::TPieChartView(QWidget *parent)
+PieChartView::PieChartView(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -13,16 +13,16 @@ TPieChartView::TPieChartView(QWidget *parent)
     Changed();
 }
 
-void TPieChartView::Changed()
+void PieChartView::Changed()
 {
     setAccessibleName(FChart.Title.isEmpty() ? QStringLiteral("Auswertung") : FChart.Title);
-    setAccessibleDescription(FChart.LegendText());
+    setAccessibleDescription(FChart.legendText());
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
     update();
 }
 
-QImage TPieChartView::Picture() const
+QImage PieChartView::Picture() const
 {
     QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -31,18 +31,18 @@ QImage TPieChartView::Picture() const
     return image;
 }
 
-void TPieChartView::paintEvent(QPaintEvent * /*event*/)
+void PieChartView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     FChart.paint(painter, QRectF(rect()));
 }
 
-void TPieChartView::wheelEvent(QWheelEvent *event)
+void PieChartView::wheelEvent(QWheelEvent *event)
 {
     const int steps = event->angleDelta().y() / 120;
     if (steps == 0)
         return;
-    FChart.setLegendFirst(FChart.LegendFirst() - steps * 3);
+    FChart.setLegendFirst(FChart.legendFirst() - steps * 3);
     update();
     event->accept();
 }

@@ -7,16 +7,16 @@
 // The chart on screen. Screen readers hear the title as its name and the
 // legend as its description; the mouse wheel scrolls a legend longer than
 // the chart.
-class TPieChartView final : public QWidget
+class PieChartView final : public QWidget
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TPieChartView)
+    Q_DISABLE_COPY_MOVE(PieChartView)
 
 public:
-    explicit TPieChartView(QWidget *parent = nullptr);
+    explicit PieChartView(QWidget *parent = nullptr);
 
-    TPieChart &Chart() { return FChart; }
-    const TPieChart &Chart() const { return FChart; }
+    PieChart &Chart() { return FChart; }
+    const PieChart &Chart() const { return FChart; }
     // After the chart's content changed: repaint and tell screen readers.
     void Changed();
     // The chart as a picture of the widget's current size.
@@ -27,5 +27,5 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    TPieChart FChart;
+    PieChart FChart;
 };

@@ -27,57 +27,57 @@ constexpr double FullCircle = 360.0;
 // Of the plot's smaller side.
 constexpr double DepthShare = 0.22;
 
-QString groupedThousands(const QString &aDigits)
+QString groupedThousands(const QString &digits)
 {
     QString out;
-    const qsizetype length = aDigits.size();
+    const qsizetype length = digits.size();
     for (qsizetype i = 0; i < length; ++i) {
         if (i > 0 && (length - i) % 3 == 0)
             out += QLatin1Char('.');
-        out += aDigits.at(i);
+        out += digits.at(i);
     }
     return out;
 }
 
 // Stacks the texts of one side from top to bottom without overlaps, as near
 // to where their connectors point as the room allows.
-void stack(QList<PieGeometry::Mark> &aMarks, const QRectF &aBounds)
+void stack(QList<PieGeometry::Mark> &marks, const QRectF &bounds)
 {
-    std::sort(aMarks.begin(), aMarks.end(), [](const PieGeometry::Mark &a, const PieGeometry::Mark &b) {
+    std::sort(marks.begin(), marks.end(), [](const PieGeometry::Mark &a, const PieGeometry::Mark &b) {
         return a.text.center().y() < b.text.center().y();
     });
-    double floor = aBounds.top();
-    for (PieGeometry::Mark &mark : aMarks) {
+    double floor = bounds.top();
+    for (PieGeometry::Mark &mark : marks) {
         mark.text.moveTop(qMax(mark.text.top(), floor));
         floor = mark.text.bottom();
     }
-    double ceiling = aBounds.bottom();
-    for (qsizetype i = aMarks.size() - 1; i >= 0; --i) {
-        PieGeometry::Mark &mark = aMarks[i];
+    double ceiling = bounds.bottom();
+    for (qsizetype i = marks.size() - 1; i >= 0; --i) {
+        PieGeometry::Mark &mark = marks[i];
         mark.text.moveBottom(qMin(mark.text.bottom(), ceiling));
         ceiling = mark.text.top();
     }
-    for (PieGeometry::Mark &mark : aMarks) {
+    for (PieGeometry::Mark &mark : marks) {
         mark.text.moveLeft(
-            qBound(aBounds.left(), mark.text.left(), qMax(aBounds.left(), aBounds.right() - mark.text.width())));
+            qBound(bounds.left(), mark.text.left(), qMax(bounds.left(), bounds.right() - mark.text.width())));
         mark.elbow.setY(mark.text.center().y());
     }
 }
 
 // Leaves out the marks of the smallest slices until the side's texts fit above each other.
-void thinOut(QList<PieGeometry::Mark> &aMarks, const QList<PieGeometry::Slice> &aSlices, double aHeight)
+void thinOut(QList<PieGeometry::Mark> &marks, const QList<PieGeometry::Slice> &slices, double aHeight)
 {
-    std::sort(aMarks.begin(), aMarks.end(), [&aSlices](const PieGeometry::Mark &a, const PieGeometry::Mark &b) {
-        return aSlices.at(a.slice).sweep > aSlices.at(b.slice).sweep;
+    std::sort(marks.begin(), marks.end(), [&slices](const PieGeometry::Mark &a, const PieGeometry::Mark &b) {
+        return slices.at(a.slice).sweep > slices.at(b.slice).sweep;
     });
     double used = 0.0;
     qsizetype kept = 0;
-    for (; kept < aMarks.size(); ++kept) {
-        used += aMarks.at(kept).text.height();
+    for (; kept < marks.size(); ++kept) {
+        used += marks.at(kept).text.height();
         if (used > aHeight)
             break;
     }
-    aMarks.resize(kept);
+    marks.resize(kept);
 }
 
 } // namespace
@@ -89,25 +89,25 @@ int paletteSize()
     return int(Palette.size());
 }
 
-QRgb paletteColor(int aIndex)
+QRgb paletteColor(int index)
 {
     const int size = paletteSize();
-    return Palette.at(std::size_t(((aIndex % size) + size) % size));
+    return Palette.at(std::size_t(((index % size) + size) % size));
 }
 
-QString valueText(double aValue)
+QString valueText(double value)
 {
-    const QString fixed = QString::number(qAbs(aValue), 'f', 2);
+    const QString fixed = QString::number(qAbs(value), 'f', 2);
     const qsizetype point = fixed.indexOf(QLatin1Char('.'));
     QString text = groupedThousands(fixed.left(point)) + QLatin1Char(',') + fixed.mid(point + 1);
-    if (aValue < 0 && text != QLatin1String("0,00"))
+    if (value < 0 && text != QLatin1String("0,00"))
         text.prepend(QLatin1Char('-'));
     return text;
 }
 
-QString percentText(double aPercent)
+QString percentText(double percent)
 {
-    QString text = QString::number(aPercent, 'f', 2);
+    QString text = QString::number(percent, 'f', 2);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('.')))
@@ -116,17 +116,17 @@ QString percentText(double aPercent)
     return text + QStringLiteral(" %");
 }
 
-QList<Slice> slices(const QList<double> &aValues)
+QList<Slice> slices(const QList<double> &values)
 {
     double sum = 0.0;
-    for (double value : aValues)
+    for (double value : values)
         sum += value > 0.0 ? value : 0.0;
     QList<Slice> out;
     if (!(sum > 0.0) || !qIsFinite(sum))
         return out;
     double start = 0.0;
-    for (qsizetype row = 0; row < aValues.size(); ++row) {
-        const double value = aValues.at(row);
+    for (qsizetype row = 0; row < values.size(); ++row) {
+        const double value = values.at(row);
         if (!(value > 0.0))
             continue;
         Slice slice;
@@ -140,22 +140,22 @@ QList<Slice> slices(const QList<double> &aValues)
     return out;
 }
 
-QList<int> backToFront(const QList<Slice> &aSlices)
+QList<int> backToFront(const QList<Slice> &slices)
 {
-    QList<int> order(aSlices.size());
+    QList<int> order(slices.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&aSlices](int a, int b) {
-        return qSin(qDegreesToRadians(aSlices.at(a).mid())) > qSin(qDegreesToRadians(aSlices.at(b).mid()));
+    std::stable_sort(order.begin(), order.end(), [&slices](int a, int b) {
+        return qSin(qDegreesToRadians(slices.at(a).mid())) > qSin(qDegreesToRadians(slices.at(b).mid()));
     });
     return order;
 }
 
-QList<Arc> frontArcs(const Slice &aSlice)
+QList<Arc> frontArcs(const Slice &slice)
 {
     QList<Arc> arcs;
-    const double end = aSlice.start + aSlice.sweep;
+    const double end = slice.start + slice.sweep;
     for (double front = FrontBegin; front < end; front += FullCircle) {
-        const double from = qMax(aSlice.start, front);
+        const double from = qMax(slice.start, front);
         const double to = qMin(end, front + FrontBegin);
         if (to > from)
             arcs.append(Arc {from, to - from});
@@ -163,36 +163,36 @@ QList<Arc> frontArcs(const Slice &aSlice)
     return arcs;
 }
 
-Body body(const QRectF &aPlot)
+Body body(const QRectF &plot)
 {
     Body pie;
-    pie.depth = DepthShare * qMin(aPlot.width(), aPlot.height());
-    pie.top = QRectF(aPlot.left(), aPlot.top(), aPlot.width(), qMax(0.0, aPlot.height() - pie.depth));
+    pie.depth = DepthShare * qMin(plot.width(), plot.height());
+    pie.top = QRectF(plot.left(), plot.top(), plot.width(), qMax(0.0, plot.height() - pie.depth));
     return pie;
 }
 
-QPointF rimPoint(const QRectF &aEllipse, double aDegrees)
+QPointF rimPoint(const QRectF &ellipse, double degrees)
 {
-    const double radians = qDegreesToRadians(aDegrees);
-    return {aEllipse.center().x() + aEllipse.width() / 2.0 * qCos(radians),
-            aEllipse.center().y() - aEllipse.height() / 2.0 * qSin(radians)};
+    const double radians = qDegreesToRadians(degrees);
+    return {ellipse.center().x() + ellipse.width() / 2.0 * qCos(radians),
+            ellipse.center().y() - ellipse.height() / 2.0 * qSin(radians)};
 }
 
-QList<Mark> placeMarks(const Body &aBody, const QList<Slice> &aSlices, const QList<QSizeF> &aTextSizes,
-                       const QRectF &aBounds, double aConnector)
+QList<Mark> placeMarks(const Body &body, const QList<Slice> &slices, const QList<QSizeF> &textSizes,
+                       const QRectF &bounds, double connector)
 {
     QList<Mark> left;
     QList<Mark> right;
-    for (qsizetype i = 0; i < aSlices.size() && i < aTextSizes.size(); ++i) {
-        const double radians = qDegreesToRadians(aSlices.at(i).mid());
+    for (qsizetype i = 0; i < slices.size() && i < textSizes.size(); ++i) {
+        const double radians = qDegreesToRadians(slices.at(i).mid());
         Mark mark;
         mark.slice = int(i);
-        mark.anchor = rimPoint(aBody.top, aSlices.at(i).mid());
+        mark.anchor = rimPoint(body.top, slices.at(i).mid());
         // In front the visible rim is the lower edge of the side wall.
         if (qSin(radians) < 0.0)
-            mark.anchor.ry() += aBody.depth;
-        mark.elbow = mark.anchor + QPointF(qCos(radians), -qSin(radians)) * aConnector;
-        const QSizeF size = aTextSizes.at(i);
+            mark.anchor.ry() += body.depth;
+        mark.elbow = mark.anchor + QPointF(qCos(radians), -qSin(radians)) * connector;
+        const QSizeF size = textSizes.at(i);
         const bool onLeft = qCos(radians) < 0.0;
         const double x = onLeft ? mark.elbow.x() - 2.0 - size.width() : mark.elbow.x() + 2.0;
         mark.text = QRectF(QPointF(x, mark.elbow.y() - size.height() / 2.0), size);
@@ -200,8 +200,8 @@ QList<Mark> placeMarks(const Body &aBody, const QList<Slice> &aSlices, const QLi
     }
     QList<Mark> out;
     for (QList<Mark> *side : {&left, &right}) {
-        thinOut(*side, aSlices, aBounds.height());
-        stack(*side, aBounds);
+        thinOut(*side, slices, bounds.height());
+        stack(*side, bounds);
         out += *side;
     }
     return out;

@@ -14,12 +14,12 @@ namespace PieGeometry {
 
 // The fixed sequence of automatic slice colours (#RRGGBB).
 int paletteSize();
-QRgb paletteColor(int aIndex); // wraps around after the last colour
+QRgb paletteColor(int index); // wraps around after the last colour
 
 // "#,##0.00": "." groups thousands, "," is the decimal comma.
-QString valueText(double aValue);
+QString valueText(double value);
 // A slice's share of the whole: up to two decimals, decimal comma, " %".
-QString percentText(double aPercent);
+QString percentText(double percent);
 
 struct Slice {
     int row = -1; // the value's position in the series
@@ -32,11 +32,11 @@ struct Slice {
 // One slice per positive value, in series order, beginning at three o'clock.
 // Zero and negative values get none; a series whose positive sum is 0 gives no
 // slices at all.
-QList<Slice> slices(const QList<double> &aValues);
+QList<Slice> slices(const QList<double> &values);
 
-// Indices into aSlices in drawing order: the slice whose middle lies farthest
+// Indices into slices in drawing order: the slice whose middle lies farthest
 // back (top of the screen) first, so that nearer side walls cover farther ones.
-QList<int> backToFront(const QList<Slice> &aSlices);
+QList<int> backToFront(const QList<Slice> &slices);
 
 // The part of a slice that shows a side wall: the overlap of [start, start +
 // sweep] with the front half of the pie (180..360 degrees). Empty sweep when
@@ -45,7 +45,7 @@ struct Arc {
     double start = 0.0;
     double sweep = 0.0;
 };
-QList<Arc> frontArcs(const Slice &aSlice);
+QList<Arc> frontArcs(const Slice &slice);
 
 // The pie's top ellipse and its depth inside a plot rectangle: depth 22 % of
 // the plot's smaller side, the ellipse filling what is left.
@@ -53,10 +53,10 @@ struct Body {
     QRectF top;
     double depth = 0.0;
 };
-Body body(const QRectF &aPlot);
+Body body(const QRectF &plot);
 
 // A point on the rim of an ellipse at an angle.
-QPointF rimPoint(const QRectF &aEllipse, double aDegrees);
+QPointF rimPoint(const QRectF &ellipse, double degrees);
 
 // Where a slice's mark goes: the connector runs from anchor to elbow, the text
 // sits beside the elbow (left of it on the left side).
@@ -68,9 +68,9 @@ struct Mark {
 };
 
 // The marks of the slices with their texts' sizes. Marks on one side are
-// stacked without overlapping inside aBounds; when a side cannot hold them all,
+// stacked without overlapping inside bounds; when a side cannot hold them all,
 // the marks of its smallest slices are left out.
-QList<Mark> placeMarks(const Body &aBody, const QList<Slice> &aSlices, const QList<QSizeF> &aTextSizes,
-                       const QRectF &aBounds, double aConnector);
+QList<Mark> placeMarks(const Body &body, const QList<Slice> &slices, const QList<QSizeF> &textSizes,
+                       const QRectF &bounds, double connector);
 
 } // namespace PieGeometry

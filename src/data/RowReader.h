@@ -17,20 +17,20 @@ class TQuery;
 // The handle is only used when the driver runs on the SQLite library this
 // program is linked against, which the connection checks each time it
 // connects; otherwise the rows come through TQuery, with the same texts.
-class TRowReader final
+class RowReader final
 {
 public:
-    explicit TRowReader(const QString &aSQL);
-    ~TRowReader();
-    Q_DISABLE_COPY_MOVE(TRowReader)
+    explicit RowReader(const QString &sql);
+    ~RowReader();
+    Q_DISABLE_COPY_MOVE(RowReader)
 
     // Whether new readers use the handle. Set after each connect; tests set
     // it to read the same rows both ways.
     static bool Direct();
-    static void SetDirect(bool aDirect);
+    static void setDirect(bool aDirect);
 
     // A null QString is bound as the empty text, as TQuery::Bind does.
-    TRowReader &Bind(const QString &aName, const QString &aText);
+    RowReader &Bind(const QString &name, const QString &text);
     bool Next();
 
     // The position of a result column, found as TQuery finds it (the name as
@@ -39,11 +39,11 @@ public:
     // the statement to learn its columns.
     int Column(const QString &aName);
 
-    QString Text(int aColumn) const;
+    QString Text(int column) const;
     // The stored text when it is a text of ASCII characters only, one byte per
     // character (the cheap form for fixed-position texts such as dates); a null
     // view otherwise, when Text must be used, and always through TQuery.
-    QLatin1StringView Ascii(int aColumn) const;
+    QLatin1StringView Ascii(int column) const;
 
 private:
     [[noreturn]] void fail() const;

@@ -1,4 +1,4 @@
-#include "data/TRowReader.h"
+#include "data/RowReader.h"
 
 #include "data/MainConnection.h"
 #include "data/SqliteLibrary.h"
@@ -15,23 +15,23 @@ namespace {
 // Until a connect has checked the driver's library, the handle is not used.
 bool direct = false;
 
-QString placeholder(const QString &aName)
+QString placeholder(const QString &name)
 {
-    return aName.startsWith(QLatin1Char(':')) ? aName : QLatin1Char(':') + aName;
+    return name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
 }
 
 // QtSql passes a name the statement lacks over in silence; the handle's
 // reader refuses it, and so does the plain path.
-bool hasPlaceholder(const QString &aSQL, const QString &aPlaceholder)
+bool hasPlaceholder(const QString &sql, const QString &placeholder)
 {
-    const QRegularExpression pattern(QRegularExpression::escape(aPlaceholder) + QStringLiteral("(?![A-Za-z0-9_])"));
-    return pattern.match(aSQL).hasMatch();
+    const QRegularExpression pattern(QRegularExpression::escape(placeholder) + QStringLiteral("(?![A-Za-z0-9_])"));
+    return pattern.match(sql).hasMatch();
 }
 
-bool isAscii(const unsigned char *aBytes, int aSize)
+bool isAscii(const unsigned char *bytes, int size)
 {
-    for (int i = 0; i < aSize; ++i) {
-        if (aBytes[i] >= 0x80)
+    for (int i = 0; i < size; ++i) {
+        if (bytes[i] >= 0x80)
             return false;
     }
     return true;
@@ -39,17 +39,17 @@ bool isAscii(const unsigned char *aBytes, int aSize)
 
 } // namespace
 
-bool TRowReader::Direct()
+bool RowReader::Direct()
 {
     return direct;
 }
 
-void TRowReader::SetDirect(bool aDirect)
+void RowReader::setDirect(bool aDirect)
 {
     direct = aDirect;
 }
 
-TRowReader::TRowReader(const QString &aSQL)
+RowReader::RowReader(const QString &aSQL)
 {
     // A reconnect checks the driver's library again: open first, then choose.
     QSqlDatabase connection = MainConnection();
@@ -70,12 +70,12 @@ TRowReader::TRowReader(const QString &aSQL)
     }
 }
 
-TRowReader::~TRowReader()
+RowReader::~RowReader()
 {
     sqlite3_finalize(FStatement);
 }
 
-TRowReader &TRowReader::Bind(const QString &aName, const QString &aText)
+RowReader &RowReader::Bind(const QString &aName, const QString &aText)
 {
     if (FQuery) {
         if (!hasPlaceholder(FSQL, placeholder(aName)))
@@ -95,7 +95,7 @@ TRowReader &TRowReader::Bind(const QString &aName, const QString &aText)
     return *this;
 }
 
-void TRowReader::execPlain()
+void RowReader::execPlain()
 {
     if (!FExecuted) {
         FQuery->Exec();
@@ -103,7 +103,7 @@ void TRowReader::execPlain()
     }
 }
 
-int TRowReader::Column(const QString &aName)
+int RowReader::Column(const QString &aName)
 {
     if (FQuery) {
         execPlain();
@@ -122,7 +122,7 @@ int TRowReader::Column(const QString &aName)
     throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(aName));
 }
 
-bool TRowReader::Next()
+bool RowReader::Next()
 {
     if (FQuery) {
         execPlain();
@@ -139,44 +139,44 @@ bool TRowReader::Next()
     }
 }
 
-QString TRowReader::Text(int aColumn) const
+QString RowReader::Text(int column) const
 {
     if (FQuery)
-        return FQuery->AsText(aColumn);
+        return FQuery->AsText(column);
     // The same text the QtSql driver makes of each storage class.
-    switch (sqlite3_column_type(FStatement, aColumn)) {
+    switch (sqlite3_column_type(FStatement, column)) {
     case SQLITE_NULL:
         return QString(QLatin1String(""));
     case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(FStatement, aColumn));
+        return QString::number(sqlite3_column_int64(FStatement, column));
     case SQLITE_FLOAT:
-        return QString::number(sqlite3_column_double(FStatement, aColumn), 'g', QLocale::FloatingPointShortest);
+        return QString::number(sqlite3_column_double(FStatement, column), 'g', QLocale::FloatingPointShortest);
     case SQLITE_BLOB:
-        return QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(FStatement, aColumn)),
-                                 sqlite3_column_bytes(FStatement, aColumn));
+        return QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(FStatement, column)),
+                                 sqlite3_column_bytes(FStatement, column));
     default:
         break;
     }
-    const QLatin1StringView ascii = Ascii(aColumn);
+    const QLatin1StringView ascii = Ascii(column);
     if (!ascii.isNull())
         return ascii.isEmpty() ? QString(QLatin1String("")) : QString(ascii);
     // Anything else as SQLite itself turns it into UTF-16, invalid bytes included.
-    const auto *text16 = static_cast<const QChar *>(sqlite3_column_text16(FStatement, aColumn));
-    return QString(text16, sqlite3_column_bytes16(FStatement, aColumn) / qsizetype(sizeof(QChar)));
+    const auto *text16 = static_cast<const QChar *>(sqlite3_column_text16(FStatement, column));
+    return QString(text16, sqlite3_column_bytes16(FStatement, column) / qsizetype(sizeof(QChar)));
 }
 
-QLatin1StringView TRowReader::Ascii(int aColumn) const
+QLatin1StringView RowReader::Ascii(int column) const
 {
-    if (FQuery || sqlite3_column_type(FStatement, aColumn) != SQLITE_TEXT)
+    if (FQuery || sqlite3_column_type(FStatement, column) != SQLITE_TEXT)
         return {};
-    const unsigned char *bytes = sqlite3_column_text(FStatement, aColumn);
-    const int size = sqlite3_column_bytes(FStatement, aColumn);
+    const unsigned char *bytes = sqlite3_column_text(FStatement, column);
+    const int size = sqlite3_column_bytes(FStatement, column);
     if (!bytes || !isAscii(bytes, size))
         return {};
     return QLatin1StringView(reinterpret_cast<const char *>(bytes), size);
 }
 
-void TRowReader::fail() const
+void RowReader::fail() const
 {
     throw TDatabaseError(QString::fromUtf8(sqlite3_errmsg(FConnection)));
 }
