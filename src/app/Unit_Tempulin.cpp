@@ -1,6 +1,7 @@
 #include "app/Unit_Tempulin.h"
 
 #include "app/ProgramEnd.h"
+#include "app/TrackerRemote.h"
 #include "app/Unit_Startup.h"
 #include "common/FormatSettings.h"
 #include "common/Unit_Var.h"
@@ -14,6 +15,7 @@
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 #include "tracking/Tracker.h"
+#include "tracking/ui/TrackerControl.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QApplication>
@@ -108,6 +110,7 @@ bool TForm_Tempulin::FormCreate()
     TrackingTimer->setInterval(1000);
     connect(TrackingTimer, &QTimer::timeout, this, &TForm_Tempulin::TrackingTimerTick);
     TrackingTimer->start();
+    OfferTrackerOutside();
 
     LastProjektID.clear();
     LastAufgabeID.clear();
@@ -115,6 +118,19 @@ bool TForm_Tempulin::FormCreate()
     RestoreChartView = DefaultChartView(platform().now().date());
     FFirstStart = true;
     return true;
+}
+
+void TForm_Tempulin::OfferTrackerOutside()
+{
+    FRemote = new TrackerRemote(this);
+    connect(FRemote, &TrackerRemote::showRequested, this, &TForm_Tempulin::ShowFromOutside);
+    connect(FRemote, &TrackerRemote::quitRequested, this, &TForm_Tempulin::EndProgram);
+    // The top bar follows a change from any side at once, not at the next tick.
+    connect(&TrackerControl::instance(), &TrackerControl::changed, this, &TForm_Tempulin::ShowTrackingTime);
+    // Without a session bus, or with the name held by another process, the
+    // program runs on without it.
+    platform().publishOnSessionBus(FRemote);
+    platform().showPanelIcon(FRemote);
 }
 
 void TForm_Tempulin::ShowAsPlaced()
@@ -218,6 +234,18 @@ QString TForm_Tempulin::TopBarText() const
 
 void TForm_Tempulin::TrackingTimerTick()
 {
+    ShowTrackingTime();
+    if (!FRemote)
+        return;
+    FRemote->tick();
+    // A window hidden to a panel that has gone could only come back through
+    // the bus or a second start: it comes back by itself.
+    if (FHiddenToTray && !platform().panelAvailable())
+        ShowFromOutside();
+}
+
+void TForm_Tempulin::ShowTrackingTime()
+{
     // The tick only redraws: the clock and the pause are measured from the
     // moments kept by the tracker, so a late or missed tick loses nothing.
     const bool trackingShown = TrackingFrameActive();
@@ -307,6 +335,13 @@ bool TForm_Tempulin::FormCloseQuery()
 {
     if (FEndWithoutQuestion || (TrackingState != tsRunning && TrackingState != tsPaused))
         return true;
+    // The tracking goes on in the panel; only there, where it can be seen,
+    // may the window go away without the question.
+    if (CloseToTray && !FEndAsked && platform().panelAvailable()) {
+        hide();
+        FHiddenToTray = true;
+        return false;
+    }
     if (MayEndProgram()) {
         Tracker::Discard(platform().now());
         return true;
@@ -323,6 +358,23 @@ void TForm_Tempulin::EndProgramAfterDialog()
         Tracker::Discard(platform().now());
     FEndWithoutQuestion = true;
     close();
+}
+
+void TForm_Tempulin::EndProgram()
+{
+    FEndAsked = true;
+    close();
+    FEndAsked = false;
+}
+
+void TForm_Tempulin::ShowFromOutside()
+{
+    FHiddenToTray = false;
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TForm_Tempulin::closeEvent(QCloseEvent *event)
@@ -359,6 +411,9 @@ void TForm_Tempulin::FormDestroy()
     FreeActiveFrame();
     if (FSettingsRead)
         WriteSettings(WindowPlacing::current(*this));
+    // The panel icon and the bus call the remote, which goes with the window.
+    if (FRemote)
+        platform().withdrawTracker();
     if (TrackingTimer) {
         QTimer *timer = TrackingTimer;
         TrackingTimer = nullptr;

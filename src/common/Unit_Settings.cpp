@@ -62,6 +62,7 @@ TWindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
     RoundTime = ini.ReadInteger(sSettings, QStringLiteral("RoundTime"), 0);
     if (RoundTime < 0 || RoundTime > 2)
         RoundTime = 0;
+    CloseToTray = ini.ReadBool(sSettings, QStringLiteral("CloseToTray"), false);
 
     NoPrinterNoticeShown = ini.ReadBool(sPrinter, QStringLiteral("NoPrinterNotice"), false);
     PrinterIndex
@@ -81,6 +82,7 @@ void WriteSettings(const TWindowPlacement &placement)
     ini.WriteString(sBackup, QStringLiteral("Date"), BackupDate);
     ini.WriteString(sSettings, QStringLiteral("Currency"), CurrencySymbol);
     ini.WriteInteger(sSettings, QStringLiteral("RoundTime"), RoundTime);
+    ini.WriteBool(sSettings, QStringLiteral("CloseToTray"), CloseToTray);
     ini.WriteInteger(sPrinter, QStringLiteral("Index"), PrinterIndex);
     ini.WriteBool(sPrinter, QStringLiteral("NoPrinterNotice"), NoPrinterNoticeShown);
 }

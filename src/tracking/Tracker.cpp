@@ -74,6 +74,14 @@ QString ElapsedText(const QDateTime &aNow)
     return FormatElapsedTime(TrackingStart, aNow, PauseMilliseconds(aNow) / 1000);
 }
 
+qint64 ElapsedSeconds(const QDateTime &aNow)
+{
+    if (!TrackingStart.isValid() || !aNow.isValid())
+        return 0;
+    const qint64 elapsed = WallClockSeconds(aNow) - WallClockSeconds(TrackingStart) - PauseMilliseconds(aNow) / 1000;
+    return std::max<qint64>(0, elapsed);
+}
+
 bool Start(const QDateTime &aNow)
 {
     if (TrackingState == tsRunning)

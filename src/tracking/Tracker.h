@@ -18,6 +18,9 @@ namespace Tracker {
 qint64 PauseMilliseconds(const QDateTime &aNow);
 // The tracker's clock at aNow, "HH:mm:ss" with all hours.
 QString ElapsedText(const QDateTime &aNow);
+// The same clock in whole seconds, net of pauses; 0 when the clock was set
+// back before the start.
+qint64 ElapsedSeconds(const QDateTime &aNow);
 
 // Start in stopped state begins a new tracking (start := now, pause := 0);
 // in paused state it resumes. False (nothing changed) while running.

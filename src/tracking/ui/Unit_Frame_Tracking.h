@@ -44,10 +44,12 @@ private:
     void BuildTitle();
     void BuildTrackingPanel(QWidget *aClient);
     void BuildWelcomePanel(QWidget *aClient);
-    void ShowTitle();
+    void ShowTitle(const QString &aWhyNotTrackable);
     void ShowState();
 
     bool FCanTracking = false;
+    // A tracking was stopped while this page was shown.
+    bool FStoppedShown = false;
 
     TBRVMenuDesigner *BRVMenuDesigner_Tracking = nullptr;
     TBRVToolBar *BRVToolBar_Home = nullptr;
