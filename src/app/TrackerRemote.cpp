@@ -44,8 +44,8 @@ QIcon stateIcon(TTrackingState aState)
             painter.setPen(Qt::NoPen);
             painter.setBrush(Qt::white);
             painter.drawEllipse(corner);
-            const QString symbol = aState == tsRunning ? QStringLiteral("media-playback-start")
-                                                       : QStringLiteral("media-playback-pause");
+            const QString symbol
+                = aState == tsRunning ? QStringLiteral("media-playback-start") : QStringLiteral("media-playback-pause");
             painter.drawImage(corner.adjusted(1, 1, -1, -1), BRVGraphics::themeImage(symbol, badge));
         }
         shown.addPixmap(picture);
@@ -70,8 +70,8 @@ QString TrackerRemote::toolTipText(const QDateTime &aNow)
     if (TrackingState == tsStopped)
         return QStringLiteral("Keine Tempulin");
     return (TrackingState == tsRunning ? QStringLiteral("Tempulin läuft") : QStringLiteral("Tempulin angehalten"))
-        + QLatin1Char('\n') + Tracker::ElapsedText(aNow) + QLatin1Char('\n')
-        + QStringLiteral("Tempulin gestartet: ") + FormatSettings::ShortDateTime(TrackingStart);
+        + QLatin1Char('\n') + Tracker::ElapsedText(aNow) + QLatin1Char('\n') + QStringLiteral("Tempulin gestartet: ")
+        + FormatSettings::ShortDateTime(TrackingStart);
 }
 
 TrackerSnapshot TrackerRemote::snapshot()

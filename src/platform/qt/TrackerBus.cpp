@@ -16,8 +16,7 @@ constexpr int ShowCallTimeoutMs = 3000;
 
 TrackerBus::TrackerBus(RemoteTarget *target)
     : FTarget(target)
-{
-}
+{ }
 
 TrackerBus::~TrackerBus()
 {
