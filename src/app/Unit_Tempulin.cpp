@@ -15,7 +15,6 @@
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 #include "tracking/Tracker.h"
-#include "tracking/ui/TrackerControl.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QApplication>
@@ -118,19 +117,6 @@ bool TForm_Tempulin::FormCreate()
     RestoreChartView = DefaultChartView(platform().now().date());
     FFirstStart = true;
     return true;
-}
-
-void TForm_Tempulin::OfferTrackerOutside()
-{
-    FRemote = new TrackerRemote(this);
-    connect(FRemote, &TrackerRemote::showRequested, this, &TForm_Tempulin::ShowFromOutside);
-    connect(FRemote, &TrackerRemote::quitRequested, this, &TForm_Tempulin::EndProgram);
-    // The top bar follows a change from any side at once, not at the next tick.
-    connect(&TrackerControl::instance(), &TrackerControl::changed, this, &TForm_Tempulin::ShowTrackingTime);
-    // Without a session bus, or with the name held by another process, the
-    // program runs on without it.
-    platform().publishOnSessionBus(FRemote);
-    platform().showPanelIcon(FRemote);
 }
 
 void TForm_Tempulin::ShowAsPlaced()
@@ -358,23 +344,6 @@ void TForm_Tempulin::EndProgramAfterDialog()
         Tracker::Discard(platform().now());
     FEndWithoutQuestion = true;
     close();
-}
-
-void TForm_Tempulin::EndProgram()
-{
-    FEndAsked = true;
-    close();
-    FEndAsked = false;
-}
-
-void TForm_Tempulin::ShowFromOutside()
-{
-    FHiddenToTray = false;
-    if (isMinimized())
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
 }
 
 void TForm_Tempulin::closeEvent(QCloseEvent *event)

@@ -82,11 +82,18 @@ wait_until "the window after its panel went" 10 main_shows
 start_panel
 wait_until "the icon in the panel that came back" 20 icon_window
 
-# Stop through the bus: the call returns at once, the window shows the save dialog.
+# Stop through the bus: the call returns at once, the window shows the save
+# dialog. A Start while the dialog is open waits for it and then runs.
 tracker Stop
 state_is stopped || fail "State after Stop: $(property State)"
+tracker Start
+state_is stopped || fail "a Start cut into the open save dialog: $(property State)"
 drive panel_bus.py save-dialog
 grep -q '^Stop=$' <(tr -d '\r' < "$ini") || fail "the cancelled period stayed in the settings file"
+wait_until "the Start that waited for the save dialog" 10 state_is running
+tracker Stop
+drive panel_bus.py save-dialog
+state_is stopped || fail "State after the second Stop: $(property State)"
 
 # Without tasks a Start is refused with the tracker's own words.
 sqlite3 "$db" "DELETE FROM Aufgaben"
