@@ -2,8 +2,10 @@
 
 #include "common/Unit_Var.h"
 #include "controls/FormParts.h"
+#include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
 #include "controls/VistaQuadButton.h"
+#include "controls/VistaQuadCheckBox.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 
@@ -49,6 +51,16 @@ void TDLG_Settings::buildForm()
     ComboBox_RoundTime->setGeometry(16, 104, 305, 25);
     roundLabel->setBuddy(ComboBox_RoundTime);
 
+    const QString closeToTray = QStringLiteral("Beim Schließen im Infobereich weiterlaufen");
+    CheckBox_CloseToTray = new TVistaQuadCheckBox(this);
+    CheckBox_CloseToTray->setObjectName(QStringLiteral("CheckBox_CloseToTray"));
+    CheckBox_CloseToTray->setStyle(TVistaQuadCheckBox::sFLATBLUE);
+    CheckBox_CloseToTray->setCheckSymbol(TVistaQuadCheckBox::sHook);
+    CheckBox_CloseToTray->setFont(HouseLook::font(13));
+    CheckBox_CloseToTray->setCaption(closeToTray);
+    CheckBox_CloseToTray->setAccessibleName(closeToTray);
+    CheckBox_CloseToTray->setGeometry(16, 152, 305, 17);
+
     Button_Help = helpButton(this, QRect(16, 201, 24, 24));
     Button_Save = quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(127, 201, 94, 24));
     Button_Save->setDefault(true);
@@ -56,6 +68,7 @@ void TDLG_Settings::buildForm()
         = quadButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(227, 201, 94, 24));
     Button_Cancel->setCancel(true);
     setTabOrder(ComboBox_Currency, ComboBox_RoundTime);
+    setTabOrder(ComboBox_RoundTime, CheckBox_CloseToTray);
 }
 
 void TDLG_Settings::FormCreate()
@@ -63,6 +76,7 @@ void TDLG_Settings::FormCreate()
     const QString currency = CurrencySymbol.trimmed().isEmpty() ? QStringLiteral("€") : CurrencySymbol;
     ComboBox_Currency->setEditText(currency);
     ComboBox_RoundTime->setCurrentIndex(RoundTime >= 0 && RoundTime <= 2 ? RoundTime : 0);
+    CheckBox_CloseToTray->setChecked(CloseToTray);
 }
 
 bool TDLG_Settings::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
@@ -92,6 +106,7 @@ void TDLG_Settings::Button_SaveClick()
     }
     CurrencySymbol = currency;
     RoundTime = ComboBox_RoundTime->currentIndex();
+    CloseToTray = CheckBox_CloseToTray->Checked();
     accept();
 }
 

@@ -4,10 +4,12 @@
 
 class QComboBox;
 class TVistaQuadButton;
+class TVistaQuadCheckBox;
 
-// "Einstellungen": the currency symbol beside money amounts and the rounding
-// of working times. Changes only CurrencySymbol and RoundTime, which act on
-// everything computed afterwards and reach the settings file at shutdown.
+// "Einstellungen": the currency symbol beside money amounts, the rounding of
+// working times and whether closing the window keeps a tracking running in the
+// panel. Changes only CurrencySymbol, RoundTime and CloseToTray, which act on
+// everything that follows and reach the settings file at shutdown.
 class TDLG_Settings final : public QDialog
 {
     Q_OBJECT
@@ -28,6 +30,7 @@ private:
 
     QComboBox *ComboBox_Currency = nullptr;
     QComboBox *ComboBox_RoundTime = nullptr;
+    TVistaQuadCheckBox *CheckBox_CloseToTray = nullptr;
     TVistaQuadButton *Button_Save = nullptr;
     TVistaQuadButton *Button_Cancel = nullptr;
     TVistaQuadButton *Button_Help = nullptr;

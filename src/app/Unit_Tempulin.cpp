@@ -1,6 +1,7 @@
 #include "app/Unit_Tempulin.h"
 
 #include "app/ProgramEnd.h"
+#include "app/TrackerRemote.h"
 #include "app/Unit_Startup.h"
 #include "common/FormatSettings.h"
 #include "common/Unit_Var.h"
@@ -108,6 +109,7 @@ bool TForm_Tempulin::FormCreate()
     TrackingTimer->setInterval(1000);
     connect(TrackingTimer, &QTimer::timeout, this, &TForm_Tempulin::TrackingTimerTick);
     TrackingTimer->start();
+    offerTrackerOutside();
 
     LastProjektID.clear();
     LastAufgabeID.clear();
@@ -218,6 +220,18 @@ QString TForm_Tempulin::topBarText() const
 
 void TForm_Tempulin::TrackingTimerTick()
 {
+    showTrackingTime();
+    if (!FRemote)
+        return;
+    FRemote->tick();
+    // A window hidden to a panel that has gone could only come back through
+    // the bus or a second start: it comes back by itself.
+    if (FHiddenToTray && !platform().panelAvailable())
+        showFromOutside();
+}
+
+void TForm_Tempulin::showTrackingTime()
+{
     // The tick only redraws: the clock and the pause are measured from the
     // moments kept by the tracker, so a late or missed tick loses nothing.
     const bool trackingShown = trackingFrameActive();
@@ -307,6 +321,13 @@ bool TForm_Tempulin::FormCloseQuery()
 {
     if (FEndWithoutQuestion || (TrackingState != tsRunning && TrackingState != tsPaused))
         return true;
+    // The tracking goes on in the panel; only there, where it can be seen,
+    // may the window go away without the question.
+    if (CloseToTray && !FEndAsked && platform().panelAvailable()) {
+        hide();
+        FHiddenToTray = true;
+        return false;
+    }
     if (MayEndProgram()) {
         Tracker::Discard(platform().now());
         return true;
@@ -359,6 +380,9 @@ void TForm_Tempulin::FormDestroy()
     FreeActiveFrame();
     if (FSettingsRead)
         WriteSettings(WindowPlacing::current(*this));
+    // The panel icon and the bus call the remote, which goes with the window.
+    if (FRemote)
+        platform().withdrawTracker();
     if (TrackingTimer) {
         QTimer *timer = TrackingTimer;
         TrackingTimer = nullptr;

@@ -15,10 +15,12 @@ class QWidget;
 class TBRVBlendPanel;
 class TBRVTileMenu;
 class TVistaGradPanel;
+class TrackerRemote;
 
 // The one main window of the run: settles files and database at start, shows
 // one page at a time, turns keys into page commands, asks before closing while
-// a tracking runs, and writes the settings back at shutdown.
+// a tracking runs (or hides to the panel icon when so set), and writes the
+// settings back at shutdown.
 class TForm_Tempulin final : public QMainWindow
 {
     Q_OBJECT
@@ -41,10 +43,19 @@ public:
     // question (the dialog asked it), a running tracking is dropped, and the
     // shutdown steps still write the settings.
     void endProgramAfterDialog();
+    // Closes the window to end the program, with the close question while a
+    // tracking runs: the menus' "Beenden", which never only hides the window.
+    void endProgram();
+    // Brings the window back on the screen and in front (from the panel icon,
+    // the session bus or a second start).
+    void showFromOutside();
 
     FrameBase *activeFrame() const { return FActiveFrame; }
     QString topBarText() const;
     TBRVTileMenu *tileMenu() const { return BRVTileMenu1; }
+    TrackerRemote *remote() const { return FRemote; }
+    // Closing hid the window while its tracking goes on in the panel.
+    bool hiddenToTray() const { return FHiddenToTray; }
 
     // The lines of the tile menu, "-" for a separator.
     static QStringList tileMenuLines();
@@ -84,6 +95,8 @@ private:
     void FormDestroy();
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void setTopBarText(const QString &text);
+    void showTrackingTime();
+    void offerTrackerOutside();
     bool trackingFrameActive() const;
 
     FrameFactory FFrameFactory;
@@ -94,6 +107,9 @@ private:
     bool FSettingsRead = false;
     bool FDestroyed = false;
     bool FEndWithoutQuestion = false;
+    bool FEndAsked = false;
+    bool FHiddenToTray = false;
+    TrackerRemote *FRemote = nullptr;
     WindowPlacement FPlacement;
 
     TVistaGradPanel *VGradPanel_Home = nullptr;

@@ -218,7 +218,8 @@ void TForm_Tempulin::BRVTileMenu1ItemClick(int Index)
         ShowHelpContext(htPrivacy);
         break;
     case tmeBeenden:
-        close();
+        // Ends the program even when closing the window would only hide it.
+        endProgram();
         break;
     case tmeBereiche: {
         TDLG_Bereiche Dlg(this);

@@ -62,6 +62,7 @@ WindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
     RoundTime = ini.readInteger(sSettings, QStringLiteral("RoundTime"), 0);
     if (RoundTime < 0 || RoundTime > 2)
         RoundTime = 0;
+    CloseToTray = ini.readBool(sSettings, QStringLiteral("CloseToTray"), false);
 
     NoPrinterNoticeShown = ini.readBool(sPrinter, QStringLiteral("NoPrinterNotice"), false);
     PrinterIndex
@@ -81,6 +82,7 @@ void WriteSettings(const WindowPlacement &placement)
     ini.writeString(sBackup, QStringLiteral("Date"), BackupDate);
     ini.writeString(sSettings, QStringLiteral("Currency"), CurrencySymbol);
     ini.writeInteger(sSettings, QStringLiteral("RoundTime"), RoundTime);
+    ini.writeBool(sSettings, QStringLiteral("CloseToTray"), CloseToTray);
     ini.writeInteger(sPrinter, QStringLiteral("Index"), PrinterIndex);
     ini.writeBool(sPrinter, QStringLiteral("NoPrinterNotice"), NoPrinterNoticeShown);
 }

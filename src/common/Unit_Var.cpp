@@ -35,6 +35,7 @@ void ResetProgramState()
     BackupDate.clear();
     CurrencySymbol = QStringLiteral("€");
     RoundTime = 0;
+    CloseToTray = false;
     PrinterIndex = -1;
     NoPrinterNoticeShown = false;
     LastProjektID.clear();

@@ -42,6 +42,9 @@ inline QString BackupPath;
 inline QString BackupDate;
 inline QString CurrencySymbol = QStringLiteral("€");
 inline int RoundTime = 0;
+// Closing the window while a tracking runs hides it to the panel icon instead
+// of asking whether to drop the tracking.
+inline bool CloseToTray = false;
 inline int PrinterIndex = -1;
 // The no-printer message was shown since the last time a printer was seen.
 inline bool NoPrinterNoticeShown = false;

@@ -11,12 +11,15 @@ using BRVAccessible::SpokenText;
 
 namespace {
 
-// The toolkit lists no popup window among the program's windows.
-QList<TBRVPopupMenu *> openPopupMenus()
+// The toolkit lists no popup window among the program's windows: the own
+// popup menus are listed here, and the menus that belong to no window (the
+// panel icon's).
+QList<QMenu *> openPopupMenus()
 {
-    QList<TBRVPopupMenu *> menus;
+    QList<QMenu *> menus;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *menu = qobject_cast<TBRVPopupMenu *>(window); menu && menu->isVisible())
+        auto *menu = qobject_cast<QMenu *>(window);
+        if (menu && menu->isVisible() && (qobject_cast<TBRVPopupMenu *>(menu) || !menu->parentWidget()))
             menus.append(menu);
     }
     return menus;
@@ -207,9 +210,9 @@ int AccessibleApplication::childCount() const
 QAccessibleInterface *AccessibleApplication::child(int index) const
 {
     const int windows = QAccessibleApplication::childCount();
-    if (index < windows)
-        return QAccessibleApplication::child(index);
-    TBRVPopupMenu *menu = openPopupMenus().value(index - windows);
+    if (aIndex < windows)
+        return QAccessibleApplication::child(aIndex);
+    QMenu *menu = openPopupMenus().value(aIndex - windows);
     return menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
 }
 
@@ -218,6 +221,6 @@ int AccessibleApplication::indexOfChild(const QAccessibleInterface *aChild) cons
     const int index = QAccessibleApplication::indexOfChild(aChild);
     if (index >= 0 || !aChild)
         return index;
-    const qsizetype popup = openPopupMenus().indexOf(qobject_cast<TBRVPopupMenu *>(aChild->object()));
+    const qsizetype popup = openPopupMenus().indexOf(qobject_cast<QMenu *>(aChild->object()));
     return popup < 0 ? -1 : QAccessibleApplication::childCount() + int(popup);
 }

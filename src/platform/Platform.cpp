@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/RemoteTarget.h"
+
 #include <stdexcept>
 
 namespace {
@@ -7,6 +9,7 @@ Platform *currentPlatform = nullptr;
 }
 
 Platform::~Platform() = default;
+RemoteTarget::~RemoteTarget() = default;
 
 Platform &platform()
 {

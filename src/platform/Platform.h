@@ -13,6 +13,7 @@ class QDialog;
 class QImage;
 class QPrinter;
 class QUrl;
+class RemoteTarget;
 
 // Options of the open and save file dialogs.
 struct FileDialogRequest {
@@ -78,6 +79,29 @@ public:
     // Shows one of the program's own dialogs modally and returns its result
     // (QDialog::Accepted or Rejected).
     virtual int execDialog(QDialog &dialog) = 0;
+    // Whether a modal window waits for a person now: commands from outside the
+    // window wait until it is closed.
+    virtual bool modalOpen() = 0;
+
+    // --- the tracker outside the window: panel icon and session bus --------
+    // Offers the tracker on the session bus under the program's name. False
+    // when there is no session bus or another process holds the name; the
+    // program then runs without it.
+    virtual bool publishOnSessionBus(RemoteTarget *target) = 0;
+    // Shows the tracker's icon in the panel (the tray host). While no panel is
+    // there the icon is simply absent; it appears when one comes.
+    virtual void showPanelIcon(RemoteTarget *target) = 0;
+    // Whether a panel shows the program's icon now.
+    virtual bool panelAvailable() = 0;
+    // The tracker changed: the panel icon follows its snapshot; when the state
+    // itself changed the bus also sends StateChanged.
+    virtual void trackerChanged(bool aStateChanged) = 0;
+    // Removes the panel icon and gives the bus name back; the target is not
+    // called any more.
+    virtual void withdrawTracker() = 0;
+    // Asks the copy that holds the bus name to show its window; false when
+    // none answered.
+    virtual bool showRunningCopy() = 0;
 };
 
 // The one platform of the process. The program installs the real one at start,

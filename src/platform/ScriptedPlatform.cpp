@@ -1,5 +1,7 @@
 #include "platform/ScriptedPlatform.h"
 
+#include "platform/RemoteTarget.h"
+
 #include <QCoreApplication>
 
 ScriptedPlatform::ScriptedPlatform() = default;
@@ -46,6 +48,11 @@ int ScriptedPlatform::count(const QString &kind) const
 int ScriptedPlatform::messageDlg(const QString &text, MessageKind type, MessageButtons buttons)
 {
     record(QStringLiteral("messageDlg"), text, MessageTexts::dialogCaption(type), type, buttons);
+    if (whileMessageOpen) {
+        ++FModalDepth;
+        whileMessageOpen(text);
+        --FModalDepth;
+    }
     if (!FMessageAnswers.isEmpty())
         return FMessageAnswers.dequeue();
     if (buttons & mbNo)
@@ -148,5 +155,43 @@ void ScriptedPlatform::copyImageToClipboard(const QImage &image)
 int ScriptedPlatform::execDialog(QDialog &dialog)
 {
     record(QStringLiteral("execDialog"), QString());
-    return dialogHandler ? dialogHandler(dialog) : 0;
+    ++FModalDepth;
+    const int result = dialogHandler ? dialogHandler(dialog) : 0;
+    --FModalDepth;
+    return result;
+}
+
+bool ScriptedPlatform::publishOnSessionBus(RemoteTarget *target)
+{
+    record(QStringLiteral("publishOnSessionBus"), QString());
+    busTarget = sessionBusFree ? target : nullptr;
+    return sessionBusFree;
+}
+
+void ScriptedPlatform::showPanelIcon(RemoteTarget *target)
+{
+    record(QStringLiteral("showPanelIcon"), QString());
+    panelTarget = target;
+    panelToolTip = target->snapshot().toolTip;
+}
+
+void ScriptedPlatform::trackerChanged(bool stateChanged)
+{
+    if (panelTarget)
+        panelToolTip = panelTarget->snapshot().toolTip;
+    if (stateChanged && busTarget)
+        stateSignals.append(busTarget->snapshot().state);
+}
+
+void ScriptedPlatform::withdrawTracker()
+{
+    record(QStringLiteral("withdrawTracker"), QString());
+    busTarget = nullptr;
+    panelTarget = nullptr;
+}
+
+bool ScriptedPlatform::showRunningCopy()
+{
+    record(QStringLiteral("showRunningCopy"), QString());
+    return runningCopyAnswers;
 }

@@ -47,12 +47,22 @@ public:
     QString documents;
     QString program;
     bool singleInstanceFree = true; // false: another copy holds the lock
+    bool sessionBusFree = true; // false: another process holds the program's bus name
+    bool panelPresent = false; // a panel (tray host) shows the program's icon
+    bool runningCopyAnswers = true; // the first copy answers on the bus
+    // Called while a scripted message waits for its answer, as a person (or a
+    // call from outside) may act while a question is open.
+    std::function<void(const QString &text)> whileMessageOpen;
     bool shellSucceeds = true;
 
     // --- inspection -------------------------------------------------------
     QList<RecordedCall> calls;
     FileDialogRequest lastFileRequest; // with its filter and preselected filter
     QImage lastClipboardImage;
+    RemoteTarget *busTarget = nullptr; // what publishOnSessionBus offered, while it holds the name
+    RemoteTarget *panelTarget = nullptr; // what the panel icon shows, while shown
+    QStringList stateSignals; // the states sent with StateChanged, in order
+    QString panelToolTip; // the panel icon's tooltip as last set
 
     QList<RecordedCall> messages() const; // messageDlg, showMessage and messageBox calls
     QStringList messageTexts() const;
@@ -83,6 +93,13 @@ public:
     void copyImageToClipboard(const QImage &image) override;
     QDateTime now() override { return FClock; }
     int execDialog(QDialog &dialog) override;
+    bool modalOpen() override { return FModalDepth > 0; }
+    bool publishOnSessionBus(RemoteTarget *target) override;
+    void showPanelIcon(RemoteTarget *target) override;
+    bool panelAvailable() override { return panelPresent; }
+    void trackerChanged(bool stateChanged) override;
+    void withdrawTracker() override;
+    bool showRunningCopy() override;
 
 private:
     void record(const QString &kind, const QString &text, const QString &caption = {}, int type = -1,
@@ -94,4 +111,5 @@ private:
     QQueue<QString> FFolderAnswers;
     QQueue<std::optional<QColor>> FColourAnswers;
     QDateTime FClock = QDateTime::currentDateTime();
+    int FModalDepth = 0; // scripted dialogs and messages open now
 };

@@ -74,6 +74,14 @@ QString ElapsedText(const QDateTime &now)
     return FormatElapsedTime(TrackingStart, now, PauseMilliseconds(now) / 1000);
 }
 
+qint64 ElapsedSeconds(const QDateTime &now)
+{
+    if (!TrackingStart.isValid() || !now.isValid())
+        return 0;
+    const qint64 elapsed = WallClockSeconds(now) - WallClockSeconds(TrackingStart) - PauseMilliseconds(now) / 1000;
+    return std::max<qint64>(0, elapsed);
+}
+
 bool Start(const QDateTime &now)
 {
     if (TrackingState == tsRunning)
@@ -87,12 +95,12 @@ bool Start(const QDateTime &now)
     return true;
 }
 
-bool Pause(const QDateTime &aNow)
+bool Pause(const QDateTime &now)
 {
     if (TrackingState != tsRunning)
         return false;
     TrackingState = tsPaused;
-    TrackingPauseBegin = aNow;
+    TrackingPauseBegin = now;
     SaveState();
     return true;
 }

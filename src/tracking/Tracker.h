@@ -18,12 +18,15 @@ namespace Tracker {
 qint64 PauseMilliseconds(const QDateTime &now);
 // The tracker's clock at now, "HH:mm:ss" with all hours.
 QString ElapsedText(const QDateTime &now);
+// The same clock in whole seconds, net of pauses; 0 when the clock was set
+// back before the start.
+qint64 ElapsedSeconds(const QDateTime &now);
 
 // Start in stopped state begins a new tracking (start := now, pause := 0);
 // in paused state it resumes. False (nothing changed) while running.
 bool Start(const QDateTime &now);
 // Running → paused; false in any other state.
-bool Pause(const QDateTime &aNow);
+bool Pause(const QDateTime &now);
 // Running or paused → stopped, a running pause closed; start, pause and the
 // moment of the stop stay (also in the file) for the save dialog. False when
 // already stopped.

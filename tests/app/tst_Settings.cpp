@@ -24,6 +24,7 @@ private Q_SLOTS:
         QCOMPARE(DBPathDefault, true);
         QCOMPARE(CurrencySymbol, QStringLiteral("€"));
         QCOMPARE(RoundTime, 0);
+        QCOMPARE(CloseToTray, false);
         QCOMPARE(PrinterIndex, 1); // the system's current printer
         QVERIFY(f.platform.messages().isEmpty());
     }

@@ -72,13 +72,18 @@ private Q_SLOTS:
         QCOMPARE(rounding->currentIndex(), 0);
         QCOMPARE(currency->count(), 9);
         QCOMPARE(dialog.size(), QSize(337, 241));
+        auto *closeToTray = dialog.findChild<TVistaQuadCheckBox *>("CheckBox_CloseToTray");
+        QVERIFY(!closeToTray->Checked());
+        QCOMPARE(closeToTray->accessibleName(), QStringLiteral("Beim Schließen im Infobereich weiterlaufen"));
 
         currency->setEditText(QStringLiteral("  CHF "));
         rounding->setCurrentIndex(2);
+        closeToTray->Click();
         QTest::keyClick(currency, Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(CurrencySymbol, QStringLiteral("CHF"));
         QCOMPARE(RoundTime, 2);
+        QVERIFY(CloseToTray);
         QCOMPARE(currency->count(), 9); // Enter did not add the typed text to the list
     }
 
@@ -86,6 +91,7 @@ private Q_SLOTS:
     {
         TDLG_Settings dialog;
         dialog.findChild<QComboBox *>("ComboBox_Currency")->setEditText(QStringLiteral("   "));
+        dialog.findChild<TVistaQuadCheckBox *>("CheckBox_CloseToTray")->Click();
         QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(scripted().lastMessage().text,
                  QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:\n\n"
@@ -97,6 +103,7 @@ private Q_SLOTS:
         QCOMPARE(scripted().calls.last().type, int(htSettings));
         quad(dialog, "Button_Cancel")->Click();
         QCOMPARE(CurrencySymbol, QStringLiteral("€"));
+        QVERIFY(!CloseToTray);
     }
 
     void currencyRoundTripsThroughTheSettingsFile_data()
@@ -111,12 +118,15 @@ private Q_SLOTS:
         IniFilePath = FDb->folder() + QStringLiteral("/Tempulin.ini");
         CurrencySymbol = currency;
         RoundTime = 1;
+        CloseToTray = true;
         WriteSettings(WindowPlacement {});
         CurrencySymbol.clear();
         RoundTime = 0;
+        CloseToTray = false;
         ReadProgramSettings(QSize(1920, 1080));
         QCOMPARE(CurrencySymbol, currency);
         QCOMPARE(RoundTime, 1);
+        QVERIFY(CloseToTray);
     }
 
     // --- data folder ---------------------------------------------------------

@@ -127,7 +127,7 @@ needs() {
     depends "$package" | grep -Eq "(^|\| )$name( |$)" || fail "$package does not depend on $name"
   done
 }
-needs tempulin libc6 libqt6core6 libqt6widgets6 libqt6sql6 libqt6printsupport6 libqt6svg6 libsqlite3-0 \
+needs tempulin libc6 libqt6core6 libqt6widgets6 libqt6sql6 libqt6printsupport6 libqt6svg6 libqt6dbus6 libsqlite3-0 \
   libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n fonts-roboto fonts-liberation2 breeze-icon-theme
 needs libemfpages0 libc6 libhpdf-2.3.0 libpng16-16
 needs libemfpages-dev libemfpages0

@@ -3,6 +3,7 @@
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
 #include "controls/BRVToolButton.h"
+#include "tracking/ui/TrackerControl.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
 #include "tracking/ui/Unit_Frame_Tracking.h"
 
@@ -124,6 +125,32 @@ private Q_SLOTS:
         QCOMPARE(TrackingPause, 0);
         for (const char *name : {"TB_Tracking_Start", "TB_Tracking_Pause", "TB_Tracking_Stop"})
             QVERIFY(!button(frame, name)->isChecked());
+    }
+
+    // The panel icon's menu and the session bus steer the same tracker: the
+    // page shows what they did.
+    void showsTheTrackerSteeredFromElsewhere()
+    {
+        FDb->exec(sProject);
+        FDb->exec(sTask);
+        TFrame_Tracking frame(nullptr);
+        TrackerControl &control = TrackerControl::instance();
+        QVERIFY(control.start());
+        QVERIFY(button(frame, "TB_Tracking_Start")->isChecked());
+        QCOMPARE(label(frame, "Label_TrackingInfo")->text(), QStringLiteral("Tempulin gestartet: 01.03.2024 08:00"));
+        QVERIFY(control.pause());
+        QVERIFY(button(frame, "TB_Tracking_Pause")->isChecked());
+        QCOMPARE(button(frame, "TB_Tracking_Start")->toolTip(), QStringLiteral("Tempulin fortsetzen"));
+        QVERIFY(!control.pause()); // only a running tracking pauses
+
+        QVERIFY(control.stop(&frame, false));
+        QCOMPARE(FDb->scripted().count(QStringLiteral("execDialog")), 1);
+        QVERIFY(FDb->scripted().messages().isEmpty()); // not asked
+        QCOMPARE(label(frame, "Label_TrackingInfo")->text(), QStringLiteral("Tempulin beendet"));
+        for (const char *name : {"TB_Tracking_Start", "TB_Tracking_Pause", "TB_Tracking_Stop"})
+            QVERIFY(!button(frame, name)->isChecked());
+        QVERIFY(!control.stop(&frame, true)); // nothing to stop, nothing asked
+        QVERIFY(FDb->scripted().messages().isEmpty());
     }
 
     void welcomePanelUntilTheFirstPageCloses()

@@ -40,6 +40,8 @@ private Q_SLOTS:
         QCOMPARE(Tracker::PauseMilliseconds(at(13)), 3000);
         QVERIFY(Tracker::Start(at(30)));
         QCOMPARE(Tracker::ElapsedText(at(35)), QStringLiteral("00:00:15"));
+        QCOMPARE(Tracker::ElapsedSeconds(at(35)), 15);
+        QCOMPARE(Tracker::ElapsedSeconds(at(-60)), 0); // the clock set back before the start
         QCOMPARE(TrackingStart, at(0));
 
         // A suspended machine: the pause of two hours is pause, not work.

@@ -28,8 +28,14 @@ int main(int argc, char **argv)
 
     if (!platform().acquireSingleInstance(QStringLiteral("Tempulin"))) {
         platform().showMessage(QStringLiteral("Tempulin wurde bereits gestartet!"));
+        // The person wanted the program: the running copy comes to the front.
+        platform().showRunningCopy();
         return 0;
     }
+    // The run ends with the main window's close (OnProgramEnd), never because
+    // the last window went: a window hidden to the panel icon, and a question
+    // asked from there, are not the end.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     int result = 1;
     {

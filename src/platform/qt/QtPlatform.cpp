@@ -2,6 +2,8 @@
 
 #include "platform/SingleInstance.h"
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/PanelIcon.h"
+#include "platform/qt/TrackerBus.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -252,4 +254,47 @@ QDateTime QtPlatform::now()
 int QtPlatform::execDialog(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+bool QtPlatform::modalOpen()
+{
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+bool QtPlatform::publishOnSessionBus(RemoteTarget *target)
+{
+    auto bus = std::make_unique<TrackerBus>(target);
+    if (!bus->publish())
+        return false;
+    FBus = std::move(bus);
+    return true;
+}
+
+void QtPlatform::showPanelIcon(RemoteTarget *target)
+{
+    FPanelIcon = std::make_unique<PanelIcon>(target);
+}
+
+bool QtPlatform::panelAvailable()
+{
+    return PanelIcon::available();
+}
+
+void QtPlatform::trackerChanged(bool aStateChanged)
+{
+    if (FPanelIcon)
+        FPanelIcon->refresh(aStateChanged);
+    if (FBus && aStateChanged)
+        FBus->announceState();
+}
+
+void QtPlatform::withdrawTracker()
+{
+    FPanelIcon.reset();
+    FBus.reset();
+}
+
+bool QtPlatform::showRunningCopy()
+{
+    return TrackerBus::callShow();
 }

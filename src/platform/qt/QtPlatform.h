@@ -4,11 +4,14 @@
 
 #include <memory>
 
+class PanelIcon;
 class SingleInstance;
+class TrackerBus;
 class QWidget;
 
 // The platform of the running program: Qt's dialogs, desktop services,
-// printers and a lock file for the single running copy.
+// printers, a lock file for the single running copy, the panel icon and the
+// tracker's object on the session bus.
 class QtPlatform final : public Platform
 {
 public:
@@ -36,7 +39,16 @@ public:
     void copyImageToClipboard(const QImage &image) override;
     QDateTime now() override;
     int execDialog(QDialog &dialog) override;
+    bool modalOpen() override;
+    bool publishOnSessionBus(RemoteTarget *target) override;
+    void showPanelIcon(RemoteTarget *target) override;
+    bool panelAvailable() override;
+    void trackerChanged(bool aStateChanged) override;
+    void withdrawTracker() override;
+    bool showRunningCopy() override;
 
 private:
     std::unique_ptr<SingleInstance> FInstanceLock;
+    std::unique_ptr<TrackerBus> FBus;
+    std::unique_ptr<PanelIcon> FPanelIcon;
 };

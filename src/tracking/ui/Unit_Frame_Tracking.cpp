@@ -10,13 +10,9 @@
 #include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaGradPanel.h"
-#include "data/MainConnection.h"
-#include "data/RunGuarded.h"
-#include "data/SQLUtils.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
-#include "tracking/Tracker.h"
-#include "tracking/ui/Unit_DLG_Tracking.h"
+#include "tracking/ui/TrackerControl.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -85,16 +81,20 @@ TFrame_Tracking::TFrame_Tracking(QWidget *owner)
     connect(LinkLabel_Hilfe, &TBRVLinkLabel::OnClick, this, &TFrame_Tracking::LinkLabel_HilfeClick);
 
     // Whether anything can be tracked is decided once, when the page opens.
-    RunGuarded([this] {
-        const QSqlDatabase connection = MainConnection();
-        FCanTracking = GetRecordCount(connection, QStringLiteral("Projekte")) > 0
-            && GetRecordCount(connection, QStringLiteral("Aufgaben")) > 0;
-    });
-    ShowTitle();
+    const QString whyNot = TrackerControl::whyNotTrackable();
+    FCanTracking = whyNot.isEmpty();
+    ShowTitle(whyNot);
     for (BRVToolButton *button : {TB_Tracking_Start, TB_Tracking_Pause, TB_Tracking_Stop})
         button->setEnabled(FCanTracking);
     showState();
     FrameResize();
+    // The panel icon's menu and the session bus steer the same tracker.
+    TrackerControl &control = TrackerControl::instance();
+    connect(&control, &TrackerControl::changed, this, &TFrame_Tracking::showState);
+    connect(&control, &TrackerControl::stopped, this, [this] {
+        FStoppedShown = true;
+        showState();
+    });
 }
 
 TFrame_Tracking::~TFrame_Tracking()
@@ -203,21 +203,12 @@ void TFrame_Tracking::buildWelcomePanel(QWidget *client)
     column->addStretch(1);
 }
 
-void TFrame_Tracking::ShowTitle()
+void TFrame_Tracking::ShowTitle(const QString &aWhyNotTrackable)
 {
-    int projects = 0;
-    RunGuarded([&projects] { projects = GetRecordCount(MainConnection(), QStringLiteral("Projekte")); });
-    QRgb back = HouseLook::Accent;
-    QString text = QStringLiteral(" Tempulin");
-    if (projects == 0) {
-        back = HouseLook::Warning;
-        text = QStringLiteral(" Kein Projekt für die Tempulin vorhanden");
-    } else if (!FCanTracking) {
-        back = HouseLook::Warning;
-        text = QStringLiteral(" Keine Aufgaben für die Tempulin vorhanden");
-    }
-    Label_Tracking_Title->setText(text);
-    HouseLook::paintBackground(Label_Tracking_Title, back, HouseLook::White);
+    const bool trackable = aWhyNotTrackable.isEmpty();
+    Label_Tracking_Title->setText(QLatin1Char(' ') + (trackable ? QStringLiteral("Tempulin") : aWhyNotTrackable));
+    HouseLook::paintBackground(Label_Tracking_Title, trackable ? HouseLook::Accent : HouseLook::Warning,
+                               HouseLook::White);
 }
 
 void TFrame_Tracking::showState()
@@ -234,7 +225,9 @@ void TFrame_Tracking::showState()
         Label_TrackingInfo->setText(QStringLiteral("Tempulin angehalten"));
         break;
     case tsStopped:
-        Label_TrackingInfo->setText(QStringLiteral("Keine Tempulin"));
+        // A tracking stopped while the page is shown leaves its word there.
+        Label_TrackingInfo->setText(FStoppedShown ? QStringLiteral("Tempulin beendet")
+                                                  : QStringLiteral("Keine Tempulin"));
         break;
     }
 }
@@ -274,30 +267,22 @@ void TFrame_Tracking::TB_MenuClick()
 
 void TFrame_Tracking::TB_Tracking_StartClick()
 {
-    if (FCanTracking && TrackingState != tsRunning) {
-        Tracker::Start(platform().now());
-        Label_TrackingInfo->setText(startedText());
-    }
+    if (FCanTracking)
+        TrackerControl::instance().start();
+    // A click on a button that holds already must not release it.
     showState();
 }
 
 void TFrame_Tracking::TB_Tracking_PauseClick()
 {
-    Tracker::Pause(platform().now());
+    TrackerControl::instance().pause();
     showState();
 }
 
 void TFrame_Tracking::TB_Tracking_StopClick()
 {
     showState();
-    if (TrackingState == tsStopped)
-        return;
-    if (platform().messageDlg(QStringLiteral("Tempulin beenden?"), mtConfirmation, mbYes | mbNo) != mrYes)
-        return;
-    Tracker::Stop(platform().now());
-    showState();
-    Label_TrackingInfo->setText(QStringLiteral("Tempulin beendet"));
-    TDLG_Tracking::saveStoppedPeriod(this);
+    TrackerControl::instance().stop(this, true);
 }
 
 void TFrame_Tracking::LinkLabel_HilfeClick()

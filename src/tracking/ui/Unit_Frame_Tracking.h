@@ -44,10 +44,12 @@ private:
     void buildTitle();
     void buildTrackingPanel(QWidget *client);
     void buildWelcomePanel(QWidget *client);
-    void ShowTitle();
+    void ShowTitle(const QString &aWhyNotTrackable);
     void showState();
 
     bool FCanTracking = false;
+    // A tracking was stopped while this page was shown.
+    bool FStoppedShown = false;
 
     TBRVMenuDesigner *BRVMenuDesigner_Tracking = nullptr;
     TBRVToolBar *BRVToolBar_Home = nullptr;

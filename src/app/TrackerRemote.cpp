@@ -1,0 +1,180 @@
+#include "app/TrackerRemote.h"
+
+#include "common/FormatSettings.h"
+#include "common/Unit_Var.h"
+#include "controls/BRVGraphics.h"
+#include "controls/ProgramSymbols.h"
+#include "platform/Platform.h"
+#include "tracking/Tracker.h"
+#include "tracking/ui/TrackerControl.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+QString stateName(TTrackingState aState)
+{
+    switch (aState) {
+    case tsRunning:
+        return QStringLiteral("running");
+    case tsPaused:
+        return QStringLiteral("paused");
+    case tsStopped:
+        break;
+    }
+    return QStringLiteral("stopped");
+}
+
+// The program's picture with the state in its lower right corner: the play
+// symbol while running, the pause symbol while paused; grey while stopped.
+QIcon stateIcon(TTrackingState aState)
+{
+    const QIcon program = ProgramSymbols::icon(QStringLiteral("tempulin"));
+    QIcon shown;
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        QPixmap picture = program.pixmap(QSize(size, size), aState == tsStopped ? QIcon::Disabled : QIcon::Normal);
+        if (aState != tsStopped) {
+            const int badge = size * 5 / 8;
+            const QRect corner(size - badge, size - badge, badge, badge);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(corner);
+            const QString symbol
+                = aState == tsRunning ? QStringLiteral("media-playback-start") : QStringLiteral("media-playback-pause");
+            painter.drawImage(corner.adjusted(1, 1, -1, -1), BRVGraphics::themeImage(symbol, badge));
+        }
+        shown.addPixmap(picture);
+    }
+    return shown;
+}
+
+} // namespace
+
+TrackerRemote::TrackerRemote(QWidget *aWindow)
+    : QObject(aWindow)
+    , FWindow(aWindow)
+    , FLastState(stateName(TrackingState))
+{
+    connect(&TrackerControl::instance(), &TrackerControl::changed, this, &TrackerRemote::announce);
+}
+
+TrackerRemote::~TrackerRemote() = default;
+
+QString TrackerRemote::toolTipText(const QDateTime &aNow)
+{
+    if (TrackingState == tsStopped)
+        return QStringLiteral("Keine Tempulin");
+    return (TrackingState == tsRunning ? QStringLiteral("Tempulin läuft") : QStringLiteral("Tempulin angehalten"))
+        + QLatin1Char('\n') + Tracker::ElapsedText(aNow) + QLatin1Char('\n') + QStringLiteral("Tempulin gestartet: ")
+        + FormatSettings::ShortDateTime(TrackingStart);
+}
+
+TrackerSnapshot TrackerRemote::snapshot()
+{
+    const QDateTime now = platform().now();
+    TrackerSnapshot shown;
+    shown.state = stateName(TrackingState);
+    if (TrackingState != tsStopped) {
+        shown.started = TrackingStart;
+        shown.elapsedSeconds = Tracker::ElapsedSeconds(now);
+    }
+    shown.toolTip = toolTipText(now);
+    QIcon &icon = FIcons[TrackingState];
+    if (icon.isNull())
+        icon = stateIcon(TrackingState);
+    shown.icon = icon;
+    return shown;
+}
+
+bool TrackerRemote::canTrack()
+{
+    return TrackerControl::whyNotTrackable().isEmpty();
+}
+
+QString TrackerRemote::command(RemoteCommand aCommand, RemoteOrigin aOrigin)
+{
+    // The caller learns at once why a Start cannot be, even when it would wait.
+    if (aCommand == RemoteCommand::Start) {
+        const QString whyNot = TrackerControl::whyNotTrackable();
+        if (!whyNot.isEmpty())
+            return whyNot;
+    }
+    // Bringing the window up cuts into nothing.
+    if (aCommand == RemoteCommand::Show) {
+        Q_EMIT showRequested();
+        return {};
+    }
+    if (mustWait()) {
+        FWaiting.enqueue({aCommand, aOrigin});
+        return {};
+    }
+    run(aCommand, aOrigin);
+    return {};
+}
+
+void TrackerRemote::run(RemoteCommand aCommand, RemoteOrigin aOrigin)
+{
+    TrackerControl &control = TrackerControl::instance();
+    switch (aCommand) {
+    case RemoteCommand::Start:
+        // Projects may have gone while the command waited.
+        if (canTrack())
+            control.start();
+        break;
+    case RemoteCommand::Pause:
+        control.pause();
+        break;
+    case RemoteCommand::Stop:
+        if (TrackingState == tsStopped)
+            break;
+        Q_EMIT showRequested();
+        // The save dialog opens after the caller has its answer: a call on
+        // the bus returns at once, a menu is closed first. What comes in
+        // meanwhile waits for the dialog.
+        FStopPending = true;
+        QTimer::singleShot(0, this, [this, aOrigin] {
+            FStopPending = false;
+            TrackerControl::instance().stop(FWindow, aOrigin == RemoteOrigin::Panel);
+        });
+        break;
+    case RemoteCommand::Show:
+        Q_EMIT showRequested();
+        break;
+    case RemoteCommand::Quit:
+        Q_EMIT quitRequested();
+        break;
+    }
+}
+
+bool TrackerRemote::mustWait() const
+{
+    return FStopPending || !FWaiting.isEmpty() || platform().modalOpen();
+}
+
+void TrackerRemote::runWaiting()
+{
+    while (!FWaiting.isEmpty() && !FStopPending && !platform().modalOpen()) {
+        const Waiting next = FWaiting.dequeue();
+        run(next.command, next.origin);
+    }
+}
+
+void TrackerRemote::tick()
+{
+    runWaiting();
+    if (TrackingState != tsStopped)
+        platform().trackerChanged(false);
+}
+
+void TrackerRemote::announce()
+{
+    const QString state = stateName(TrackingState);
+    const bool stateChanged = state != FLastState;
+    FLastState = state;
+    platform().trackerChanged(stateChanged);
+}
