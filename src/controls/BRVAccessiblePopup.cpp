@@ -210,9 +210,9 @@ int AccessibleApplication::childCount() const
 QAccessibleInterface *AccessibleApplication::child(int index) const
 {
     const int windows = QAccessibleApplication::childCount();
-    if (aIndex < windows)
-        return QAccessibleApplication::child(aIndex);
-    QMenu *menu = openPopupMenus().value(aIndex - windows);
+    if (index < windows)
+        return QAccessibleApplication::child(index);
+    QMenu *menu = openPopupMenus().value(index - windows);
     return menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
 }
 
