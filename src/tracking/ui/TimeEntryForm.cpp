@@ -5,6 +5,7 @@
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "tracking/TimeEntrySave.h"
+#include "tracking/ui/OverlapQuestion.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -46,13 +47,16 @@ TTimeFields makeTimeFields(QWidget *aParent, int aTop, int aMemoHeight)
     return f;
 }
 
-void checkAndSave(QDialog &aDialog, const QStringList &aFailed, const std::function<bool()> &aSave)
+void checkAndSave(QDialog &aDialog, const QStringList &aFailed, const TTimeEntry &aEntry, const QString &aOwnID,
+                  const std::function<bool()> &aSave)
 {
     if (!aFailed.isEmpty()) {
         platform().messageDlg(TimeEntrySave::checkMessage(aFailed), mtInformation, mbOK);
         return;
     }
-    RunGuarded([&aDialog, &aSave] {
+    RunGuarded([&aDialog, &aEntry, &aOwnID, &aSave] {
+        if (!OverlapQuestion::confirm(&aDialog, aEntry, aOwnID))
+            return;
         if (aSave())
             aDialog.accept();
         else

@@ -76,7 +76,7 @@ TTimeEntry TDLG_Erfassung::CurrentEntry() const
 void TDLG_Erfassung::Button_SaveClick()
 {
     const TTimeEntry entry = CurrentEntry();
-    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry),
+    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry), entry, FErfassungID,
                                 [this, &entry] { return SaveEntry(entry); });
 }
 

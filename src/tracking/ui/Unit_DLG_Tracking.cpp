@@ -193,8 +193,8 @@ QString TDLG_Tracking::GetSelectedAufgabeID() const
 void TDLG_Tracking::Button_SaveClick()
 {
     const TTimeEntry entry = CurrentEntry();
-    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry),
-                                [this, &entry] { return SaveEntry(entry); });
+    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry), entry,
+                                QString(), [this, &entry] { return SaveEntry(entry); });
 }
 
 bool TDLG_Tracking::SaveEntry(const TTimeEntry &aEntry)

@@ -1,0 +1,23 @@
+#include "tracking/ui/OverlapQuestion.h"
+
+#include "tracking/TimeEntrySave.h"
+#include "tracking/TimeOverlaps.h"
+#include "tracking/ui/ChoiceDialog.h"
+
+namespace OverlapQuestion {
+
+bool confirm(QWidget *aOwner, const TTimeEntry &aEntry, const QString &aOwnID)
+{
+    const QDateTime start(aEntry.StartDate, aEntry.StartTime);
+    const QDateTime end(aEntry.EndDate, aEntry.EndTime);
+    const std::vector<OverlappingEntry> overlaps = TimeOverlaps::find(start, end, aOwnID);
+    if (overlaps.empty())
+        return true;
+    ChoiceDialog question(aOwner, QStringLiteral("DLG_Overlap"), QStringLiteral("Warnung"),
+                          TimeOverlaps::message(overlaps),
+                          {{QStringLiteral("Button_SaveAnyway"), QStringLiteral("Trotzdem speichern")},
+                           {QStringLiteral("Button_Back"), QStringLiteral("Zurück")}});
+    return question.ask() == 0;
+}
+
+} // namespace OverlapQuestion
