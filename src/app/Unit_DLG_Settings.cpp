@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
 
 using namespace FormParts;
 
@@ -49,6 +50,19 @@ void TDLG_Settings::BuildForm()
     ComboBox_RoundTime->setGeometry(16, 104, 305, 25);
     roundLabel->setBuddy(ComboBox_RoundTime);
 
+    // "Abwesenheit erfragen nach … Minuten": the number stands between the words.
+    QLabel *absenceLabel = label(this, QStringLiteral("Label_Absence"), QStringLiteral("Abwesenheit erfragen nach"),
+                                 QRect(16, 151, 170, 18));
+    SpinEdit_Absence = new QSpinBox(this);
+    SpinEdit_Absence->setObjectName(QStringLiteral("SpinEdit_Absence"));
+    SpinEdit_Absence->setRange(0, MaxAbsenceMinutes);
+    SpinEdit_Absence->setSpecialValueText(QStringLiteral("nie"));
+    SpinEdit_Absence->setGeometry(190, 148, 64, 25);
+    SpinEdit_Absence->setAccessibleName(QStringLiteral("Abwesenheit erfragen nach Minuten"));
+    SpinEdit_Absence->setToolTip(QStringLiteral("0: nie fragen"));
+    absenceLabel->setBuddy(SpinEdit_Absence);
+    label(this, QStringLiteral("Label_AbsenceUnit"), QStringLiteral("Minuten"), QRect(262, 151, 59, 18));
+
     Button_Help = helpButton(this, QRect(16, 201, 24, 24));
     Button_Save = quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(127, 201, 94, 24));
     Button_Save->setDefault(true);
@@ -56,6 +70,7 @@ void TDLG_Settings::BuildForm()
         = quadButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(227, 201, 94, 24));
     Button_Cancel->setCancel(true);
     setTabOrder(ComboBox_Currency, ComboBox_RoundTime);
+    setTabOrder(ComboBox_RoundTime, SpinEdit_Absence);
 }
 
 void TDLG_Settings::FormCreate()
@@ -63,6 +78,7 @@ void TDLG_Settings::FormCreate()
     const QString currency = CurrencySymbol.trimmed().isEmpty() ? QStringLiteral("€") : CurrencySymbol;
     ComboBox_Currency->setEditText(currency);
     ComboBox_RoundTime->setCurrentIndex(RoundTime >= 0 && RoundTime <= 2 ? RoundTime : 0);
+    SpinEdit_Absence->setValue(AbsenceMinutes);
 }
 
 bool TDLG_Settings::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
@@ -92,6 +108,7 @@ void TDLG_Settings::Button_SaveClick()
     }
     CurrencySymbol = currency;
     RoundTime = ComboBox_RoundTime->currentIndex();
+    AbsenceMinutes = SpinEdit_Absence->value();
     accept();
 }
 

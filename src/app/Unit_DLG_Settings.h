@@ -3,11 +3,14 @@
 #include <QDialog>
 
 class QComboBox;
+class QSpinBox;
 class TVistaQuadButton;
 
-// "Einstellungen": the currency symbol beside money amounts and the rounding
-// of working times. Changes only CurrencySymbol and RoundTime, which act on
-// everything computed afterwards and reach the settings file at shutdown.
+// "Einstellungen": the currency symbol beside money amounts, the rounding
+// of working times and after how many minutes without input the running
+// tracking asks about the time away. Changes only CurrencySymbol, RoundTime
+// and AbsenceMinutes, which act at once and reach the settings file at
+// shutdown.
 class TDLG_Settings final : public QDialog
 {
     Q_OBJECT
@@ -28,6 +31,7 @@ private:
 
     QComboBox *ComboBox_Currency = nullptr;
     QComboBox *ComboBox_RoundTime = nullptr;
+    QSpinBox *SpinEdit_Absence = nullptr;
     TVistaQuadButton *Button_Save = nullptr;
     TVistaQuadButton *Button_Cancel = nullptr;
     TVistaQuadButton *Button_Help = nullptr;

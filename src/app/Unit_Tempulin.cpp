@@ -239,6 +239,12 @@ void TForm_Tempulin::TrackingTimerTick()
             SetTopBarText(QStringLiteral("Tempulin"));
         break;
     }
+    // Stopped at the start of a time away: the page is built anew on the
+    // tracker's state.
+    if (FAbsenceQuestion.onTick(this) && TrackingFrameActive()) {
+        FreeActiveFrame();
+        ShowFrame(fcTracking);
+    }
 }
 
 TFrameKeyTyp TForm_Tempulin::FrameKeyOf(int aKey, Qt::KeyboardModifiers aModifiers)

@@ -3,6 +3,7 @@
 #include "app/FrameFactory.h"
 #include "common/SharedTypes.h"
 #include "common/Unit_Settings.h"
+#include "tracking/ui/AbsenceQuestion.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -95,6 +96,7 @@ private:
     bool FDestroyed = false;
     bool FEndWithoutQuestion = false;
     TWindowPlacement FPlacement;
+    AbsenceQuestion FAbsenceQuestion;
 
     TVistaGradPanel *VGradPanel_Home = nullptr;
     QWidget *Panel_Frame = nullptr;

@@ -62,6 +62,9 @@ TWindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
     RoundTime = ini.ReadInteger(sSettings, QStringLiteral("RoundTime"), 0);
     if (RoundTime < 0 || RoundTime > 2)
         RoundTime = 0;
+    AbsenceMinutes = ini.ReadInteger(sSettings, QStringLiteral("AbsenceMinutes"), 15);
+    if (AbsenceMinutes < 0 || AbsenceMinutes > MaxAbsenceMinutes)
+        AbsenceMinutes = 15;
 
     NoPrinterNoticeShown = ini.ReadBool(sPrinter, QStringLiteral("NoPrinterNotice"), false);
     PrinterIndex
@@ -81,6 +84,7 @@ void WriteSettings(const TWindowPlacement &placement)
     ini.WriteString(sBackup, QStringLiteral("Date"), BackupDate);
     ini.WriteString(sSettings, QStringLiteral("Currency"), CurrencySymbol);
     ini.WriteInteger(sSettings, QStringLiteral("RoundTime"), RoundTime);
+    ini.WriteInteger(sSettings, QStringLiteral("AbsenceMinutes"), AbsenceMinutes);
     ini.WriteInteger(sPrinter, QStringLiteral("Index"), PrinterIndex);
     ini.WriteBool(sPrinter, QStringLiteral("NoPrinterNotice"), NoPrinterNoticeShown);
 }

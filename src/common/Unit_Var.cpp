@@ -20,6 +20,8 @@ void ResetProgramState()
     TrackingPause = 0;
     TrackingPauseBegin = QDateTime();
     TrackingStop = QDateTime();
+    TrackingAwayFrom = QDateTime();
+    TrackingAwayTo = QDateTime();
     ProgramFolder.clear();
     HelpFilePath.clear();
     SettingsFolder.clear();
@@ -35,6 +37,7 @@ void ResetProgramState()
     BackupDate.clear();
     CurrencySymbol = QStringLiteral("€");
     RoundTime = 0;
+    AbsenceMinutes = 15;
     PrinterIndex = -1;
     NoPrinterNoticeShown = false;
     LastProjektID.clear();

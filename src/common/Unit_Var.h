@@ -23,6 +23,10 @@ inline QDateTime TrackingPauseBegin; // when the running pause began; invalid un
 // The moment of Stop while the stopped period waits for its save dialog (also
 // across a run that died under the dialog); invalid otherwise.
 inline QDateTime TrackingStop;
+// Time away noticed during the running tracking whose question is not yet
+// answered (also across a run that died before the answer); invalid otherwise.
+inline QDateTime TrackingAwayFrom;
+inline QDateTime TrackingAwayTo;
 
 // --- folders and files (folders end with a separator) ------------------------
 inline QString ProgramFolder;
@@ -42,6 +46,10 @@ inline QString BackupPath;
 inline QString BackupDate;
 inline QString CurrencySymbol = QStringLiteral("€");
 inline int RoundTime = 0;
+// Minutes without input after which the running tracking asks about the time
+// away; 0: never.
+inline int AbsenceMinutes = 15;
+inline constexpr int MaxAbsenceMinutes = 999;
 inline int PrinterIndex = -1;
 // The no-printer message was shown since the last time a printer was seen.
 inline bool NoPrinterNoticeShown = false;

@@ -14,6 +14,8 @@ const QString sStart = QStringLiteral("Start");
 const QString sPause = QStringLiteral("Pause");
 const QString sPauseBegin = QStringLiteral("PauseBegin");
 const QString sStop = QStringLiteral("Stop");
+const QString sAwayFrom = QStringLiteral("AwayFrom");
+const QString sAwayTo = QStringLiteral("AwayTo");
 const QString sMomentFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 // Milliseconds between two moments as read off the wall clock, the way the
@@ -39,12 +41,33 @@ void closeRunningPause(const QDateTime &aNow)
     TrackingPauseBegin = QDateTime();
 }
 
+// The question about time away concerns the running tracking only: any
+// change of state leaves it behind.
+void dropAwayQuestion()
+{
+    TrackingAwayFrom = QDateTime();
+    TrackingAwayTo = QDateTime();
+}
+
 void beginNew(const QDateTime &aNow)
 {
     TrackingStart = aNow;
     TrackingPause = 0;
     TrackingPauseBegin = QDateTime();
     TrackingStop = QDateTime();
+    dropAwayQuestion();
+}
+
+// A question about time away read back: it lies within the running tracking.
+void readAwayQuestion(const IniFile &aIni, const QDateTime &aNow)
+{
+    const QDateTime from = readMoment(aIni, sAwayFrom);
+    const QDateTime to = readMoment(aIni, sAwayTo);
+    if (TrackingState != tsRunning || !from.isValid() || !to.isValid() || from < TrackingStart || from >= to
+        || to > aNow)
+        return;
+    TrackingAwayFrom = from;
+    TrackingAwayTo = to;
 }
 
 // The start and pause of a stored period that ended (or runs) at aEnd; false
@@ -93,6 +116,7 @@ bool Pause(const QDateTime &aNow)
         return false;
     TrackingState = tsPaused;
     TrackingPauseBegin = aNow;
+    dropAwayQuestion();
     SaveState();
     return true;
 }
@@ -104,6 +128,7 @@ bool Stop(const QDateTime &aNow)
     closeRunningPause(aNow);
     TrackingState = tsStopped;
     TrackingStop = aNow;
+    dropAwayQuestion();
     SaveState();
     return true;
 }
@@ -138,7 +163,9 @@ void SaveState()
                        {sStart, kept ? momentText(TrackingStart) : QString()},
                        {sPause, kept ? QString::number(TrackingPause) : QString()},
                        {sPauseBegin, TrackingState == tsPaused ? momentText(TrackingPauseBegin) : QString()},
-                       {sStop, awaiting ? momentText(TrackingStop) : QString()}});
+                       {sStop, awaiting ? momentText(TrackingStop) : QString()},
+                       {sAwayFrom, momentText(TrackingAwayFrom)},
+                       {sAwayTo, momentText(TrackingAwayTo)}});
 }
 
 void LoadState(const QDateTime &aNow)
@@ -170,6 +197,7 @@ void LoadState(const QDateTime &aNow)
     TrackingPauseBegin = pauseBegin;
     if (state == tsStopped)
         TrackingStop = end;
+    readAwayQuestion(ini, aNow);
 }
 
 } // namespace Tracker

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,12 +74,20 @@ private Q_SLOTS:
         QCOMPARE(currency->count(), 9);
         QCOMPARE(dialog.size(), QSize(337, 241));
 
+        auto *absence = dialog.findChild<QSpinBox *>("SpinEdit_Absence");
+        QCOMPARE(absence->value(), 15);
+        QCOMPARE(absence->text(), QStringLiteral("15"));
+        QCOMPARE(absence->accessibleName(), QStringLiteral("Abwesenheit erfragen nach Minuten"));
+
         currency->setEditText(QStringLiteral("  CHF "));
         rounding->setCurrentIndex(2);
+        absence->setValue(0);
+        QCOMPARE(absence->text(), QStringLiteral("nie"));
         QTest::keyClick(currency, Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(CurrencySymbol, QStringLiteral("CHF"));
         QCOMPARE(RoundTime, 2);
+        QCOMPARE(AbsenceMinutes, 0);
         QCOMPARE(currency->count(), 9); // Enter did not add the typed text to the list
     }
 

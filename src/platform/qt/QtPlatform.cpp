@@ -2,6 +2,7 @@
 
 #include "platform/SingleInstance.h"
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/SessionPresence.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <time.h>
 
 namespace {
 
@@ -85,7 +88,9 @@ int runBox(QMessageBox &box, const QList<std::pair<TMsgDlgBtn, int>> &buttons, i
 
 } // namespace
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform()
+    : FPresence(std::make_unique<SessionPresence>())
+{ }
 QtPlatform::~QtPlatform() = default;
 
 int QtPlatform::messageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
@@ -252,4 +257,23 @@ QDateTime QtPlatform::now()
 int QtPlatform::execDialog(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+qint64 QtPlatform::monotonicMSecs()
+{
+    // CLOCK_MONOTONIC, not CLOCK_BOOTTIME: it stands still while the machine
+    // is suspended, which is what shows the sleep.
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+std::optional<qint64> QtPlatform::idleMSecs()
+{
+    return FPresence->idleMSecs();
+}
+
+QDateTime QtPlatform::takeSleepBegin()
+{
+    return FPresence->takeSleepBegin();
 }

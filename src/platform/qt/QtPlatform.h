@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class SessionPresence;
 class SingleInstance;
 class QWidget;
 
@@ -36,7 +37,11 @@ public:
     void copyImageToClipboard(const QImage &image) override;
     QDateTime now() override;
     int execDialog(QDialog &dialog) override;
+    qint64 monotonicMSecs() override;
+    std::optional<qint64> idleMSecs() override;
+    QDateTime takeSleepBegin() override;
 
 private:
     std::unique_ptr<SingleInstance> FInstanceLock;
+    std::unique_ptr<SessionPresence> FPresence;
 };

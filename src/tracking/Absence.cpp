@@ -1,0 +1,152 @@
+#include "tracking/Absence.h"
+
+#include "common/FormatSettings.h"
+#include "common/Unit_Var.h"
+#include "tracking/Durations.h"
+#include "tracking/Tracker.h"
+
+#include <algorithm>
+
+std::optional<AbsencePeriod> AbsenceWatch::look(const QDateTime &aNow, qint64 aMonotonicMSecs,
+                                                std::optional<qint64> aIdleMSecs, const QDateTime &aSleepBegin,
+                                                int aIdleMinutes)
+{
+    std::optional<AbsencePeriod> found = slept(aNow, aMonotonicMSecs, aSleepBegin);
+    FLastNow = aNow;
+    FLastMonotonic = aMonotonicMSecs;
+    if (found) {
+        // Whatever idle time ran up to the sleep belongs to the same absence.
+        if (FIdleSince.isValid())
+            found->from = std::min(found->from, FIdleSince);
+        FIdleSince = QDateTime();
+        return found;
+    }
+    return idle(aNow, aIdleMSecs, aIdleMinutes);
+}
+
+void AbsenceWatch::reset()
+{
+    FLastNow = QDateTime();
+    FLastMonotonic = 0;
+    FIdleSince = QDateTime();
+}
+
+std::optional<AbsencePeriod> AbsenceWatch::slept(const QDateTime &aNow, qint64 aMonotonicMSecs,
+                                                 const QDateTime &aSleepBegin)
+{
+    if (aSleepBegin.isValid() && aSleepBegin < aNow && aSleepBegin.msecsTo(aNow) > Absence::SleepMSecs)
+        return AbsencePeriod {aSleepBegin, aNow};
+    if (!FLastNow.isValid())
+        return std::nullopt;
+    const qint64 wallMSecs = FLastNow.msecsTo(aNow);
+    const qint64 monotonicMSecs = aMonotonicMSecs - FLastMonotonic;
+    if (wallMSecs - monotonicMSecs > Absence::SleepMSecs)
+        return AbsencePeriod {FLastNow, aNow};
+    return std::nullopt;
+}
+
+std::optional<AbsencePeriod> AbsenceWatch::idle(const QDateTime &aNow, std::optional<qint64> aIdleMSecs,
+                                                int aIdleMinutes)
+{
+    if (!aIdleMSecs || aIdleMinutes <= 0) {
+        FIdleSince = QDateTime();
+        return std::nullopt;
+    }
+    const qint64 limit = qint64(aIdleMinutes) * 60 * 1000;
+    if (*aIdleMSecs >= limit) {
+        // The earliest sign wins: a wall clock moved meanwhile does not move
+        // the start of the absence.
+        const QDateTime since = aNow.addMSecs(-*aIdleMSecs);
+        if (!FIdleSince.isValid() || since < FIdleSince)
+            FIdleSince = since;
+        return std::nullopt;
+    }
+    if (!FIdleSince.isValid())
+        return std::nullopt;
+    const AbsencePeriod back {FIdleSince, std::max(FIdleSince, aNow.addMSecs(-*aIdleMSecs))};
+    FIdleSince = QDateTime();
+    return back;
+}
+
+namespace {
+
+QString momentText(const QDateTime &aMoment, bool aWithDate)
+{
+    const QString time = aMoment.time().toString(QStringLiteral("HH:mm"));
+    return aWithDate ? FormatSettings::ShortDate(aMoment.date()) + QLatin1Char(' ') + time : time;
+}
+
+void close()
+{
+    TrackingAwayFrom = QDateTime();
+    TrackingAwayTo = QDateTime();
+}
+
+} // namespace
+
+namespace Absence {
+
+void Note(const AbsencePeriod &aPeriod)
+{
+    if (TrackingState != tsRunning)
+        return;
+    QDateTime from = std::max(aPeriod.from, TrackingStart);
+    QDateTime to = aPeriod.to;
+    if (TrackingAwayFrom.isValid()) {
+        from = std::min(from, TrackingAwayFrom);
+        to = std::max(to, TrackingAwayTo);
+    }
+    if (from >= to)
+        return;
+    TrackingAwayFrom = from;
+    TrackingAwayTo = to;
+    Tracker::SaveState();
+}
+
+std::optional<AbsencePeriod> Open()
+{
+    if (!TrackingAwayFrom.isValid() || !TrackingAwayTo.isValid())
+        return std::nullopt;
+    return AbsencePeriod {TrackingAwayFrom, TrackingAwayTo};
+}
+
+QString QuestionText(const AbsencePeriod &aPeriod)
+{
+    const bool withDates = aPeriod.from.date() != aPeriod.to.date();
+    return QStringLiteral("Sie waren von %1 bis %2 nicht am Rechner.")
+        .arg(momentText(aPeriod.from, withDates), momentText(aPeriod.to, withDates));
+}
+
+QString StopCaption(const AbsencePeriod &aPeriod)
+{
+    return QStringLiteral("Um %1 beenden").arg(momentText(aPeriod.from, false));
+}
+
+void KeepAsWork()
+{
+    close();
+    Tracker::SaveState();
+}
+
+void SubtractAsPause()
+{
+    const std::optional<AbsencePeriod> open = Open();
+    close();
+    // Counted as the tracker's clock counts, by the wall clock's face.
+    if (open && TrackingState == tsRunning)
+        TrackingPause += (WallClockSeconds(open->to) - WallClockSeconds(open->from)) * 1000
+            + open->to.time().msec() - open->from.time().msec();
+    Tracker::SaveState();
+}
+
+void StopAtStart()
+{
+    const std::optional<AbsencePeriod> open = Open();
+    close();
+    if (open && TrackingState == tsRunning)
+        Tracker::Stop(open->from);
+    else
+        Tracker::SaveState();
+}
+
+} // namespace Absence
