@@ -1,6 +1,7 @@
-// What watching for time away costs the running program: one look of the
-// absence watch (idle time from the X server, both clocks, the sleep notice)
-// and the program's wake-ups with and without it.
+// What watching for time away costs the running program: one question to the
+// idle service (the X server's screen-saver extension), one look of the
+// absence watch (both clocks, the sleep notice; the idle service only when
+// its answer could matter) and the program's wake-ups with and without it.
 //
 //   xvfb-run -a bench_idle [SECONDS]
 //
@@ -60,32 +61,32 @@ int main(int argc, char **argv)
     QtPlatform platform;
     AbsenceWatch watch;
     int found = 0;
+    const auto idle = [&platform] { return platform.idleMSecs(); };
     const auto look = [&] {
-        found += watch.look(platform.now(), platform.monotonicMSecs(), platform.idleMSecs(), platform.takeSleepBegin(),
-                            15)
-            ? 1
-            : 0;
+        found += watch.look(platform.now(), platform.monotonicMSecs(), idle, platform.takeSleepBegin(), 15) ? 1 : 0;
     };
     QTextStream out(stdout);
-    const std::optional<qint64> idle = platform.idleMSecs();
+    const std::optional<qint64> idleNow = platform.idleMSecs();
     out << QStringLiteral("Platform %1; idle time %2")
                .arg(QGuiApplication::platformName(),
-                    idle ? QString::number(*idle) + QStringLiteral(" ms") : QStringLiteral("not available"))
+                    idleNow ? QString::number(*idleNow) + QStringLiteral(" ms") : QStringLiteral("not available"))
         << Qt::endl;
 
-    const double wall = timeMs([&] {
-        for (int i = 0; i < Looks; ++i)
-            look();
-    });
-    const double cpu = cpuMs([&] {
-        for (int i = 0; i < Looks; ++i)
-            look();
-    });
-    out << QStringLiteral("One look: %1 µs wall, %2 µs processor (mean of %3)")
-               .arg(wall * 1000.0 / Looks, 0, 'f', 1)
-               .arg(cpu * 1000.0 / Looks, 0, 'f', 1)
+    const auto each = [](const auto &aWork) {
+        return [&aWork] {
+            for (int i = 0; i < Looks; ++i)
+                aWork();
+        };
+    };
+    const auto askIdle = [&] { (void)platform.idleMSecs(); };
+    out << QStringLiteral("One question to the idle service: %1 µs wall, %2 µs processor; one look of the watch "
+                          "between them: %3 µs wall (means of %4)")
+               .arg(timeMs(each(askIdle)) * 1000.0 / Looks, 0, 'f', 1)
+               .arg(cpuMs(each(askIdle)) * 1000.0 / Looks, 0, 'f', 1)
+               .arg(timeMs(each(look)) * 1000.0 / Looks, 0, 'f', 1)
                .arg(Looks)
         << Qt::endl;
+    watch.reset();
 
     const double tickAlone = wakeUps(seconds, [] {});
     const double tickLooking = wakeUps(seconds, look);

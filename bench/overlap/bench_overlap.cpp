@@ -89,18 +89,24 @@ std::vector<Period> periods()
     return all;
 }
 
+// A value as the shell's .parameter command takes it: the shell strips one
+// level of quotes from its arguments and evaluates the rest as SQL, so a
+// text goes in double quotes around the SQL literal ('2026-12-14' alone
+// would be the number 2000).
 QString literal(const QVariant &aValue)
 {
     if (aValue.typeId() == QMetaType::Int)
         return aValue.toString();
-    return QLatin1Char('\'') + aValue.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return QStringLiteral("\"'") + aValue.toString().replace(QLatin1Char('\''), QStringLiteral("''"))
+        + QStringLiteral("'\"");
 }
 
-QString shellScript(const std::vector<Period> &aPeriods, bool aPlan)
+enum class ShellRun { Timed, Rows, Plan };
+
+QString shellScript(const std::vector<Period> &aPeriods, ShellRun aRun)
 {
-    QString script = QStringLiteral(".output /dev/null\n.timer on\n");
-    if (aPlan)
-        script = QStringLiteral(".timer off\n");
+    const bool aPlan = aRun == ShellRun::Plan;
+    QString script = aRun == ShellRun::Timed ? QStringLiteral(".output /dev/null\n.timer on\n") : QString();
     for (const Period &period : aPeriods) {
         for (const auto &[name, value] : TimeOverlaps::parameters(period.start, period.end, {}, 5))
             script += QStringLiteral(".parameter set :%1 %2\n").arg(name, literal(value));
@@ -127,7 +133,7 @@ QString runShell(const QString &aFile, const QString &aScript)
 // The shell's real time for all periods together, in milliseconds.
 double shellMs(const QString &aFile, const std::vector<Period> &aPeriods)
 {
-    const QString output = runShell(aFile, shellScript(aPeriods, false));
+    const QString output = runShell(aFile, shellScript(aPeriods, ShellRun::Timed));
     static const QRegularExpression timer(QStringLiteral("Run Time: real ([0-9.]+)"));
     double total = 0;
     int statements = 0;
@@ -153,7 +159,7 @@ int main(int argc, char **argv)
     addLongEntries();
     const std::vector<Period> checks = periods();
     QTextStream out(stdout);
-    out << QStringLiteral("Plan:\n") << runShell(file, shellScript(checks, true));
+    out << QStringLiteral("Plan:\n") << runShell(file, shellScript(checks, ShellRun::Plan));
 
     std::vector<double> program, shell;
     size_t found = 0;
@@ -163,6 +169,12 @@ int main(int argc, char **argv)
             found += TimeOverlaps::find(period.start, period.end, {}).size();
     };
     checkAll(); // warms the file cache for both
+    // The shell must find what the program finds, or the figures compare
+    // different work.
+    const qsizetype shellRows
+        = runShell(file, shellScript(checks, ShellRun::Rows)).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+    if (size_t(shellRows) != found)
+        qFatal("the shell found %lld rows, the program %zu", qlonglong(shellRows), found);
     for (int i = 0; i < Runs; ++i) {
         shell.push_back(shellMs(file, checks));
         program.push_back(timeMs(checkAll));

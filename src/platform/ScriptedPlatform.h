@@ -46,6 +46,7 @@ public:
     }
     qint64 monotonic = 0;
     std::optional<qint64> idle; // nullopt: no idle service
+    int idleQueries = 0; // how often idleMSecs was asked
     QDateTime sleepBegin; // handed out once by takeSleepBegin
     // Plays the person in front of a modal dialog; without it every dialog is
     // cancelled at once.
@@ -94,7 +95,11 @@ public:
     QDateTime now() override { return clock; }
     int execDialog(QDialog &dialog) override;
     qint64 monotonicMSecs() override { return monotonic; }
-    std::optional<qint64> idleMSecs() override { return idle; }
+    std::optional<qint64> idleMSecs() override
+    {
+        ++idleQueries;
+        return idle;
+    }
     QDateTime takeSleepBegin() override { return std::exchange(sleepBegin, QDateTime()); }
 
 private:

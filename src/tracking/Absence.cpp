@@ -7,9 +7,8 @@
 
 #include <algorithm>
 
-std::optional<AbsencePeriod> AbsenceWatch::look(const QDateTime &aNow, qint64 aMonotonicMSecs,
-                                                std::optional<qint64> aIdleMSecs, const QDateTime &aSleepBegin,
-                                                int aIdleMinutes)
+std::optional<AbsencePeriod> AbsenceWatch::look(const QDateTime &aNow, qint64 aMonotonicMSecs, const IdleSource &aIdle,
+                                                const QDateTime &aSleepBegin, int aIdleMinutes)
 {
     std::optional<AbsencePeriod> found = slept(aNow, aMonotonicMSecs, aSleepBegin);
     FLastNow = aNow;
@@ -19,9 +18,10 @@ std::optional<AbsencePeriod> AbsenceWatch::look(const QDateTime &aNow, qint64 aM
         if (FIdleSince.isValid())
             found->from = std::min(found->from, FIdleSince);
         FIdleSince = QDateTime();
+        FNextIdleLook = NoIdleLookYet;
         return found;
     }
-    return idle(aNow, aIdleMSecs, aIdleMinutes);
+    return idle(aNow, aMonotonicMSecs, aIdle, aIdleMinutes);
 }
 
 void AbsenceWatch::reset()
@@ -29,6 +29,7 @@ void AbsenceWatch::reset()
     FLastNow = QDateTime();
     FLastMonotonic = 0;
     FIdleSince = QDateTime();
+    FNextIdleLook = NoIdleLookYet;
 }
 
 std::optional<AbsencePeriod> AbsenceWatch::slept(const QDateTime &aNow, qint64 aMonotonicMSecs,
@@ -45,25 +46,35 @@ std::optional<AbsencePeriod> AbsenceWatch::slept(const QDateTime &aNow, qint64 a
     return std::nullopt;
 }
 
-std::optional<AbsencePeriod> AbsenceWatch::idle(const QDateTime &aNow, std::optional<qint64> aIdleMSecs,
+std::optional<AbsencePeriod> AbsenceWatch::idle(const QDateTime &aNow, qint64 aMonotonicMSecs, const IdleSource &aIdle,
                                                 int aIdleMinutes)
 {
-    if (!aIdleMSecs || aIdleMinutes <= 0) {
+    if (aIdleMinutes <= 0) {
         FIdleSince = QDateTime();
         return std::nullopt;
     }
+    if (FNextIdleLook != NoIdleLookYet && aMonotonicMSecs < FNextIdleLook)
+        return std::nullopt;
     const qint64 limit = qint64(aIdleMinutes) * 60 * 1000;
-    if (*aIdleMSecs >= limit) {
+    const std::optional<qint64> idleMSecs = aIdle ? aIdle() : std::nullopt;
+    if (!idleMSecs) {
+        FIdleSince = QDateTime();
+        FNextIdleLook = aMonotonicMSecs + limit;
+        return std::nullopt;
+    }
+    // Until the limit could be reached, the answer cannot change anything.
+    FNextIdleLook = aMonotonicMSecs + std::max<qint64>(0, limit - *idleMSecs);
+    if (*idleMSecs >= limit) {
         // The earliest sign wins: a wall clock moved meanwhile does not move
         // the start of the absence.
-        const QDateTime since = aNow.addMSecs(-*aIdleMSecs);
+        const QDateTime since = aNow.addMSecs(-*idleMSecs);
         if (!FIdleSince.isValid() || since < FIdleSince)
             FIdleSince = since;
         return std::nullopt;
     }
     if (!FIdleSince.isValid())
         return std::nullopt;
-    const AbsencePeriod back {FIdleSince, std::max(FIdleSince, aNow.addMSecs(-*aIdleMSecs))};
+    const AbsencePeriod back {FIdleSince, std::max(FIdleSince, aNow.addMSecs(-*idleMSecs))};
     FIdleSince = QDateTime();
     return back;
 }
@@ -134,8 +145,8 @@ void SubtractAsPause()
     close();
     // Counted as the tracker's clock counts, by the wall clock's face.
     if (open && TrackingState == tsRunning)
-        TrackingPause += (WallClockSeconds(open->to) - WallClockSeconds(open->from)) * 1000
-            + open->to.time().msec() - open->from.time().msec();
+        TrackingPause += (WallClockSeconds(open->to) - WallClockSeconds(open->from)) * 1000 + open->to.time().msec()
+            - open->from.time().msec();
     Tracker::SaveState();
 }
 

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+#include <limits>
 #include <optional>
 
 // A stretch of the running tracking nobody sat at the machine.
@@ -19,23 +21,30 @@ struct AbsencePeriod {
 class AbsenceWatch final
 {
 public:
-    // aIdleMSecs nullopt: no idle service, idle time is not watched;
-    // aIdleMinutes 0 likewise. aSleepBegin: a sleep the system announced and
-    // woke from since the last look, else invalid. The absence is returned
-    // once the person is back: at the first look after a sleep, at the first
-    // input after being idle.
-    std::optional<AbsencePeriod> look(const QDateTime &aNow, qint64 aMonotonicMSecs, std::optional<qint64> aIdleMSecs,
+    using IdleSource = std::function<std::optional<qint64>()>;
+
+    // aIdle gives the milliseconds since the last input, nullopt without an
+    // idle service; it is asked only when its answer could show the limit of
+    // aIdleMinutes reached (0: never): a session with input is asked again
+    // no sooner than the limit could be reached, an idle one at every look.
+    // aSleepBegin: a sleep the system announced and woke from since the last
+    // look, else invalid. The absence is returned once the person is back: at
+    // the first look after a sleep, at the first input after being idle.
+    std::optional<AbsencePeriod> look(const QDateTime &aNow, qint64 aMonotonicMSecs, const IdleSource &aIdle,
                                       const QDateTime &aSleepBegin, int aIdleMinutes);
     // Forgets what was seen: the next look only takes its bearings.
     void reset();
 
 private:
     std::optional<AbsencePeriod> slept(const QDateTime &aNow, qint64 aMonotonicMSecs, const QDateTime &aSleepBegin);
-    std::optional<AbsencePeriod> idle(const QDateTime &aNow, std::optional<qint64> aIdleMSecs, int aIdleMinutes);
+    std::optional<AbsencePeriod> idle(const QDateTime &aNow, qint64 aMonotonicMSecs, const IdleSource &aIdle,
+                                      int aIdleMinutes);
 
     QDateTime FLastNow;
     qint64 FLastMonotonic = 0;
     QDateTime FIdleSince; // valid while the session is idle past the limit
+    qint64 FNextIdleLook = NoIdleLookYet; // on the monotonic clock
+    static constexpr qint64 NoIdleLookYet = std::numeric_limits<qint64>::min();
 };
 
 // The question about an absence and its three answers, on the program-wide

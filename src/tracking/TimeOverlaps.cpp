@@ -12,17 +12,16 @@ const QString StoredMoment = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 // last day (the start date index); longer ones are few and sit in an index of
 // their own, by end date. datetime() is NULL for a date or time it cannot
 // read, so such rows never compare true.
-const QString OverlapSQL = QStringLiteral(
-    "SELECT E.Erfassung_ID, E.VonDatum, E.VonZeit, E.BisDatum, E.BisZeit, "
-    "P.Bezeichnung AS Projekt, A.Bezeichnung AS Aufgabe "
-    "FROM Erfassungen E LEFT JOIN Aufgaben A ON A.Aufgabe_ID = E.Aufgabe_ID "
-    "LEFT JOIN Projekte P ON P.Projekt_ID = A.Projekt_ID "
-    "WHERE ((E.VonDatum BETWEEN :DayBefore AND :LastDay) "
-    "OR (E.BisDatum > date(E.VonDatum, '+1 day') AND E.BisDatum >= :FirstDay)) "
-    "AND datetime(E.VonDatum || ' ' || E.VonZeit) < :Ende "
-    "AND datetime(E.BisDatum || ' ' || E.BisZeit) > :Start "
-    "AND E.Erfassung_ID <> :OwnID "
-    "ORDER BY E.VonDatum, E.VonZeit LIMIT :Limit");
+const QString OverlapSQL = QStringLiteral("SELECT E.Erfassung_ID, E.VonDatum, E.VonZeit, E.BisDatum, E.BisZeit, "
+                                          "P.Bezeichnung AS Projekt, A.Bezeichnung AS Aufgabe "
+                                          "FROM Erfassungen E LEFT JOIN Aufgaben A ON A.Aufgabe_ID = E.Aufgabe_ID "
+                                          "LEFT JOIN Projekte P ON P.Projekt_ID = A.Projekt_ID "
+                                          "WHERE ((E.VonDatum BETWEEN :DayBefore AND :LastDay) "
+                                          "OR (E.BisDatum > date(E.VonDatum, '+1 day') AND E.BisDatum >= :FirstDay)) "
+                                          "AND datetime(E.VonDatum || ' ' || E.VonZeit) < :Ende "
+                                          "AND datetime(E.BisDatum || ' ' || E.BisZeit) > :Start "
+                                          "AND E.Erfassung_ID <> :OwnID "
+                                          "ORDER BY E.VonDatum, E.VonZeit LIMIT :Limit");
 
 QDateTime storedMoment(const QString &aDate, const QString &aTime)
 {
@@ -46,10 +45,11 @@ std::vector<OverlappingEntry> find(const QDateTime &aStart, const QDateTime &aEn
     query.Exec();
     std::vector<OverlappingEntry> found;
     while (query.Next()) {
-        found.push_back({query.AsText(QStringLiteral("Erfassung_ID")),
-                         storedMoment(query.AsText(QStringLiteral("VonDatum")), query.AsText(QStringLiteral("VonZeit"))),
-                         storedMoment(query.AsText(QStringLiteral("BisDatum")), query.AsText(QStringLiteral("BisZeit"))),
-                         query.AsText(QStringLiteral("Projekt")), query.AsText(QStringLiteral("Aufgabe"))});
+        found.push_back(
+            {query.AsText(QStringLiteral("Erfassung_ID")),
+             storedMoment(query.AsText(QStringLiteral("VonDatum")), query.AsText(QStringLiteral("VonZeit"))),
+             storedMoment(query.AsText(QStringLiteral("BisDatum")), query.AsText(QStringLiteral("BisZeit"))),
+             query.AsText(QStringLiteral("Projekt")), query.AsText(QStringLiteral("Aufgabe"))});
     }
     return found;
 }

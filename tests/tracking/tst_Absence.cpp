@@ -128,14 +128,12 @@ private Q_SLOTS:
         QTest::newRow("slept, no idle service and idle never asked") << Steps {{3600, 0}} << 0 << slept;
         QTest::newRow("clock set back an hour") << Steps {{-3600, 1}, {1, 1}} << 15 << QString();
         QTest::newRow("clock corrected forward by 90 s") << Steps {{90, 1}} << 15 << QString();
-        QTest::newRow("announced sleep, no clock jump seen")
-            << Steps {{3600, 3600, -1, 0}} << 15 << slept;
+        QTest::newRow("announced sleep, no clock jump seen") << Steps {{3600, 3600, -1, 0}} << 15 << slept;
         QTest::newRow("slept overnight") << Steps {{24 * 3600, 0}} << 15
                                          << "Sie waren von 01.03.2024 10:00 bis 02.03.2024 10:00 nicht am Rechner.";
         // Idle from 10:00:05 on; after 20 minutes a key is pressed.
         QTest::newRow("idle past the limit, then back")
-            << ticks(5) + ticks(1200, 0) + Steps {{1, 1, 0}} << 15
-            << "Sie waren von 10:00 bis 10:20 nicht am Rechner.";
+            << ticks(5) + ticks(1200, 0) + Steps {{1, 1, 0}} << 15 << "Sie waren von 10:00 bis 10:20 nicht am Rechner.";
         QTest::newRow("idle below the limit") << ticks(5) + ticks(840, 0) + Steps {{1, 1, 0}} << 15 << QString();
         QTest::newRow("idle never asked") << ticks(5) + ticks(1200, 0) + Steps {{1, 1, 0}} << 0 << QString();
         QTest::newRow("idle service gone mid-way") << ticks(5) + ticks(1200, 0) + ticks(2) << 15 << QString();
@@ -156,6 +154,26 @@ private Q_SLOTS:
         QCOMPARE(TrackingState, tsRunning);
         QCOMPARE(TrackingPause, qint64(0));
         QVERIFY(!Absence::Open());
+    }
+
+    // Input all the time: the idle service is asked once at the start and then
+    // only when the limit could have been reached, not at every tick.
+    void idleAskedOnlyWhenItCouldMatter_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("queries");
+        QTest::newRow("every 15 minutes") << 15 << 5;
+        QTest::newRow("never") << 0 << 0;
+    }
+    void idleAskedOnlyWhenItCouldMatter()
+    {
+        QFETCH(int, minutes);
+        QFETCH(int, queries);
+        AbsenceMinutes = minutes;
+        AbsenceQuestion watch;
+        startTracking(watch);
+        play(watch, working(3600));
+        QCOMPARE(scripted().idleQueries, queries);
     }
 
     void answeredThreeWays_data()
@@ -222,11 +240,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("within the tracking") << "2024-03-01 10:30:00.000" << "2024-03-01 11:30:00.000" << true;
-        QTest::newRow("before the start") << "2024-03-01 09:30:00.000" << "2024-03-01 11:30:00.000" << false;
-        QTest::newRow("ends in the future") << "2024-03-01 10:30:00.000" << "2024-03-01 13:30:00.000" << false;
-        QTest::newRow("ends before it begins") << "2024-03-01 11:30:00.000" << "2024-03-01 10:30:00.000" << false;
-        QTest::newRow("garbage") << "gestern" << "heute" << false;
+        QTest::newRow("within the tracking") << "2024-03-01 10:30:00.000"
+                                             << "2024-03-01 11:30:00.000" << true;
+        QTest::newRow("before the start") << "2024-03-01 09:30:00.000"
+                                          << "2024-03-01 11:30:00.000" << false;
+        QTest::newRow("ends in the future") << "2024-03-01 10:30:00.000"
+                                            << "2024-03-01 13:30:00.000" << false;
+        QTest::newRow("ends before it begins") << "2024-03-01 11:30:00.000"
+                                               << "2024-03-01 10:30:00.000" << false;
+        QTest::newRow("garbage") << "gestern"
+                                 << "heute" << false;
     }
     void storedQuestionReadBackOnlyWhenItFits()
     {

@@ -56,28 +56,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("ownID");
         QTest::addColumn<QStringList>("found");
-        QTest::newRow("ends where a stored one starts") << "2024-03-01 08:00" << "2024-03-01 09:00" << ""
-                                                        << QStringList {};
-        QTest::newRow("starts where a stored one ends") << "2024-03-01 11:00" << "2024-03-01 12:00" << ""
-                                                        << QStringList {};
-        QTest::newRow("one minute into it") << "2024-03-01 10:59" << "2024-03-01 12:00" << ""
-                                            << QStringList {"ZE000001"};
-        QTest::newRow("inside, the same task or another") << "2024-03-01 10:00" << "2024-03-01 10:30" << ""
-                                                          << QStringList {"ZE000001"};
-        QTest::newRow("around two, earliest first") << "2024-03-01 08:00" << "2024-03-01 23:00" << ""
-                                                    << QStringList {"ZE000001", "ZE000002"};
-        QTest::newRow("after midnight into stored night work")
-            << "2024-03-02 01:00" << "2024-03-02 03:00" << "" << QStringList {"ZE000002"};
-        QTest::newRow("new night work across midnight")
-            << "2024-03-01 23:30" << "2024-03-02 00:30" << "" << QStringList {"ZE000002"};
-        QTest::newRow("the day after stored night work") << "2024-03-02 02:00" << "2024-03-02 08:00" << ""
-                                                         << QStringList {};
-        QTest::newRow("the edited entry itself") << "2024-03-01 10:00" << "2024-03-01 10:30" << "ZE000001"
-                                                 << QStringList {};
-        QTest::newRow("days into a long entry") << "2024-04-07 10:00" << "2024-04-07 11:00" << ""
-                                                << QStringList {"ZE000003"};
-        QTest::newRow("the day after a long entry") << "2024-04-11 10:00" << "2024-04-11 11:00" << ""
-                                                    << QStringList {};
+        QTest::newRow("ends where a stored one starts") << "2024-03-01 08:00"
+                                                        << "2024-03-01 09:00"
+                                                        << "" << QStringList {};
+        QTest::newRow("starts where a stored one ends") << "2024-03-01 11:00"
+                                                        << "2024-03-01 12:00"
+                                                        << "" << QStringList {};
+        QTest::newRow("one minute into it") << "2024-03-01 10:59"
+                                            << "2024-03-01 12:00"
+                                            << "" << QStringList {"ZE000001"};
+        QTest::newRow("inside, the same task or another") << "2024-03-01 10:00"
+                                                          << "2024-03-01 10:30"
+                                                          << "" << QStringList {"ZE000001"};
+        QTest::newRow("around two, earliest first") << "2024-03-01 08:00"
+                                                    << "2024-03-01 23:00"
+                                                    << "" << QStringList {"ZE000001", "ZE000002"};
+        QTest::newRow("after midnight into stored night work") << "2024-03-02 01:00"
+                                                               << "2024-03-02 03:00"
+                                                               << "" << QStringList {"ZE000002"};
+        QTest::newRow("new night work across midnight") << "2024-03-01 23:30"
+                                                        << "2024-03-02 00:30"
+                                                        << "" << QStringList {"ZE000002"};
+        QTest::newRow("the day after stored night work") << "2024-03-02 02:00"
+                                                         << "2024-03-02 08:00"
+                                                         << "" << QStringList {};
+        QTest::newRow("the edited entry itself") << "2024-03-01 10:00"
+                                                 << "2024-03-01 10:30"
+                                                 << "ZE000001" << QStringList {};
+        QTest::newRow("days into a long entry") << "2024-04-07 10:00"
+                                                << "2024-04-07 11:00"
+                                                << "" << QStringList {"ZE000003"};
+        QTest::newRow("the day after a long entry") << "2024-04-11 10:00"
+                                                    << "2024-04-11 11:00"
+                                                    << "" << QStringList {};
     }
     void findsOverlaps()
     {
@@ -103,10 +114,11 @@ private Q_SLOTS:
     {
         storeErfassung({"ZE000007", "AG000004", "2024-03-01", "10:15:00", "2024-03-01", "10:45:00", "00:00:00", "g"});
         const auto found = TimeOverlaps::find(at("2024-03-01 10:00"), at("2024-03-01 23:30"), {});
-        QCOMPARE(TimeOverlaps::message(found), QString("Der Zeitraum überschneidet sich mit:\n\n"
-                                                       "01.03.2024 09:00 - 11:00  Website : Entwurf\n"
-                                                       "01.03.2024 10:15 - 10:45   : Verwaist\n"
-                                                       "01.03.2024 22:00 - 02.03.2024 02:00  Buchhaltung : Belege"));
+        QCOMPARE(TimeOverlaps::message(found),
+                 QString("Der Zeitraum überschneidet sich mit:\n\n"
+                         "01.03.2024 09:00 - 11:00  Website : Entwurf\n"
+                         "01.03.2024 10:15 - 10:45   : Verwaist\n"
+                         "01.03.2024 22:00 - 02.03.2024 02:00  Buchhaltung : Belege"));
     }
 };
 

@@ -31,10 +31,9 @@ SessionPresence::SessionPresence()
     if (Display *display = x11Display(); display && XScreenSaverQueryExtension(display, &eventBase, &errorBase)) {
         FSource = Source::X11;
     } else if (QDBusConnection::sessionBus().isConnected()) {
-        FIdleMonitor = new QDBusInterface(QStringLiteral("org.gnome.Mutter.IdleMonitor"),
-                                          QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
-                                          QStringLiteral("org.gnome.Mutter.IdleMonitor"),
-                                          QDBusConnection::sessionBus(), this);
+        FIdleMonitor = new QDBusInterface(
+            QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+            QStringLiteral("org.gnome.Mutter.IdleMonitor"), QDBusConnection::sessionBus(), this);
         FIdleMonitor->setTimeout(BusTimeoutMSecs);
         FSource = Source::Bus;
     }

@@ -16,10 +16,8 @@ bool AbsenceQuestion::onTick(QWidget *aOwner)
         return false;
     }
     Platform &p = platform();
-    // The idle service is asked only when its answer is wanted.
-    const std::optional<qint64> idle = AbsenceMinutes > 0 ? p.idleMSecs() : std::nullopt;
-    if (const std::optional<AbsencePeriod> found
-        = FWatch.look(p.now(), p.monotonicMSecs(), idle, p.takeSleepBegin(), AbsenceMinutes))
+    if (const std::optional<AbsencePeriod> found = FWatch.look(
+            p.now(), p.monotonicMSecs(), [&p] { return p.idleMSecs(); }, p.takeSleepBegin(), AbsenceMinutes))
         Absence::Note(*found);
     const std::optional<AbsencePeriod> open = Absence::Open();
     if (!open || QApplication::activeModalWidget())
