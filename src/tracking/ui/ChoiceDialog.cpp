@@ -43,6 +43,8 @@ ChoiceDialog::ChoiceDialog(QWidget *parent, const QString &aName, const QString 
     QLabel *text = FormParts::label(this, QStringLiteral("Label_Text"), aText,
                                     QRect(Margin, Margin, width - 2 * Margin, textSize.height() + Margin));
     text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    // A screen reader reads the question when the window opens, before its buttons.
+    setAccessibleDescription(aText);
 
     // Right-aligned in a row, created from left to right: the order of the Tab key.
     int left = width - Margin - buttonsWidth + ButtonGap;
