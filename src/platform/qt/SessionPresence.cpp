@@ -3,8 +3,7 @@
 #include "platform/IdleAnswer.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
 #include <QGuiApplication>
 
 #include <X11/Xlib.h>
@@ -28,15 +27,14 @@ SessionPresence::SessionPresence()
 {
     int eventBase = 0;
     int errorBase = 0;
-    if (Display *display = x11Display(); display && XScreenSaverQueryExtension(display, &eventBase, &errorBase)) {
+    // Under Wayland an X display is XWayland's, which sees only the input to
+    // X windows: its idle time would call a busy person away.
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (Display *display = wayland ? nullptr : x11Display();
+        display && XScreenSaverQueryExtension(display, &eventBase, &errorBase))
         FSource = Source::X11;
-    } else if (QDBusConnection::sessionBus().isConnected()) {
-        FIdleMonitor = new QDBusInterface(
-            QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
-            QStringLiteral("org.gnome.Mutter.IdleMonitor"), QDBusConnection::sessionBus(), this);
-        FIdleMonitor->setTimeout(BusTimeoutMSecs);
+    else if (QDBusConnection::sessionBus().isConnected())
         FSource = Source::Bus;
-    }
     QDBusConnection::systemBus().connect(QStringLiteral("org.freedesktop.login1"),
                                          QStringLiteral("/org/freedesktop/login1"),
                                          QStringLiteral("org.freedesktop.login1.Manager"),
@@ -70,7 +68,12 @@ std::optional<qint64> SessionPresence::x11Idle()
 
 std::optional<qint64> SessionPresence::busIdle()
 {
-    const QDBusMessage reply = FIdleMonitor->call(QStringLiteral("GetIdletime"));
+    // A plain call: an interface object would first ask the service to
+    // describe itself, a wait at start for nothing.
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+        QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime"));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, BusTimeoutMSecs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
         return std::nullopt;
     return ReadIdleAnswer(reply.arguments().constFirst());

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class QDBusInterface;
-
 // Whether someone sits at the machine: the session's idle time from the X
 // server's screen-saver extension, or on Wayland from the desktop's idle
 // monitor on the session bus; and logind's word on the system bus that the
@@ -33,7 +31,6 @@ private:
 
     enum class Source { Nothing, X11, Bus };
     Source FSource = Source::Nothing;
-    QDBusInterface *FIdleMonitor = nullptr;
     QDateTime FSleepBegin;
     bool FAwake = true;
 };
