@@ -87,7 +87,7 @@ QString momentText(const QDateTime &aMoment, bool aWithDate)
     return aWithDate ? FormatSettings::ShortDate(aMoment.date()) + QLatin1Char(' ') + time : time;
 }
 
-void close()
+void closeQuestion()
 {
     TrackingAwayFrom = QDateTime();
     TrackingAwayTo = QDateTime();
@@ -135,14 +135,14 @@ QString StopCaption(const AbsencePeriod &aPeriod)
 
 void KeepAsWork()
 {
-    close();
+    closeQuestion();
     Tracker::SaveState();
 }
 
 void SubtractAsPause()
 {
     const std::optional<AbsencePeriod> open = Open();
-    close();
+    closeQuestion();
     // Counted as the tracker's clock counts, by the wall clock's face.
     if (open && TrackingState == tsRunning)
         TrackingPause += (WallClockSeconds(open->to) - WallClockSeconds(open->from)) * 1000 + open->to.time().msec()
@@ -153,7 +153,7 @@ void SubtractAsPause()
 void StopAtStart()
 {
     const std::optional<AbsencePeriod> open = Open();
-    close();
+    closeQuestion();
     if (open && TrackingState == tsRunning)
         Tracker::Stop(open->from);
     else
