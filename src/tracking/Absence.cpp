@@ -114,7 +114,7 @@ void Note(const AbsencePeriod &aPeriod)
     Tracker::SaveState();
 }
 
-std::optional<AbsencePeriod> Open()
+std::optional<AbsencePeriod> OpenQuestion()
 {
     if (!TrackingAwayFrom.isValid() || !TrackingAwayTo.isValid())
         return std::nullopt;
@@ -141,7 +141,7 @@ void KeepAsWork()
 
 void SubtractAsPause()
 {
-    const std::optional<AbsencePeriod> open = Open();
+    const std::optional<AbsencePeriod> open = OpenQuestion();
     closeQuestion();
     // Counted as the tracker's clock counts, by the wall clock's face.
     if (open && TrackingState == tsRunning)
@@ -152,7 +152,7 @@ void SubtractAsPause()
 
 void StopAtStart()
 {
-    const std::optional<AbsencePeriod> open = Open();
+    const std::optional<AbsencePeriod> open = OpenQuestion();
     closeQuestion();
     if (open && TrackingState == tsRunning)
         Tracker::Stop(open->from);

@@ -61,7 +61,7 @@ inline constexpr qint64 SleepMSecs = 2 * 60 * 1000;
 // no tracking runs or nothing is left after the cut.
 void Note(const AbsencePeriod &aPeriod);
 // The open question, if any.
-std::optional<AbsencePeriod> Open();
+std::optional<AbsencePeriod> OpenQuestion();
 
 // "Sie waren von 10:12 bis 11:40 nicht am Rechner." (with dates when the
 // period is not within one day).

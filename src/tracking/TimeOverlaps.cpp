@@ -37,10 +37,10 @@ QString shortTime(const QDateTime &aMoment)
 
 namespace TimeOverlaps {
 
-std::vector<OverlappingEntry> find(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID, int aLimit)
+std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID, int aLimit)
 {
     TQuery query(OverlapSQL);
-    for (const auto &[name, value] : parameters(aStart, aEnd, aOwnID, aLimit))
+    for (const auto &[name, value] : Parameters(aStart, aEnd, aOwnID, aLimit))
         query.Bind(name, value);
     query.Exec();
     std::vector<OverlappingEntry> found;
@@ -54,12 +54,12 @@ std::vector<OverlappingEntry> find(const QDateTime &aStart, const QDateTime &aEn
     return found;
 }
 
-QString statement()
+QString Statement()
 {
     return OverlapSQL;
 }
 
-QList<std::pair<QString, QVariant>> parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
+QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
                                                int aLimit)
 {
     return {{QStringLiteral("DayBefore"), FormatSettings::StoredDate(aStart.date().addDays(-1))},
@@ -71,7 +71,7 @@ QList<std::pair<QString, QVariant>> parameters(const QDateTime &aStart, const QD
             {QStringLiteral("Limit"), aLimit}};
 }
 
-QString entryLine(const OverlappingEntry &aEntry)
+QString EntryLine(const OverlappingEntry &aEntry)
 {
     QString line = FormatSettings::ShortDate(aEntry.start.date()) + QLatin1Char(' ') + shortTime(aEntry.start)
         + QStringLiteral(" - ");
@@ -81,11 +81,11 @@ QString entryLine(const OverlappingEntry &aEntry)
         + aEntry.aufgabe;
 }
 
-QString message(const std::vector<OverlappingEntry> &aEntries)
+QString Message(const std::vector<OverlappingEntry> &aEntries)
 {
     QStringList lines {QStringLiteral("Der Zeitraum überschneidet sich mit:"), QString()};
     for (const OverlappingEntry &entry : aEntries)
-        lines << entryLine(entry);
+        lines << EntryLine(entry);
     return lines.join(QLatin1Char('\n'));
 }
 

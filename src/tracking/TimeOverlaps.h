@@ -27,21 +27,21 @@ namespace TimeOverlaps {
 // At most aLimit entries overlapping aStart..aEnd, earliest first, without the
 // entry aOwnID (the one being edited; empty for a new entry). One statement on
 // the main connection; database errors reach the caller as TDatabaseError.
-std::vector<OverlappingEntry> find(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
+std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
                                    int aLimit = 5);
 
-// The statement find() runs, with its parameters :DayBefore, :FirstDay,
+// The statement Find() runs, with its parameters :DayBefore, :FirstDay,
 // :LastDay, :Start, :Ende (texts "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss"),
 // :OwnID and :Limit; the benchmark hands the same one to the sqlite3 shell.
-QString statement();
-// The values find() binds, by parameter name without the colon.
-QList<std::pair<QString, QVariant>> parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
+QString Statement();
+// The values Find() binds, by parameter name without the colon.
+QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
                                                int aLimit);
 
 // "15.12.2026 09:00 - 11:30  Website : Entwurf"; an end on another day
 // carries its date.
-QString entryLine(const OverlappingEntry &aEntry);
+QString EntryLine(const OverlappingEntry &aEntry);
 // "Der Zeitraum überschneidet sich mit:", an empty line, one line per entry.
-QString message(const std::vector<OverlappingEntry> &aEntries);
+QString Message(const std::vector<OverlappingEntry> &aEntries);
 
 } // namespace TimeOverlaps

@@ -153,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(person.questions, question.isEmpty() ? QStringList() : QStringList {question});
         QCOMPARE(TrackingState, tsRunning);
         QCOMPARE(TrackingPause, qint64(0));
-        QVERIFY(!Absence::Open());
+        QVERIFY(!Absence::OpenQuestion());
     }
 
     // Input all the time: the idle service is asked once at the start and then
@@ -223,7 +223,7 @@ private Q_SLOTS:
         const QDateTime later = T0.addSecs(6000);
         Tracker::LoadState(later);
         QCOMPARE(TrackingState, tsRunning);
-        QVERIFY(Absence::Open());
+        QVERIFY(Absence::OpenQuestion());
 
         Person person {"Button_Pause"};
         scripted().dialogHandler = std::ref(person);
@@ -232,7 +232,7 @@ private Q_SLOTS:
         afterRestart.onTick(&owner);
         QCOMPARE(person.questions, QStringList {"Sie waren von 10:30 bis 11:30 nicht am Rechner."});
         QCOMPARE(TrackingPause, qint64(3600 * 1000));
-        QVERIFY(!Absence::Open());
+        QVERIFY(!Absence::OpenQuestion());
     }
 
     void storedQuestionReadBackOnlyWhenItFits_data()
@@ -262,7 +262,7 @@ private Q_SLOTS:
         ini.WriteString("TRACKING", "AwayTo", to);
         Tracker::LoadState(T0.addSecs(3 * 3600));
         QCOMPARE(TrackingState, tsRunning);
-        QCOMPARE(Absence::Open().has_value(), kept);
+        QCOMPARE(Absence::OpenQuestion().has_value(), kept);
     }
 
     void noQuestionOutsideARunningTracking()
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QVERIFY(Tracker::Start(scripted().now()));
         play(watch, Steps {{1, 1}});
         QVERIFY(person.questions.isEmpty());
-        QVERIFY(!Absence::Open());
+        QVERIFY(!Absence::OpenQuestion());
     }
 };
 

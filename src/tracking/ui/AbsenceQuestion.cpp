@@ -19,7 +19,7 @@ bool AbsenceQuestion::onTick(QWidget *aOwner)
     if (const std::optional<AbsencePeriod> found = FWatch.look(
             p.now(), p.monotonicMSecs(), [&p] { return p.idleMSecs(); }, p.takeSleepBegin(), AbsenceMinutes))
         Absence::Note(*found);
-    const std::optional<AbsencePeriod> open = Absence::Open();
+    const std::optional<AbsencePeriod> open = Absence::OpenQuestion();
     if (!open || QApplication::activeModalWidget())
         return false;
     return ask(aOwner, *open);

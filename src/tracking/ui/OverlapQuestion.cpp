@@ -10,11 +10,11 @@ bool confirm(QWidget *aOwner, const TTimeEntry &aEntry, const QString &aOwnID)
 {
     const QDateTime start(aEntry.StartDate, aEntry.StartTime);
     const QDateTime end(aEntry.EndDate, aEntry.EndTime);
-    const std::vector<OverlappingEntry> overlaps = TimeOverlaps::find(start, end, aOwnID);
+    const std::vector<OverlappingEntry> overlaps = TimeOverlaps::Find(start, end, aOwnID);
     if (overlaps.empty())
         return true;
     ChoiceDialog question(aOwner, QStringLiteral("DLG_Overlap"), QStringLiteral("Warnung"),
-                          TimeOverlaps::message(overlaps),
+                          TimeOverlaps::Message(overlaps),
                           {{QStringLiteral("Button_SaveAnyway"), QStringLiteral("Trotzdem speichern")},
                            {QStringLiteral("Button_Back"), QStringLiteral("Zurück")}});
     return question.ask() == 0;
