@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_TEMPULIN_PACKAGE_SECTION utils)
 # SVG plugins Qt loads, the X11 platform plugin, Qt's German texts, the fonts, the
 # fallback icon theme.
 set(CPACK_DEBIAN_TEMPULIN_PACKAGE_DEPENDS
-  "libqt6sql6-sqlite, libqt6svg6, qt6-qpa-plugins, qt6-translations-l10n, fonts-roboto, fonts-liberation2, breeze-icon-theme")
+  "libqt6sql6-sqlite, libqt6svg6, qt6-qpa-plugins, qt6-translations-l10n, fonts-roboto, fonts-liberation2, breeze-icon-theme, libxss1")
 # Opening files, folders and links goes through xdg-open; a PDF printer helps without a printer.
 set(CPACK_DEBIAN_TEMPULIN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_TEMPULIN_PACKAGE_SUGGESTS "printer-driver-cups-pdf")

@@ -11,13 +11,14 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
 
 using namespace FormParts;
 
 TDLG_Settings::TDLG_Settings(QWidget *parent)
     : QDialog(parent)
 {
-    setUpFixedDialog(*this, QStringLiteral("DLG_Settings"), QStringLiteral("Einstellungen"), QSize(337, 241));
+    setUpFixedDialog(*this, QStringLiteral("DLG_Settings"), QStringLiteral("Einstellungen"), QSize(337, 273));
     buildForm();
     connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_SaveClick);
     connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Settings::Button_CancelClick);
@@ -59,16 +60,29 @@ void TDLG_Settings::buildForm()
     CheckBox_CloseToTray->setFont(HouseLook::font(13));
     CheckBox_CloseToTray->setCaption(closeToTray);
     CheckBox_CloseToTray->setAccessibleName(closeToTray);
-    CheckBox_CloseToTray->setGeometry(16, 152, 305, 17);
+    CheckBox_CloseToTray->setGeometry(16, 188, 305, 17);
+    // "Abwesenheit erfragen nach … Minuten": the number stands between the words.
+    QLabel *absenceLabel = label(this, QStringLiteral("Label_Absence"), QStringLiteral("Abwesenheit erfragen nach"),
+                                 QRect(16, 151, 170, 18));
+    SpinEdit_Absence = new QSpinBox(this);
+    SpinEdit_Absence->setObjectName(QStringLiteral("SpinEdit_Absence"));
+    SpinEdit_Absence->setRange(0, MaxAbsenceMinutes);
+    SpinEdit_Absence->setSpecialValueText(QStringLiteral("nie"));
+    SpinEdit_Absence->setGeometry(190, 148, 64, 25);
+    SpinEdit_Absence->setAccessibleName(QStringLiteral("Abwesenheit erfragen nach Minuten"));
+    SpinEdit_Absence->setToolTip(QStringLiteral("0: nie fragen"));
+    absenceLabel->setBuddy(SpinEdit_Absence);
+    label(this, QStringLiteral("Label_AbsenceUnit"), QStringLiteral("Minuten"), QRect(262, 151, 59, 18));
 
-    Button_Help = helpButton(this, QRect(16, 201, 24, 24));
-    Button_Save = quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(127, 201, 94, 24));
+    Button_Help = helpButton(this, QRect(16, 233, 24, 24));
+    Button_Save = quadButton(this, QStringLiteral("Button_Save"), QStringLiteral("Speichern"), QRect(127, 233, 94, 24));
     Button_Save->setDefault(true);
     Button_Cancel
-        = quadButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(227, 201, 94, 24));
+        = quadButton(this, QStringLiteral("Button_Cancel"), QStringLiteral("Abbrechen"), QRect(227, 233, 94, 24));
     Button_Cancel->setCancel(true);
     setTabOrder(ComboBox_Currency, ComboBox_RoundTime);
-    setTabOrder(ComboBox_RoundTime, CheckBox_CloseToTray);
+    setTabOrder(ComboBox_RoundTime, SpinEdit_Absence);
+    setTabOrder(SpinEdit_Absence, CheckBox_CloseToTray);
 }
 
 void TDLG_Settings::FormCreate()
@@ -77,6 +91,7 @@ void TDLG_Settings::FormCreate()
     ComboBox_Currency->setEditText(currency);
     ComboBox_RoundTime->setCurrentIndex(RoundTime >= 0 && RoundTime <= 2 ? RoundTime : 0);
     CheckBox_CloseToTray->setChecked(CloseToTray);
+    SpinEdit_Absence->setValue(AbsenceMinutes);
 }
 
 bool TDLG_Settings::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
@@ -107,6 +122,7 @@ void TDLG_Settings::Button_SaveClick()
     CurrencySymbol = currency;
     RoundTime = ComboBox_RoundTime->currentIndex();
     CloseToTray = CheckBox_CloseToTray->Checked();
+    AbsenceMinutes = SpinEdit_Absence->value();
     accept();
 }
 

@@ -3,13 +3,16 @@
 #include <QDialog>
 
 class QComboBox;
+class QSpinBox;
 class TVistaQuadButton;
 class TVistaQuadCheckBox;
 
 // "Einstellungen": the currency symbol beside money amounts, the rounding of
-// working times and whether closing the window keeps a tracking running in the
-// panel. Changes only CurrencySymbol, RoundTime and CloseToTray, which act on
-// everything that follows and reach the settings file at shutdown.
+// working times, after how many minutes without input the running tracking
+// asks about the time away, and whether closing the window keeps a tracking
+// running in the panel. Changes only CurrencySymbol, RoundTime, AbsenceMinutes
+// and CloseToTray, which act on everything that follows and reach the settings
+// file at shutdown.
 class TDLG_Settings final : public QDialog
 {
     Q_OBJECT
@@ -31,6 +34,7 @@ private:
     QComboBox *ComboBox_Currency = nullptr;
     QComboBox *ComboBox_RoundTime = nullptr;
     TVistaQuadCheckBox *CheckBox_CloseToTray = nullptr;
+    QSpinBox *SpinEdit_Absence = nullptr;
     TVistaQuadButton *Button_Save = nullptr;
     TVistaQuadButton *Button_Cancel = nullptr;
     TVistaQuadButton *Button_Help = nullptr;

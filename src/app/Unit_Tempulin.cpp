@@ -253,6 +253,12 @@ void TForm_Tempulin::showTrackingTime()
             setTopBarText(QStringLiteral("Tempulin"));
         break;
     }
+    // Stopped at the start of a time away: the page is built anew on the
+    // tracker's state.
+    if (FAbsenceQuestion.onTick(this) && trackingFrameActive()) {
+        FreeActiveFrame();
+        ShowFrame(fcTracking);
+    }
 }
 
 TFrameKeyTyp TForm_Tempulin::frameKeyOf(int key, Qt::KeyboardModifiers modifiers)

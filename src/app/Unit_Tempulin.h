@@ -3,6 +3,7 @@
 #include "app/FrameFactory.h"
 #include "common/SharedTypes.h"
 #include "common/Unit_Settings.h"
+#include "tracking/ui/AbsenceQuestion.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -111,6 +112,7 @@ private:
     bool FHiddenToTray = false;
     TrackerRemote *FRemote = nullptr;
     WindowPlacement FPlacement;
+    AbsenceQuestion FAbsenceQuestion;
 
     TVistaGradPanel *VGradPanel_Home = nullptr;
     QWidget *Panel_Frame = nullptr;

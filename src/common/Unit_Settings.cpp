@@ -63,6 +63,9 @@ WindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
     if (RoundTime < 0 || RoundTime > 2)
         RoundTime = 0;
     CloseToTray = ini.readBool(sSettings, QStringLiteral("CloseToTray"), false);
+    AbsenceMinutes = ini.readInteger(sSettings, QStringLiteral("AbsenceMinutes"), 15);
+    if (AbsenceMinutes < 0 || AbsenceMinutes > MaxAbsenceMinutes)
+        AbsenceMinutes = 15;
 
     NoPrinterNoticeShown = ini.readBool(sPrinter, QStringLiteral("NoPrinterNotice"), false);
     PrinterIndex
@@ -82,6 +85,7 @@ void WriteSettings(const WindowPlacement &placement)
     ini.writeString(sBackup, QStringLiteral("Date"), BackupDate);
     ini.writeString(sSettings, QStringLiteral("Currency"), CurrencySymbol);
     ini.writeInteger(sSettings, QStringLiteral("RoundTime"), RoundTime);
+    ini.writeInteger(sSettings, QStringLiteral("AbsenceMinutes"), AbsenceMinutes);
     ini.writeBool(sSettings, QStringLiteral("CloseToTray"), CloseToTray);
     ini.writeInteger(sPrinter, QStringLiteral("Index"), PrinterIndex);
     ini.writeBool(sPrinter, QStringLiteral("NoPrinterNotice"), NoPrinterNoticeShown);

@@ -20,6 +20,8 @@ void ResetProgramState()
     TrackingPause = 0;
     TrackingPauseBegin = QDateTime();
     TrackingStop = QDateTime();
+    TrackingAwayFrom = QDateTime();
+    TrackingAwayTo = QDateTime();
     ProgramFolder.clear();
     HelpFilePath.clear();
     SettingsFolder.clear();
@@ -36,6 +38,7 @@ void ResetProgramState()
     CurrencySymbol = QStringLiteral("€");
     RoundTime = 0;
     CloseToTray = false;
+    AbsenceMinutes = 15;
     PrinterIndex = -1;
     NoPrinterNoticeShown = false;
     LastProjektID.clear();

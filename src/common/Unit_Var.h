@@ -23,6 +23,10 @@ inline QDateTime TrackingPauseBegin; // when the running pause began; invalid un
 // The moment of Stop while the stopped period waits for its save dialog (also
 // across a run that died under the dialog); invalid otherwise.
 inline QDateTime TrackingStop;
+// Time away noticed during the running tracking whose question is not yet
+// answered (also across a run that died before the answer); invalid otherwise.
+inline QDateTime TrackingAwayFrom;
+inline QDateTime TrackingAwayTo;
 
 // --- folders and files (folders end with a separator) ------------------------
 inline QString ProgramFolder;
@@ -45,6 +49,10 @@ inline int RoundTime = 0;
 // Closing the window while a tracking runs hides it to the panel icon instead
 // of asking whether to drop the tracking.
 inline bool CloseToTray = false;
+// Minutes without input after which the running tracking asks about the time
+// away; 0: never.
+inline int AbsenceMinutes = 15;
+inline constexpr int MaxAbsenceMinutes = 999;
 inline int PrinterIndex = -1;
 // The no-printer message was shown since the last time a printer was seen.
 inline bool NoPrinterNoticeShown = false;

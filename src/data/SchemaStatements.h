@@ -34,10 +34,15 @@ inline constexpr const char *CreateTables[CreateTableCount] = {
 // Indexes for speed only: the home page's newest time entries come from the
 // first instead of a sort of the whole table; a task's entries, in their
 // order, and its sums from the second instead of a walk through every entry.
+// The third holds only the entries that end more than a day after they begin:
+// with it and the first, the overlap check before saving an entry reads a few
+// days of entries instead of all of them.
 // A file that cannot take an index (read-only) works without it.
 inline constexpr const char *CreateIndexes[] = {
     "CREATE INDEX IF NOT EXISTS Erfassungen_Von ON Erfassungen (VonDatum DESC, VonZeit)",
     "CREATE INDEX IF NOT EXISTS Erfassungen_Aufgabe ON Erfassungen (Aufgabe_ID, VonDatum, VonZeit)",
+    "CREATE INDEX IF NOT EXISTS Erfassungen_Lang ON Erfassungen (BisDatum) "
+    "WHERE BisDatum > date(VonDatum, '+1 day')",
 };
 
 } // namespace SchemaStatements

@@ -102,6 +102,17 @@ public:
     // Asks the copy that holds the bus name to show its window; false when
     // none answered.
     virtual bool showRunningCopy() = 0;
+
+    // --- time away ----------------------------------------------------------
+    // Milliseconds of a clock that never jumps and stands still while the
+    // machine sleeps: against now() it shows a sleep.
+    virtual qint64 monotonicMSecs() = 0;
+    // Milliseconds since the last input in the session; nullopt when no idle
+    // service is there or its answer makes no sense.
+    virtual std::optional<qint64> idleMSecs() = 0;
+    // The moment (wall clock) the system last announced going to sleep, once
+    // it has woken again; handed out once, invalid when there is none.
+    virtual QDateTime takeSleepBegin() = 0;
 };
 
 // The one platform of the process. The program installs the real one at start,

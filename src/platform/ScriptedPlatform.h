@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 
 // One call a test's code made on the platform.
 struct RecordedCall {
@@ -36,7 +37,17 @@ public:
     // The clock: starts at the real time of construction, then moves only
     // when a test sets or advances it.
     void setNow(const QDateTime &now) { FClock = now; }
-    void advance(qint64 milliseconds) { FClock = FClock.addMSecs(milliseconds); }
+    // advance() moves the monotonic clock along; setNow() does not, so a
+    // jump of setNow() is a sleep or a clock set by hand.
+    void advance(qint64 milliseconds)
+    {
+        FClock = FClock.addMSecs(milliseconds);
+        monotonic += milliseconds;
+    }
+    qint64 monotonic = 0;
+    std::optional<qint64> idle; // nullopt: no idle service
+    int idleQueries = 0; // how often idleMSecs was asked
+    QDateTime sleepBegin; // handed out once by takeSleepBegin
     // Plays the person in front of a modal dialog; without it every dialog is
     // cancelled at once.
     std::function<int(QDialog &)> dialogHandler;
@@ -100,6 +111,13 @@ public:
     void trackerChanged(bool stateChanged) override;
     void withdrawTracker() override;
     bool showRunningCopy() override;
+    qint64 monotonicMSecs() override { return monotonic; }
+    std::optional<qint64> idleMSecs() override
+    {
+        ++idleQueries;
+        return idle;
+    }
+    QDateTime takeSleepBegin() override { return std::exchange(sleepBegin, QDateTime()); }
 
 private:
     void record(const QString &kind, const QString &text, const QString &caption = {}, int type = -1,

@@ -14,6 +14,8 @@ const QString sStart = QStringLiteral("Start");
 const QString sPause = QStringLiteral("Pause");
 const QString sPauseBegin = QStringLiteral("PauseBegin");
 const QString sStop = QStringLiteral("Stop");
+const QString sAwayFrom = QStringLiteral("AwayFrom");
+const QString sAwayTo = QStringLiteral("AwayTo");
 const QString sMomentFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 // Milliseconds between two moments as read off the wall clock, the way the
@@ -39,12 +41,33 @@ void closeRunningPause(const QDateTime &now)
     TrackingPauseBegin = QDateTime();
 }
 
+// The question about time away concerns the running tracking only: any
+// change of state leaves it behind.
+void dropAwayQuestion()
+{
+    TrackingAwayFrom = QDateTime();
+    TrackingAwayTo = QDateTime();
+}
+
 void beginNew(const QDateTime &now)
 {
     TrackingStart = now;
     TrackingPause = 0;
     TrackingPauseBegin = QDateTime();
     TrackingStop = QDateTime();
+    dropAwayQuestion();
+}
+
+// A question about time away read back: it lies within the running tracking.
+void readAwayQuestion(const IniFile &ini, const QDateTime &now)
+{
+    const QDateTime from = readMoment(ini, sAwayFrom);
+    const QDateTime to = readMoment(ini, sAwayTo);
+    if (TrackingState != tsRunning || !from.isValid() || !to.isValid() || from < TrackingStart || from >= to
+        || to > now)
+        return;
+    TrackingAwayFrom = from;
+    TrackingAwayTo = to;
 }
 
 // The start and pause of a stored period that ended (or runs) at end; false
@@ -101,6 +124,7 @@ bool Pause(const QDateTime &now)
         return false;
     TrackingState = tsPaused;
     TrackingPauseBegin = now;
+    dropAwayQuestion();
     SaveState();
     return true;
 }
@@ -112,6 +136,7 @@ bool Stop(const QDateTime &now)
     closeRunningPause(now);
     TrackingState = tsStopped;
     TrackingStop = now;
+    dropAwayQuestion();
     SaveState();
     return true;
 }
@@ -146,7 +171,9 @@ void SaveState()
                        {sStart, kept ? momentText(TrackingStart) : QString()},
                        {sPause, kept ? QString::number(TrackingPause) : QString()},
                        {sPauseBegin, TrackingState == tsPaused ? momentText(TrackingPauseBegin) : QString()},
-                       {sStop, awaiting ? momentText(TrackingStop) : QString()}});
+                       {sStop, awaiting ? momentText(TrackingStop) : QString()},
+                       {sAwayFrom, momentText(TrackingAwayFrom)},
+                       {sAwayTo, momentText(TrackingAwayTo)}});
 }
 
 void LoadState(const QDateTime &now)
@@ -178,6 +205,7 @@ void LoadState(const QDateTime &now)
     TrackingPauseBegin = pauseBegin;
     if (state == tsStopped)
         TrackingStop = end;
+    readAwayQuestion(ini, now);
 }
 
 } // namespace Tracker

@@ -10,7 +10,8 @@ class IniFile;
 // the clock: the moment a pause began is kept, and the time up to the resume or
 // stop is added then, so late timer ticks or a suspended machine never turn
 // pause into work. Every change is written to the settings file at once, so a
-// crash does not lose a running tracking.
+// crash does not lose a running tracking, nor an unanswered question about
+// time away (TrackingAwayFrom/To), which any change of state drops.
 namespace Tracker {
 
 // The pause of the current tracking up to now: the finished pauses plus the

@@ -169,6 +169,38 @@ private Q_SLOTS:
         QCOMPARE(activeFake(w)->elapsed, QStringLiteral("26:02:03"));
     }
 
+    // The machine slept two hours; the answer "stop at its start" ends the
+    // tracking there, and the tracking page is built anew on the stopped state.
+    void timeAwayAskedAtTheTick()
+    {
+        AppFixture f;
+        const QDateTime t0(QDate(2024, 3, 1), QTime(8, 0, 0));
+        f.platform.setNow(t0);
+        QStringList shown;
+        f.platform.dialogHandler = [&shown](QDialog &aDialog) {
+            shown << aDialog.objectName();
+            if (auto *stop = aDialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_Stop")))
+                stop->Click();
+            return aDialog.result();
+        };
+        TForm_Tempulin w(nullptr, makeFake);
+        QVERIFY(w.FormCreate());
+        TrackingTimer->stop();
+        w.ShowFrame(fcTracking);
+        Tracker::Start(t0);
+        f.platform.advance(1000);
+        w.TrackingTimerTick();
+        const QPointer<FrameBase> before = w.activeFrame();
+
+        f.platform.setNow(f.platform.now().addSecs(2 * 3600));
+        w.TrackingTimerTick();
+        QCOMPARE(shown, (QStringList {"DLG_Absence", "DLG_Tracking"}));
+        QCOMPARE(TrackingState, tsStopped);
+        QVERIFY(before.isNull());
+        QVERIFY(w.activeFrame());
+        QCOMPARE(activeFake(w)->builtFor, fcTracking);
+    }
+
     void aTrackingGoesOnAfterACrash()
     {
         AppFixture f;

@@ -25,6 +25,7 @@ private Q_SLOTS:
         QCOMPARE(CurrencySymbol, QStringLiteral("€"));
         QCOMPARE(RoundTime, 0);
         QCOMPARE(CloseToTray, false);
+        QCOMPARE(AbsenceMinutes, 15);
         QCOMPARE(PrinterIndex, 1); // the system's current printer
         QVERIFY(f.platform.messages().isEmpty());
     }
@@ -35,16 +36,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("currency");
         QTest::addColumn<int>("roundTime");
         QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<int>("absenceMinutes");
         QTest::newRow("cp1252 euro, rounding 2")
-            << QByteArray("[SETTINGS]\r\nCurrency=\x80\r\nRoundTime=2\r\n") << "€" << 2 << QPoint(460, 190);
+            << QByteArray("[SETTINGS]\r\nCurrency=\x80\r\nRoundTime=2\r\n") << "€" << 2 << QPoint(460, 190) << 15;
         QTest::newRow("blank currency") << QByteArray("[SETTINGS]\nCurrency=   \nRoundTime=1\n") << "€" << 1
-                                        << QPoint(460, 190);
+                                        << QPoint(460, 190) << 15;
         QTest::newRow("rounding 3") << QByteArray("[SETTINGS]\nCurrency=CHF\nRoundTime=3\n") << "CHF" << 0
-                                    << QPoint(460, 190);
-        QTest::newRow("rounding -1") << QByteArray("[SETTINGS]\nRoundTime=-1\n") << "€" << 0 << QPoint(460, 190);
-        QTest::newRow("off-screen left/top") << QByteArray("[WINDOW]\nLeft=-300\nTop=-1\n") << "€" << 0 << QPoint(0, 0);
+                                    << QPoint(460, 190) << 15;
+        QTest::newRow("rounding -1") << QByteArray("[SETTINGS]\nRoundTime=-1\n") << "€" << 0 << QPoint(460, 190) << 15;
+        QTest::newRow("off-screen left/top")
+            << QByteArray("[WINDOW]\nLeft=-300\nTop=-1\n") << "€" << 0 << QPoint(0, 0) << 15;
         QTest::newRow("garbage lines") << QByteArray("\x01\x02 garbage\n[WINDOW\nLeft=abc\n=5\n[SETTINGS]x\n") << "€"
-                                       << 0 << QPoint(460, 190);
+                                       << 0 << QPoint(460, 190) << 15;
+        QTest::newRow("absence never asked")
+            << QByteArray("[SETTINGS]\nAbsenceMinutes=0\n") << "€" << 0 << QPoint(460, 190) << 0;
+        QTest::newRow("absence after 45 minutes")
+            << QByteArray("[SETTINGS]\nAbsenceMinutes=45\n") << "€" << 0 << QPoint(460, 190) << 45;
+        QTest::newRow("absence negative")
+            << QByteArray("[SETTINGS]\nAbsenceMinutes=-5\n") << "€" << 0 << QPoint(460, 190) << 15;
+        QTest::newRow("absence too large")
+            << QByteArray("[SETTINGS]\nAbsenceMinutes=1000\n") << "€" << 0 << QPoint(460, 190) << 15;
+        QTest::newRow("absence not a number")
+            << QByteArray("[SETTINGS]\nAbsenceMinutes=oft\n") << "€" << 0 << QPoint(460, 190) << 15;
     }
     void valuesAndTheirRules()
     {
@@ -52,6 +65,7 @@ private Q_SLOTS:
         QFETCH(QString, currency);
         QFETCH(int, roundTime);
         QFETCH(QPoint, topLeft);
+        QFETCH(int, absenceMinutes);
         AppFixture f;
         f.writeIni(ini);
         IniFilePath = f.iniPath();
@@ -59,6 +73,7 @@ private Q_SLOTS:
         QCOMPARE(CurrencySymbol, currency);
         QCOMPARE(RoundTime, roundTime);
         QCOMPARE(QPoint(p.left, p.top), topLeft);
+        QCOMPARE(AbsenceMinutes, absenceMinutes);
     }
 
     void noPrinterShowsTheMessageAndReadsMinusOne()
@@ -128,6 +143,7 @@ private Q_SLOTS:
         BackupDate = QStringLiteral("01.03.2024 08:05");
         CurrencySymbol = QStringLiteral("€");
         RoundTime = 2;
+        AbsenceMinutes = 0;
         PrinterIndex = 0;
         WriteSettings(WindowPlacement {false, 11, 12, 1013, 714});
 
@@ -142,6 +158,7 @@ private Q_SLOTS:
         QCOMPARE(BackupPath, QStringLiteral("/srv/sicherung/"));
         QCOMPARE(BackupDate, QStringLiteral("01.03.2024 08:05"));
         QCOMPARE(RoundTime, 2);
+        QCOMPARE(AbsenceMinutes, 0);
         QCOMPARE(PrinterIndex, 0);
         const IniFile ini(f.iniPath());
         QCOMPARE(ini.readInteger(QStringLiteral("SPLITTER"), QStringLiteral("Aufgaben"), 0), 170);

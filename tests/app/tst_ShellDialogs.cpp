@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,19 +72,27 @@ private Q_SLOTS:
         QCOMPARE(currency->currentText(), QStringLiteral("€"));
         QCOMPARE(rounding->currentIndex(), 0);
         QCOMPARE(currency->count(), 9);
-        QCOMPARE(dialog.size(), QSize(337, 241));
+        QCOMPARE(dialog.size(), QSize(337, 273));
         auto *closeToTray = dialog.findChild<TVistaQuadCheckBox *>("CheckBox_CloseToTray");
         QVERIFY(!closeToTray->Checked());
         QCOMPARE(closeToTray->accessibleName(), QStringLiteral("Beim Schließen im Infobereich weiterlaufen"));
 
+        auto *absence = dialog.findChild<QSpinBox *>("SpinEdit_Absence");
+        QCOMPARE(absence->value(), 15);
+        QCOMPARE(absence->text(), QStringLiteral("15"));
+        QCOMPARE(absence->accessibleName(), QStringLiteral("Abwesenheit erfragen nach Minuten"));
+
         currency->setEditText(QStringLiteral("  CHF "));
         rounding->setCurrentIndex(2);
         closeToTray->Click();
+        absence->setValue(0);
+        QCOMPARE(absence->text(), QStringLiteral("nie"));
         QTest::keyClick(currency, Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(CurrencySymbol, QStringLiteral("CHF"));
         QCOMPARE(RoundTime, 2);
         QVERIFY(CloseToTray);
+        QCOMPARE(AbsenceMinutes, 0);
         QCOMPARE(currency->count(), 9); // Enter did not add the typed text to the list
     }
 

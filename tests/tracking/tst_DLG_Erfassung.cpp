@@ -150,6 +150,49 @@ private Q_SLOTS:
                                 "00:30:00|Server umgezogen\r\nDNS geprüft"));
     }
 
+    // An entry of another task from 08:00 to 17:30 on 05.03.2024; the new one
+    // from 17:00 to 18:00 shares half an hour with it.
+    void overlapAskedBeforeWriting_data()
+    {
+        QTest::addColumn<QString>("answer"); // the button pressed; empty: the window closed
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Trotzdem speichern") << "Button_SaveAnyway" << true;
+        QTest::newRow("Zurück") << "Button_Back" << false;
+        QTest::newRow("window closed") << "" << false;
+    }
+    void overlapAskedBeforeWriting()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        storeErfassung(StoredEntry);
+        QStringList asked;
+        scripted().dialogHandler = [&](QDialog &question) {
+            asked << question.windowTitle() << question.findChild<QLabel *>("Label_Text")->text();
+            for (auto *button : question.findChildren<TVistaQuadButton *>())
+                asked << button->Caption();
+            if (auto *button = question.findChild<TVistaQuadButton *>(answer))
+                QTest::mouseClick(button, Qt::LeftButton);
+            return question.result();
+        };
+        TDLG_Erfassung dialog(nullptr, "AG000002", "");
+        const ErfassungForm form(dialog);
+        QSignalSpy closed(&dialog, &QDialog::finished);
+        form.startDate->setDate(QDate(2024, 3, 5));
+        form.startTime->setTime(QTime(17, 0));
+        form.endDate->setDate(QDate(2024, 3, 5));
+        form.endTime->setTime(QTime(18, 0));
+        form.memo->setPlainText("Nacharbeit");
+        QTest::mouseClick(form.save, Qt::LeftButton);
+        QCOMPARE(asked,
+                 (QStringList {"Warnung",
+                               "Der Zeitraum überschneidet sich mit:\n\n"
+                               "05.03.2024 08:00 - 17:30  Website : Entwurf",
+                               "Trotzdem speichern", "Zurück"}));
+        QVERIFY(scripted().messages().isEmpty());
+        QCOMPARE(closed.count(), saved ? 1 : 0);
+        QCOMPARE(db->count("Erfassungen"), saved ? 2 : 1);
+    }
+
     void editingDropsTheStoredSeconds()
     {
         storeErfassung(StoredEntry);

@@ -262,6 +262,30 @@ private Q_SLOTS:
         QCOMPARE(LastTrackingTaskID, QStringLiteral("AG000003"));
     }
 
+    // The tracked night from 22:15 to 00:30 overlaps an entry after midnight:
+    // "Zurück" leaves the dialog open with nothing written.
+    void overlapAskedBeforeWriting()
+    {
+        LastTrackingTaskID = "AG000003";
+        storeErfassung({"ZE000009", "AG000001", "2026-12-15", "00:00:00", "2026-12-15", "01:00:00", "00:00:00", "alt"});
+        QStringList asked;
+        scripted().dialogHandler = [&asked](QDialog &question) {
+            asked << question.findChild<QLabel *>("Label_Text")->text();
+            QTest::mouseClick(question.findChild<TVistaQuadButton *>("Button_Back"), Qt::LeftButton);
+            return question.result();
+        };
+        TDLG_Tracking dialog(nullptr);
+        TrackingForm form(dialog);
+        QSignalSpy closed(&dialog, &QDialog::finished);
+        form.memo->setPlainText("Belege");
+        QTest::mouseClick(form.save, Qt::LeftButton);
+        QCOMPARE(asked,
+                 QStringList {"Der Zeitraum überschneidet sich mit:\n\n"
+                              "15.12.2026 00:00 - 01:00  Website : Entwurf"});
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(db->count("Erfassungen"), 1);
+    }
+
     // The tracker's own start, pause and stop feed the dialog, to the second.
     void savesAPeriodTheTrackerMeasured()
     {

@@ -3,6 +3,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/PanelIcon.h"
+#include "platform/qt/SessionPresence.h"
 #include "platform/qt/TrackerBus.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <time.h>
 
 namespace {
 
@@ -87,7 +90,9 @@ int runBox(QMessageBox &box, const QList<std::pair<MessageButton, int>> &buttons
 
 } // namespace
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform()
+    : FPresence(std::make_unique<SessionPresence>())
+{ }
 QtPlatform::~QtPlatform() = default;
 
 int QtPlatform::messageDlg(const QString &text, MessageKind type, MessageButtons buttons)
@@ -297,4 +302,21 @@ void QtPlatform::withdrawTracker()
 bool QtPlatform::showRunningCopy()
 {
     return TrackerBus::callShow();
-}
+    qint64 QtPlatform::monotonicMSecs()
+    {
+        // CLOCK_MONOTONIC, not CLOCK_BOOTTIME: it stands still while the machine
+        // is suspended, which is what shows the sleep.
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    }
+
+    std::optional<qint64> QtPlatform::idleMSecs()
+    {
+        return FPresence->idleMSecs();
+    }
+
+    QDateTime QtPlatform::takeSleepBegin()
+    {
+        return FPresence->takeSleepBegin();
+    }

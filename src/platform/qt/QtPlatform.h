@@ -5,6 +5,7 @@
 #include <memory>
 
 class PanelIcon;
+class SessionPresence;
 class SingleInstance;
 class TrackerBus;
 class QWidget;
@@ -46,9 +47,13 @@ public:
     void trackerChanged(bool aStateChanged) override;
     void withdrawTracker() override;
     bool showRunningCopy() override;
+    qint64 monotonicMSecs() override;
+    std::optional<qint64> idleMSecs() override;
+    QDateTime takeSleepBegin() override;
 
 private:
     std::unique_ptr<SingleInstance> FInstanceLock;
     std::unique_ptr<TrackerBus> FBus;
     std::unique_ptr<PanelIcon> FPanelIcon;
+    std::unique_ptr<SessionPresence> FPresence;
 };

@@ -5,6 +5,7 @@
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "tracking/TimeEntrySave.h"
+#include "tracking/ui/OverlapQuestion.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -46,13 +47,16 @@ TimeFields makeTimeFields(QWidget *parent, int top, int memoHeight)
     return f;
 }
 
-void checkAndSave(QDialog &dialog, const QStringList &failed, const std::function<bool()> &save)
+void checkAndSave(QDialog &dialog, const QStringList &failed, const TimeEntry &entry, const QString &ownID,
+                  const std::function<bool()> &save)
 {
     if (!failed.isEmpty()) {
         platform().messageDlg(TimeEntrySave::checkMessage(failed), mtInformation, mbOK);
         return;
     }
-    RunGuarded([&dialog, &save] {
+    RunGuarded([&dialog, &entry, &ownID, &save] {
+        if (!OverlapQuestion::confirm(&dialog, entry, ownID))
+            return;
         if (save())
             dialog.accept();
         else

@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QTimeEdit;
 class QWidget;
 class TVistaQuadButton;
+struct TimeEntry;
 
 // The parts both time-entry dialogs are made of, built the same way so that
 // the two look and read alike to people and screen readers.
@@ -19,8 +20,11 @@ namespace TimeEntryForm {
 // "Speichern" of both dialogs: the failed checks in one message, or save,
 // which closes dialog with OK when it succeeds; a save that fails keeps the
 // dialog open with "Die Daten konnten nicht gespeichert werden!", and a
-// database error goes to the program's error display.
-void checkAndSave(QDialog &dialog, const QStringList &failed, const std::function<bool()> &save);
+// database error goes to the program's error display. An entry that overlaps
+// stored ones (other than ownID, the one being edited) is written only after
+// "Trotzdem speichern"; "Zurück" keeps the dialog open.
+void checkAndSave(QDialog &dialog, const QStringList &failed, const TimeEntry &entry, const QString &ownID,
+                  const std::function<bool()> &save);
 
 // The fields both dialogs share, from "Start:" to the buttons, with their
 // labels, created in the order of the Tab key.

@@ -76,7 +76,7 @@ TimeEntry TDLG_Erfassung::currentEntry() const
 void TDLG_Erfassung::Button_SaveClick()
 {
     const TimeEntry entry = currentEntry();
-    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry),
+    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTimeEntry(entry), entry, FErfassungID,
                                 [this, &entry] { return saveEntry(entry); });
 }
 

@@ -193,8 +193,8 @@ QString TDLG_Tracking::GetSelectedAufgabeID() const
 void TDLG_Tracking::Button_SaveClick()
 {
     const TimeEntry entry = currentEntry();
-    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry),
-                                [this, &entry] { return saveEntry(entry); });
+    TimeEntryForm::checkAndSave(*this, TimeEntrySave::checkTrackedEntry(GetSelectedProjektID(), entry), entry,
+                                QString(), [this, &entry] { return saveEntry(entry); });
 }
 
 bool TDLG_Tracking::saveEntry(const TimeEntry &entry)

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <limits>
+#include <optional>
+
+// A stretch of the running tracking nobody sat at the machine.
+struct AbsencePeriod {
+    QDateTime from;
+    QDateTime to;
+};
+
+// Notices time away, one look per tick of the main window's timer (no timer
+// of its own). Two signs: the machine slept (the wall clock moved more than
+// two minutes further than the monotonic clock since the last look, or the
+// system announced a sleep), and the session had no input for the set
+// minutes. A wall clock set back is no absence.
+class AbsenceWatch final
+{
+public:
+    using IdleSource = std::function<std::optional<qint64>()>;
+
+    // aIdle gives the milliseconds since the last input, nullopt without an
+    // idle service; it is asked only when its answer could show the limit of
+    // idleMinutes reached (0: never): a session with input is asked again
+    // no sooner than the limit could be reached, an idle one at every look.
+    // sleepBegin: a sleep the system announced and woke from since the last
+    // look, else invalid. The absence is returned once the person is back: at
+    // the first look after a sleep, at the first input after being idle.
+    std::optional<AbsencePeriod> look(const QDateTime &now, qint64 monotonicMSecs, const IdleSource &aIdle,
+                                      const QDateTime &sleepBegin, int idleMinutes);
+    // Forgets what was seen: the next look only takes its bearings.
+    void reset();
+
+private:
+    std::optional<AbsencePeriod> slept(const QDateTime &now, qint64 monotonicMSecs, const QDateTime &sleepBegin);
+    std::optional<AbsencePeriod> idle(const QDateTime &now, qint64 monotonicMSecs, const IdleSource &aIdle,
+                                      int idleMinutes);
+
+    QDateTime FLastNow;
+    qint64 FLastMonotonic = 0;
+    QDateTime FIdleSince; // valid while the session is idle past the limit
+    qint64 FNextIdleLook = NoIdleLookYet; // on the monotonic clock
+    static constexpr qint64 NoIdleLookYet = std::numeric_limits<qint64>::min();
+};
+
+// The question about an absence and its three answers, on the program-wide
+// tracker state. The unanswered question is kept with the tracking in the
+// settings file, so it is asked again after a crash.
+namespace Absence {
+
+// How much further the wall clock must move than the monotonic one to count
+// as a sleep: less is the clock being corrected.
+inline constexpr qint64 SleepMSecs = 2 * 60 * 1000;
+
+// A period found while the tracking runs becomes the open question, cut to
+// the tracking's start; it joins a question still open. Nothing happens when
+// no tracking runs or nothing is left after the cut.
+void Note(const AbsencePeriod &aPeriod);
+// The open question, if any.
+std::optional<AbsencePeriod> OpenQuestion();
+
+// "Sie waren von 10:12 bis 11:40 nicht am Rechner." (with dates when the
+// period is not within one day).
+QString QuestionText(const AbsencePeriod &aPeriod);
+// The caption of the third answer: "Um 10:12 beenden".
+QString StopCaption(const AbsencePeriod &aPeriod);
+
+// The answers. Each closes the question and writes the tracker state once.
+void KeepAsWork();
+void SubtractAsPause();
+// The tracking stops at the absence's start; its save dialog comes next.
+void StopAtStart();
+
+} // namespace Absence

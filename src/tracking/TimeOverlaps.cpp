@@ -1,0 +1,92 @@
+#include "tracking/TimeOverlaps.h"
+
+#include "common/FormatSettings.h"
+#include "data/TQuery.h"
+
+namespace {
+
+const QString StoredMoment = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// Two ways into the entries, both through an index: entries that end at most
+// one day after they begin start between the day before the period and its
+// last day (the start date index); longer ones are few and sit in an index of
+// their own, by end date. datetime() is NULL for a date or time it cannot
+// read, so such rows never compare true.
+const QString OverlapSQL = QStringLiteral("SELECT E.Erfassung_ID, E.VonDatum, E.VonZeit, E.BisDatum, E.BisZeit, "
+                                          "P.Bezeichnung AS Projekt, A.Bezeichnung AS Aufgabe "
+                                          "FROM Erfassungen E LEFT JOIN Aufgaben A ON A.Aufgabe_ID = E.Aufgabe_ID "
+                                          "LEFT JOIN Projekte P ON P.Projekt_ID = A.Projekt_ID "
+                                          "WHERE ((E.VonDatum BETWEEN :DayBefore AND :LastDay) "
+                                          "OR (E.BisDatum > date(E.VonDatum, '+1 day') AND E.BisDatum >= :FirstDay)) "
+                                          "AND datetime(E.VonDatum || ' ' || E.VonZeit) < :Ende "
+                                          "AND datetime(E.BisDatum || ' ' || E.BisZeit) > :Start "
+                                          "AND E.Erfassung_ID <> :OwnID "
+                                          "ORDER BY E.VonDatum, E.VonZeit LIMIT :Limit");
+
+QDateTime storedMoment(const QString &aDate, const QString &aTime)
+{
+    return QDateTime::fromString(aDate + QLatin1Char(' ') + aTime, StoredMoment);
+}
+
+QString shortTime(const QDateTime &aMoment)
+{
+    return aMoment.time().toString(QStringLiteral("HH:mm"));
+}
+
+} // namespace
+
+namespace TimeOverlaps {
+
+std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID, int aLimit)
+{
+    TQuery query(OverlapSQL);
+    for (const auto &[name, value] : Parameters(aStart, aEnd, aOwnID, aLimit))
+        query.Bind(name, value);
+    query.Exec();
+    std::vector<OverlappingEntry> found;
+    while (query.Next()) {
+        found.push_back(
+            {query.AsText(QStringLiteral("Erfassung_ID")),
+             storedMoment(query.AsText(QStringLiteral("VonDatum")), query.AsText(QStringLiteral("VonZeit"))),
+             storedMoment(query.AsText(QStringLiteral("BisDatum")), query.AsText(QStringLiteral("BisZeit"))),
+             query.AsText(QStringLiteral("Projekt")), query.AsText(QStringLiteral("Aufgabe"))});
+    }
+    return found;
+}
+
+QString Statement()
+{
+    return OverlapSQL;
+}
+
+QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
+                                               int aLimit)
+{
+    return {{QStringLiteral("DayBefore"), FormatSettings::StoredDate(aStart.date().addDays(-1))},
+            {QStringLiteral("FirstDay"), FormatSettings::StoredDate(aStart.date())},
+            {QStringLiteral("LastDay"), FormatSettings::StoredDate(aEnd.date())},
+            {QStringLiteral("Start"), aStart.toString(StoredMoment)},
+            {QStringLiteral("Ende"), aEnd.toString(StoredMoment)},
+            {QStringLiteral("OwnID"), aOwnID},
+            {QStringLiteral("Limit"), aLimit}};
+}
+
+QString EntryLine(const OverlappingEntry &aEntry)
+{
+    QString line = FormatSettings::ShortDate(aEntry.start.date()) + QLatin1Char(' ') + shortTime(aEntry.start)
+        + QStringLiteral(" - ");
+    if (aEntry.end.date() != aEntry.start.date())
+        line += FormatSettings::ShortDate(aEntry.end.date()) + QLatin1Char(' ');
+    return line + shortTime(aEntry.end) + QStringLiteral("  ") + aEntry.projekt + QStringLiteral(" : ")
+        + aEntry.aufgabe;
+}
+
+QString Message(const std::vector<OverlappingEntry> &aEntries)
+{
+    QStringList lines {QStringLiteral("Der Zeitraum überschneidet sich mit:"), QString()};
+    for (const OverlappingEntry &entry : aEntries)
+        lines << EntryLine(entry);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace TimeOverlaps

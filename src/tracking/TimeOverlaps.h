@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <utility>
+
+#include <vector>
+
+// A stored time entry that shares time with one about to be written.
+struct OverlappingEntry {
+    QString erfassungID;
+    QDateTime start;
+    QDateTime end;
+    QString projekt; // empty when the task or its project is gone
+    QString aufgabe;
+};
+
+// Finds stored time entries that share time with a period before it is
+// written. Periods are half-open: an entry ending at 10:00 and one starting at
+// 10:00 do not overlap. Entries of any task count, night work included; rows
+// whose dates or times cannot be read are left out.
+namespace TimeOverlaps {
+
+// At most aLimit entries overlapping aStart..aEnd, earliest first, without the
+// entry aOwnID (the one being edited; empty for a new entry). One statement on
+// the main connection; database errors reach the caller as TDatabaseError.
+std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
+                                   int aLimit = 5);
+
+// The statement Find() runs, with its parameters :DayBefore, :FirstDay,
+// :LastDay, :Start, :Ende (texts "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss"),
+// :OwnID and :Limit; the benchmark hands the same one to the sqlite3 shell.
+QString Statement();
+// The values Find() binds, by parameter name without the colon.
+QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
+                                               int aLimit);
+
+// "15.12.2026 09:00 - 11:30  Website : Entwurf"; an end on another day
+// carries its date.
+QString EntryLine(const OverlappingEntry &aEntry);
+// "Der Zeitraum überschneidet sich mit:", an empty line, one line per entry.
+QString Message(const std::vector<OverlappingEntry> &aEntries);
+
+} // namespace TimeOverlaps
