@@ -95,7 +95,7 @@ public:
     virtual bool panelAvailable() = 0;
     // The tracker changed: the panel icon follows its snapshot; when the state
     // itself changed the bus also sends StateChanged.
-    virtual void trackerChanged(bool aStateChanged) = 0;
+    virtual void trackerChanged(bool stateChanged) = 0;
     // Removes the panel icon and gives the bus name back; the target is not
     // called any more.
     virtual void withdrawTracker() = 0;

@@ -285,11 +285,11 @@ bool QtPlatform::panelAvailable()
     return PanelIcon::available();
 }
 
-void QtPlatform::trackerChanged(bool aStateChanged)
+void QtPlatform::trackerChanged(bool stateChanged)
 {
     if (FPanelIcon)
-        FPanelIcon->refresh(aStateChanged);
-    if (FBus && aStateChanged)
+        FPanelIcon->refresh(stateChanged);
+    if (FBus && stateChanged)
         FBus->announceState();
 }
 
@@ -302,21 +302,23 @@ void QtPlatform::withdrawTracker()
 bool QtPlatform::showRunningCopy()
 {
     return TrackerBus::callShow();
-    qint64 QtPlatform::monotonicMSecs()
-    {
-        // CLOCK_MONOTONIC, not CLOCK_BOOTTIME: it stands still while the machine
-        // is suspended, which is what shows the sleep.
-        timespec now {};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-    }
+}
 
-    std::optional<qint64> QtPlatform::idleMSecs()
-    {
-        return FPresence->idleMSecs();
-    }
+qint64 QtPlatform::monotonicMSecs()
+{
+    // CLOCK_MONOTONIC, not CLOCK_BOOTTIME: it stands still while the machine
+    // is suspended, which is what shows the sleep.
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
-    QDateTime QtPlatform::takeSleepBegin()
-    {
-        return FPresence->takeSleepBegin();
-    }
+std::optional<qint64> QtPlatform::idleMSecs()
+{
+    return FPresence->idleMSecs();
+}
+
+QDateTime QtPlatform::takeSleepBegin()
+{
+    return FPresence->takeSleepBegin();
+}

@@ -44,7 +44,7 @@ public:
     bool publishOnSessionBus(RemoteTarget *target) override;
     void showPanelIcon(RemoteTarget *target) override;
     bool panelAvailable() override;
-    void trackerChanged(bool aStateChanged) override;
+    void trackerChanged(bool stateChanged) override;
     void withdrawTracker() override;
     bool showRunningCopy() override;
     qint64 monotonicMSecs() override;
