@@ -98,6 +98,7 @@ TBRVToolButton *TBRVToolBar::AddSeparator()
 void TBRVToolBar::setFont(const QFont &aFont)
 {
     FFont = aFont;
+    FCaptionWidths.clear();
     ArrangeButtons();
     for (TBRVToolButton *button : std::as_const(FButtons))
         button->update();
@@ -162,12 +163,23 @@ int TBRVToolBar::AutoWidth(const TBRVToolButton &aButton) const
 {
     const QImage image = ButtonImage(aButton);
     int contentWidth = image.isNull() ? 0 : BRVGraphics::logicalSize(image).width();
-    if (FShowCaptions) {
-        const QFontMetrics metrics(CaptionFont(FFont));
-        const QRect text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, aButton.text());
-        contentWidth = std::max(contentWidth, text.width());
-    }
+    if (FShowCaptions)
+        contentWidth = std::max(contentWidth, CaptionWidth(aButton.text()));
     return contentWidth + ButtonPadding;
+}
+
+// The row is laid out again whenever a button is added, shown or hidden, and
+// laying out a caption costs as much as drawing it: each caption is measured
+// once per font.
+int TBRVToolBar::CaptionWidth(const QString &aCaption) const
+{
+    const auto known = FCaptionWidths.constFind(aCaption);
+    if (known != FCaptionWidths.cend())
+        return *known;
+    const QFontMetrics metrics(CaptionFont(FFont));
+    const int width = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, aCaption).width();
+    FCaptionWidths.insert(aCaption, width);
+    return width;
 }
 
 // All buttons sit in one row at y = 0, as tall as the bar.

@@ -3,6 +3,7 @@
 #include "controls/BRVMenuDesigner.h"
 #include "controls/BRVMenuDesignerLink.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QWidget>
@@ -60,12 +61,14 @@ protected:
 private:
     void CopyColors(const TMenuColors &aColors);
     int AutoWidth(const TBRVToolButton &aButton) const;
+    int CaptionWidth(const QString &aCaption) const;
     void DrawSeparator(QPainter &aPainter, const TBRVToolButton &aButton) const;
     void DrawButtonFace(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const;
     void DrawButtonContent(QPainter &aPainter, const TBRVToolButton &aButton, const QSize &aPicture) const;
     QImage ButtonImage(const TBRVToolButton &aButton) const;
 
     QFont FFont;
+    mutable QHash<QString, int> FCaptionWidths;
     bool FShowTopLine = false;
     bool FShowBottomLine = true;
     bool FShowCaptions = true;
