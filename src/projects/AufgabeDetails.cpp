@@ -8,7 +8,9 @@
 #include "evaluation/EvaluationQuery.h"
 #include "tracking/Durations.h"
 
+#include <QDate>
 #include <QStringList>
+#include <QTime>
 
 #include <array>
 
@@ -89,6 +91,61 @@ QString shownTime(const TRowReader &aRow, int aColumn)
     shown.addTime(stored);
     // Too short a text shows as the empty text, never as a null one.
     return stored.size() < 6 ? QString(QLatin1String("")) : shown.text();
+}
+
+// The digits at aFrom as a number; none when one of them is not a digit.
+std::optional<int> digitsAt(const QString &aText, qsizetype aFrom, qsizetype aCount)
+{
+    int value = 0;
+    for (qsizetype i = aFrom; i < aFrom + aCount; ++i) {
+        const char16_t c = aText.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// Seconds since midnight of a shown "hh:mm" starting at aFrom; none when it
+// is no valid time of day.
+std::optional<qint64> shownClockSeconds(const QString &aText, qsizetype aFrom)
+{
+    const std::optional<int> hour = digitsAt(aText, aFrom, 2);
+    const std::optional<int> minute = digitsAt(aText, aFrom + 3, 2);
+    if (aText.at(aFrom + 2) != QLatin1Char(':') || !hour || !minute || !QTime::isValid(*hour, *minute, 0))
+        return std::nullopt;
+    return qint64(*hour) * 3600 + qint64(*minute) * 60;
+}
+
+// Wall-clock seconds of a shown "dd.mm.yyyy hh:mm", counted as EntryDuration
+// counts them; none for any other shape, which EntryDuration then reads.
+std::optional<qint64> shownWallClockSeconds(const QString &aText)
+{
+    if (aText.size() != 16 || aText.at(2) != QLatin1Char('.') || aText.at(5) != QLatin1Char('.')
+        || aText.at(10) != QLatin1Char(' '))
+        return std::nullopt;
+    const std::optional<int> day = digitsAt(aText, 0, 2);
+    const std::optional<int> month = digitsAt(aText, 3, 2);
+    const std::optional<int> year = digitsAt(aText, 6, 4);
+    if (!day || !month || !year || *year < 1 || !QDate::isValid(*year, *month, *day))
+        return std::nullopt;
+    const std::optional<qint64> clock = shownClockSeconds(aText, 11);
+    if (!clock)
+        return std::nullopt;
+    return QDate(*year, *month, *day).toJulianDay() * 86400 + *clock;
+}
+
+// The duration of a row from its shown texts. Five thousand entries make five
+// thousand of them per page: the usual "dd.mm.yyyy hh:mm" shapes are counted
+// here directly instead of going through the general readers.
+QString shownDuration(const QString &aStart, const QString &aEnd, const QString &aPause, int aRoundTime)
+{
+    const std::optional<qint64> start = shownWallClockSeconds(aStart);
+    const std::optional<qint64> end = shownWallClockSeconds(aEnd);
+    const std::optional<qint64> pause = aPause.size() == 5 ? shownClockSeconds(aPause, 0) : std::nullopt;
+    if (start && end && pause)
+        return DurationText(*end - *start - *pause, aRoundTime);
+    return EntryDuration(aStart, aEnd, aPause, aRoundTime);
 }
 
 // Two sums of the result row; none when one of them is empty (no entries) or not a number.
@@ -191,7 +248,7 @@ QList<TErfassungRow> LoadErfassungRows(const QString &aAufgabeID, int aRoundTime
         row.Start = std::move(start.Text);
         row.Ende = std::move(ende.Text);
         row.Pause = shownTime(reader, Pause);
-        row.Zeit = start.Complete && ende.Complete ? EntryDuration(row.Start, row.Ende, row.Pause, aRoundTime)
+        row.Zeit = start.Complete && ende.Complete ? shownDuration(row.Start, row.Ende, row.Pause, aRoundTime)
                                                    : QStringLiteral("00:00");
         row.Taetigkeiten = ActivitiesText(reader.Text(Taetigkeiten));
         rows.append(std::move(row));

@@ -74,16 +74,21 @@ QString EntryDuration(const QString &aStart, const QString &aEnd, const QString 
     const std::optional<QTime> pause = FormatSettings::ParseTime(aPause);
     if (!start || !end || !pause)
         return QStringLiteral("00:00");
-    const qint64 seconds = wallClockSeconds(*end) - wallClockSeconds(*start) - pause->msecsSinceStartOfDay() / 1000;
-    if (seconds < 0) {
-        const qint64 shortfall = -seconds;
+    return DurationText(wallClockSeconds(*end) - wallClockSeconds(*start) - pause->msecsSinceStartOfDay() / 1000,
+                        aRoundTime);
+}
+
+QString DurationText(qint64 aSeconds, int aRoundTime)
+{
+    if (aSeconds < 0) {
+        const qint64 shortfall = -aSeconds;
         return QLatin1Char('-') + twoDigits(int(shortfall / 3600)) + QLatin1Char(':')
             + twoDigits(int(shortfall % 3600 / 60));
     }
     // All hours, as the tracker's clock shows them: a tracking forgotten over
     // night must not read as a short entry while the sums count its full length.
-    int hours = int(seconds / 3600);
-    int minutes = int(seconds % 3600 / 60);
+    int hours = int(aSeconds / 3600);
+    int minutes = int(aSeconds % 3600 / 60);
     roundUp(hours, minutes, aRoundTime);
     if (hours > 99)
         return QString::number(hours) + QLatin1Char(':') + twoDigits(minutes);
