@@ -98,6 +98,7 @@ BRVToolButton *TBRVToolBar::AddSeparator()
 void TBRVToolBar::setFont(const QFont &font)
 {
     FFont = font;
+    FCaptionWidths.clear();
     arrangeButtons();
     for (BRVToolButton *button : std::as_const(FButtons))
         button->update();
@@ -162,12 +163,23 @@ int TBRVToolBar::autoWidth(const BRVToolButton &button) const
 {
     const QImage image = buttonImage(button);
     int contentWidth = image.isNull() ? 0 : BRVGraphics::logicalSize(image).width();
-    if (FShowCaptions) {
-        const QFontMetrics metrics(captionFont(FFont));
-        const QRect text = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, button.text());
-        contentWidth = std::max(contentWidth, text.width());
-    }
+    if (FShowCaptions)
+        contentWidth = std::max(contentWidth, captionWidth(button.text()));
     return contentWidth + ButtonPadding;
+}
+
+// The row is laid out again whenever a button is added, shown or hidden, and
+// laying out a caption costs as much as drawing it: each caption is measured
+// once per font.
+int TBRVToolBar::captionWidth(const QString &caption) const
+{
+    const auto known = FCaptionWidths.constFind(caption);
+    if (known != FCaptionWidths.cend())
+        return *known;
+    const QFontMetrics metrics(captionFont(FFont));
+    const int width = metrics.boundingRect(QRect(), Qt::TextShowMnemonic, caption).width();
+    FCaptionWidths.insert(caption, width);
+    return width;
 }
 
 // All buttons sit in one row at y = 0, as tall as the bar.

@@ -3,6 +3,7 @@
 #include "controls/BRVMenuDesigner.h"
 #include "controls/BRVMenuDesignerLink.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QWidget>
@@ -60,12 +61,14 @@ protected:
 private:
     void CopyColors(const TMenuColors &colors);
     int autoWidth(const BRVToolButton &button) const;
+    int captionWidth(const QString &caption) const;
     void drawSeparator(QPainter &painter, const BRVToolButton &button) const;
     void drawButtonFace(QPainter &painter, const BRVToolButton &button, const QSize &picture) const;
     void drawButtonContent(QPainter &painter, const BRVToolButton &button, const QSize &picture) const;
     QImage buttonImage(const BRVToolButton &button) const;
 
     QFont FFont;
+    mutable QHash<QString, int> FCaptionWidths;
     bool FShowTopLine = false;
     bool FShowBottomLine = true;
     bool FShowCaptions = true;

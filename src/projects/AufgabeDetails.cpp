@@ -8,7 +8,9 @@
 #include "evaluation/EvaluationQuery.h"
 #include "tracking/Durations.h"
 
+#include <QDate>
 #include <QStringList>
+#include <QTime>
 
 #include <array>
 
@@ -91,13 +93,68 @@ QString shownTime(const RowReader &row, int column)
     return stored.size() < 6 ? QString(QLatin1String("")) : shown.text();
 }
 
+// The digits at from as a number; none when one of them is not a digit.
+std::optional<int> digitsAt(const QString &text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// Seconds since midnight of a shown "hh:mm" starting at from; none when it
+// is no valid time of day.
+std::optional<qint64> shownClockSeconds(const QString &text, qsizetype from)
+{
+    const std::optional<int> hour = digitsAt(text, from, 2);
+    const std::optional<int> minute = digitsAt(text, from + 3, 2);
+    if (text.at(from + 2) != QLatin1Char(':') || !hour || !minute || !QTime::isValid(*hour, *minute, 0))
+        return std::nullopt;
+    return qint64(*hour) * 3600 + qint64(*minute) * 60;
+}
+
+// Wall-clock seconds of a shown "dd.mm.yyyy hh:mm", counted as EntryDuration
+// counts them; none for any other shape, which EntryDuration then reads.
+std::optional<qint64> shownWallClockSeconds(const QString &text)
+{
+    if (text.size() != 16 || text.at(2) != QLatin1Char('.') || text.at(5) != QLatin1Char('.')
+        || text.at(10) != QLatin1Char(' '))
+        return std::nullopt;
+    const std::optional<int> day = digitsAt(text, 0, 2);
+    const std::optional<int> month = digitsAt(text, 3, 2);
+    const std::optional<int> year = digitsAt(text, 6, 4);
+    if (!day || !month || !year || *year < 1 || !QDate::isValid(*year, *month, *day))
+        return std::nullopt;
+    const std::optional<qint64> clock = shownClockSeconds(text, 11);
+    if (!clock)
+        return std::nullopt;
+    return QDate(*year, *month, *day).toJulianDay() * 86400 + *clock;
+}
+
+// The duration of a row from its shown texts. Five thousand entries make five
+// thousand of them per page: the usual "dd.mm.yyyy hh:mm" shapes are counted
+// here directly instead of going through the general readers.
+QString shownDuration(const QString &startText, const QString &endText, const QString &pauseText, int roundTime)
+{
+    const std::optional<qint64> start = shownWallClockSeconds(startText);
+    const std::optional<qint64> end = shownWallClockSeconds(endText);
+    const std::optional<qint64> pause = pauseText.size() == 5 ? shownClockSeconds(pauseText, 0) : std::nullopt;
+    if (start && end && pause)
+        return DurationText(*end - *start - *pause, roundTime);
+    return EntryDuration(startText, endText, pauseText, roundTime);
+}
+
 // Two sums of the result row; none when one of them is empty (no entries) or not a number.
-std::optional<std::array<int, 2>> intPair(const TQuery &query, const QString &aFirst, const QString &aSecond)
+std::optional<std::array<int, 2>> intPair(const TQuery &query, const QString &first, const QString &second)
 {
     bool firstOk = false;
     bool secondOk = false;
-    const int first = query.AsText(aFirst).trimmed().toInt(&firstOk);
-    const int second = query.AsText(aSecond).trimmed().toInt(&secondOk);
+    const int first = query.AsText(first).trimmed().toInt(&firstOk);
+    const int second = query.AsText(second).trimmed().toInt(&secondOk);
     if (!firstOk || !secondOk)
         return std::nullopt;
     return std::array<int, 2> {first, second};
@@ -191,7 +248,7 @@ QList<ErfassungRow> LoadErfassungRows(const QString &aufgabeID, int roundTime)
         row.Start = std::move(start.Text);
         row.ende = std::move(ende.Text);
         row.Pause = shownTime(reader, Pause);
-        row.zeit = start.Complete && ende.Complete ? EntryDuration(row.Start, row.ende, row.Pause, roundTime)
+        row.zeit = start.Complete && ende.Complete ? shownDuration(row.Start, row.ende, row.Pause, roundTime)
                                                    : QStringLiteral("00:00");
         row.Taetigkeiten = ActivitiesText(reader.Text(Taetigkeiten));
         rows.append(std::move(row));

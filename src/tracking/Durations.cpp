@@ -74,7 +74,12 @@ QString EntryDuration(const QString &aStart, const QString &aEnd, const QString 
     const std::optional<QTime> pause = FormatSettings::ParseTime(aPause);
     if (!start || !end || !pause)
         return QStringLiteral("00:00");
-    const qint64 seconds = wallClockSeconds(*end) - wallClockSeconds(*start) - pause->msecsSinceStartOfDay() / 1000;
+    return DurationText(wallClockSeconds(*end) - wallClockSeconds(*start) - pause->msecsSinceStartOfDay() / 1000,
+                        aRoundTime);
+}
+
+QString DurationText(qint64 seconds, int roundTime)
+{
     if (seconds < 0) {
         const qint64 shortfall = -seconds;
         return QLatin1Char('-') + twoDigits(int(shortfall / 3600)) + QLatin1Char(':')

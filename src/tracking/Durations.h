@@ -29,6 +29,10 @@ NetTime ComputeNetTime(int aHours, int aMinutes, int pauseHours, int pauseMinute
 // shortfall with a minus sign, unrounded ("-00:20"), so the faulty entry shows.
 QString EntryDuration(const QString &aStart, const QString &aEnd, const QString &aPause, int roundTime);
 
+// The text EntryDuration gives for the seconds between start and end less the
+// pause, with the same rounding, minus sign and hours.
+QString DurationText(qint64 seconds, int roundTime);
+
 // The tracker's clock: current - start - pause as "HH:mm:ss" with all hours
 // (25 hours read 25:00:00). Wall-clock arithmetic: a change to or from
 // summer time in between does not move the clock. A negative time (the system

@@ -73,6 +73,21 @@ private Q_SLOTS:
                                       << QStringList {"-00:20", "-00:20", "-00:20"};
         QTest::newRow("start after end") << QStringList {"2024-03-05", "10:00:00", "2024-03-05", "09:00:00", "00:00:00"}
                                          << QStringList {"-01:00", "-01:00", "-01:00"};
+        QTest::newRow("leap day") << QStringList {"2024-02-29", "23:00:00", "2024-03-01", "01:00:00", "00:00:00"}
+                                  << QStringList {"02:00", "02:00", "02:00"};
+        QTest::newRow("a hundred hours and more")
+            << QStringList {"2024-03-01", "08:00:00", "2024-03-06", "08:30:00", "00:00:00"}
+            << QStringList {"120:30", "120:30", "121:00"};
+        QTest::newRow("no such day") << QStringList {"2023-02-29", "08:00:00", "2023-03-01", "10:00:00", "00:00:00"}
+                                     << QStringList {"00:00", "00:00", "00:00"};
+        QTest::newRow("year zero") << QStringList {"0000-03-05", "08:00:00", "2024-03-05", "10:00:00", "00:00:00"}
+                                   << QStringList {"00:00", "00:00", "00:00"};
+        QTest::newRow("hour past the day")
+            << QStringList {"2024-03-05", "08:00:00", "2024-03-05", "24:00:00", "00:00:00"}
+            << QStringList {"00:00", "00:00", "00:00"};
+        QTest::newRow("pause minutes past the hour")
+            << QStringList {"2024-03-05", "08:00:00", "2024-03-05", "10:00:00", "00:75:00"}
+            << QStringList {"00:00", "00:00", "00:00"};
     }
     void entryDuration()
     {
