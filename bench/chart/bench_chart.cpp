@@ -112,9 +112,9 @@ QString shellSql(const QDateTime &aVon, const QDateTime &aBis)
     scope.bis = aBis.date();
     QString sql = EvaluationSQL(scope);
     sql.replace(QStringLiteral(":Von"),
-                QLatin1Char('\'') + FormatSettings::StoredDate(aVon.date()) + QLatin1Char('\''));
+                QLatin1Char('\'') + FormatSettings::storedDate(aVon.date()) + QLatin1Char('\''));
     sql.replace(QStringLiteral(":Bis"),
-                QLatin1Char('\'') + FormatSettings::StoredDate(aBis.date()) + QLatin1Char('\''));
+                QLatin1Char('\'') + FormatSettings::storedDate(aBis.date()) + QLatin1Char('\''));
     return sql;
 }
 
@@ -167,7 +167,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ScriptedPlatform platform;
     setPlatform(&platform);
-    FormatSettings::Install();
+    FormatSettings::install();
     paintBenchmark();
 
     const QString folder

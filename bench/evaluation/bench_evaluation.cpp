@@ -113,7 +113,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     ScriptedPlatform platform;
     setPlatform(&platform);
-    FormatSettings::Install();
+    FormatSettings::install();
     const QString folder
         = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
     QDir().mkpath(folder);

@@ -70,8 +70,8 @@ QString TrackerRemote::toolTipText(const QDateTime &aNow)
     if (TrackingState == tsStopped)
         return QStringLiteral("Keine Tempulin");
     return (TrackingState == tsRunning ? QStringLiteral("Tempulin läuft") : QStringLiteral("Tempulin angehalten"))
-        + QLatin1Char('\n') + Tracker::ElapsedText(aNow) + QLatin1Char('\n') + QStringLiteral("Tempulin gestartet: ")
-        + FormatSettings::ShortDateTime(TrackingStart);
+        + QLatin1Char('\n') + Tracker::elapsedText(aNow) + QLatin1Char('\n') + QStringLiteral("Tempulin gestartet: ")
+        + FormatSettings::shortDateTime(TrackingStart);
 }
 
 TrackerSnapshot TrackerRemote::snapshot()
@@ -81,7 +81,7 @@ TrackerSnapshot TrackerRemote::snapshot()
     shown.state = stateName(TrackingState);
     if (TrackingState != tsStopped) {
         shown.started = TrackingStart;
-        shown.elapsedSeconds = Tracker::ElapsedSeconds(now);
+        shown.elapsedSeconds = Tracker::elapsedSeconds(now);
     }
     shown.toolTip = toolTipText(now);
     QIcon &icon = FIcons[TrackingState];

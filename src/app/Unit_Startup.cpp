@@ -57,7 +57,7 @@ WindowPlacement ReadProgramSettings(const QSize &screen)
 {
     const int printers = int(platform().printerNames().size());
     const WindowPlacement placement = ReadSettings(screen, printers);
-    PrinterChoice::NoticeNoPrinter(printers);
+    PrinterChoice::noticeNoPrinter(printers);
     return placement;
 }
 

@@ -28,7 +28,7 @@
 
 namespace {
 
-QString TopBarTextOf(FrameClass frameClass)
+QString topBarTextOf(FrameClass frameClass)
 {
     switch (frameClass) {
     case fcTracking:
@@ -87,7 +87,7 @@ void TForm_Tempulin::buildComponents()
 
 bool TForm_Tempulin::FormCreate()
 {
-    FormatSettings::Install();
+    FormatSettings::install();
     if (!SettleFoldersAndSettings(WindowPlacing::screenSize(), FPlacement))
         return false;
     move(FPlacement.left, FPlacement.top);
@@ -103,7 +103,7 @@ bool TForm_Tempulin::FormCreate()
 
     // A tracking that was running when the program last ended without closing
     // (a crash, a killed process) goes on from its first start.
-    Tracker::LoadState(platform().now());
+    Tracker::loadState(platform().now());
     TrackingTimer = new QTimer(this);
     TrackingTimer->setObjectName(QStringLiteral("TrackingTimer"));
     TrackingTimer->setInterval(1000);
@@ -150,7 +150,7 @@ void TForm_Tempulin::FormActivate()
     TrackingTimerTick();
     // A period whose save dialog was open when the last run died is offered
     // again before anything else.
-    if (Tracker::AwaitsSaving())
+    if (Tracker::awaitsSaving())
         TDLG_Tracking::saveStoppedPeriod(this);
 }
 
@@ -176,10 +176,10 @@ void TForm_Tempulin::ShowFrame(FrameClass aFrameClass)
         frame->show();
         frame->raise();
     }
-    setTopBarText(TopBarTextOf(FActiveFrameClass));
+    setTopBarText(topBarTextOf(FActiveFrameClass));
     // The clock shows the tracking at once, not only from the next tick.
     if (FActiveFrameClass == fcTracking && TrackingState != tsStopped)
-        FActiveFrame->showElapsedTime(Tracker::ElapsedText(platform().now()));
+        FActiveFrame->showElapsedTime(Tracker::elapsedText(platform().now()));
 }
 
 void TForm_Tempulin::FreeActiveFrame()
@@ -238,7 +238,7 @@ void TForm_Tempulin::showTrackingTime()
     switch (TrackingState) {
     case tsRunning:
     case tsPaused: {
-        const QString elapsed = Tracker::ElapsedText(platform().now());
+        const QString elapsed = Tracker::elapsedText(platform().now());
         if (trackingShown) {
             setTopBarText(QStringLiteral("Tempulin"));
             FActiveFrame->showElapsedTime(elapsed);
@@ -335,7 +335,7 @@ bool TForm_Tempulin::FormCloseQuery()
         return false;
     }
     if (MayEndProgram()) {
-        Tracker::Discard(platform().now());
+        Tracker::discard(platform().now());
         return true;
     }
     if (!trackingFrameActive())
@@ -347,7 +347,7 @@ void TForm_Tempulin::endProgramAfterDialog()
 {
     // The dialog asked the close question already, before it changed anything.
     if (TrackingState == tsRunning || TrackingState == tsPaused)
-        Tracker::Discard(platform().now());
+        Tracker::discard(platform().now());
     FEndWithoutQuestion = true;
     close();
 }

@@ -31,7 +31,7 @@ namespace {
 
 // One symbol per button entry (ProgramSymbols); an empty image where no theme
 // has one keeps the entries' text aligned.
-QList<QImage> TileMenuImages()
+QList<QImage> tileMenuImages()
 {
     const QStringList names
         = {QStringLiteral("chronometer"),     QStringLiteral("system-users"),     QStringLiteral("tag"),
@@ -144,7 +144,7 @@ void TForm_Tempulin::buildMenu(QWidget *client)
 void TForm_Tempulin::BRVTileMenu1ShowMenu()
 {
     if (BRVTileMenu1->Images().isEmpty())
-        BRVTileMenu1->setImages(TileMenuImages());
+        BRVTileMenu1->setImages(tileMenuImages());
     VGradPanel_Home->hide();
     BlendPanel_Menu->raise();
     BRVTileMenu1->raise();

@@ -163,47 +163,47 @@ bool isDigitAt(const QString &s, qsizetype i)
 
 namespace FormatSettings {
 
-void Install()
+void install()
 {
     QLocale::setDefault(germanLocale());
 }
 
-QString ShortDate(const QDate &date)
+QString shortDate(const QDate &date)
 {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString LongDate(const QDate &date)
+QString longDate(const QDate &date)
 {
     return germanLocale().toString(date, QStringLiteral("dddd, d. MMMM yyyy"));
 }
 
-QString ShortTime(const QTime &time)
+QString shortTime(const QTime &time)
 {
     return time.toString(QStringLiteral("HH:mm"));
 }
 
-QString LongTime(const QTime &time)
+QString longTime(const QTime &time)
 {
     return time.toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString ShortDateTime(const QDateTime &dateTime)
+QString shortDateTime(const QDateTime &dateTime)
 {
-    return ShortDate(dateTime.date()) + QLatin1Char(' ') + ShortTime(dateTime.time());
+    return shortDate(dateTime.date()) + QLatin1Char(' ') + shortTime(dateTime.time());
 }
 
-std::optional<QDate> ParseDate(const QString &text)
+std::optional<QDate> parseDate(const QString &text)
 {
     return parseWholeDate(text, DateOrder::DayMonthYear, QLatin1Char('.'));
 }
 
-std::optional<QDate> ParseIsoDate(const QString &text)
+std::optional<QDate> parseIsoDate(const QString &text)
 {
     return parseWholeDate(text, DateOrder::YearMonthDay, QLatin1Char('-'));
 }
 
-std::optional<QTime> ParseTime(const QString &text)
+std::optional<QTime> parseTime(const QString &text)
 {
     Scanner in(text);
     const std::optional<QTime> time = scanTime(in);
@@ -212,7 +212,7 @@ std::optional<QTime> ParseTime(const QString &text)
     return time;
 }
 
-std::optional<WallClock> ParseWallClock(const QString &text)
+std::optional<WallClock> parseWallClock(const QString &text)
 {
     Scanner in(text);
     if (const std::optional<QDate> date = scanDate(in, DateOrder::DayMonthYear, QLatin1Char('.'))) {
@@ -222,29 +222,29 @@ std::optional<WallClock> ParseWallClock(const QString &text)
         if (time && in.atEnd())
             return WallClock {*date, *time};
     }
-    if (const std::optional<QTime> time = ParseTime(text))
+    if (const std::optional<QTime> time = parseTime(text))
         return WallClock {QDate(1899, 12, 30), *time};
     return std::nullopt;
 }
 
-std::optional<QDateTime> ParseDateTime(const QString &text)
+std::optional<QDateTime> parseDateTime(const QString &text)
 {
-    if (const std::optional<WallClock> read = ParseWallClock(text))
+    if (const std::optional<WallClock> read = parseWallClock(text))
         return QDateTime(read->date, read->time);
     return std::nullopt;
 }
 
-QString StoredDate(const QDate &date)
+QString storedDate(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString StoredTime(const QTime &time)
+QString storedTime(const QTime &time)
 {
     return time.toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString FormatFloat(double value, int width, int decimals)
+QString formatFloat(double value, int width, int decimals)
 {
     if (!std::isfinite(value))
         return QString(QLatin1String(""));
@@ -261,12 +261,12 @@ QString FormatFloat(double value, int width, int decimals)
     return text.rightJustified(width, QLatin1Char(' '));
 }
 
-QString FormatMoney(double amount, const QString &currencySymbol)
+QString formatMoney(double amount, const QString &currencySymbol)
 {
-    return FormatFloat(amount, 0, 2) + QLatin1Char(' ') + currencySymbol;
+    return formatFloat(amount, 0, 2) + QLatin1Char(' ') + currencySymbol;
 }
 
-std::optional<double> ParseDecimal(const QString &text)
+std::optional<double> parseDecimal(const QString &text)
 {
     const QString s = text.trimmed();
     qsizetype i = 0;

@@ -11,7 +11,7 @@ namespace {
 
 std::optional<double> parseNumberText(const QString &text)
 {
-    return FormatSettings::ParseDecimal(DotToComma(text));
+    return FormatSettings::parseDecimal(DotToComma(text));
 }
 
 } // namespace
@@ -41,9 +41,9 @@ QString TimeTextToDisplay(const QString &aTimeText)
 
 bool TryDateTextToDate(const QString &aText, QDate &aDate)
 {
-    std::optional<QDate> date = FormatSettings::ParseDate(aText);
+    std::optional<QDate> date = FormatSettings::parseDate(aText);
     if (!date)
-        date = FormatSettings::ParseIsoDate(aText);
+        date = FormatSettings::parseIsoDate(aText);
     if (!date)
         return false;
     aDate = *date;
@@ -55,7 +55,7 @@ bool NormalizeDateText(const QString &aText, QString &aOutput)
     QDate date;
     if (!TryDateTextToDate(aText, date))
         return false;
-    aOutput = FormatSettings::ShortDate(date);
+    aOutput = FormatSettings::shortDate(date);
     return true;
 }
 
@@ -70,7 +70,7 @@ QString FormatNumberText(const QString &aText, int aWidth, int aDecimals)
     const std::optional<double> value = parseNumberText(aText);
     if (!value)
         return QString(QLatin1String(""));
-    return FormatSettings::FormatFloat(*value, aWidth, aDecimals);
+    return FormatSettings::formatFloat(*value, aWidth, aDecimals);
 }
 
 QString CalcNumberTexts(const QString &aTextA, const QString &aTextB, int aOperation, int aWidth, int aDecimals)
@@ -95,7 +95,7 @@ QString CalcNumberTexts(const QString &aTextA, const QString &aTextB, int aOpera
         break;
     }
     // FormatFloat gives "" for the infinity of a division by zero.
-    return FormatSettings::FormatFloat(result, aWidth, aDecimals);
+    return FormatSettings::formatFloat(result, aWidth, aDecimals);
 }
 
 QString GetMapsURL(const QString &aOrt, const QString &aStrasse)
@@ -110,13 +110,13 @@ QString FormatByteSize(qint64 aBytes)
     constexpr qint64 KB = 1024, MB = 1048576, GB = 1073741824;
     QString text;
     if (aBytes / GB > 0)
-        text = FormatSettings::FormatFloat(double(aBytes) / GB, 0, 2) + QStringLiteral(" GB");
+        text = FormatSettings::formatFloat(double(aBytes) / GB, 0, 2) + QStringLiteral(" GB");
     else if (aBytes / MB > 0)
-        text = FormatSettings::FormatFloat(double(aBytes) / MB, 0, 2) + QStringLiteral(" MB");
+        text = FormatSettings::formatFloat(double(aBytes) / MB, 0, 2) + QStringLiteral(" MB");
     else if (aBytes / KB == 0)
         text = QString::number(aBytes) + QStringLiteral(" Byte");
     else
-        text = FormatSettings::FormatFloat(double(aBytes) / KB, 0, 2) + QStringLiteral(" KB");
+        text = FormatSettings::formatFloat(double(aBytes) / KB, 0, 2) + QStringLiteral(" KB");
     return text.replace(QLatin1Char(','), QLatin1Char('.'));
 }
 

@@ -36,18 +36,18 @@ bool installed = false;
 
 } // namespace
 
-void Install()
+void install()
 {
     if (installed)
         return;
     installed = true;
-    QAccessible::installFactory(&Factory);
+    QAccessible::installFactory(&factory);
 }
 
 // Qt asks once per class of the object's ancestry, most derived first; the own
 // classes answer at the first question, before the toolkit's interfaces for
 // the buttons and labels they are built on.
-QAccessibleInterface *Factory(const QString &, QObject *object)
+QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (object && object == qApp)
         return new AccessibleApplication;
@@ -78,7 +78,7 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
     return nullptr;
 }
 
-QString SpokenText(const QString &caption)
+QString spokenText(const QString &caption)
 {
     QString text;
     text.reserve(caption.size());
@@ -95,13 +95,13 @@ QString SpokenText(const QString &caption)
     return text.simplified();
 }
 
-QString GivenOr(const QWidget *widget, QAccessible::Text text, const QString &own)
+QString givenOr(const QWidget *widget, QAccessible::Text text, const QString &own)
 {
     const QString given = text == QAccessible::Name ? widget->accessibleName() : widget->accessibleDescription();
     return given.isEmpty() ? own : given;
 }
 
-void PressLater(QObject *context, std::function<void()> press)
+void pressLater(QObject *context, std::function<void()> press)
 {
     QTimer::singleShot(0, context, std::move(press));
 }

@@ -9,9 +9,9 @@
 
 #include <QDateTime>
 
-using BRVAccessible::GivenOr;
-using BRVAccessible::PressLater;
-using BRVAccessible::SpokenText;
+using BRVAccessible::givenOr;
+using BRVAccessible::pressLater;
+using BRVAccessible::spokenText;
 
 namespace {
 
@@ -39,12 +39,12 @@ TVistaQuadButton *AccessibleQuadButton::Button() const
 // A picture button without caption is named by its hint.
 QString AccessibleQuadButton::text(QAccessible::Text aText) const
 {
-    const QString caption = SpokenText(Button()->Caption());
+    const QString caption = spokenText(Button()->Caption());
     switch (aText) {
     case QAccessible::Name:
-        return GivenOr(widget(), aText, caption.isEmpty() ? Button()->toolTip() : caption);
+        return givenOr(widget(), aText, caption.isEmpty() ? Button()->toolTip() : caption);
     case QAccessible::Description:
-        return GivenOr(widget(), aText, caption.isEmpty() ? QString() : Button()->toolTip());
+        return givenOr(widget(), aText, caption.isEmpty() ? QString() : Button()->toolTip());
     default:
         return QAccessibleWidget::text(aText);
     }
@@ -66,7 +66,7 @@ QStringList AccessibleQuadButton::actionNames() const
 void AccessibleQuadButton::doAction(const QString &action)
 {
     if (action == pressAction())
-        PressLater(Button(), [button = Button()] { button->Click(); });
+        pressLater(Button(), [button = Button()] { button->Click(); });
     else
         QAccessibleWidget::doAction(action);
 }
@@ -90,7 +90,7 @@ QAccessible::Role AccessibleQuadCheckBox::role() const
 QString AccessibleQuadCheckBox::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
-        return GivenOr(widget(), aText, SpokenText(Box()->Caption()));
+        return givenOr(widget(), aText, spokenText(Box()->Caption()));
     return QAccessibleWidget::text(aText);
 }
 
@@ -113,7 +113,7 @@ QStringList AccessibleQuadCheckBox::actionNames() const
 void AccessibleQuadCheckBox::doAction(const QString &action)
 {
     if (action == pressAction() || action == toggleAction())
-        PressLater(Box(), [box = Box()] { box->Click(); });
+        pressLater(Box(), [box = Box()] { box->Click(); });
     else
         QAccessibleWidget::doAction(action);
 }
@@ -133,9 +133,9 @@ QString AccessibleLinkLabel::text(QAccessible::Text aText) const
 {
     switch (aText) {
     case QAccessible::Name:
-        return GivenOr(widget(), aText, SpokenText(Label()->text()));
+        return givenOr(widget(), aText, spokenText(Label()->text()));
     case QAccessible::Description:
-        return GivenOr(widget(), aText, Label()->target());
+        return givenOr(widget(), aText, Label()->target());
     default:
         return QAccessibleWidget::text(aText);
     }
@@ -157,7 +157,7 @@ QStringList AccessibleLinkLabel::actionNames() const
 void AccessibleLinkLabel::doAction(const QString &action)
 {
     if (action == pressAction() && widget()->isEnabled())
-        PressLater(Label(), [label = Label()] { label->Click(); });
+        pressLater(Label(), [label = Label()] { label->Click(); });
     else
         QAccessibleWidget::doAction(action);
 }
@@ -177,9 +177,9 @@ QString AccessibleGradPanel::text(QAccessible::Text aText) const
 {
     switch (aText) {
     case QAccessible::Name:
-        return GivenOr(widget(), aText, Panel()->Caption().trimmed());
+        return givenOr(widget(), aText, Panel()->Caption().trimmed());
     case QAccessible::Description:
-        return GivenOr(widget(), aText, Panel()->BuildDateText(QDateTime::currentDateTime()).trimmed());
+        return givenOr(widget(), aText, Panel()->BuildDateText(QDateTime::currentDateTime()).trimmed());
     default:
         return QAccessibleWidget::text(aText);
     }
@@ -196,7 +196,7 @@ QStringList AccessibleGradPanel::actionNames() const
 void AccessibleGradPanel::doAction(const QString &action)
 {
     if (action == pressAction() && Panel()->hasClickHandler())
-        PressLater(Panel(), [panel = Panel()] { panel->Click(); });
+        pressLater(Panel(), [panel = Panel()] { panel->Click(); });
     else
         QAccessibleWidget::doAction(action);
 }
@@ -212,9 +212,9 @@ QString AccessibleSnapLine::text(QAccessible::Text aText) const
 {
     auto *line = static_cast<TBRVSnapLine *>(widget());
     if (aText == QAccessible::Name)
-        return GivenOr(widget(), aText, line->IsSnapped ? line->SnappedHint : line->UnSnappedHint);
+        return givenOr(widget(), aText, line->IsSnapped ? line->SnappedHint : line->UnSnappedHint);
     if (aText == QAccessible::Description)
-        return GivenOr(widget(), aText, QString());
+        return givenOr(widget(), aText, QString());
     return QAccessibleWidget::text(aText);
 }
 
@@ -227,7 +227,7 @@ void AccessibleSnapLine::doAction(const QString &action)
 {
     auto *line = static_cast<TBRVSnapLine *>(widget());
     if (action == pressAction() && line->isEnabled())
-        PressLater(line, [line] { line->DoClick(); });
+        pressLater(line, [line] { line->DoClick(); });
     else
         QAccessibleWidget::doAction(action);
 }

@@ -16,7 +16,7 @@ class TVistaGradPanel;
 class TVistaQuadButton;
 class TVistaQuadCheckBox;
 
-// The accessible faces of the own controls, made by BRVAccessible::Factory.
+// The accessible faces of the own controls, made by BRVAccessible::factory.
 // Each press action does what a click on the control does.
 
 // The tile menu: a menu named by its title; its entries and close button are

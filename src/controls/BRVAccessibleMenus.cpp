@@ -6,9 +6,9 @@
 #include "controls/BRVTileMenuItem.h"
 #include "controls/BRVToolButton.h"
 
-using BRVAccessible::GivenOr;
-using BRVAccessible::PressLater;
-using BRVAccessible::SpokenText;
+using BRVAccessible::givenOr;
+using BRVAccessible::pressLater;
+using BRVAccessible::spokenText;
 
 namespace {
 
@@ -25,7 +25,7 @@ AccessibleTileMenu::AccessibleTileMenu(TBRVTileMenu *menu)
 QString AccessibleTileMenu::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
-        return GivenOr(widget(), aText, static_cast<TBRVTileMenu *>(widget())->Caption());
+        return givenOr(widget(), aText, static_cast<TBRVTileMenu *>(widget())->Caption());
     return QAccessibleWidget::text(aText);
 }
 
@@ -46,7 +46,7 @@ QAccessible::Role AccessibleTileMenuItem::role() const
 QString AccessibleTileMenuItem::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
-        return Item()->ItemStyle() == tisSeparator ? QString() : GivenOr(widget(), aText, Item()->Caption());
+        return Item()->ItemStyle() == tisSeparator ? QString() : givenOr(widget(), aText, Item()->Caption());
     return QAccessibleWidget::text(aText);
 }
 
@@ -75,7 +75,7 @@ void AccessibleTileMenuItem::doAction(const QString &action)
     }
     // Only an entry that could be clicked can be pressed: not a hidden menu's.
     if (actionNames().contains(action))
-        PressLater(Item(), [item = Item()] { item->Click(); });
+        pressLater(Item(), [item = Item()] { item->Click(); });
 }
 
 AccessibleTileMenuButton::AccessibleTileMenuButton(TTileMenuButton *button)
@@ -85,7 +85,7 @@ AccessibleTileMenuButton::AccessibleTileMenuButton(TTileMenuButton *button)
 QString AccessibleTileMenuButton::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
-        return GivenOr(widget(), aText, CloseMenuName);
+        return givenOr(widget(), aText, CloseMenuName);
     return QAccessibleWidget::text(aText);
 }
 
@@ -111,7 +111,7 @@ void AccessibleTileMenuButton::doAction(const QString &action)
         return;
     }
     auto *button = static_cast<TTileMenuButton *>(widget());
-    PressLater(button, [button] { button->Click(); });
+    pressLater(button, [button] { button->Click(); });
 }
 
 // --- tool bar -------------------------------------------------------------------
@@ -134,15 +134,15 @@ QAccessible::Role AccessibleToolButton::role() const
 // button is named by its hint, which then says nothing more as description.
 QString AccessibleToolButton::text(QAccessible::Text aText) const
 {
-    const QString caption = SpokenText(Button()->text());
+    const QString caption = spokenText(Button()->text());
     const QString hint = Button()->toolTip();
     switch (aText) {
     case QAccessible::Name:
         if (Button()->IsSeparator())
             return {};
-        return GivenOr(widget(), aText, caption.isEmpty() ? hint : caption);
+        return givenOr(widget(), aText, caption.isEmpty() ? hint : caption);
     case QAccessible::Description:
-        return GivenOr(widget(), aText, caption.isEmpty() || hint == caption ? QString() : hint);
+        return givenOr(widget(), aText, caption.isEmpty() || hint == caption ? QString() : hint);
     default:
         return QAccessibleWidget::text(aText);
     }
@@ -179,5 +179,5 @@ void AccessibleToolButton::doAction(const QString &action)
     }
     if (Button()->IsSeparator() || !Button()->isEnabled())
         return;
-    PressLater(Button(), [button = Button()] { button->click(); });
+    pressLater(Button(), [button = Button()] { button->click(); });
 }

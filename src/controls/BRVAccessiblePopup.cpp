@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QApplication>
 
-using BRVAccessible::GivenOr;
-using BRVAccessible::PressLater;
-using BRVAccessible::SpokenText;
+using BRVAccessible::givenOr;
+using BRVAccessible::pressLater;
+using BRVAccessible::spokenText;
 
 namespace {
 
@@ -83,7 +83,7 @@ QAccessibleInterface *AccessiblePopupMenu::focusChild() const
 QString AccessiblePopupMenu::text(QAccessible::Text aText) const
 {
     if (aText == QAccessible::Name)
-        return GivenOr(widget(), aText, SpokenText(Menu()->title()));
+        return givenOr(widget(), aText, spokenText(Menu()->title()));
     return QAccessibleWidget::text(aText);
 }
 
@@ -125,7 +125,7 @@ QString AccessiblePopupMenuItem::text(QAccessible::Text aText) const
         return {};
     switch (aText) {
     case QAccessible::Name:
-        return SpokenText(FAction->text());
+        return spokenText(FAction->text());
     case QAccessible::Description:
         // The hint line under the caption.
         return FMenu->hasHint(FAction) ? FAction->statusTip().trimmed() : QString();
@@ -184,7 +184,7 @@ void AccessiblePopupMenuItem::doAction(const QString &aAction)
         return;
     // As a click: the menu goes first, so that a dialog the entry opens is not
     // held under an open popup, and the caller over the bus is not held by it.
-    PressLater(FMenu, [menu = FMenu, action = FAction] {
+    pressLater(FMenu, [menu = FMenu, action = FAction] {
         if (!menu || !action || !action->isEnabled())
             return;
         menu->hide();

@@ -166,7 +166,7 @@ void TBRVDsgListView::setColumnSort(int column)
         rows.append(takeTopLevelItem(0));
     const TSortStyle style = SortStyle;
     std::stable_sort(rows.begin(), rows.end(), [&](QTreeWidgetItem *a, QTreeWidgetItem *b) {
-        return BRVDsgSort::Compare(style, a->text(column), b->text(column)) < 0;
+        return BRVDsgSort::compare(style, a->text(column), b->text(column)) < 0;
     });
     addTopLevelItems(rows);
     if (current)

@@ -90,7 +90,7 @@ void setDateTimeReader(DateTimeReader reader)
     installedReader() = std::move(reader);
 }
 
-std::optional<double> ReadDateTime(const QString &text)
+std::optional<double> readDateTime(const QString &text)
 {
     const DateTimeReader &reader = installedReader();
     if (!reader)
@@ -103,7 +103,7 @@ std::optional<double> ReadDateTime(const QString &text)
 }
 
 // A text that cannot be read counts as 0 against one that can.
-int Compare(TSortStyle style, const QString &aLeft, const QString &aRight)
+int compare(TSortStyle style, const QString &aLeft, const QString &aRight)
 {
     switch (style) {
     case sNumeric: {
@@ -116,8 +116,8 @@ int Compare(TSortStyle style, const QString &aLeft, const QString &aRight)
         return order(leftOk ? left : 0, rightOk ? right : 0);
     }
     case sDateTime: {
-        const auto left = ReadDateTime(aLeft);
-        const auto right = ReadDateTime(aRight);
+        const auto left = readDateTime(aLeft);
+        const auto right = readDateTime(aRight);
         if (!left && !right)
             return 0;
         return order(left.value_or(0.0), right.value_or(0.0));

@@ -14,7 +14,7 @@ namespace BRVDsgSort {
 // Negative, zero or positive as aLeft sorts before, with or after aRight.
 // Texts compare as a German reader orders them: letters before their case,
 // umlauts beside their base letter, whatever the process's locale says.
-int Compare(TSortStyle style, const QString &aLeft, const QString &aRight);
+int compare(TSortStyle style, const QString &aLeft, const QString &aRight);
 
 // Reads a cell of a date-time column; the program hands in its own reading of
 // dates and times so that a list sorts "01.01.60" where every other window
@@ -26,6 +26,6 @@ void setDateTimeReader(DateTimeReader reader);
 // fraction. Until a reader is handed in: "dd.MM.yyyy" (a two-digit year placed
 // in the hundred years that begin fifty years ago, as the program reads it),
 // "hh:mm[:ss]", or both.
-std::optional<double> ReadDateTime(const QString &text);
+std::optional<double> readDateTime(const QString &text);
 
 } // namespace BRVDsgSort

@@ -18,7 +18,7 @@ constexpr int GutterRight = 26;
 constexpr int TextIndent = 37;
 constexpr int TextRightMargin = 4;
 
-TMenuColors InitialColors()
+TMenuColors initialColors()
 {
     TMenuColors colours;
     colours.GutterColor = 0xEFEFEF;
@@ -54,7 +54,7 @@ QFont styled(QFont font, bool bold)
 TBRVPopupMenu::TBRVPopupMenu(QWidget *parent)
     : QMenu(parent)
     , FFont(QApplication::font("QMenu"))
-    , FColors(InitialColors())
+    , FColors(initialColors())
     , FLink([this](const TMenuColors &aColors) { CopyColors(aColors); })
 {
     auto *style = new BRVPopupMenuStyle;

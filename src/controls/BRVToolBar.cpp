@@ -18,7 +18,7 @@ constexpr int MaxCaptionPixels = 13;
 // Room the native bar leaves around the wider of image and caption.
 constexpr int ButtonPadding = 7;
 
-TMenuColors InitialColors()
+TMenuColors initialColors()
 {
     TMenuColors colours;
     colours.LineColor = 0xC6C7C6;
@@ -45,7 +45,7 @@ TMenuColors InitialColors()
 TBRVToolBar::TBRVToolBar(QWidget *parent)
     : QWidget(parent)
     , FFont(QApplication::font("QMenu"))
-    , FColors(InitialColors())
+    , FColors(initialColors())
     , FLink([this](const TMenuColors &aColors) { CopyColors(aColors); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -44,14 +44,14 @@ std::optional<NetTime> netTimeOf(const TQuery &query, int roundTime)
 
 QString money(double value)
 {
-    return FormatSettings::FormatFloat(value, 0, 2);
+    return FormatSettings::formatFloat(value, 0, 2);
 }
 
 } // namespace
 
 std::optional<double> ParseRate(const QString &text)
 {
-    return FormatSettings::ParseDecimal(DotToComma(text));
+    return FormatSettings::parseDecimal(DotToComma(text));
 }
 
 QStringList TimeSumColumns()
@@ -86,7 +86,7 @@ bool CalcProjectWage(const QString &aProjektID, QString &aArbeitszeit, QString &
     if (const std::optional<double> rate = ParseRate(query.AsText(QStringLiteral("Stundenlohn")))) {
         aStundenlohn = money(*rate);
         // The wage counts with the rate as shown, with two decimals.
-        const double shownRate = FormatSettings::ParseDecimal(aStundenlohn).value_or(*rate);
+        const double shownRate = FormatSettings::parseDecimal(aStundenlohn).value_or(*rate);
         aArbeitslohn = money(net->Decimal() * shownRate);
     }
     return true;
@@ -119,8 +119,8 @@ QList<EvaluationRow> RunEvaluation(const EvaluationScope &scope, int roundTime)
     if (!scope.BereichID.isEmpty())
         query.Bind(QStringLiteral("BereichID"), scope.BereichID);
     if (scope.von && scope.bis) {
-        query.Bind(QStringLiteral("Von"), FormatSettings::StoredDate(*scope.von));
-        query.Bind(QStringLiteral("Bis"), FormatSettings::StoredDate(*scope.bis));
+        query.Bind(QStringLiteral("Von"), FormatSettings::storedDate(*scope.von));
+        query.Bind(QStringLiteral("Bis"), FormatSettings::storedDate(*scope.bis));
     }
     query.Exec();
 

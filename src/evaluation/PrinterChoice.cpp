@@ -5,36 +5,36 @@
 
 namespace PrinterChoice {
 
-bool IsValidPrinterIndex(int printerIndex, int printerCount)
+bool isValidPrinterIndex(int printerIndex, int printerCount)
 {
     return printerIndex >= 0 && printerIndex < printerCount && printerIndex <= 255;
 }
 
-int PreselectedEntry(int printerIndex, int printerCount)
+int preselectedEntry(int printerIndex, int printerCount)
 {
     if (printerCount <= 0)
         return -1;
-    return IsValidPrinterIndex(printerIndex, printerCount) ? printerIndex : 0;
+    return isValidPrinterIndex(printerIndex, printerCount) ? printerIndex : 0;
 }
 
-int ChosenPrinterIndex(int entry, int printerCount)
+int chosenPrinterIndex(int entry, int printerCount)
 {
     return printerCount > 0 && entry >= 0 && entry < printerCount ? entry : -1;
 }
 
-QString StatusPrinterName(int printerIndex, const QStringList &printerNames)
+QString statusPrinterName(int printerIndex, const QStringList &printerNames)
 {
-    if (!IsValidPrinterIndex(printerIndex, int(printerNames.size())))
+    if (!isValidPrinterIndex(printerIndex, int(printerNames.size())))
         return UnknownPrinter;
     return printerNames.at(printerIndex);
 }
 
-QString StatusPrinterLabel(int printerIndex, const QStringList &printerNames)
+QString statusPrinterLabel(int printerIndex, const QStringList &printerNames)
 {
-    return QStringLiteral(" Drucker: ") + StatusPrinterName(printerIndex, printerNames) + QLatin1Char(' ');
+    return QStringLiteral(" Drucker: ") + statusPrinterName(printerIndex, printerNames) + QLatin1Char(' ');
 }
 
-QString NoPrinterText(NoPrinterForm form)
+QString noPrinterText(NoPrinterForm form)
 {
     const QString paragraphBreak = form == NoPrinterForm::Dialog ? QStringLiteral("\r\n\r\n") : QStringLiteral("\n\n");
     return QStringLiteral("Es wurde kein Drucker gefunden! Ohne Drucker können Probleme während "
@@ -47,43 +47,43 @@ QString NoPrinterText(NoPrinterForm form)
                          "\"printer-driver-cups-pdf\") installieren und das Problem beheben.");
 }
 
-void ShowNoPrinterMessage(NoPrinterForm form)
+void showNoPrinterMessage(NoPrinterForm form)
 {
     if (form == NoPrinterForm::Dialog)
-        platform().messageDlg(NoPrinterText(form), mtInformation, mbOK);
+        platform().messageDlg(noPrinterText(form), mtInformation, mbOK);
     else
-        ShowMessageBox(NoPrinterText(form), MB::ICONINFORMATION | MB::OK);
+        ShowMessageBox(noPrinterText(form), MB::ICONINFORMATION | MB::OK);
 }
 
-NoPrinterNotice NoPrinterNoticeFor(int printerCount, bool shownBefore)
+NoPrinterNotice noPrinterNoticeFor(int printerCount, bool shownBefore)
 {
     if (printerCount > 0)
         return {false, false};
     return {!shownBefore, true};
 }
 
-void NoticeNoPrinter(int printerCount)
+void noticeNoPrinter(int printerCount)
 {
-    const NoPrinterNotice notice = NoPrinterNoticeFor(printerCount, NoPrinterNoticeShown);
+    const NoPrinterNotice notice = noPrinterNoticeFor(printerCount, NoPrinterNoticeShown);
     NoPrinterNoticeShown = notice.shown;
     if (notice.show)
-        ShowNoPrinterMessage(NoPrinterForm::MessageBox);
+        showNoPrinterMessage(NoPrinterForm::MessageBox);
 }
 
 QString ShowPrinterName(int aPrinterIndex)
 {
     const QStringList names = platform().printerNames();
-    NoticeNoPrinter(int(names.size()));
-    return StatusPrinterLabel(aPrinterIndex, names);
+    noticeNoPrinter(int(names.size()));
+    return statusPrinterLabel(aPrinterIndex, names);
 }
 
-PrinterList LoadPrinterList(int printerIndex)
+PrinterList loadPrinterList(int printerIndex)
 {
     PrinterList list;
     list.names = platform().printerNames();
     if (list.names.isEmpty())
-        ShowNoPrinterMessage(NoPrinterForm::Dialog);
-    list.selected = PreselectedEntry(printerIndex, int(list.names.size()));
+        showNoPrinterMessage(NoPrinterForm::Dialog);
+    list.selected = preselectedEntry(printerIndex, int(list.names.size()));
     return list;
 }
 

@@ -11,23 +11,23 @@ namespace PrinterChoice {
 inline const QString UnknownPrinter = QStringLiteral("[Unbekannt]");
 
 // Between 0 and the number of printers minus 1, and at most 255.
-bool IsValidPrinterIndex(int printerIndex, int printerCount);
+bool isValidPrinterIndex(int printerIndex, int printerCount);
 
 // The list entry the printer dialog preselects: the remembered printer when the
 // index is valid, else the first; -1 without printers.
-int PreselectedEntry(int printerIndex, int printerCount);
+int preselectedEntry(int printerIndex, int printerCount);
 
 // What "Drucken" in the printer dialog makes of the chosen list entry.
-int ChosenPrinterIndex(int entry, int printerCount);
+int chosenPrinterIndex(int entry, int printerCount);
 
 // The preview's status bar: " Drucker: ", the name (or "[Unbekannt]") and a blank.
-QString StatusPrinterName(int printerIndex, const QStringList &printerNames);
-QString StatusPrinterLabel(int printerIndex, const QStringList &printerNames);
+QString statusPrinterName(int printerIndex, const QStringList &printerNames);
+QString statusPrinterLabel(int printerIndex, const QStringList &printerNames);
 
 // The dialog form breaks the paragraphs with CR LF, the message box form with LF.
 enum class NoPrinterForm { Dialog, MessageBox };
-QString NoPrinterText(NoPrinterForm form);
-void ShowNoPrinterMessage(NoPrinterForm form);
+QString noPrinterText(NoPrinterForm form);
+void showNoPrinterMessage(NoPrinterForm form);
 
 // A program that saves PDF files needs no printer, so the message is said once
 // per printer-less state: again only after a printer was seen in between.
@@ -35,11 +35,11 @@ struct NoPrinterNotice {
     bool show = false;
     bool shown = false; // what is remembered afterwards
 };
-NoPrinterNotice NoPrinterNoticeFor(int printerCount, bool shownBefore);
+NoPrinterNotice noPrinterNoticeFor(int printerCount, bool shownBefore);
 
 // Applies the rule to the remembered NoPrinterNoticeShown and shows the message
 // box form when it is due.
-void NoticeNoPrinter(int printerCount);
+void noticeNoPrinter(int printerCount);
 
 // The preview's status text for the system's printers; without any printer the
 // no-printer message (message box form) is shown first, when due.
@@ -51,6 +51,6 @@ struct PrinterList {
     QStringList names;
     int selected = -1;
 };
-PrinterList LoadPrinterList(int printerIndex);
+PrinterList loadPrinterList(int printerIndex);
 
 } // namespace PrinterChoice

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::optional<QDate> StoredDate(const QString &text)
+std::optional<QDate> storedDate(const QString &text)
 {
     QDate date;
     if (text.isEmpty() || !TryDateTextToDate(text, date))
@@ -13,7 +13,7 @@ std::optional<QDate> StoredDate(const QString &text)
     return date;
 }
 
-void BindDate(TQuery &query, const QString &name, const std::optional<QDate> &date)
+void bindDate(TQuery &query, const QString &name, const std::optional<QDate> &date)
 {
     if (date && date->isValid())
         query.Bind(name, date->toString(QStringLiteral("yyyy-MM-dd")));
@@ -21,13 +21,13 @@ void BindDate(TQuery &query, const QString &name, const std::optional<QDate> &da
         query.BindNull(name);
 }
 
-void BindAufgabe(TQuery &query, const AufgabeRecord &aufgabe)
+void bindAufgabe(TQuery &query, const AufgabeRecord &aufgabe)
 {
     query.Bind(QStringLiteral("ProjektID"), aufgabe.ProjektID)
         .Bind(QStringLiteral("Bezeichnung"), aufgabe.Bezeichnung)
         .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(aufgabe.Beschreibung));
-    BindDate(query, QStringLiteral("Termin"), aufgabe.Termin);
-    BindDate(query, QStringLiteral("Fertig"), aufgabe.Fertig);
+    bindDate(query, QStringLiteral("Termin"), aufgabe.Termin);
+    bindDate(query, QStringLiteral("Fertig"), aufgabe.Fertig);
 }
 
 } // namespace
@@ -42,8 +42,8 @@ std::optional<AufgabeRecord> LoadAufgabeRecord(const QString &aufgabeID)
     aufgabe.ProjektID = query.AsText(QStringLiteral("Projekt_ID"));
     aufgabe.Bezeichnung = query.AsText(QStringLiteral("Bezeichnung"));
     aufgabe.Beschreibung = ShownLineBreaks(query.AsText(QStringLiteral("Beschreibung")));
-    aufgabe.Termin = StoredDate(query.AsText(QStringLiteral("Termin")));
-    aufgabe.Fertig = StoredDate(query.AsText(QStringLiteral("Fertig")));
+    aufgabe.Termin = storedDate(query.AsText(QStringLiteral("Termin")));
+    aufgabe.Fertig = storedDate(query.AsText(QStringLiteral("Fertig")));
     return aufgabe;
 }
 
@@ -58,7 +58,7 @@ SaveResult SaveAufgabeRecord(const QString &aufgabeID, const AufgabeRecord &aufg
                                    "Beschreibung, Termin, Fertig) VALUES (:AufgabeID, :ProjektID, :PositionNr, "
                                    ":Bezeichnung, :Beschreibung, :Termin, :Fertig)"));
                 query.Bind(QStringLiteral("AufgabeID"), id).Bind(QStringLiteral("PositionNr"), positionNr);
-                BindAufgabe(query, aufgabe);
+                bindAufgabe(query, aufgabe);
                 query.Exec();
             });
     }
@@ -66,7 +66,7 @@ SaveResult SaveAufgabeRecord(const QString &aufgabeID, const AufgabeRecord &aufg
                                 "Beschreibung = :Beschreibung, Termin = :Termin, Fertig = :Fertig "
                                 "WHERE Aufgabe_ID = :AufgabeID"));
     query.Bind(QStringLiteral("AufgabeID"), aufgabeID);
-    BindAufgabe(query, aufgabe);
+    bindAufgabe(query, aufgabe);
     query.Exec();
     return UpdateResult(aufgabeID, query.rowsAffected());
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-void BindProjekt(TQuery &query, const ProjektRecord &projekt)
+void bindProjekt(TQuery &query, const ProjektRecord &projekt)
 {
     query.Bind(QStringLiteral("BereichID"), projekt.BereichID)
         .Bind(QStringLiteral("AuftraggeberID"), projekt.auftraggeberID)
@@ -17,7 +17,7 @@ void BindProjekt(TQuery &query, const ProjektRecord &projekt)
         .Bind(QStringLiteral("Beschreibung"), StoredLineBreaks(projekt.Beschreibung));
 }
 
-QList<Choice> ReadChoices(TQuery &query, const QString &idColumn)
+QList<Choice> readChoices(TQuery &query, const QString &idColumn)
 {
     QList<Choice> choices;
     while (query.Next())
@@ -57,7 +57,7 @@ SaveResult SaveProjektRecord(const QString &projektID, const ProjektRecord &proj
                     ":AuftraggeberID, :AuftragnehmerID, :PositionNr, :Nummer, :Farbe, :Bezeichnung, :Stundenlohn, "
                     ":Beschreibung)"));
                 query.Bind(QStringLiteral("ProjektID"), id).Bind(QStringLiteral("PositionNr"), positionNr);
-                BindProjekt(query, projekt);
+                bindProjekt(query, projekt);
                 query.Exec();
             });
     }
@@ -66,7 +66,7 @@ SaveResult SaveProjektRecord(const QString &projektID, const ProjektRecord &proj
                                 "Bezeichnung = :Bezeichnung, Stundenlohn = :Stundenlohn, "
                                 "Beschreibung = :Beschreibung WHERE Projekt_ID = :ProjektID"));
     query.Bind(QStringLiteral("ProjektID"), projektID);
-    BindProjekt(query, projekt);
+    bindProjekt(query, projekt);
     query.Exec();
     return UpdateResult(projektID, query.rowsAffected());
 }
@@ -102,5 +102,5 @@ QList<Choice> LoadProjektChoices()
 {
     TQuery query(QStringLiteral("SELECT Projekt_ID, Bezeichnung FROM Projekte"));
     query.Exec();
-    return ReadChoices(query, QStringLiteral("Projekt_ID"));
+    return readChoices(query, QStringLiteral("Projekt_ID"));
 }

@@ -84,7 +84,7 @@ namespace {
 QString momentText(const QDateTime &moment, bool withDate)
 {
     const QString time = moment.time().toString(QStringLiteral("HH:mm"));
-    return withDate ? FormatSettings::ShortDate(moment.date()) + QLatin1Char(' ') + time : time;
+    return withDate ? FormatSettings::shortDate(moment.date()) + QLatin1Char(' ') + time : time;
 }
 
 void closeQuestion()
@@ -111,7 +111,7 @@ void Note(const AbsencePeriod &period)
         return;
     TrackingAwayFrom = from;
     TrackingAwayTo = to;
-    Tracker::SaveState();
+    Tracker::saveState();
 }
 
 std::optional<AbsencePeriod> OpenQuestion()
@@ -136,7 +136,7 @@ QString StopCaption(const AbsencePeriod &period)
 void KeepAsWork()
 {
     closeQuestion();
-    Tracker::SaveState();
+    Tracker::saveState();
 }
 
 void SubtractAsPause()
@@ -147,7 +147,7 @@ void SubtractAsPause()
     if (open && TrackingState == tsRunning)
         TrackingPause += (WallClockSeconds(open->to) - WallClockSeconds(open->from)) * 1000 + open->to.time().msec()
             - open->from.time().msec();
-    Tracker::SaveState();
+    Tracker::saveState();
 }
 
 void StopAtStart()
@@ -155,9 +155,9 @@ void StopAtStart()
     const std::optional<AbsencePeriod> open = OpenQuestion();
     closeQuestion();
     if (open && TrackingState == tsRunning)
-        Tracker::Stop(open->from);
+        Tracker::stop(open->from);
     else
-        Tracker::SaveState();
+        Tracker::saveState();
 }
 
 } // namespace Absence

@@ -69,13 +69,13 @@ QString EntryDuration(const QString &aStart, const QString &aEnd, const QString 
     // Read off the wall clock without a time zone: lists of thousands of
     // entries call this, and placing a date-time in local time asks the
     // system for its zone file each time.
-    const auto start = FormatSettings::ParseWallClock(aStart);
-    const auto end = FormatSettings::ParseWallClock(aEnd);
-    const std::optional<QTime> pause = FormatSettings::ParseTime(aPause);
+    const auto start = FormatSettings::parseWallClock(aStart);
+    const auto end = FormatSettings::parseWallClock(aEnd);
+    const std::optional<QTime> pause = FormatSettings::parseTime(aPause);
     if (!start || !end || !pause)
         return QStringLiteral("00:00");
     return DurationText(wallClockSeconds(*end) - wallClockSeconds(*start) - pause->msecsSinceStartOfDay() / 1000,
-                        aRoundTime);
+                        roundTime);
 }
 
 QString DurationText(qint64 seconds, int roundTime)

@@ -38,11 +38,11 @@ void appendTimeRules(const TimeEntry &entry, QStringList &failed)
 void bindEntry(TQuery &query, const TimeEntry &entry)
 {
     query.Bind(QStringLiteral("AufgabeID"), entry.AufgabeID)
-        .Bind(QStringLiteral("VonDatum"), FormatSettings::StoredDate(entry.startDate))
-        .Bind(QStringLiteral("VonZeit"), FormatSettings::StoredTime(entry.startTime))
-        .Bind(QStringLiteral("BisDatum"), FormatSettings::StoredDate(entry.endDate))
-        .Bind(QStringLiteral("BisZeit"), FormatSettings::StoredTime(entry.endTime))
-        .Bind(QStringLiteral("Pause"), FormatSettings::StoredTime(entry.Pause))
+        .Bind(QStringLiteral("VonDatum"), FormatSettings::storedDate(entry.startDate))
+        .Bind(QStringLiteral("VonZeit"), FormatSettings::storedTime(entry.startTime))
+        .Bind(QStringLiteral("BisDatum"), FormatSettings::storedDate(entry.endDate))
+        .Bind(QStringLiteral("BisZeit"), FormatSettings::storedTime(entry.endTime))
+        .Bind(QStringLiteral("Pause"), FormatSettings::storedTime(entry.Pause))
         .Bind(QStringLiteral("Taetigkeiten"), entry.Taetigkeiten);
 }
 
@@ -54,7 +54,7 @@ QTime withoutMilliseconds(const QTime &time)
 // A stored time shown as hours and minutes: its seconds are gone from here on.
 std::optional<QTime> shownTime(const QString &storedTime)
 {
-    return FormatSettings::ParseTime(TimeTextToDisplay(storedTime));
+    return FormatSettings::parseTime(TimeTextToDisplay(storedTime));
 }
 
 QDate dateOr(const QString &storedDate, const QDate &fallback)

@@ -62,9 +62,9 @@ QString Statement()
 QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
                                                int aLimit)
 {
-    return {{QStringLiteral("DayBefore"), FormatSettings::StoredDate(aStart.date().addDays(-1))},
-            {QStringLiteral("FirstDay"), FormatSettings::StoredDate(aStart.date())},
-            {QStringLiteral("LastDay"), FormatSettings::StoredDate(aEnd.date())},
+    return {{QStringLiteral("DayBefore"), FormatSettings::storedDate(aStart.date().addDays(-1))},
+            {QStringLiteral("FirstDay"), FormatSettings::storedDate(aStart.date())},
+            {QStringLiteral("LastDay"), FormatSettings::storedDate(aEnd.date())},
             {QStringLiteral("Start"), aStart.toString(StoredMoment)},
             {QStringLiteral("Ende"), aEnd.toString(StoredMoment)},
             {QStringLiteral("OwnID"), aOwnID},
@@ -73,10 +73,10 @@ QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QD
 
 QString EntryLine(const OverlappingEntry &aEntry)
 {
-    QString line = FormatSettings::ShortDate(aEntry.start.date()) + QLatin1Char(' ') + shortTime(aEntry.start)
+    QString line = FormatSettings::shortDate(aEntry.start.date()) + QLatin1Char(' ') + shortTime(aEntry.start)
         + QStringLiteral(" - ");
     if (aEntry.end.date() != aEntry.start.date())
-        line += FormatSettings::ShortDate(aEntry.end.date()) + QLatin1Char(' ');
+        line += FormatSettings::shortDate(aEntry.end.date()) + QLatin1Char(' ');
     return line + shortTime(aEntry.end) + QStringLiteral("  ") + aEntry.projekt + QStringLiteral(" : ")
         + aEntry.aufgabe;
 }

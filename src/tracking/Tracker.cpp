@@ -37,7 +37,7 @@ QDateTime readMoment(const IniFile &ini, const QString &key)
 
 void closeRunningPause(const QDateTime &now)
 {
-    TrackingPause = Tracker::PauseMilliseconds(now);
+    TrackingPause = Tracker::pauseMilliseconds(now);
     TrackingPauseBegin = QDateTime();
 }
 
@@ -85,27 +85,27 @@ bool readPeriod(const IniFile &ini, const QDateTime &end, QDateTime &start, qint
 
 namespace Tracker {
 
-qint64 PauseMilliseconds(const QDateTime &now)
+qint64 pauseMilliseconds(const QDateTime &now)
 {
     if (TrackingState != tsPaused || !TrackingPauseBegin.isValid())
         return TrackingPause;
     return TrackingPause + std::max<qint64>(0, wallClockMSecs(TrackingPauseBegin, now));
 }
 
-QString ElapsedText(const QDateTime &now)
+QString elapsedText(const QDateTime &now)
 {
-    return FormatElapsedTime(TrackingStart, now, PauseMilliseconds(now) / 1000);
+    return FormatElapsedTime(TrackingStart, now, pauseMilliseconds(now) / 1000);
 }
 
-qint64 ElapsedSeconds(const QDateTime &now)
+qint64 elapsedSeconds(const QDateTime &now)
 {
     if (!TrackingStart.isValid() || !now.isValid())
         return 0;
-    const qint64 elapsed = WallClockSeconds(now) - WallClockSeconds(TrackingStart) - PauseMilliseconds(now) / 1000;
+    const qint64 elapsed = WallClockSeconds(now) - WallClockSeconds(TrackingStart) - pauseMilliseconds(now) / 1000;
     return std::max<qint64>(0, elapsed);
 }
 
-bool Start(const QDateTime &now)
+bool start(const QDateTime &now)
 {
     if (TrackingState == tsRunning)
         return false;
@@ -114,22 +114,22 @@ bool Start(const QDateTime &now)
     else
         closeRunningPause(now);
     TrackingState = tsRunning;
-    SaveState();
+    saveState();
     return true;
 }
 
-bool Pause(const QDateTime &now)
+bool pause(const QDateTime &now)
 {
     if (TrackingState != tsRunning)
         return false;
     TrackingState = tsPaused;
     TrackingPauseBegin = now;
     dropAwayQuestion();
-    SaveState();
+    saveState();
     return true;
 }
 
-bool Stop(const QDateTime &now)
+bool stop(const QDateTime &now)
 {
     if (TrackingState == tsStopped)
         return false;
@@ -137,33 +137,33 @@ bool Stop(const QDateTime &now)
     TrackingState = tsStopped;
     TrackingStop = now;
     dropAwayQuestion();
-    SaveState();
+    saveState();
     return true;
 }
 
-bool AwaitsSaving()
+bool awaitsSaving()
 {
     return TrackingState == tsStopped && TrackingStop.isValid();
 }
 
-void Reset(const QDateTime &now)
+void reset(const QDateTime &now)
 {
     beginNew(now);
-    SaveState();
+    saveState();
 }
 
-void Discard(const QDateTime &now)
+void discard(const QDateTime &now)
 {
     TrackingState = tsStopped;
     beginNew(now);
-    SaveState();
+    saveState();
 }
 
-void SaveState()
+void saveState()
 {
     if (IniFilePath.isEmpty())
         return;
-    const bool awaiting = AwaitsSaving();
+    const bool awaiting = awaitsSaving();
     const bool kept = TrackingState != tsStopped || awaiting;
     IniFile(IniFilePath)
         .writeStrings(sTracking,
@@ -176,7 +176,7 @@ void SaveState()
                        {sAwayTo, momentText(TrackingAwayTo)}});
 }
 
-void LoadState(const QDateTime &now)
+void loadState(const QDateTime &now)
 {
     TrackingState = tsStopped;
     beginNew(now);

@@ -16,38 +16,38 @@ namespace Tracker {
 
 // The pause of the current tracking up to now: the finished pauses plus the
 // running one, in milliseconds. A clock set back during a pause adds nothing.
-qint64 PauseMilliseconds(const QDateTime &now);
+qint64 pauseMilliseconds(const QDateTime &now);
 // The tracker's clock at now, "HH:mm:ss" with all hours.
-QString ElapsedText(const QDateTime &now);
+QString elapsedText(const QDateTime &now);
 // The same clock in whole seconds, net of pauses; 0 when the clock was set
 // back before the start.
-qint64 ElapsedSeconds(const QDateTime &now);
+qint64 elapsedSeconds(const QDateTime &now);
 
 // Start in stopped state begins a new tracking (start := now, pause := 0);
 // in paused state it resumes. False (nothing changed) while running.
-bool Start(const QDateTime &now);
+bool start(const QDateTime &now);
 // Running → paused; false in any other state.
-bool Pause(const QDateTime &now);
+bool pause(const QDateTime &now);
 // Running or paused → stopped, a running pause closed; start, pause and the
 // moment of the stop stay (also in the file) for the save dialog. False when
 // already stopped.
-bool Stop(const QDateTime &now);
+bool stop(const QDateTime &now);
 // Whether a stopped period waits for its save dialog.
-bool AwaitsSaving();
+bool awaitsSaving();
 // After the save dialog: start := now, pause := 0, the stopped period gone
 // from the file as well.
-void Reset(const QDateTime &now);
+void reset(const QDateTime &now);
 // The close question answered "Ja": the tracking is dropped and forgotten.
-void Discard(const QDateTime &now);
+void discard(const QDateTime &now);
 
 // The stored tracker state in the TRACKING section of IniFilePath (nothing
 // happens while IniFilePath is empty).
-void SaveState();
+void saveState();
 // At start-up: a running or paused tracking found in the file goes on as it
 // was; a stopped one with its stop moment waits for its save dialog again.
 // Anything unreadable or impossible (state other than 0, 1 or 2, a start or
 // pause begin in the future, a stop before the start, a negative pause)
 // starts stopped, silently.
-void LoadState(const QDateTime &now);
+void loadState(const QDateTime &now);
 
 } // namespace Tracker

@@ -144,16 +144,16 @@ private Q_SLOTS:
         w.TrackingTimerTick(); // stopped, another page: nothing changes
         QCOMPARE(w.topBarText(), QStringLiteral("Beteiligte Personen"));
 
-        Tracker::Start(t0);
+        Tracker::start(t0);
         f.platform.advance((3600 + 2 * 60 + 3) * 1000);
         w.TrackingTimerTick();
         QCOMPARE(w.topBarText(), QStringLiteral("Tempulin: 01:02:03"));
 
-        Tracker::Pause(f.platform.now());
+        Tracker::pause(f.platform.now());
         f.platform.advance(2500); // ticks late or missing: the pause is still counted in full
         w.TrackingTimerTick();
         QCOMPARE(w.topBarText(), QStringLiteral("Tempulin angehalten..."));
-        QCOMPARE(Tracker::PauseMilliseconds(f.platform.now()), 2500);
+        QCOMPARE(Tracker::pauseMilliseconds(f.platform.now()), 2500);
 
         w.ShowFrame(fcTracking); // a paused tracking shows its clock at once
         QCOMPARE(activeFake(w)->elapsed, QStringLiteral("01:02:03"));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(activeFake(w)->elapsed, QStringLiteral("01:02:03"));
         QCOMPARE(w.topBarText(), QStringLiteral("Tempulin"));
 
-        Tracker::Start(f.platform.now());
+        Tracker::start(f.platform.now());
         f.platform.advance(25LL * 3600 * 1000);
         w.TrackingTimerTick();
         QCOMPARE(w.topBarText(), QStringLiteral("Tempulin"));
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(w.FormCreate());
         TrackingTimer->stop();
         w.ShowFrame(fcTracking);
-        Tracker::Start(t0);
+        Tracker::start(t0);
         f.platform.advance(1000);
         w.TrackingTimerTick();
         const QPointer<FrameBase> before = w.activeFrame();
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!offered.isEmpty());
         QCOMPARE(offered,
                  (QStringList {"01.03.2024", "08:00", "01.03.2024", "09:30", "00:01", "2024-03-01 09:30:00.000"}));
-        QVERIFY(!Tracker::AwaitsSaving());
+        QVERIFY(!Tracker::awaitsSaving());
         QCOMPARE(IniFile(f.iniPath()).readString(QStringLiteral("TRACKING"), QStringLiteral("Stop"), {}), QString());
     }
 
@@ -346,8 +346,8 @@ private Q_SLOTS:
         help.show();
         const QSignalSpy ends(&w, &TForm_Tempulin::OnProgramEnd);
 
-        Tracker::Start(f.platform.now());
-        Tracker::Pause(f.platform.now());
+        Tracker::start(f.platform.now());
+        Tracker::pause(f.platform.now());
         QVERIFY(!w.close()); // the scripted answer is "No"
         QVERIFY(help.isVisible());
         QCOMPARE(ends.count(), 0);
@@ -378,7 +378,7 @@ private Q_SLOTS:
         QVERIFY(w.FormCreate());
         w.show();
         QTRY_VERIFY(w.activeFrame());
-        Tracker::Start(f.platform.now());
+        Tracker::start(f.platform.now());
         f.platform.dialogHandler = [](QDialog &aDialog) {
             aDialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_OK"))->Click();
             return aDialog.result();

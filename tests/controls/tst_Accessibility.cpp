@@ -60,8 +60,8 @@ class TestAccessibility : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        BRVAccessible::Install();
-        BRVAccessible::Install();
+        BRVAccessible::install();
+        BRVAccessible::install();
     }
 
     void tileMenuIsAMenuOfItemsSeparatorsAndACloseButton()

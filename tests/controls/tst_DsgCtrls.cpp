@@ -220,20 +220,20 @@ private Q_SLOTS:
             const QDate date = QDate::fromString(aText, QStringLiteral("dd/MM/yyyy"));
             return date.isValid() ? std::optional<QDateTime>(QDateTime(date, QTime(0, 0))) : std::nullopt;
         });
-        const auto read = BRVDsgSort::ReadDateTime(QStringLiteral("31/12/1899"));
-        const bool ownFormRead = BRVDsgSort::ReadDateTime(QStringLiteral("01.01.2024")).has_value();
+        const auto read = BRVDsgSort::readDateTime(QStringLiteral("31/12/1899"));
+        const bool ownFormRead = BRVDsgSort::readDateTime(QStringLiteral("01.01.2024")).has_value();
         BRVDsgSort::setDateTimeReader({});
         QCOMPARE(read, std::optional<double>(1.0));
         QVERIFY(!ownFormRead);
-        QVERIFY(BRVDsgSort::ReadDateTime(QStringLiteral("01.01.2024")).has_value());
+        QVERIFY(BRVDsgSort::readDateTime(QStringLiteral("01.01.2024")).has_value());
     }
 
     void unreadableDatesCountAsZero()
     {
-        QCOMPARE(BRVDsgSort::Compare(sDateTime, QStringLiteral("kein Datum"), QStringLiteral("01.01.1900")), -1);
-        QCOMPARE(BRVDsgSort::Compare(sDateTime, QStringLiteral("a"), QStringLiteral("b")), 0);
-        QVERIFY(BRVDsgSort::ReadDateTime(QStringLiteral("5.3.24")).has_value());
-        QVERIFY(!BRVDsgSort::ReadDateTime(QStringLiteral("31.02.2024")).has_value());
+        QCOMPARE(BRVDsgSort::compare(sDateTime, QStringLiteral("kein Datum"), QStringLiteral("01.01.1900")), -1);
+        QCOMPARE(BRVDsgSort::compare(sDateTime, QStringLiteral("a"), QStringLiteral("b")), 0);
+        QVERIFY(BRVDsgSort::readDateTime(QStringLiteral("5.3.24")).has_value());
+        QVERIFY(!BRVDsgSort::readDateTime(QStringLiteral("31.02.2024")).has_value());
     }
 
     void rowTooltip()

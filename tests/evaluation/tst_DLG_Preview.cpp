@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(kinds.join(','), messages);
         if (!messages.isEmpty())
             QCOMPARE(FScripted->lastMessage().text,
-                     PrinterChoice::NoPrinterText(PrinterChoice::NoPrinterForm::MessageBox));
+                     PrinterChoice::noPrinterText(PrinterChoice::NoPrinterForm::MessageBox));
         // Pages are built either way; printing needs a printer.
         QCOMPARE(dialog.findChild<ReportPreviewView *>("PrintPreview")->pageCount(), 1);
         QCOMPARE(button(dialog, "TB_Print")->isEnabled(), !printers.isEmpty());

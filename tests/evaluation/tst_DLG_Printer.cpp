@@ -143,7 +143,7 @@ private Q_SLOTS:
         const QList<RecordedCall> shown = FScripted->messages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].kind, QStringLiteral("messageDlg"));
-        QCOMPARE(shown[0].text, PrinterChoice::NoPrinterText(PrinterChoice::NoPrinterForm::Dialog));
+        QCOMPARE(shown[0].text, PrinterChoice::noPrinterText(PrinterChoice::NoPrinterForm::Dialog));
         QVERIFY(shown[0].text.contains("\r\n\r\n"));
         QCOMPARE(shown[0].type, int(mtInformation));
         QCOMPARE(shown[0].buttons, unsigned(mbOK));

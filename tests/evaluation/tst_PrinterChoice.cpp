@@ -36,24 +36,24 @@ private Q_SLOTS:
         for (int i = 3; i < count; ++i)
             names << QStringLiteral("Drucker %1").arg(i);
         names = names.mid(0, count);
-        QCOMPARE(PreselectedEntry(index, count), preselected);
-        QCOMPARE(StatusPrinterName(index, names), status);
-        QCOMPARE(StatusPrinterLabel(index, names), " Drucker: " + status + " ");
+        QCOMPARE(preselectedEntry(index, count), preselected);
+        QCOMPARE(statusPrinterName(index, names), status);
+        QCOMPARE(statusPrinterLabel(index, names), " Drucker: " + status + " ");
     }
 
     void chosenEntryBecomesTheIndex()
     {
-        QCOMPARE(ChosenPrinterIndex(1, 3), 1);
-        QCOMPARE(ChosenPrinterIndex(-1, 0), -1);
-        QCOMPARE(ChosenPrinterIndex(0, 0), -1);
+        QCOMPARE(chosenPrinterIndex(1, 3), 1);
+        QCOMPARE(chosenPrinterIndex(-1, 0), -1);
+        QCOMPARE(chosenPrinterIndex(0, 0), -1);
     }
 
     void noPrinterMessageInBothForms()
     {
         ScriptedPlatform scripted;
         setPlatform(&scripted);
-        ShowNoPrinterMessage(NoPrinterForm::Dialog);
-        ShowNoPrinterMessage(NoPrinterForm::MessageBox);
+        showNoPrinterMessage(NoPrinterForm::Dialog);
+        showNoPrinterMessage(NoPrinterForm::MessageBox);
         setPlatform(nullptr);
 
         const QString first = "Es wurde kein Drucker gefunden! Ohne Drucker können Probleme während der "
@@ -97,7 +97,7 @@ private Q_SLOTS:
         scripted.printers = printers;
         setPlatform(&scripted);
         QCOMPARE(ShowPrinterName(index), status);
-        const PrinterList list = LoadPrinterList(index);
+        const PrinterList list = loadPrinterList(index);
         setPlatform(nullptr);
         QCOMPARE(list.names, printers);
         QCOMPARE(list.selected, selected);

@@ -67,7 +67,7 @@ private Q_SLOTS:
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageOrientation(QPageLayout::Portrait);
-        QVERIFY_THROWS_EXCEPTION(ReportOutputError, ReportPrinting::PrintTableReport(printer, timeEntryReport(5)));
+        QVERIFY_THROWS_EXCEPTION(ReportOutputError, ReportPrinting::printTableReport(printer, timeEntryReport(5)));
         QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
         QVERIFY(!printer.fullPage());
     }
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QPrinter printer(queue);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(QPageLayout::Portrait);
-        ReportPrinting::PrintTableReport(printer, report);
+        ReportPrinting::printTableReport(printer, report);
         QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
 
         const QString printed = waitForPrintedFile(token, 60000);

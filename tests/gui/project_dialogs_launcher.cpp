@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tempulin"));
     QIcon::setFallbackThemeName(QStringLiteral("breeze"));
-    BRVAccessible::Install();
+    BRVAccessible::install();
     if (argc < 2)
         return 2;
     QtPlatform realPlatform;

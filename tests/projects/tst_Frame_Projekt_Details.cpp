@@ -62,7 +62,7 @@ class TestFrame_Projekt_Details : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { BRVAccessible::Install(); }
+    void initTestCase() { BRVAccessible::install(); }
     void init()
     {
         f = std::make_unique<DetailsFixture>();

@@ -89,7 +89,7 @@ class TestAbsence : public QObject
     void startTracking(AbsenceQuestion &aQuestion)
     {
         scripted().setNow(T0);
-        QVERIFY(Tracker::Start(T0));
+        QVERIFY(Tracker::start(T0));
         aQuestion.onTick(&owner);
     }
     void play(AbsenceQuestion &aQuestion, const Steps &aSteps)
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(storedTracking("AwayFrom"), QString());
         QCOMPARE(storedTracking("Pause"), state == tsRunning ? QString::number(pauseSeconds * 1000) : QString());
         if (state == tsRunning) {
-            QCOMPARE(Tracker::ElapsedText(scripted().now()), pauseSeconds ? "00:31:00" : "01:31:00");
+            QCOMPARE(Tracker::elapsedText(scripted().now()), pauseSeconds ? "00:31:00" : "01:31:00");
             QVERIFY(!person.proposedEnd.isValid());
         } else {
             QCOMPARE(person.proposedEnd, T0.addSecs(1800)); // the save dialog ends at 10:30
@@ -214,14 +214,14 @@ private Q_SLOTS:
 
     void unansweredQuestionSurvivesARestart()
     {
-        QVERIFY(Tracker::Start(T0));
+        QVERIFY(Tracker::start(T0));
         Absence::Note({T0.addSecs(1800), T0.addSecs(5400)});
         // The run dies here; the next one reads the file.
         const QString iniFile = IniFilePath;
         ResetProgramState();
         IniFilePath = iniFile;
         const QDateTime later = T0.addSecs(6000);
-        Tracker::LoadState(later);
+        Tracker::loadState(later);
         QCOMPARE(TrackingState, tsRunning);
         QVERIFY(Absence::OpenQuestion());
 
@@ -256,11 +256,11 @@ private Q_SLOTS:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(bool, kept);
-        QVERIFY(Tracker::Start(T0));
+        QVERIFY(Tracker::start(T0));
         IniFile ini(IniFilePath);
         ini.writeString("TRACKING", "AwayFrom", from);
         ini.writeString("TRACKING", "AwayTo", to);
-        Tracker::LoadState(T0.addSecs(3 * 3600));
+        Tracker::loadState(T0.addSecs(3 * 3600));
         QCOMPARE(TrackingState, tsRunning);
         QCOMPARE(Absence::OpenQuestion().has_value(), kept);
     }
@@ -271,9 +271,9 @@ private Q_SLOTS:
         scripted().dialogHandler = std::ref(person);
         AbsenceQuestion watch;
         startTracking(watch);
-        QVERIFY(Tracker::Pause(T0.addSecs(1)));
+        QVERIFY(Tracker::pause(T0.addSecs(1)));
         play(watch, Steps {{1, 1}, {3600, 0}});
-        QVERIFY(Tracker::Start(scripted().now()));
+        QVERIFY(Tracker::start(scripted().now()));
         play(watch, Steps {{1, 1}});
         QVERIFY(person.questions.isEmpty());
         QVERIFY(!Absence::OpenQuestion());

@@ -291,13 +291,13 @@ private Q_SLOTS:
     {
         const QDateTime morning(QDate(2024, 3, 1), QTime(8, 0, 0));
         scripted().setNow(morning);
-        QVERIFY(Tracker::Start(scripted().now()));
+        QVERIFY(Tracker::start(scripted().now()));
         scripted().advance(3'600'000);
-        QVERIFY(Tracker::Pause(scripted().now()));
+        QVERIFY(Tracker::pause(scripted().now()));
         scripted().advance(337'000);
-        QVERIFY(Tracker::Start(scripted().now()));
+        QVERIFY(Tracker::start(scripted().now()));
         scripted().advance(1'800'500);
-        QVERIFY(Tracker::Stop(scripted().now()));
+        QVERIFY(Tracker::stop(scripted().now()));
         LastTrackingTaskID = "AG000001";
         TDLG_Tracking dialog(nullptr);
         TrackingForm form(dialog);

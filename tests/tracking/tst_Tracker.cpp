@@ -34,55 +34,55 @@ private Q_SLOTS:
     {
         // Start, 10 s work, 20 s pause, 5 s work: the clock reads 15 s, however
         // the ticks came in between.
-        QVERIFY(Tracker::Start(at(0)));
-        QVERIFY(Tracker::Pause(at(10)));
-        QCOMPARE(Tracker::ElapsedText(at(13)), QStringLiteral("00:00:10")); // frozen while paused
-        QCOMPARE(Tracker::PauseMilliseconds(at(13)), 3000);
-        QVERIFY(Tracker::Start(at(30)));
-        QCOMPARE(Tracker::ElapsedText(at(35)), QStringLiteral("00:00:15"));
-        QCOMPARE(Tracker::ElapsedSeconds(at(35)), 15);
-        QCOMPARE(Tracker::ElapsedSeconds(at(-60)), 0); // the clock set back before the start
+        QVERIFY(Tracker::start(at(0)));
+        QVERIFY(Tracker::pause(at(10)));
+        QCOMPARE(Tracker::elapsedText(at(13)), QStringLiteral("00:00:10")); // frozen while paused
+        QCOMPARE(Tracker::pauseMilliseconds(at(13)), 3000);
+        QVERIFY(Tracker::start(at(30)));
+        QCOMPARE(Tracker::elapsedText(at(35)), QStringLiteral("00:00:15"));
+        QCOMPARE(Tracker::elapsedSeconds(at(35)), 15);
+        QCOMPARE(Tracker::elapsedSeconds(at(-60)), 0); // the clock set back before the start
         QCOMPARE(TrackingStart, at(0));
 
         // A suspended machine: the pause of two hours is pause, not work.
-        QVERIFY(Tracker::Pause(at(40)));
-        QVERIFY(Tracker::Stop(at(40 + 7200)));
+        QVERIFY(Tracker::pause(at(40)));
+        QVERIFY(Tracker::stop(at(40 + 7200)));
         QCOMPARE(TrackingState, tsStopped);
         QCOMPARE(TrackingPause, qint64(20 + 7200) * 1000);
-        QCOMPARE(Tracker::ElapsedText(at(40 + 7200)), QStringLiteral("00:00:20"));
+        QCOMPARE(Tracker::elapsedText(at(40 + 7200)), QStringLiteral("00:00:20"));
     }
 
     void transitionsThatDoNothing()
     {
-        QVERIFY(!Tracker::Pause(at(0)));
-        QVERIFY(!Tracker::Stop(at(0)));
-        QVERIFY(Tracker::Start(at(0)));
-        QVERIFY(!Tracker::Start(at(5)));
+        QVERIFY(!Tracker::pause(at(0)));
+        QVERIFY(!Tracker::stop(at(0)));
+        QVERIFY(Tracker::start(at(0)));
+        QVERIFY(!Tracker::start(at(5)));
         QCOMPARE(TrackingStart, at(0));
-        QVERIFY(Tracker::Pause(at(5)));
-        QVERIFY(!Tracker::Pause(at(6)));
+        QVERIFY(Tracker::pause(at(5)));
+        QVERIFY(!Tracker::pause(at(6)));
         QCOMPARE(TrackingPauseBegin, at(5));
     }
 
     void clockSetBackDuringAPauseAddsNothing()
     {
-        Tracker::Start(at(0));
-        Tracker::Pause(at(100));
-        QCOMPARE(Tracker::PauseMilliseconds(at(50)), 0);
-        Tracker::Start(at(50));
+        Tracker::start(at(0));
+        Tracker::pause(at(100));
+        QCOMPARE(Tracker::pauseMilliseconds(at(50)), 0);
+        Tracker::start(at(50));
         QCOMPARE(TrackingPause, 0);
     }
 
     void resetAfterTheSaveDialogBeginsAfresh()
     {
-        Tracker::Start(at(0));
-        Tracker::Pause(at(10));
-        Tracker::Stop(at(20));
-        Tracker::Reset(at(25));
+        Tracker::start(at(0));
+        Tracker::pause(at(10));
+        Tracker::stop(at(20));
+        Tracker::reset(at(25));
         QCOMPARE(TrackingStart, at(25));
         QCOMPARE(TrackingPause, 0);
-        Tracker::Start(at(30));
-        QCOMPARE(Tracker::ElapsedText(at(30)), QStringLiteral("00:00:00"));
+        Tracker::start(at(30));
+        QCOMPARE(Tracker::elapsedText(at(30)), QStringLiteral("00:00:00"));
     }
 
     void stateSurvivesInTheSettingsFile_data()
@@ -94,24 +94,24 @@ private Q_SLOTS:
     void stateSurvivesInTheSettingsFile()
     {
         QFETCH(bool, paused);
-        Tracker::Start(at(0));
-        Tracker::Pause(at(60));
-        Tracker::Start(at(90));
+        Tracker::start(at(0));
+        Tracker::pause(at(60));
+        Tracker::start(at(90));
         if (paused)
-            Tracker::Pause(at(120));
+            Tracker::pause(at(120));
 
         // A new run of the program, an hour later.
         ResetProgramState();
         IniFilePath = FDir.filePath(QStringLiteral("Tempulin.ini"));
-        Tracker::LoadState(at(3600));
+        Tracker::loadState(at(3600));
         QCOMPARE(TrackingState, paused ? tsPaused : tsRunning);
         QCOMPARE(TrackingStart, at(0));
-        QCOMPARE(Tracker::ElapsedText(at(3600)), paused ? QStringLiteral("00:01:30") : QStringLiteral("00:59:30"));
+        QCOMPARE(Tracker::elapsedText(at(3600)), paused ? QStringLiteral("00:01:30") : QStringLiteral("00:59:30"));
 
-        Tracker::Discard(at(3601));
+        Tracker::discard(at(3601));
         ResetProgramState();
         IniFilePath = FDir.filePath(QStringLiteral("Tempulin.ini"));
-        Tracker::LoadState(at(3700));
+        Tracker::loadState(at(3700));
         QCOMPARE(TrackingState, tsStopped);
     }
 
@@ -119,26 +119,26 @@ private Q_SLOTS:
     // that dies there offers it again, and only the closed dialog ends it.
     void aStoppedPeriodIsKeptUntilItsSaveDialogCloses()
     {
-        Tracker::Start(at(0));
-        Tracker::Pause(at(60));
-        Tracker::Stop(at(100));
-        QVERIFY(Tracker::AwaitsSaving());
+        Tracker::start(at(0));
+        Tracker::pause(at(60));
+        Tracker::stop(at(100));
+        QVERIFY(Tracker::awaitsSaving());
 
         ResetProgramState();
         IniFilePath = FDir.filePath(QStringLiteral("Tempulin.ini"));
-        Tracker::LoadState(at(3600));
+        Tracker::loadState(at(3600));
         QCOMPARE(TrackingState, tsStopped);
-        QVERIFY(Tracker::AwaitsSaving());
+        QVERIFY(Tracker::awaitsSaving());
         QCOMPARE(TrackingStart, at(0));
         QCOMPARE(TrackingPause, 40'000);
         QCOMPARE(TrackingStop, at(100));
 
-        Tracker::Reset(at(3700));
-        QVERIFY(!Tracker::AwaitsSaving());
+        Tracker::reset(at(3700));
+        QVERIFY(!Tracker::awaitsSaving());
         ResetProgramState();
         IniFilePath = FDir.filePath(QStringLiteral("Tempulin.ini"));
-        Tracker::LoadState(at(3800));
-        QVERIFY(!Tracker::AwaitsSaving());
+        Tracker::loadState(at(3800));
+        QVERIFY(!Tracker::awaitsSaving());
         QCOMPARE(TrackingStart, at(3800));
     }
 
@@ -170,9 +170,9 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[TRACKING]\r\nID=AG000003\r\n" + tracking + "[SETTINGS]\r\nRoundTime=2\r\n");
         file.close();
-        Tracker::LoadState(at(3600));
+        Tracker::loadState(at(3600));
         QCOMPARE(TrackingState, tsStopped);
-        QVERIFY(!Tracker::AwaitsSaving());
+        QVERIFY(!Tracker::awaitsSaving());
         QCOMPARE(TrackingStart, at(3600));
         QCOMPARE(TrackingPause, 0);
         const IniFile ini(IniFilePath);

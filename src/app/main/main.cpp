@@ -16,9 +16,9 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Tempulin"));
     InstallQtTranslations(app);
     ProgramSymbols::install();
-    BRVAccessible::Install();
+    BRVAccessible::install();
     // Lists sort dates as the program reads them (two-digit years included).
-    BRVDsgSort::setDateTimeReader(&FormatSettings::ParseDateTime);
+    BRVDsgSort::setDateTimeReader(&FormatSettings::parseDateTime);
     QApplication::setWindowIcon(ProgramSymbols::icon(QStringLiteral("tempulin")));
     // Lets the desktop match the window to tempulin.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tempulin"));

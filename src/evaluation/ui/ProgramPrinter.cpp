@@ -38,7 +38,7 @@ QPrinter &ProgramPrinter()
 void SelectProgramPrinter(int printerIndex)
 {
     const QStringList names = platform().printerNames();
-    if (!PrinterChoice::IsValidPrinterIndex(printerIndex, int(names.size())))
+    if (!PrinterChoice::isValidPrinterIndex(printerIndex, int(names.size())))
         return;
     QPrinter &printer = ProgramPrinter();
     // Choosing the same printer again would throw away its settings.

@@ -48,19 +48,19 @@ QSize portraitPaper(const QPrinter &printer)
 
 namespace ReportPrinting {
 
-void PrintTableReport(QPrinter &printer, const TableReport &report, const PageDone &pageDone)
+void printTableReport(QPrinter &printer, const TableReport &report, const PageDone &pageDone)
 {
     PrinterStateGuard guard(printer, report.orientation);
-    PrintDocument(printer, BuildTableReport(report, portraitPaper(printer)), pageDone);
+    printDocument(printer, BuildTableReport(report, portraitPaper(printer)), pageDone);
 }
 
-void PrintTextReport(QPrinter &printer, const TextReport &report, const PageDone &pageDone)
+void printTextReport(QPrinter &printer, const TextReport &report, const PageDone &pageDone)
 {
     PrinterStateGuard guard(printer, QPageLayout::Portrait);
-    PrintDocument(printer, BuildTextReport(report, portraitPaper(printer)), pageDone);
+    printDocument(printer, BuildTextReport(report, portraitPaper(printer)), pageDone);
 }
 
-void PrintDocument(QPrinter &printer, const ReportDocument &document, const PageDone &pageDone)
+void printDocument(QPrinter &printer, const ReportDocument &document, const PageDone &pageDone)
 {
     printer.setDocName(document.title);
     QPainter painter;
@@ -79,9 +79,9 @@ void PrintDocument(QPrinter &printer, const ReportDocument &document, const Page
         throw ReportOutputError("Der Druckauftrag konnte nicht abgeschlossen werden.");
 }
 
-void SelectPrinter(QPrinter &printer, int printerIndex, const QStringList &printerNames)
+void selectPrinter(QPrinter &printer, int printerIndex, const QStringList &printerNames)
 {
-    if (PrinterChoice::IsValidPrinterIndex(printerIndex, int(printerNames.size())))
+    if (PrinterChoice::isValidPrinterIndex(printerIndex, int(printerNames.size())))
         printer.setPrinterName(printerNames.at(printerIndex));
 }
 

@@ -19,12 +19,12 @@ namespace ReportPrinting {
 // Called after each page has gone to the printer.
 using PageDone = std::function<void()>;
 
-void PrintTableReport(QPrinter &printer, const TableReport &report, const PageDone &pageDone = {});
-void PrintTextReport(QPrinter &printer, const TextReport &report, const PageDone &pageDone = {});
-void PrintDocument(QPrinter &printer, const ReportDocument &document, const PageDone &pageDone = {});
+void printTableReport(QPrinter &printer, const TableReport &report, const PageDone &pageDone = {});
+void printTextReport(QPrinter &printer, const TextReport &report, const PageDone &pageDone = {});
+void printDocument(QPrinter &printer, const ReportDocument &document, const PageDone &pageDone = {});
 
 // Points the printer at the remembered printer of the list when that index is
 // valid; else it stays on whatever it printed to before.
-void SelectPrinter(QPrinter &printer, int printerIndex, const QStringList &printerNames);
+void selectPrinter(QPrinter &printer, int printerIndex, const QStringList &printerNames);
 
 } // namespace ReportPrinting

@@ -174,10 +174,10 @@ void TDLG_Preview::TB_PrintClick()
         TBusyCursor busy;
         SelectProgramPrinter(PrinterIndex);
         if (FPrintMode == 1)
-            ReportPrinting::PrintTextReport(ProgramPrinter(), TextReport {FTitle, FLines.value_or(QStringList())},
+            ReportPrinting::printTextReport(ProgramPrinter(), TextReport {FTitle, FLines.value_or(QStringList())},
                                             keepResponsive);
         else if (FListView)
-            ReportPrinting::PrintTableReport(ProgramPrinter(), tableReportOf(*FListView, FTitle, FLines, FOrientation),
+            ReportPrinting::printTableReport(ProgramPrinter(), tableReportOf(*FListView, FTitle, FLines, FOrientation),
                                              keepResponsive);
     });
     PrintPreviewEndDoc();

@@ -65,7 +65,7 @@ void TDLG_Printer::buildForm()
 
 void TDLG_Printer::FormCreate()
 {
-    const PrinterChoice::PrinterList printers = PrinterChoice::LoadPrinterList(PrinterIndex);
+    const PrinterChoice::PrinterList printers = PrinterChoice::loadPrinterList(PrinterIndex);
     ComboBox_Printer->addItems(printers.names);
     ComboBox_Printer->setCurrentIndex(printers.selected);
     updateButtons();
@@ -73,7 +73,7 @@ void TDLG_Printer::FormCreate()
 
 void TDLG_Printer::Button_PrintClick()
 {
-    PrinterIndex = PrinterChoice::ChosenPrinterIndex(ComboBox_Printer->currentIndex(), ComboBox_Printer->count());
+    PrinterIndex = PrinterChoice::chosenPrinterIndex(ComboBox_Printer->currentIndex(), ComboBox_Printer->count());
     accept();
 }
 

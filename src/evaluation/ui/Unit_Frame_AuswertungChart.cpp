@@ -33,7 +33,7 @@ namespace {
 
 QString shownDate(const QDate &date)
 {
-    return FormatSettings::ShortDate(date);
+    return FormatSettings::shortDate(date);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ QString TrackerControl::whyNotTrackable()
 
 bool TrackerControl::start()
 {
-    if (!Tracker::Start(platform().now()))
+    if (!Tracker::start(platform().now()))
         return false;
     Q_EMIT changed();
     return true;
@@ -42,7 +42,7 @@ bool TrackerControl::start()
 
 bool TrackerControl::pause()
 {
-    if (!Tracker::Pause(platform().now()))
+    if (!Tracker::pause(platform().now()))
         return false;
     Q_EMIT changed();
     return true;
@@ -55,7 +55,7 @@ bool TrackerControl::stop(QWidget *owner, bool ask)
     if (ask && platform().messageDlg(QStringLiteral("Tempulin beenden?"), mtConfirmation, mbYes | mbNo) != mrYes)
         return false;
     // Another way in may have stopped it while the question was open.
-    if (!Tracker::Stop(platform().now()))
+    if (!Tracker::stop(platform().now()))
         return false;
     Q_EMIT changed();
     Q_EMIT stopped();

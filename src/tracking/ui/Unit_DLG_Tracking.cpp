@@ -81,7 +81,7 @@ void TDLG_Tracking::saveStoppedPeriod(QWidget *owner)
     }
     // Only now: a run that dies while the dialog is open finds the period in
     // the settings file at its next start.
-    Tracker::Reset(platform().now());
+    Tracker::reset(platform().now());
 }
 
 void TDLG_Tracking::buildForm()

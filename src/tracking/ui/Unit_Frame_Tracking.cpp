@@ -39,7 +39,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, int
 
 QString startedText()
 {
-    return QStringLiteral("Tempulin gestartet: ") + FormatSettings::ShortDateTime(TrackingStart);
+    return QStringLiteral("Tempulin gestartet: ") + FormatSettings::shortDateTime(TrackingStart);
 }
 
 } // namespace
