@@ -1,16 +1,14 @@
 # Precompiled Qt headers: nearly every unit includes the same Qt headers, and parsing them
 # again in each unit was most of a clean build's work before the code generation.
 #
-# Three headers are compiled, each once and by the lowest target that can see all its Qt
+# Two headers are compiled, each once and by the lowest target that can see all its Qt
 # modules; the targets above it reuse that file (their flags match; the Qt module macros
 # that differ between them, QT_SQL_LIB and the like, are not read by these headers):
 #   tempulin_platform   Qt Core and Gui   -> tempulin_common, tempulin_core, tempulin_reportpdf
 #   tempulin_controls   and Qt Widgets    -> tempulin_platform_qt, tempulin_ui, tempulin_app and
-#                                            the static test helpers
-#   test_common         and Qt Test       -> the other QtTest executables
-# The test header belongs to an executable because executables are compiled as position-
-# independent executables and the libraries as position-independent code, and the compiler
-# refuses a header precompiled the other way.
+#                                            the tests (tests/CMakeLists.txt)
+# <QTest> stays out: Qt defines QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR as each test's
+# own folders, and the compiler refuses a precompiled header made under other values of them.
 # Sources keep including what they use: a unit must still compile without these headers
 # (-DTEMPULIN_PRECOMPILED_HEADERS=OFF builds without them).
 #
@@ -30,9 +28,6 @@ set(TEMPULIN_PCH_WIDGETS ${TEMPULIN_PCH_CORE}
   <QHeaderView> <QIcon> <QKeyEvent> <QLabel> <QLineEdit> <QMouseEvent> <QPaintEvent>
   <QPlainTextEdit> <QPointer> <QStyledItemDelegate> <QTimer> <QTreeWidget> <QVBoxLayout>
   <QWidget>)
-
-set(TEMPULIN_PCH_TEST ${TEMPULIN_PCH_WIDGETS}
-  <QSignalSpy> <QTemporaryDir> <QTest>)
 
 # tempulin_precompile_headers(<owner> <header list variable> [<reusing target> ...])
 function(tempulin_precompile_headers owner headers)
