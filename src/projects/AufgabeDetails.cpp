@@ -149,12 +149,12 @@ QString shownDuration(const QString &startText, const QString &endText, const QS
 }
 
 // Two sums of the result row; none when one of them is empty (no entries) or not a number.
-std::optional<std::array<int, 2>> intPair(const TQuery &query, const QString &first, const QString &second)
+std::optional<std::array<int, 2>> intPair(const TQuery &query, const QString &firstField, const QString &secondField)
 {
     bool firstOk = false;
     bool secondOk = false;
-    const int first = query.AsText(first).trimmed().toInt(&firstOk);
-    const int second = query.AsText(second).trimmed().toInt(&secondOk);
+    const int first = query.AsText(firstField).trimmed().toInt(&firstOk);
+    const int second = query.AsText(secondField).trimmed().toInt(&secondOk);
     if (!firstOk || !secondOk)
         return std::nullopt;
     return std::array<int, 2> {first, second};
