@@ -34,7 +34,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QDate, expected);
-        const std::optional<QDate> date = parseDate(text);
+        const std::optional<QDate> date = FormatSettings::parseDate(text);
         QCOMPARE(date.has_value(), expected.isValid());
         if (date)
             QCOMPARE(*date, expected);
@@ -42,38 +42,41 @@ private Q_SLOTS:
 
     void parseIsoDateAndTime()
     {
-        QCOMPARE(parseIsoDate(QStringLiteral("2024-03-05")), QDate(2024, 3, 5));
-        QCOMPARE(parseIsoDate(QStringLiteral("2024-3-5")), QDate(2024, 3, 5));
-        QVERIFY(!parseIsoDate(QStringLiteral("05.03.2024")));
-        QCOMPARE(parseTime(QStringLiteral("8:05")), QTime(8, 5));
-        QCOMPARE(parseTime(QStringLiteral(" 08 : 05 : 09 ")), QTime(8, 5, 9));
-        QCOMPARE(parseTime(QStringLiteral("8")), QTime(8, 0));
-        QVERIFY(!parseTime(QStringLiteral("24:00")));
-        QVERIFY(!parseTime(QStringLiteral("08:60")));
-        QVERIFY(!parseTime(QStringLiteral("08:")));
+        QCOMPARE(FormatSettings::parseIsoDate(QStringLiteral("2024-03-05")), QDate(2024, 3, 5));
+        QCOMPARE(FormatSettings::parseIsoDate(QStringLiteral("2024-3-5")), QDate(2024, 3, 5));
+        QVERIFY(!FormatSettings::parseIsoDate(QStringLiteral("05.03.2024")));
+        QCOMPARE(FormatSettings::parseTime(QStringLiteral("8:05")), QTime(8, 5));
+        QCOMPARE(FormatSettings::parseTime(QStringLiteral(" 08 : 05 : 09 ")), QTime(8, 5, 9));
+        QCOMPARE(FormatSettings::parseTime(QStringLiteral("8")), QTime(8, 0));
+        QVERIFY(!FormatSettings::parseTime(QStringLiteral("24:00")));
+        QVERIFY(!FormatSettings::parseTime(QStringLiteral("08:60")));
+        QVERIFY(!FormatSettings::parseTime(QStringLiteral("08:")));
     }
 
     void parseDateTime()
     {
-        QCOMPARE(parseDateTime(QStringLiteral("01.03.2024 08:00")), QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
-        QCOMPARE(parseDateTime(QStringLiteral("1.3.24  8:00")), QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
-        QCOMPARE(parseDateTime(QStringLiteral("01.03.2024")), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
-        QCOMPARE(parseDateTime(QStringLiteral("12:30")), QDateTime(QDate(1899, 12, 30), QTime(12, 30)));
-        QVERIFY(!parseDateTime(QStringLiteral("01.03.2024 25:00")));
-        QVERIFY(!parseDateTime(QStringLiteral("")));
+        QCOMPARE(FormatSettings::parseDateTime(QStringLiteral("01.03.2024 08:00")),
+                 QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+        QCOMPARE(FormatSettings::parseDateTime(QStringLiteral("1.3.24  8:00")),
+                 QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+        QCOMPARE(FormatSettings::parseDateTime(QStringLiteral("01.03.2024")),
+                 QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+        QCOMPARE(FormatSettings::parseDateTime(QStringLiteral("12:30")), QDateTime(QDate(1899, 12, 30), QTime(12, 30)));
+        QVERIFY(!FormatSettings::parseDateTime(QStringLiteral("01.03.2024 25:00")));
+        QVERIFY(!FormatSettings::parseDateTime(QStringLiteral("")));
     }
 
     void shownAndStoredForms()
     {
         const QDate date(2024, 3, 5);
         const QTime time(8, 5, 9);
-        QCOMPARE(shortDate(date), QStringLiteral("05.03.2024"));
-        QCOMPARE(longDate(date), QStringLiteral("Dienstag, 5. März 2024"));
-        QCOMPARE(shortTime(time), QStringLiteral("08:05"));
-        QCOMPARE(longTime(time), QStringLiteral("08:05:09"));
-        QCOMPARE(shortDateTime(QDateTime(date, QTime(23, 59))), QStringLiteral("05.03.2024 23:59"));
-        QCOMPARE(storedDate(date), QStringLiteral("2024-03-05"));
-        QCOMPARE(storedTime(time), QStringLiteral("08:05:09"));
+        QCOMPARE(FormatSettings::shortDate(date), QStringLiteral("05.03.2024"));
+        QCOMPARE(FormatSettings::longDate(date), QStringLiteral("Dienstag, 5. März 2024"));
+        QCOMPARE(FormatSettings::shortTime(time), QStringLiteral("08:05"));
+        QCOMPARE(FormatSettings::longTime(time), QStringLiteral("08:05:09"));
+        QCOMPARE(FormatSettings::shortDateTime(QDateTime(date, QTime(23, 59))), QStringLiteral("05.03.2024 23:59"));
+        QCOMPARE(FormatSettings::storedDate(date), QStringLiteral("2024-03-05"));
+        QCOMPARE(FormatSettings::storedTime(time), QStringLiteral("08:05:09"));
     }
 
     void formatFloat_data()
@@ -100,14 +103,14 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(int, decimals);
         QFETCH(QString, expected);
-        QCOMPARE(formatFloat(value, width, decimals), expected);
+        QCOMPARE(FormatSettings::formatFloat(value, width, decimals), expected);
     }
 
     void formatMoney()
     {
-        QCOMPARE(formatMoney(1234.5, QStringLiteral("€")), QStringLiteral("1234,50 €"));
-        QCOMPARE(formatMoney(-3, QStringLiteral("€")), QStringLiteral("-3,00 €"));
-        QCOMPARE(formatMoney(0, QStringLiteral("CHF")), QStringLiteral("0,00 CHF"));
+        QCOMPARE(FormatSettings::formatMoney(1234.5, QStringLiteral("€")), QStringLiteral("1234,50 €"));
+        QCOMPARE(FormatSettings::formatMoney(-3, QStringLiteral("€")), QStringLiteral("-3,00 €"));
+        QCOMPARE(FormatSettings::formatMoney(0, QStringLiteral("CHF")), QStringLiteral("0,00 CHF"));
     }
 
     void parseDecimal_data()
@@ -134,7 +137,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, ok);
         QFETCH(double, expected);
-        const std::optional<double> value = parseDecimal(text);
+        const std::optional<double> value = FormatSettings::parseDecimal(text);
         QCOMPARE(value.has_value(), ok);
         if (value)
             QCOMPARE(*value, expected);

@@ -53,6 +53,9 @@ QString storedTracking(const QString &aKey)
 // Clicks the answer aButton in the absence question and lets the save dialog
 // that may follow be cancelled; the save dialog's proposed end is kept.
 struct Person {
+    explicit Person(const QString &button)
+        : answer(button)
+    { }
     QString answer;
     QStringList questions;
     QString storedAtQuestion;
