@@ -28,19 +28,19 @@ QDateTime storedMoment(const QString &aDate, const QString &aTime)
     return QDateTime::fromString(aDate + QLatin1Char(' ') + aTime, StoredMoment);
 }
 
-QString shortTime(const QDateTime &aMoment)
+QString shortTime(const QDateTime &moment)
 {
-    return aMoment.time().toString(QStringLiteral("HH:mm"));
+    return moment.time().toString(QStringLiteral("HH:mm"));
 }
 
 } // namespace
 
 namespace TimeOverlaps {
 
-std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID, int aLimit)
+std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &ownID, int limit)
 {
     TQuery query(OverlapSQL);
-    for (const auto &[name, value] : Parameters(aStart, aEnd, aOwnID, aLimit))
+    for (const auto &[name, value] : Parameters(aStart, aEnd, ownID, limit))
         query.Bind(name, value);
     query.Exec();
     std::vector<OverlappingEntry> found;
@@ -59,16 +59,16 @@ QString Statement()
     return OverlapSQL;
 }
 
-QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
-                                               int aLimit)
+QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &ownID,
+                                               int limit)
 {
     return {{QStringLiteral("DayBefore"), FormatSettings::storedDate(aStart.date().addDays(-1))},
             {QStringLiteral("FirstDay"), FormatSettings::storedDate(aStart.date())},
             {QStringLiteral("LastDay"), FormatSettings::storedDate(aEnd.date())},
             {QStringLiteral("Start"), aStart.toString(StoredMoment)},
             {QStringLiteral("Ende"), aEnd.toString(StoredMoment)},
-            {QStringLiteral("OwnID"), aOwnID},
-            {QStringLiteral("Limit"), aLimit}};
+            {QStringLiteral("OwnID"), ownID},
+            {QStringLiteral("Limit"), limit}};
 }
 
 QString EntryLine(const OverlappingEntry &aEntry)

@@ -24,19 +24,18 @@ struct OverlappingEntry {
 // whose dates or times cannot be read are left out.
 namespace TimeOverlaps {
 
-// At most aLimit entries overlapping aStart..aEnd, earliest first, without the
-// entry aOwnID (the one being edited; empty for a new entry). One statement on
+// At most limit entries overlapping aStart..aEnd, earliest first, without the
+// entry ownID (the one being edited; empty for a new entry). One statement on
 // the main connection; database errors reach the caller as TDatabaseError.
-std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
-                                   int aLimit = 5);
+std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &ownID, int limit = 5);
 
 // The statement Find() runs, with its parameters :DayBefore, :FirstDay,
 // :LastDay, :Start, :Ende (texts "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss"),
 // :OwnID and :Limit; the benchmark hands the same one to the sqlite3 shell.
 QString Statement();
 // The values Find() binds, by parameter name without the colon.
-QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &aOwnID,
-                                               int aLimit);
+QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &ownID,
+                                               int limit);
 
 // "15.12.2026 09:00 - 11:30  Website : Entwurf"; an end on another day
 // carries its date.

@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-bool AbsenceQuestion::onTick(QWidget *aOwner)
+bool AbsenceQuestion::onTick(QWidget *owner)
 {
     if (FAsking)
         return false;
@@ -22,16 +22,16 @@ bool AbsenceQuestion::onTick(QWidget *aOwner)
     const std::optional<AbsencePeriod> open = Absence::OpenQuestion();
     if (!open || QApplication::activeModalWidget())
         return false;
-    return ask(aOwner, *open);
+    return ask(owner, *open);
 }
 
-bool AbsenceQuestion::ask(QWidget *aOwner, const AbsencePeriod &aPeriod)
+bool AbsenceQuestion::ask(QWidget *owner, const AbsencePeriod &period)
 {
     FAsking = true;
-    ChoiceDialog question(aOwner, QStringLiteral("DLG_Absence"), QStringLiteral("Tempulin"),
-                          Absence::QuestionText(aPeriod),
+    ChoiceDialog question(owner, QStringLiteral("DLG_Absence"), QStringLiteral("Tempulin"),
+                          Absence::QuestionText(period),
                           {{QStringLiteral("Button_Pause"), QStringLiteral("Als Pause abziehen")},
-                           {QStringLiteral("Button_Stop"), Absence::StopCaption(aPeriod)},
+                           {QStringLiteral("Button_Stop"), Absence::StopCaption(period)},
                            {QStringLiteral("Button_Keep"), QStringLiteral("Als Arbeitszeit behalten")}});
     const int answer = question.ask();
     // The time the question stood open is no absence of its own.
@@ -41,7 +41,7 @@ bool AbsenceQuestion::ask(QWidget *aOwner, const AbsencePeriod &aPeriod)
         Absence::SubtractAsPause();
     } else if (answer == 1) {
         Absence::StopAtStart();
-        TDLG_Tracking::saveStoppedPeriod(aOwner);
+        TDLG_Tracking::saveStoppedPeriod(owner);
         stopped = true;
     } else {
         Absence::KeepAsWork();

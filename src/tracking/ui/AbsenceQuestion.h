@@ -13,10 +13,10 @@ class AbsenceQuestion final
 public:
     // True when the tracker's state changed (stopped at the absence's start
     // and its save dialog shown), so the tracking page shows it anew.
-    bool onTick(QWidget *aOwner);
+    bool onTick(QWidget *owner);
 
 private:
-    bool ask(QWidget *aOwner, const AbsencePeriod &aPeriod);
+    bool ask(QWidget *owner, const AbsencePeriod &period);
 
     AbsenceWatch FWatch;
     bool FAsking = false;

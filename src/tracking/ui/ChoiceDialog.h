@@ -20,7 +20,7 @@ public:
         QString caption;
     };
 
-    ChoiceDialog(QWidget *parent, const QString &aName, const QString &aCaption, const QString &aText,
+    ChoiceDialog(QWidget *parent, const QString &aName, const QString &aCaption, const QString &text,
                  const QList<Answer> &aAnswers);
 
     // Shows the dialog modally; the index of the chosen answer.

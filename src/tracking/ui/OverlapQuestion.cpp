@@ -6,14 +6,14 @@
 
 namespace OverlapQuestion {
 
-bool confirm(QWidget *aOwner, const TimeEntry &aEntry, const QString &aOwnID)
+bool confirm(QWidget *owner, const TimeEntry &entry, const QString &ownID)
 {
-    const QDateTime start(aEntry.startDate, aEntry.startTime);
-    const QDateTime end(aEntry.endDate, aEntry.endTime);
-    const std::vector<OverlappingEntry> overlaps = TimeOverlaps::Find(start, end, aOwnID);
+    const QDateTime start(entry.startDate, entry.startTime);
+    const QDateTime end(entry.endDate, entry.endTime);
+    const std::vector<OverlappingEntry> overlaps = TimeOverlaps::Find(start, end, ownID);
     if (overlaps.empty())
         return true;
-    ChoiceDialog question(aOwner, QStringLiteral("DLG_Overlap"), QStringLiteral("Warnung"),
+    ChoiceDialog question(owner, QStringLiteral("DLG_Overlap"), QStringLiteral("Warnung"),
                           TimeOverlaps::Message(overlaps),
                           {{QStringLiteral("Button_SaveAnyway"), QStringLiteral("Trotzdem speichern")},
                            {QStringLiteral("Button_Back"), QStringLiteral("Zurück")}});

@@ -9,8 +9,8 @@ struct TimeEntry;
 // person sees them and decides.
 namespace OverlapQuestion {
 
-// True when aEntry may be written: it overlaps nothing but the entry aOwnID
+// True when aEntry may be written: it overlaps nothing but the entry ownID
 // (the one being edited), or the answer was "Trotzdem speichern".
-bool confirm(QWidget *aOwner, const TimeEntry &aEntry, const QString &aOwnID);
+bool confirm(QWidget *owner, const TimeEntry &aEntry, const QString &ownID);
 
 } // namespace OverlapQuestion
