@@ -22,6 +22,7 @@ QSqlDatabase registeredConnection()
 {
     if (QSqlDatabase::contains(connectionName()))
         return QSqlDatabase::database(connectionName(), false);
+    ConfigureSqliteLibrary();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
     if (!db.isValid())
         throw TDatabaseError(QStringLiteral("Der SQLite-Treiber (QSQLITE) ist nicht verfügbar."));

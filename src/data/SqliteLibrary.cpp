@@ -58,3 +58,12 @@ bool DriverUsesLinkedSqlite(const QSqlDatabase &connection)
     const char *file = sqlite3_db_filename(handle, "main");
     return sameDatabaseFile(QString::fromUtf8(file ? file : ""), connection.databaseName());
 }
+
+void ConfigureSqliteLibrary()
+{
+    static const bool configured = [] {
+        // Refused (SQLITE_MISUSE) once the library has started; it then keeps its defaults.
+        return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    }();
+    Q_UNUSED(configured);
+}

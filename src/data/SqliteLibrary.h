@@ -20,3 +20,9 @@ sqlite3 *DriverHandle(const QSqlDatabase &connection);
 // a statement; when both match ours, the handle must work through a file
 // system object of our library and name the connection's file.
 bool DriverUsesLinkedSqlite(const QSqlDatabase &connection);
+
+// Sets up the SQLite library for this program before its first connection:
+// no memory statistics, which the program never reads and which would cost
+// every allocation of every statement a lock. Later calls, and calls after
+// the library has started, change nothing.
+void ConfigureSqliteLibrary();

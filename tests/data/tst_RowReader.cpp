@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 // The reader for long lists must read every value as TQuery does, so that a
@@ -75,6 +77,17 @@ private Q_SLOTS:
             QVERIFY(DriverUsesLinkedSqlite(other));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("Other"));
+    }
+
+    // The library is set up before the first connection: it keeps no memory
+    // statistics, whose lock every allocation of a long sum would pay.
+    void theLibraryKeepsNoMemoryStatistics()
+    {
+        TQuery query(QStringLiteral("SELECT group_concat(x) FROM (SELECT 'abc' AS x UNION ALL SELECT 'def')"));
+        query.Exec();
+        QVERIFY(query.Next());
+        QCOMPARE(sqlite3_memory_used(), sqlite3_int64(0));
+        QCOMPARE(sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1), SQLITE_MISUSE);
     }
 
     // The plain path, taken when the driver brings its own SQLite, binds and
