@@ -3,7 +3,6 @@
 #include "common/FormatSettings.h"
 #include "common/Unit_Var.h"
 #include "controls/BRVGraphics.h"
-#include "controls/ProgramSymbols.h"
 #include "platform/Platform.h"
 #include "tracking/Tracker.h"
 #include "tracking/ui/TrackerControl.h"
@@ -28,13 +27,15 @@ QString stateName(TTrackingState aState)
     return QStringLiteral("stopped");
 }
 
+constexpr std::initializer_list<int> PanelSizes = {16, 22, 24, 32, 48, 64};
+
 // The program's picture with the state in its lower right corner: the play
 // symbol while running, the pause symbol while paused; grey while stopped.
 QIcon stateIcon(TTrackingState aState)
 {
-    const QIcon program = ProgramSymbols::icon(QStringLiteral("tempulin"));
+    const QIcon program = BRVGraphics::themeIcon(QStringLiteral("tempulin"), PanelSizes);
     QIcon shown;
-    for (const int size : {16, 22, 24, 32, 48, 64}) {
+    for (const int size : PanelSizes) {
         QPixmap picture = program.pixmap(QSize(size, size), aState == tsStopped ? QIcon::Disabled : QIcon::Normal);
         if (aState != tsStopped) {
             const int badge = size * 5 / 8;

@@ -215,6 +215,14 @@ QImage themeImage(const QString &name, int size)
     return image;
 }
 
+QIcon themeIcon(const QString &name, std::initializer_list<int> sizes)
+{
+    QIcon icon;
+    for (const int size : sizes)
+        icon.addPixmap(QPixmap::fromImage(themeImage(name, size)));
+    return icon;
+}
+
 QSize logicalSize(const QImage &image)
 {
     return image.deviceIndependentSize().toSize();

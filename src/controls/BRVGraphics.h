@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QtGlobal>
 
+#include <initializer_list>
+
+class QIcon;
 class QImage;
 class QPainter;
 class QPixmap;
@@ -40,6 +43,11 @@ QColor shiftLuminance(const QColor &color, int delta);
 // many device pixels as the screen has per logical one; where no theme and no own
 // picture has the name, a drawn stand-in (a framed initial) keeps the place.
 QImage themeImage(const QString &name, int size);
+
+// The same symbol as an icon of those pictures, one for each of sizes. Made
+// from the pictures kept between runs, it spares the start the icon theme's
+// index, which the first lookup of a theme symbol reads whole.
+QIcon themeIcon(const QString &name, std::initializer_list<int> sizes);
 
 // The size a picture takes on the screen, whatever its pixel density.
 QSize logicalSize(const QImage &image);

@@ -3,6 +3,7 @@
 #include "common/FormatSettings.h"
 #include "controls/BRVAccessible.h"
 #include "controls/BRVDsgSort.h"
+#include "controls/BRVGraphics.h"
 #include "controls/ProgramSymbols.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -19,7 +20,8 @@ int main(int argc, char **argv)
     BRVAccessible::install();
     // Lists sort dates as the program reads them (two-digit years included).
     BRVDsgSort::setDateTimeReader(&FormatSettings::parseDateTime);
-    QApplication::setWindowIcon(ProgramSymbols::icon(QStringLiteral("tempulin")));
+    // The sizes a window manager is offered of a scalable picture.
+    QApplication::setWindowIcon(BRVGraphics::themeIcon(QStringLiteral("tempulin"), {16, 32, 64, 128}));
     // Lets the desktop match the window to tempulin.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tempulin"));
 
