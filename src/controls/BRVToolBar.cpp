@@ -81,6 +81,9 @@ BRVToolButton *TBRVToolBar::AddButton(const QString &caption, int imageIndex, co
     button->setText(caption);
     button->setToolTip(hint);
     FButtons.append(button);
+    // Placed before it shows, so that it is not first measured for a size the
+    // row then overrides.
+    button->setGeometry(0, 0, 0, FButtonHeight);
     button->show();
     button->setImageIndex(imageIndex);
     return button;
@@ -90,6 +93,7 @@ BRVToolButton *TBRVToolBar::AddSeparator()
 {
     auto *button = new BRVToolButton(this, true);
     FButtons.append(button);
+    button->setGeometry(0, 0, 0, FButtonHeight);
     button->show();
     arrangeButtons();
     return button;
