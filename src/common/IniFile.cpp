@@ -47,8 +47,9 @@ QString unquote(const QString &value)
 
 } // namespace
 
-IniFile::IniFile(QString path)
+IniFile::IniFile(QString path, Reads reads)
     : FPath(std::move(path))
+    , FReads(reads)
 { }
 
 QString IniFile::decode(const QByteArray &bytes)
@@ -65,7 +66,11 @@ QString IniFile::decode(const QByteArray &bytes)
 
 QStringList IniFile::readLines() const
 {
-    return readExistingLines().value_or(QStringList());
+    if (FReads == Reads::Fresh)
+        return readExistingLines().value_or(QStringList());
+    if (!FKeptLines)
+        FKeptLines = readExistingLines().value_or(QStringList());
+    return *FKeptLines;
 }
 
 std::optional<QStringList> IniFile::readExistingLines() const
@@ -141,12 +146,22 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
 
 bool IniFile::writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
 {
+    QList<IniEntry> entries;
+    entries.reserve(values.size());
+    for (const auto &[key, value] : values)
+        entries.append({section, key, value});
+    return writeEntries(entries);
+}
+
+bool IniFile::writeEntries(const QList<IniEntry> &entries)
+{
     const std::optional<QStringList> existing = readExistingLines();
     if (!existing)
         return false;
     QStringList lines = *existing;
-    for (const auto &[key, value] : values)
-        setValue(lines, section, key, value);
+    for (const IniEntry &entry : entries)
+        setValue(lines, entry.section, entry.key, entry.value);
+    FKeptLines.reset();
     return writeLines(lines);
 }
 

@@ -6,6 +6,13 @@
 #include <optional>
 #include <utility>
 
+// One key's value in a section, for writes of several sections at once.
+struct IniEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+
 // A settings file in the Windows profile dialect: "[Section]" lines followed by
 // "Key=Value" lines. Sections and keys match case-insensitively, values are
 // taken raw (trimmed, one pair of surrounding quotes removed). The file is read
@@ -15,7 +22,12 @@
 class IniFile final
 {
 public:
-    explicit IniFile(QString path);
+    // Fresh: every read reads the file again. Once: the first read keeps the
+    // file's lines for the reads after it, so that a run of reads costs one
+    // read of the file and sees one state of it; writes still reread the file.
+    enum class Reads { Fresh, Once };
+
+    explicit IniFile(QString path, Reads reads = Reads::Fresh);
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     // Decimal, or hexadecimal with "$" or "0x"; anything else gives the default.
@@ -30,6 +42,9 @@ public:
     // Several keys of one section in one replacement of the file: a crash never
     // leaves some of them old and some new.
     bool writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
+    // Keys of any sections in one replacement of the file, in order: the same
+    // file as writing them one by one, for one rewrite and one flush to disk.
+    bool writeEntries(const QList<IniEntry> &entries);
 
     // Whether writes can reach the file: it can be read (every write rereads
     // it) and replaced in its folder. Changes nothing.
@@ -50,4 +65,6 @@ private:
     bool writeLines(const QStringList &lines);
 
     QString FPath;
+    Reads FReads;
+    mutable std::optional<QStringList> FKeptLines;
 };

@@ -32,22 +32,34 @@ WindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section, 
     return p;
 }
 
+namespace {
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QList<IniEntry> windowPlacementEntries(const QString &section, const WindowPlacement &placement)
+{
+    if (placement.maximized)
+        return {{section, QStringLiteral("Maximized"), flag(true)}};
+    return {{section, QStringLiteral("Maximized"), flag(false)},
+            {section, QStringLiteral("Left"), QString::number(placement.left)},
+            {section, QStringLiteral("Top"), QString::number(placement.top)},
+            {section, QStringLiteral("Width"), QString::number(placement.Width)},
+            {section, QStringLiteral("Height"), QString::number(placement.Height)}};
+}
+
+} // namespace
+
 void WriteWindowPlacement(IniFile &ini, const QString &section, const WindowPlacement &placement)
 {
-    if (placement.maximized) {
-        ini.writeBool(section, QStringLiteral("Maximized"), true);
-        return;
-    }
-    ini.writeBool(section, QStringLiteral("Maximized"), false);
-    ini.writeInteger(section, QStringLiteral("Left"), placement.left);
-    ini.writeInteger(section, QStringLiteral("Top"), placement.top);
-    ini.writeInteger(section, QStringLiteral("Width"), placement.Width);
-    ini.writeInteger(section, QStringLiteral("Height"), placement.Height);
+    ini.writeEntries(windowPlacementEntries(section, placement));
 }
 
 WindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
 {
-    const IniFile ini(IniFilePath);
+    const IniFile ini(IniFilePath, IniFile::Reads::Once);
     const WindowPlacement placement = ReadWindowPlacement(ini, sWindow, screen, mainWindowSize);
 
     ShowWelcome = ini.readBool(sProgram, QStringLiteral("Start"), true);
@@ -73,20 +85,23 @@ WindowPlacement ReadSettings(const QSize &screen, int aPrinterCount)
     return placement;
 }
 
+// At the program's end: one replacement of the file, flushed to disk once.
 void WriteSettings(const WindowPlacement &placement)
 {
-    IniFile ini(IniFilePath);
-    WriteWindowPlacement(ini, sWindow, placement);
-    ini.writeBool(sProgram, QStringLiteral("Start"), ShowWelcome);
-    ini.writeString(sTracking, QStringLiteral("ID"), LastTrackingTaskID);
-    ini.writeBool(sDBPath, QStringLiteral("Default"), DBPathDefault);
-    ini.writeString(sDBPath, QStringLiteral("Other"), DBPathOther);
-    ini.writeString(sBackup, QStringLiteral("Path"), BackupPath);
-    ini.writeString(sBackup, QStringLiteral("Date"), BackupDate);
-    ini.writeString(sSettings, QStringLiteral("Currency"), CurrencySymbol);
-    ini.writeInteger(sSettings, QStringLiteral("RoundTime"), RoundTime);
-    ini.writeInteger(sSettings, QStringLiteral("AbsenceMinutes"), AbsenceMinutes);
-    ini.writeBool(sSettings, QStringLiteral("CloseToTray"), CloseToTray);
-    ini.writeInteger(sPrinter, QStringLiteral("Index"), PrinterIndex);
-    ini.writeBool(sPrinter, QStringLiteral("NoPrinterNotice"), NoPrinterNoticeShown);
+    QList<IniEntry> entries = windowPlacementEntries(sWindow, placement);
+    entries += {
+        {sProgram, QStringLiteral("Start"), flag(ShowWelcome)},
+        {sTracking, QStringLiteral("ID"), LastTrackingTaskID},
+        {sDBPath, QStringLiteral("Default"), flag(DBPathDefault)},
+        {sDBPath, QStringLiteral("Other"), DBPathOther},
+        {sBackup, QStringLiteral("Path"), BackupPath},
+        {sBackup, QStringLiteral("Date"), BackupDate},
+        {sSettings, QStringLiteral("Currency"), CurrencySymbol},
+        {sSettings, QStringLiteral("RoundTime"), QString::number(RoundTime)},
+        {sSettings, QStringLiteral("AbsenceMinutes"), QString::number(AbsenceMinutes)},
+        {sSettings, QStringLiteral("CloseToTray"), flag(CloseToTray)},
+        {sPrinter, QStringLiteral("Index"), QString::number(PrinterIndex)},
+        {sPrinter, QStringLiteral("NoPrinterNotice"), flag(NoPrinterNoticeShown)},
+    };
+    IniFile(IniFilePath).writeEntries(entries);
 }

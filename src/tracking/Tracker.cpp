@@ -182,7 +182,8 @@ void loadState(const QDateTime &now)
     beginNew(now);
     if (IniFilePath.isEmpty())
         return;
-    const IniFile ini(IniFilePath);
+    // One state of the file: the keys of one tracking are read together.
+    const IniFile ini(IniFilePath, IniFile::Reads::Once);
     const int state = ini.readInteger(sTracking, sState, tsStopped);
     if (state != tsRunning && state != tsPaused && state != tsStopped)
         return;

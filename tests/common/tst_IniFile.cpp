@@ -91,6 +91,33 @@ private Q_SLOTS:
         QCOMPARE(readAll(path),
                  QByteArray("; comment\r\n[WINDOW]\r\nLeft=10\r\nTop=6\r\nWidth=1000\r\n\r\n[SPLITTER]\r\n"
                             "Projekte=321\r\ngarbage line\r\n\r\n[SETTINGS]\r\nCurrency=\xe2\x82\xac\r\n"));
+
+        // The same keys in one replacement give the same file.
+        const QString batch = dir.filePath(QStringLiteral("b.ini"));
+        writeAll(batch,
+                 "; comment\r\n[WINDOW]\r\nleft=5\r\nTop=6\r\n\r\n[SPLITTER]\r\nProjekte=321\r\ngarbage line\r\n");
+        QVERIFY(IniFile(batch).writeEntries(
+            {{QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("10")},
+             {QStringLiteral("WINDOW"), QStringLiteral("Width"), QStringLiteral("1000")},
+             {QStringLiteral("SETTINGS"), QStringLiteral("Currency"), QStringLiteral("€")}}));
+        QCOMPARE(readAll(batch), readAll(path));
+    }
+
+    // Reading once sees one state of the file; its writes still start from the
+    // file as it is, and the reads after them see it.
+    void readingOnceKeepsOneStateOfTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.ini"));
+        writeAll(path, "[A]\nX=1\nY=2\n");
+        IniFile once(path, IniFile::Reads::Once);
+        QCOMPARE(once.readInteger(QStringLiteral("A"), QStringLiteral("X"), 0), 1);
+        writeAll(path, "[A]\nX=5\nY=6\n");
+        QCOMPARE(once.readInteger(QStringLiteral("A"), QStringLiteral("Y"), 0), 2);
+        QCOMPARE(IniFile(path).readInteger(QStringLiteral("A"), QStringLiteral("Y"), 0), 6);
+        QVERIFY(once.writeInteger(QStringLiteral("A"), QStringLiteral("Z"), 7));
+        QCOMPARE(once.readInteger(QStringLiteral("A"), QStringLiteral("X"), 0), 5);
+        QCOMPARE(once.readInteger(QStringLiteral("A"), QStringLiteral("Z"), 0), 7);
     }
 
     void keysOfOthersWrittenInBetweenSurvive()
