@@ -30,9 +30,11 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -57,9 +59,14 @@ public:
             QTimer::singleShot(0, [] {
                 // With the processor time the start took so far: steadier than
                 // the wall time on a machine shared with other work.
+                // and its part in the kernel (files, memory, the display's socket).
                 timespec cpu {};
                 clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-                QTextStream(stdout) << "shown " << double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6 << Qt::endl;
+                rusage usage {};
+                getrusage(RUSAGE_SELF, &usage);
+                QTextStream(stdout) << "shown " << double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6 << ' '
+                                    << double(usage.ru_stime.tv_sec) * 1e3 + double(usage.ru_stime.tv_usec) / 1e3
+                                    << Qt::endl;
                 QCoreApplication::quit();
             });
         }
@@ -98,22 +105,24 @@ int runProgram(int argc, char **argv, const QString &home)
     platform.printers = {QStringLiteral("PDF")};
     platform.defaultPrinter = 0;
     setPlatform(&platform);
-    TForm_Tempulin window;
-    if (!window.FormCreate())
+    // The window goes before the platform: its end still writes the settings.
+    auto window = std::make_unique<TForm_Tempulin>();
+    if (!window->FormCreate())
         return 1;
     PaintWatch watch;
     // The first page is shown once the window is; its painting ends the start.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (window.activeFrame()) {
-            window.activeFrame()->installEventFilter(&watch);
-            window.activeFrame()->update();
+        if (window->activeFrame()) {
+            window->activeFrame()->installEventFilter(&watch);
+            window->activeFrame()->update();
             poll.stop();
         }
     });
     poll.start(0);
-    window.showAsPlaced();
+    window->showAsPlaced();
     const int result = QApplication::exec();
+    window.reset();
     setPlatform(nullptr);
     return result;
 }
@@ -121,6 +130,7 @@ int runProgram(int argc, char **argv, const QString &home)
 struct Start {
     double WallMs = 0;
     double CpuMs = 0;
+    double SystemMs = 0; // of CpuMs
 };
 
 Start startOnce(const QString &mode, const QString &home)
@@ -136,8 +146,8 @@ Start startOnce(const QString &mode, const QString &home)
     const double ms = double(timer.nsecsElapsed()) / 1e6;
     if (!said.contains("shown") || !child.waitForFinished(60000))
         qFatal("child %s failed: %s", qPrintable(mode), child.readAllStandardError().constData());
-    const QByteArray line = said.mid(said.indexOf("shown")).split('\n').first().trimmed();
-    return {ms, line.mid(6).toDouble()};
+    const QList<QByteArray> figures = said.mid(said.indexOf("shown")).split('\n').first().trimmed().split(' ');
+    return {ms, figures.value(1).toDouble(), figures.value(2).toDouble()};
 }
 
 void makeHome(const QString &home, const QString &database)
@@ -217,16 +227,18 @@ int main(int argc, char **argv)
     makeHome(home, folder + QStringLiteral("/million.db"));
 
     constexpr int Runs = 9;
-    std::vector<double> bare, text, program, textCpu, programCpu;
+    std::vector<double> bare, text, program, textCpu, programCpu, textSystem, programSystem;
     startOnce(QStringLiteral("program"), home); // warm the file cache for all
     for (int i = 0; i < Runs; ++i) { // taking turns, so load on the machine hits all alike
         bare.push_back(startOnce(QStringLiteral("bare"), home).WallMs);
         const Start withText = startOnce(QStringLiteral("text"), home);
         text.push_back(withText.WallMs);
         textCpu.push_back(withText.CpuMs);
+        textSystem.push_back(withText.SystemMs);
         const Start ours = startOnce(QStringLiteral("program"), home);
         program.push_back(ours.WallMs);
         programCpu.push_back(ours.CpuMs);
+        programSystem.push_back(ours.SystemMs);
     }
     const double b = median(bare);
     const double t = median(text);
@@ -243,10 +255,12 @@ int main(int argc, char **argv)
                .arg(Runs)
         << Qt::endl;
     out << QStringLiteral("  processor time to that point: program %1 ms, bare window with a line of text %2 ms "
-                          "(ratio %3)")
+                          "(ratio %3); of it in the kernel: %4 ms and %5 ms")
                .arg(pc, 0, 'f', 1)
                .arg(tc, 0, 'f', 1)
                .arg(pc / tc, 0, 'f', 2)
+               .arg(median(programSystem), 0, 'f', 1)
+               .arg(median(textSystem), 0, 'f', 1)
         << Qt::endl;
     homePage(home);
     return 0;
