@@ -148,6 +148,7 @@ void TForm_Tempulin::FormActivate()
     VGradPanel_Home->show();
     ShowFrame(fcTracking);
     TrackingTimerTick();
+    publishTrackerAfterFirstPage();
     // A period whose save dialog was open when the last run died is offered
     // again before anything else.
     if (Tracker::awaitsSaving())

@@ -98,6 +98,7 @@ private:
     void setTopBarText(const QString &text);
     void showTrackingTime();
     void offerTrackerOutside();
+    void publishTrackerAfterFirstPage();
     bool trackingFrameActive() const;
 
     FrameFactory FFrameFactory;

@@ -1,5 +1,6 @@
 #include "app/TrackerRemote.h"
 #include "app/Unit_Tempulin.h"
+#include "controls/AfterFirstPaint.h"
 #include "platform/Platform.h"
 #include "tracking/ui/TrackerControl.h"
 
@@ -13,10 +14,22 @@ void TForm_Tempulin::offerTrackerOutside()
     connect(FRemote, &TrackerRemote::quitRequested, this, &TForm_Tempulin::endProgram);
     // The top bar follows a change from any side at once, not at the next tick.
     connect(&TrackerControl::instance(), &TrackerControl::changed, this, &TForm_Tempulin::showTrackingTime);
-    // Without a session bus, or with the name held by another process, the
-    // program runs on without it.
-    platform().publishOnSessionBus(FRemote);
-    platform().showPanelIcon(FRemote);
+}
+
+// The bus name and the panel icon come once the first page is on the screen:
+// both are round trips to other processes (the bus, the panel) that would
+// otherwise hold up the first sight of the window by milliseconds each.
+void TForm_Tempulin::publishTrackerAfterFirstPage()
+{
+    QWidget *page = FActiveFrame ? static_cast<QWidget *>(FActiveFrame) : Panel_Frame;
+    AfterFirstPaint(page, this, [this] {
+        if (FDestroyed || !FRemote)
+            return;
+        // Without a session bus, or with the name held by another process, the
+        // program runs on without it.
+        platform().publishOnSessionBus(FRemote);
+        platform().showPanelIcon(FRemote);
+    });
 }
 
 void TForm_Tempulin::endProgram()

@@ -52,6 +52,8 @@ struct Program {
             insert.exec(QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) "
                                        "VALUES ('AG000001', 'PR000001', 1, 'Entwurf')"));
         window->show();
+        // The panel and the bus come after the first page is painted.
+        QTRY_VERIFY(fixture.platform.panelTarget);
     }
 
     ScriptedPlatform &platform() { return fixture.platform; }
@@ -81,13 +83,14 @@ private Q_SLOTS:
         QCOMPARE(program.bus()->snapshot().state, QStringLiteral("stopped"));
         QCOMPARE(platform.panelToolTip, QStringLiteral("Keine Tempulin"));
 
+        program.window->ShowFrame(fcPersonen); // the clock then runs in the top bar
         QCOMPARE(program.send(RemoteCommand::Start), QString());
         QCOMPARE(TrackingState, tsRunning);
         platform.advance(90'000);
         program.window->TrackingTimerTick();
         QCOMPARE(platform.panelToolTip,
                  QStringLiteral("Tempulin läuft\n00:01:30\nTempulin gestartet: 01.03.2024 08:00"));
-        QCOMPARE(program.window->topBarText(), QStringLiteral("Tempulin: 00:01:30")); // no tracking page shown
+        QCOMPARE(program.window->topBarText(), QStringLiteral("Tempulin: 00:01:30"));
 
         QCOMPARE(program.send(RemoteCommand::Pause, RemoteOrigin::Panel), QString());
         platform.advance(30'000);
@@ -254,10 +257,10 @@ private Q_SLOTS:
         f.platform.sessionBusFree = false;
         TForm_Tempulin w(nullptr, makeQuiet);
         QVERIFY(w.FormCreate());
-        QVERIFY(!f.platform.busTarget);
-        QVERIFY(f.platform.panelTarget);
-        QVERIFY(f.platform.messages().isEmpty());
         w.show();
+        QTRY_VERIFY(f.platform.panelTarget);
+        QVERIFY(!f.platform.busTarget);
+        QVERIFY(f.platform.messages().isEmpty());
         QVERIFY(w.close());
     }
 };
