@@ -114,6 +114,12 @@ DeviceMetrics EmfPlayer::readMetrics(const uint8_t *data, size_t size)
     return metrics;
 }
 
+RectD EmfPlayer::rectAt(const RecordReader &r, size_t offset)
+{
+    const auto box = r.at<U_RECTL>(offset);
+    return {double(box.left), double(box.top), double(box.right), double(box.bottom)};
+}
+
 void EmfPlayer::play()
 {
     const char *base = reinterpret_cast<const char *>(m_data);
