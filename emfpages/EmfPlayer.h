@@ -26,6 +26,10 @@ public:
 
 private:
     static DeviceMetrics readMetrics(const uint8_t *data, size_t size);
+    // A RECTL field; shape, text and region records all carry them.
+    static RectD rectAt(const RecordReader &record, size_t offset);
+    // The rectangles of the region data at regionOffset.
+    static std::vector<RectD> regionRects(const RecordReader &record, size_t regionOffset, uint32_t regionSize);
     bool dispatchMapping(uint32_t type, const RecordReader &record);
     bool dispatchState(uint32_t type, const RecordReader &record);
     bool dispatchObject(uint32_t type, const RecordReader &record);
