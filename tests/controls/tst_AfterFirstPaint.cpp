@@ -32,10 +32,11 @@ private Q_SLOTS:
         int runs = 0;
         int paintsBefore = 0;
         window.resize(80, 40);
-        AfterFirstPaint(&window, &context, [&] {
+        const auto work = [&] {
             ++runs;
             paintsBefore = window.paints;
-        }, 300);
+        };
+        AfterFirstPaint(&window, &context, work, 300);
         QCoreApplication::processEvents();
         QCOMPARE(runs, 0);
         window.show();
@@ -53,12 +54,14 @@ private Q_SLOTS:
         QWidget hidden;
         QObject context;
         int runs = 0;
-        AfterFirstPaint(&hidden, &context, [&] { ++runs; }, 50);
+        const auto count = [&] { ++runs; };
+        AfterFirstPaint(&hidden, &context, count, 50);
         QTRY_COMPARE(runs, 1);
 
         auto gone = std::make_unique<QObject>();
         int goneRuns = 0;
-        AfterFirstPaint(&hidden, gone.get(), [&] { ++goneRuns; }, 50);
+        const auto countGone = [&] { ++goneRuns; };
+        AfterFirstPaint(&hidden, gone.get(), countGone, 50);
         gone.reset();
         QTest::qWait(150);
         QCOMPARE(goneRuns, 0);
