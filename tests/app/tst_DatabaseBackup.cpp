@@ -1,4 +1,5 @@
 #include "FileFaults.h"
+#include "FreshDatabaseTest.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "app/DatabaseBackup.h"
@@ -64,11 +65,10 @@ using Fault = std::function<std::optional<BackupStep>(const QString &data, const
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(BackupStep)
 
-class TestDatabaseBackup : public QObject
+class TestDatabaseBackup : public FreshDatabaseTest
 {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> FDb;
     std::unique_ptr<QTemporaryDir> FBackupDir;
 
     QString backupFolder() const { return FBackupDir->filePath(QStringLiteral("Sicherung")); }
@@ -85,8 +85,7 @@ private Q_SLOTS:
     void cleanup()
     {
         FBackupDir.reset();
-        FDb.reset();
-        ResetProgramState();
+        FreshDatabaseTest::cleanup();
     }
 
     void backupAndRestoreCarryTheData()

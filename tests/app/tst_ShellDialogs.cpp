@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
 #include "app/Unit_DLG_Backup.h"
 #include "app/Unit_DLG_DBInfos.h"
@@ -40,25 +40,16 @@ QString labelText(QWidget &dialog, const char *name)
 
 } // namespace
 
-class TestShellDialogs : public QObject
+class TestShellDialogs : public FreshDatabaseTest
 {
     Q_OBJECT
-
-    std::unique_ptr<TestDatabase> FDb;
-    ScriptedPlatform &scripted() { return FDb->scripted(); }
 
 private Q_SLOTS:
     void init()
     {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
+        FreshDatabaseTest::init();
         DataFolder = FDb->folder() + QLatin1Char('/');
         DatabaseFile = FDb->file();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
     }
 
     // --- settings ----------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "ContactsFixture.h"
+#include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
-#include "common/Unit_Var.h"
 #include "contacts/ui/Unit_DLG_Person.h"
 #include "controls/VistaQuadButton.h"
 
@@ -10,8 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -32,25 +30,11 @@ void click(QDialog &dialog, const char *name)
 
 } // namespace
 
-class TestDLG_Person : public QObject
+class TestDLG_Person : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
-
-    ScriptedPlatform &scripted() { return FDb->scripted(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void formAsDrawn()
     {
         TDLG_Person dialog(nullptr, QString(), 0);

@@ -1,6 +1,6 @@
 #include "ContactsFixture.h"
+#include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
-#include "common/Unit_Var.h"
 #include "contacts/ui/Unit_DLG_Person.h"
 #include "contacts/ui/Unit_Frame_Personen.h"
 #include "controls/BRVDsgListView.h"
@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -39,25 +37,11 @@ QStringList rowTexts(TFrame_Personen &frame, int row)
 
 } // namespace
 
-class TestFrame_Personen : public QObject
+class TestFrame_Personen : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
-
-    ScriptedPlatform &scripted() { return FDb->scripted(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void anEmptyTable()
     {
         TFrame_Personen frame(nullptr);

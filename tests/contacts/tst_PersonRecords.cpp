@@ -1,13 +1,11 @@
 #include "ContactsFixture.h"
+#include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
-#include "common/Unit_Var.h"
 #include "contacts/PersonRecords.h"
 #include "contacts/PersonTexts.h"
 #include "data/TDatabaseError.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -20,23 +18,11 @@ PersonRecord named(const QString &nachname)
 
 } // namespace
 
-class TestPersonRecords : public QObject
+class TestPersonRecords : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void newPersonsTakeTheNextKeyAndPosition()
     {
         SaveResult first = SavePersonRecord(QString(), named(QStringLiteral("Muster")));

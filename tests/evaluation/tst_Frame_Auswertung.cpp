@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
 #include "common/Unit_Var.h"
 #include "controls/VistaGradPanel.h"
@@ -19,23 +19,20 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 
 const QDateTime Now(QDate(2026, 5, 15), QTime(10, 0));
 
 } // namespace
 
-class TestFrameAuswertung : public QObject
+class TestFrameAuswertung : public FreshDatabaseTest
 {
     Q_OBJECT
 private Q_SLOTS:
     void init()
     {
-        ResetProgramState();
+        FreshDatabaseTest::init();
         RestoreChartView = DefaultChartView(Now.date());
-        FDb = std::make_unique<TestDatabase>();
         FDb->scripted().setNow(Now);
         FDb->exec("INSERT INTO Bereiche (Bereich_ID, Bezeichnung, PositionNr) VALUES ('BR000001', 'Büro', 1)");
         FDb->exec("INSERT INTO Projekte (Projekt_ID, Bereich_ID, Bezeichnung, Farbe, PositionNr) VALUES "
@@ -48,11 +45,6 @@ private Q_SLOTS:
                   "VALUES ('ZE000001', 'AG000001', '2026-04-02', '08:00:00', '2026-04-02', '16:15:00', '00:30:00'), "
                   "('ZE000002', 'AG000002', '2026-05-02', '08:00:00', '2026-05-02', '09:00:00', '00:00:00'), "
                   "('ZE000003', 'AG000003', '2026-05-03', '08:00:00', '2026-05-03', '08:00:00', '00:00:00')");
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
     }
 
     void firstVisitShowsTheCurrentYearForAllProjects()
@@ -268,8 +260,6 @@ private:
             out << entry.Label + "=" + entry.valueText;
         return out;
     }
-
-    std::unique_ptr<TestDatabase> FDb;
 };
 
 TEMPULIN_TEST(TestFrameAuswertung)

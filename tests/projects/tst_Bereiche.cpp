@@ -1,6 +1,6 @@
 #include "ContactsFixture.h"
+#include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
-#include "common/Unit_Var.h"
 #include "controls/BRVDsgListView.h"
 #include "controls/BRVToolButton.h"
 #include "controls/VistaGradPanel.h"
@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -37,25 +35,11 @@ TBRVDsgListView *list(TDLG_Bereiche &dialog)
 
 } // namespace
 
-class TestBereiche : public QObject
+class TestBereiche : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
-
-    ScriptedPlatform &scripted() { return FDb->scripted(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void keysAndPositionsOfNewAreas()
     {
         TDLG_Bereich first(nullptr, QString());

@@ -1,5 +1,6 @@
 // The projects page showing its tree: the rows, the area filter, the search and the report.
 #include "FrameProjekteFixtures.h"
+#include "FreshDatabaseTest.h"
 #include "OverviewFixture.h"
 #include "TestRegistry.h"
 #include "common/Unit_Var.h"
@@ -16,8 +17,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
-
-#include <memory>
 
 using namespace FrameProjekteFixtures;
 
@@ -41,25 +40,11 @@ void chooseBereich(TFrame_Projekte &frame, int index)
 
 } // namespace
 
-class TestFrame_Projekte : public QObject
+class TestFrame_Projekte : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
-
-    ScriptedPlatform &scripted() { return FDb->scripted(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void anEmptyDatabase()
     {
         TFrame_Projekte frame(nullptr);

@@ -1,9 +1,9 @@
 // The projects page changing its tree: editing, deleting and moving rows.
 #include "ContactsFixture.h"
 #include "FrameProjekteFixtures.h"
+#include "FreshDatabaseTest.h"
 #include "OverviewFixture.h"
 #include "TestRegistry.h"
-#include "common/Unit_Var.h"
 #include "platform/MessageTypes.h"
 #include "projects/ui/Unit_DLG_Aufgabe.h"
 #include "projects/ui/Unit_DLG_Projekt.h"
@@ -15,29 +15,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <memory>
-
 using namespace FrameProjekteFixtures;
 
-class TestFrame_ProjekteEdits : public QObject
+class TestFrame_ProjekteEdits : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
-
-    ScriptedPlatform &scripted() { return FDb->scripted(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void keysEditExpandAndDelete()
     {
         fillOverview(*FDb);

@@ -1,4 +1,5 @@
 #include "ContactsFixture.h"
+#include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
 #include "common/Unit_Var.h"
 #include "contacts/ui/Unit_DLG_Person.h"
@@ -12,8 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -43,25 +42,11 @@ QStringList entries(QComboBox *list)
 } // namespace
 
 // The project dialog with a scripted person in front of it.
-class TestDLG_Projekt : public QObject
+class TestDLG_Projekt : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
-
-    ScriptedPlatform &scripted() { return FDb->scripted(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void aNewProjectStartsEmpty()
     {
         CurrencySymbol = QStringLiteral("CHF");

@@ -1,6 +1,6 @@
 #include "ContactsFixture.h"
+#include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
-#include "common/Unit_Var.h"
 #include "data/TDatabaseError.h"
 #include "projects/AufgabeRecords.h"
 #include "projects/DokumentRecords.h"
@@ -10,28 +10,14 @@
 #include <QFile>
 #include <QTest>
 
-#include <memory>
-
 // The saving rules of projects, tasks and documents against a real file.
-class TestProjectRecords : public QObject
+class TestProjectRecords : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
 
     QString row(const QString &aSQL) { return FDb->value(aSQL); }
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void projectsGetKeysPositionsAndEmptyReferences()
     {
         ProjektRecord first;

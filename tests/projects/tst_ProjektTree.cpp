@@ -1,7 +1,7 @@
 #include "ContactsFixture.h"
+#include "FreshDatabaseTest.h"
 #include "OverviewFixture.h"
 #include "TestRegistry.h"
-#include "common/Unit_Var.h"
 #include "data/MainConnection.h"
 #include "data/TDatabaseError.h"
 #include "projects/ProjektReport.h"
@@ -53,10 +53,9 @@ public:
 
 } // namespace
 
-class TestProjektTree : public QObject
+class TestProjektTree : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
 
     QString positions(const QString &aTable, const QString &aWhere)
     {
@@ -66,17 +65,6 @@ class TestProjektTree : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void buildsTheTreeInPositionOrder()
     {
         fillOverview(*FDb);

@@ -1,6 +1,6 @@
 #include "ContactsFixture.h"
+#include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
-#include "common/Unit_Var.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/VistaQuadCheckBox.h"
 #include "platform/HelpTopics.h"
@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -69,23 +67,11 @@ QStringList tabChain(QWidget &dialog)
 
 // Each dialog is worked with the keyboard alone: Tab reaches every control in
 // the order it is read.
-class TestDialogKeyboard : public QObject
+class TestDialogKeyboard : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void tabWalksTheFormInReadingOrder()
     {
         TDLG_Projekt projekt(nullptr, QString());
@@ -105,27 +91,18 @@ private Q_SLOTS:
     }
 };
 
-class TestDLG_Aufgabe : public QObject
+class TestDLG_Aufgabe : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
-
-    ScriptedPlatform &scripted() { return FDb->scripted(); }
 
 private Q_SLOTS:
     void init()
     {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
+        FreshDatabaseTest::init();
         scripted().setNow(QDateTime(QDate(2024, 6, 14), QTime(9, 30)));
         insertProject(*FDb, QStringLiteral("PR000001"), {}, {}, {});
         insertProject(*FDb, QStringLiteral("PR000002"), {}, {}, {});
         FDb->exec("UPDATE Projekte SET Bezeichnung = 'Zweites' WHERE Projekt_ID = 'PR000002'");
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
     }
 
     void aNewTaskStartsInTheCallersProject()
@@ -184,12 +161,9 @@ private Q_SLOTS:
     }
 };
 
-class TestDLG_Dokument : public QObject
+class TestDLG_Dokument : public FreshDatabaseTest
 {
     Q_OBJECT
-    std::unique_ptr<TestDatabase> FDb;
-
-    ScriptedPlatform &scripted() { return FDb->scripted(); }
 
     QString makeFile(const QString &aName)
     {
@@ -200,17 +174,6 @@ class TestDLG_Dokument : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
-    }
-
     void choosingAFileNamesTheDocument()
     {
         const QString path = makeFile(QStringLiteral("Angebot 2024 #1 100% 'Müller'.pdf"));

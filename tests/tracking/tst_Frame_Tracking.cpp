@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -31,20 +29,14 @@ QString storedTracking(const QString &key)
 
 } // namespace
 
-class TestFrameTracking : public QObject
+class TestFrameTracking : public FreshDatabaseTest
 {
     Q_OBJECT
 private Q_SLOTS:
     void init()
     {
-        ResetProgramState();
-        FDb = std::make_unique<TestDatabase>();
+        FreshDatabaseTest::init();
         FDb->scripted().setNow(T0);
-    }
-    void cleanup()
-    {
-        FDb.reset();
-        ResetProgramState();
     }
 
     void titleAndButtonsFollowWhatCanBeTracked_data()
@@ -188,7 +180,6 @@ private:
     inline static const QString sTask
         = QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) "
                          "VALUES ('AG000001', 'PR000001', 1, 'Entwurf')");
-    std::unique_ptr<TestDatabase> FDb;
 };
 
 TEMPULIN_TEST(TestFrameTracking)
