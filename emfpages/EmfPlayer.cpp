@@ -230,8 +230,7 @@ bool EmfPlayer::dispatchState(uint32_t type, const RecordReader &r)
         break;
     case U_EMR_EXCLUDECLIPRECT:
     case U_EMR_INTERSECTCLIPRECT: {
-        const auto box = r.at<U_RECTL>(8);
-        const RectD rect {double(box.left), double(box.top), double(box.right), double(box.bottom)};
+        const RectD rect = rectAt(r, 8);
         type == U_EMR_EXCLUDECLIPRECT ? m_renderer.excludeClipRect(rect) : m_renderer.intersectClipRect(rect);
         break;
     }

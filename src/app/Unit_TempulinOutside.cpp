@@ -22,7 +22,7 @@ void TForm_Tempulin::offerTrackerOutside()
 void TForm_Tempulin::publishTrackerAfterFirstPage()
 {
     QWidget *page = FActiveFrame ? static_cast<QWidget *>(FActiveFrame) : Panel_Frame;
-    AfterFirstPaint(page, this, [this] {
+    RunAfterFirstPaint(page, this, [this] {
         if (FDestroyed || !FRemote)
             return;
         // Without a session bus, or with the name held by another process, the

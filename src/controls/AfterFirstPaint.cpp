@@ -48,7 +48,7 @@ private:
 
 } // namespace
 
-void AfterFirstPaint(QWidget *widget, QObject *context, std::function<void()> work, int latestMs)
+void RunAfterFirstPaint(QWidget *widget, QObject *context, std::function<void()> work, int latestMs)
 {
     new FirstPaintWatch(widget, context, std::move(work), latestMs);
 }

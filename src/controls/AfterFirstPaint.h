@@ -10,4 +10,4 @@ class QWidget;
 // that sight is on the screen. Should the widget go or not be painted within
 // latestMs (a window started minimised), work runs then. Nothing runs once
 // context is gone.
-void AfterFirstPaint(QWidget *widget, QObject *context, std::function<void()> work, int latestMs = 1000);
+void RunAfterFirstPaint(QWidget *widget, QObject *context, std::function<void()> work, int latestMs = 1000);

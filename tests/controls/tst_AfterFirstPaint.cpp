@@ -36,7 +36,7 @@ private Q_SLOTS:
             ++runs;
             paintsBefore = window.paints;
         };
-        AfterFirstPaint(&window, &context, work, 300);
+        RunAfterFirstPaint(&window, &context, work, 300);
         QCoreApplication::processEvents();
         QCOMPARE(runs, 0);
         window.show();
@@ -55,13 +55,13 @@ private Q_SLOTS:
         QObject context;
         int runs = 0;
         const auto count = [&] { ++runs; };
-        AfterFirstPaint(&hidden, &context, count, 50);
+        RunAfterFirstPaint(&hidden, &context, count, 50);
         QTRY_COMPARE(runs, 1);
 
         auto gone = std::make_unique<QObject>();
         int goneRuns = 0;
         const auto countGone = [&] { ++goneRuns; };
-        AfterFirstPaint(&hidden, gone.get(), countGone, 50);
+        RunAfterFirstPaint(&hidden, gone.get(), countGone, 50);
         gone.reset();
         QTest::qWait(150);
         QCOMPARE(goneRuns, 0);
