@@ -1,6 +1,7 @@
 #include "app/TrackerRemote.h"
 
 #include "common/FormatSettings.h"
+#include "common/HouseColours.h"
 #include "common/Unit_Var.h"
 #include "controls/BRVGraphics.h"
 #include "platform/Platform.h"
@@ -43,7 +44,7 @@ QIcon stateIcon(TTrackingState aState)
             QPainter painter(&picture);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::white);
+            painter.setBrush(HouseLook::color(HouseLook::White));
             painter.drawEllipse(corner);
             const QString symbol
                 = aState == tsRunning ? QStringLiteral("media-playback-start") : QStringLiteral("media-playback-pause");
