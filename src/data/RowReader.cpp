@@ -128,6 +128,7 @@ bool RowReader::Next()
         execPlain();
         return FQuery->Next();
     }
+    ClearUpperVectorState();
     switch (sqlite3_step(FStatement)) {
     case SQLITE_ROW:
         return true;

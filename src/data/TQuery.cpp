@@ -1,6 +1,7 @@
 #include "data/TQuery.h"
 
 #include "data/MainConnection.h"
+#include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
 
 #include <QSqlError>
@@ -56,6 +57,7 @@ TQuery &TQuery::BindNull(const QString &name)
 TQuery &TQuery::Exec()
 {
     FColumnsRead = false;
+    ClearUpperVectorState();
     if (!FQuery.exec())
         throw TDatabaseError(FQuery.lastError());
     return *this;
@@ -63,6 +65,7 @@ TQuery &TQuery::Exec()
 
 bool TQuery::Next()
 {
+    ClearUpperVectorState();
     if (FQuery.next())
         return true;
     // A step that fails (a lock, a damaged page) must not pass for the end of the rows.
