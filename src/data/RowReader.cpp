@@ -4,6 +4,7 @@
 #include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
+#include "platform/VectorState.h"
 
 #include <QLocale>
 #include <QRegularExpression>

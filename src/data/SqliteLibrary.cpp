@@ -7,10 +7,6 @@
 
 #include <sqlite3.h>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace {
 
 // The same file, or both in memory or temporary (SQLite names those "").
@@ -71,24 +67,3 @@ void ConfigureSqliteLibrary()
     }();
     Q_UNUSED(configured);
 }
-
-#if defined(__x86_64__)
-namespace {
-
-__attribute__((target("avx"))) void zeroUpperHalves()
-{
-    _mm256_zeroupper();
-}
-
-} // namespace
-
-void ClearUpperVectorState()
-{
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx)
-        zeroUpperHalves();
-}
-#else
-void ClearUpperVectorState()
-{ }
-#endif

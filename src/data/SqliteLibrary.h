@@ -26,11 +26,3 @@ bool DriverUsesLinkedSqlite(const QSqlDatabase &connection);
 // every allocation of every statement a lock. Later calls, and calls after
 // the library has started, change nothing.
 void ConfigureSqliteLibrary();
-
-// Clears the upper halves of the processor's 256-bit vector registers before
-// SQLite works through a statement. The toolkit's string hash, on processors
-// with vector AES, leaves them in use without clearing them; until something
-// does, every SSE instruction waits on them, and SQLite's date arithmetic is
-// made of such instructions: a project's wage took 30 % longer for the same
-// instructions. Nothing on processors without AVX.
-void ClearUpperVectorState();

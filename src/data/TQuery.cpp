@@ -1,8 +1,8 @@
 #include "data/TQuery.h"
 
 #include "data/MainConnection.h"
-#include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
+#include "platform/VectorState.h"
 
 #include <QSqlError>
 #include <QSqlRecord>

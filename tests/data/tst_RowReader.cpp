@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "VectorStateProbe.h"
 #include "data/MainConnection.h"
 #include "data/RowReader.h"
 #include "data/SqliteLibrary.h"
@@ -12,30 +13,6 @@
 #include <sqlite3.h>
 
 #include <memory>
-
-#if defined(__x86_64__)
-// XGETBV with ECX=1 reports which parts of the extended state are in use;
-// bit 2 stands for the upper halves of the 256-bit registers.
-unsigned long long stateInUse()
-{
-    unsigned int low = 0;
-    unsigned int high = 0;
-    __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
-    return (static_cast<unsigned long long>(high) << 32) | low;
-}
-
-bool xgetbvReportsStateInUse()
-{
-    unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
-    __asm__ volatile("cpuid" : "=a"(eax), "=b"(ebx), "=c"(ecx), "=d"(edx) : "a"(0xD), "c"(1));
-    return (eax & 0x4) != 0;
-}
-
-bool upperHalvesInUse()
-{
-    return (stateInUse() & 0x4) != 0;
-}
-#endif
 
 // The reader for long lists must read every value as TQuery does, so that a
 // list read either way shows the same texts.
@@ -119,17 +96,13 @@ private Q_SLOTS:
     // does not wait on them (checked where the processor tells which state is in use).
     void aStatementStepsWithClearedUpperVectorHalves()
     {
-#if defined(__x86_64__)
-        if (!__builtin_cpu_supports("avx") || !xgetbvReportsStateInUse())
+        if (!VectorStateProbe::available())
             QSKIP("the processor cannot tell which vector state is in use");
         RowReader reader(QStringLiteral("SELECT 1"));
-        __asm__ volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
-        QVERIFY(upperHalvesInUse());
+        VectorStateProbe::putUpperHalvesInUse();
+        QVERIFY(VectorStateProbe::upperHalvesInUse());
         QVERIFY(reader.Next());
-        QVERIFY(!upperHalvesInUse());
-#else
-        QSKIP("x86-64 only");
-#endif
+        QVERIFY(!VectorStateProbe::upperHalvesInUse());
     }
 
     // The plain path, taken when the driver brings its own SQLite, binds and
@@ -163,10 +136,7 @@ private Q_SLOTS:
     }
 
     // Pages that read "SELECT *" find their columns by name, either path.
-    void findsColumnsByName_data()
-    {
-        bindsByNameAndANullStringAsEmpty_data();
-    }
+    void findsColumnsByName_data() { bindsByNameAndANullStringAsEmpty_data(); }
     void findsColumnsByName()
     {
         QFETCH(bool, direct);
