@@ -36,7 +36,8 @@ inline bool upperHalvesInUse()
 {
     return false;
 }
-inline void putUpperHalvesInUse() { }
+inline void putUpperHalvesInUse()
+{ }
 #endif
 
 } // namespace VectorStateProbe
