@@ -234,5 +234,10 @@ bool IniFile::writeInteger(const QString &section, const QString &key, int value
 
 bool IniFile::writeBool(const QString &section, const QString &key, bool value)
 {
-    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    return writeString(section, key, boolText(value));
+}
+
+QString IniFile::boolText(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
 }

@@ -39,6 +39,8 @@ public:
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, int value);
     bool writeBool(const QString &section, const QString &key, bool value);
+    // How a boolean is written: "1" or "0".
+    static QString boolText(bool value);
     // Several keys of one section in one replacement of the file: a crash never
     // leaves some of them old and some new.
     bool writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values);

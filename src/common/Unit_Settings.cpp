@@ -34,16 +34,11 @@ WindowPlacement ReadWindowPlacement(const IniFile &ini, const QString &section, 
 
 namespace {
 
-QString flag(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 QList<IniEntry> windowPlacementEntries(const QString &section, const WindowPlacement &placement)
 {
     if (placement.maximized)
-        return {{section, QStringLiteral("Maximized"), flag(true)}};
-    return {{section, QStringLiteral("Maximized"), flag(false)},
+        return {{section, QStringLiteral("Maximized"), IniFile::boolText(true)}};
+    return {{section, QStringLiteral("Maximized"), IniFile::boolText(false)},
             {section, QStringLiteral("Left"), QString::number(placement.left)},
             {section, QStringLiteral("Top"), QString::number(placement.top)},
             {section, QStringLiteral("Width"), QString::number(placement.Width)},
@@ -90,18 +85,18 @@ void WriteSettings(const WindowPlacement &placement)
 {
     QList<IniEntry> entries = windowPlacementEntries(sWindow, placement);
     entries += {
-        {sProgram, QStringLiteral("Start"), flag(ShowWelcome)},
+        {sProgram, QStringLiteral("Start"), IniFile::boolText(ShowWelcome)},
         {sTracking, QStringLiteral("ID"), LastTrackingTaskID},
-        {sDBPath, QStringLiteral("Default"), flag(DBPathDefault)},
+        {sDBPath, QStringLiteral("Default"), IniFile::boolText(DBPathDefault)},
         {sDBPath, QStringLiteral("Other"), DBPathOther},
         {sBackup, QStringLiteral("Path"), BackupPath},
         {sBackup, QStringLiteral("Date"), BackupDate},
         {sSettings, QStringLiteral("Currency"), CurrencySymbol},
         {sSettings, QStringLiteral("RoundTime"), QString::number(RoundTime)},
         {sSettings, QStringLiteral("AbsenceMinutes"), QString::number(AbsenceMinutes)},
-        {sSettings, QStringLiteral("CloseToTray"), flag(CloseToTray)},
+        {sSettings, QStringLiteral("CloseToTray"), IniFile::boolText(CloseToTray)},
         {sPrinter, QStringLiteral("Index"), QString::number(PrinterIndex)},
-        {sPrinter, QStringLiteral("NoPrinterNotice"), flag(NoPrinterNoticeShown)},
+        {sPrinter, QStringLiteral("NoPrinterNotice"), IniFile::boolText(NoPrinterNoticeShown)},
     };
     IniFile(IniFilePath).writeEntries(entries);
 }

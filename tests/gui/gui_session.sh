@@ -93,6 +93,14 @@ seed_database() {
   sqlite3 "$db"
 }
 
+# One project with one task: the least a tracking needs.
+seed_one_task() {
+  seed_database <<'SQL'
+INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) VALUES ('PR000001', 1, 'Website');
+INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) VALUES ('AG000001', 'PR000001', 1, 'Entwurf');
+SQL
+}
+
 # The welcome panel already seen, so the tracking page shows the tracker.
 skip_welcome() {
   printf '[PROGRAM]\r\nStart=0\r\n' > "$ini"

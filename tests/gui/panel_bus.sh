@@ -9,10 +9,7 @@ set -euo pipefail
 . "$(dirname "$0")/gui_session.sh"
 gui_session "$@"
 
-seed_database <<'SQL'
-INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) VALUES ('PR000001', 1, 'Website');
-INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) VALUES ('AG000001', 'PR000001', 1, 'Entwurf');
-SQL
+seed_one_task
 printf '[PROGRAM]\r\nStart=0\r\n[SETTINGS]\r\nCloseToTray=1\r\n' > "$ini"
 
 name=de.brenvale.tempulin

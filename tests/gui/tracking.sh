@@ -7,10 +7,7 @@ set -euo pipefail
 gui_session "$@"
 
 # One project with one task, and the welcome panel already seen.
-seed_database <<'SQL'
-INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) VALUES ('PR000001', 1, 'Website');
-INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) VALUES ('AG000001', 'PR000001', 1, 'Entwurf');
-SQL
+seed_one_task
 skip_welcome
 
 start_program
