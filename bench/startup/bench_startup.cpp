@@ -16,6 +16,7 @@
 #include "common/Unit_Var.h"
 #include "controls/ProgramSymbols.h"
 #include "data/MainConnection.h"
+#include "platform/FontWarmUp.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -94,6 +95,8 @@ int runBare(int argc, char **argv, bool withText)
 
 int runProgram(int argc, char **argv, const QString &home)
 {
+    // As the program's own start does.
+    FontWarmUp fonts;
     QApplication app(argc, argv);
     // Symbols as the program finds them: without this the pictures would all
     // be drawn stand-ins and the start would skip the icon theme.
@@ -105,6 +108,7 @@ int runProgram(int argc, char **argv, const QString &home)
     platform.printers = {QStringLiteral("PDF")};
     platform.defaultPrinter = 0;
     setPlatform(&platform);
+    fonts.wait();
     // The window goes before the platform: its end still writes the settings.
     auto window = std::make_unique<TForm_Tempulin>();
     if (!window->FormCreate())

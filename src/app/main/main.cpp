@@ -5,6 +5,7 @@
 #include "controls/BRVDsgSort.h"
 #include "controls/BRVGraphics.h"
 #include "controls/ProgramSymbols.h"
+#include "platform/FontWarmUp.h"
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 
 int main(int argc, char **argv)
 {
+    // The font configuration is read while the toolkit connects to the
+    // display and the program settles in (below).
+    FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tempulin"));
     QApplication::setOrganizationName(QStringLiteral("Tempulin"));
@@ -20,15 +24,19 @@ int main(int argc, char **argv)
     BRVAccessible::install();
     // Lists sort dates as the program reads them (two-digit years included).
     BRVDsgSort::setDateTimeReader(&FormatSettings::parseDateTime);
-    // The sizes a window manager is offered of a scalable picture.
-    QApplication::setWindowIcon(BRVGraphics::themeIcon(QStringLiteral("tempulin"), {16, 32, 64, 128}));
     // Lets the desktop match the window to tempulin.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("tempulin"));
 
     QtPlatform realPlatform;
     setPlatform(&realPlatform);
+    const bool firstCopy = platform().acquireSingleInstance(QStringLiteral("Tempulin"));
+    // Text from here on: the message, the window, and a symbol missing from
+    // the theme, which is drawn with a letter.
+    fonts.wait();
+    // The sizes a window manager is offered of a scalable picture.
+    QApplication::setWindowIcon(BRVGraphics::themeIcon(QStringLiteral("tempulin"), {16, 32, 64, 128}));
 
-    if (!platform().acquireSingleInstance(QStringLiteral("Tempulin"))) {
+    if (!firstCopy) {
         platform().showMessage(QStringLiteral("Tempulin wurde bereits gestartet!"));
         // The person wanted the program: the running copy comes to the front.
         platform().showRunningCopy();
