@@ -11,10 +11,10 @@
 // Each start is a fresh process of this binary ("--child bare|program"), so
 // both sides pay the same process and Qt start-up; the child reports when its
 // window has been painted, the parent measures from the spawn to that line.
+#include "app/ApplicationSetup.h"
 #include "app/Unit_HomePage.h"
 #include "app/Unit_Tempulin.h"
 #include "common/Unit_Var.h"
-#include "controls/ProgramSymbols.h"
 #include "data/MainConnection.h"
 #include "platform/FontWarmUp.h"
 #include "platform/ScriptedPlatform.h"
@@ -95,12 +95,11 @@ int runBare(int argc, char **argv, bool withText)
 
 int runProgram(int argc, char **argv, const QString &home)
 {
-    // As the program's own start does.
+    // As the program's own start (main) does, with the scripted platform in
+    // place of the real one.
     FontWarmUp fonts;
     QApplication app(argc, argv);
-    // Symbols as the program finds them: without this the pictures would all
-    // be drawn stand-ins and the start would skip the icon theme.
-    ProgramSymbols::install();
+    SetUpApplication(app);
     ScriptedPlatform platform;
     platform.appData = home + QStringLiteral("/config/");
     platform.documents = home + QStringLiteral("/docs/");
@@ -109,6 +108,7 @@ int runProgram(int argc, char **argv, const QString &home)
     platform.defaultPrinter = 0;
     setPlatform(&platform);
     fonts.wait();
+    SetProgramWindowIcon();
     // The window goes before the platform: its end still writes the settings.
     auto window = std::make_unique<TForm_Tempulin>();
     if (!window->FormCreate())

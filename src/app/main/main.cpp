@@ -1,15 +1,9 @@
-#include "app/QtTranslations.h"
+#include "app/ApplicationSetup.h"
 #include "app/Unit_Tempulin.h"
-#include "common/FormatSettings.h"
-#include "controls/BRVAccessible.h"
-#include "controls/BRVDsgSort.h"
-#include "controls/BRVGraphics.h"
-#include "controls/ProgramSymbols.h"
 #include "platform/FontWarmUp.h"
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char **argv)
 {
@@ -17,24 +11,14 @@ int main(int argc, char **argv)
     // display and the program settles in (below).
     FontWarmUp fonts;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tempulin"));
-    QApplication::setOrganizationName(QStringLiteral("Tempulin"));
-    InstallQtTranslations(app);
-    ProgramSymbols::install();
-    BRVAccessible::install();
-    // Lists sort dates as the program reads them (two-digit years included).
-    BRVDsgSort::setDateTimeReader(&FormatSettings::parseDateTime);
-    // Lets the desktop match the window to tempulin.desktop and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("tempulin"));
+    SetUpApplication(app);
 
     QtPlatform realPlatform;
     setPlatform(&realPlatform);
     const bool firstCopy = platform().acquireSingleInstance(QStringLiteral("Tempulin"));
-    // Text from here on: the message, the window, and a symbol missing from
-    // the theme, which is drawn with a letter.
+    // Text from here on: the message, the window icon, the window.
     fonts.wait();
-    // The sizes a window manager is offered of a scalable picture.
-    QApplication::setWindowIcon(BRVGraphics::themeIcon(QStringLiteral("tempulin"), {16, 32, 64, 128}));
+    SetProgramWindowIcon();
 
     if (!firstCopy) {
         platform().showMessage(QStringLiteral("Tempulin wurde bereits gestartet!"));
