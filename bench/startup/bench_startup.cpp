@@ -35,6 +35,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -230,19 +231,30 @@ int main(int argc, char **argv)
     const QString home = folder + QStringLiteral("/startup-home");
     makeHome(home, folder + QStringLiteral("/million.db"));
 
-    constexpr int Runs = 9;
+    // A start runs measurably faster after the bare window's start than after
+    // one that showed text (the same binary, its own processor time included),
+    // so a fixed order would favour whoever follows the bare window. The three
+    // take every order in turn: each follows each of the others equally often.
+    constexpr int Runs = 12;
     std::vector<double> bare, text, program, textCpu, programCpu, textSystem, programSystem;
+    std::array<QString, 3> order {QStringLiteral("bare"), QStringLiteral("program"), QStringLiteral("text")};
     startOnce(QStringLiteral("program"), home); // warm the file cache for all
-    for (int i = 0; i < Runs; ++i) { // taking turns, so load on the machine hits all alike
-        bare.push_back(startOnce(QStringLiteral("bare"), home).WallMs);
-        const Start withText = startOnce(QStringLiteral("text"), home);
-        text.push_back(withText.WallMs);
-        textCpu.push_back(withText.CpuMs);
-        textSystem.push_back(withText.SystemMs);
-        const Start ours = startOnce(QStringLiteral("program"), home);
-        program.push_back(ours.WallMs);
-        programCpu.push_back(ours.CpuMs);
-        programSystem.push_back(ours.SystemMs);
+    for (int i = 0; i < Runs; ++i) {
+        std::next_permutation(order.begin(), order.end());
+        for (const QString &mode : order) {
+            const Start start = startOnce(mode, home);
+            if (mode == QLatin1String("bare")) {
+                bare.push_back(start.WallMs);
+            } else if (mode == QLatin1String("text")) {
+                text.push_back(start.WallMs);
+                textCpu.push_back(start.CpuMs);
+                textSystem.push_back(start.SystemMs);
+            } else {
+                program.push_back(start.WallMs);
+                programCpu.push_back(start.CpuMs);
+                programSystem.push_back(start.SystemMs);
+            }
+        }
     }
     const double b = median(bare);
     const double t = median(text);
