@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -236,31 +237,25 @@ int main(int argc, char **argv)
     // so a fixed order would favour whoever follows the bare window. The three
     // take every order in turn: each follows each of the others equally often.
     constexpr int Runs = 12;
-    std::vector<double> bare, text, program, textCpu, programCpu, textSystem, programSystem;
+    std::map<QString, std::vector<Start>> starts;
     std::array<QString, 3> order {QStringLiteral("bare"), QStringLiteral("program"), QStringLiteral("text")};
     startOnce(QStringLiteral("program"), home); // warm the file cache for all
     for (int i = 0; i < Runs; ++i) {
         std::next_permutation(order.begin(), order.end());
-        for (const QString &mode : order) {
-            const Start start = startOnce(mode, home);
-            if (mode == QLatin1String("bare")) {
-                bare.push_back(start.WallMs);
-            } else if (mode == QLatin1String("text")) {
-                text.push_back(start.WallMs);
-                textCpu.push_back(start.CpuMs);
-                textSystem.push_back(start.SystemMs);
-            } else {
-                program.push_back(start.WallMs);
-                programCpu.push_back(start.CpuMs);
-                programSystem.push_back(start.SystemMs);
-            }
-        }
+        for (const QString &mode : order)
+            starts[mode].push_back(startOnce(mode, home));
     }
-    const double b = median(bare);
-    const double t = median(text);
-    const double p = median(program);
-    const double tc = median(textCpu);
-    const double pc = median(programCpu);
+    const auto medianOf = [&](const char *mode, double Start::*figure) {
+        std::vector<double> values;
+        for (const Start &start : starts[QLatin1String(mode)])
+            values.push_back(start.*figure);
+        return median(values);
+    };
+    const double b = medianOf("bare", &Start::WallMs);
+    const double t = medianOf("text", &Start::WallMs);
+    const double p = medianOf("program", &Start::WallMs);
+    const double tc = medianOf("text", &Start::CpuMs);
+    const double pc = medianOf("program", &Start::CpuMs);
     out << QStringLiteral("Start to the first shown page, 1,000,000 entries: program %1 ms, bare Qt window %2 ms "
                           "(ratio %3), bare window with a line of text %4 ms (ratio %5); median of %6")
                .arg(p, 0, 'f', 1)
@@ -275,8 +270,8 @@ int main(int argc, char **argv)
                .arg(pc, 0, 'f', 1)
                .arg(tc, 0, 'f', 1)
                .arg(pc / tc, 0, 'f', 2)
-               .arg(median(programSystem), 0, 'f', 1)
-               .arg(median(textSystem), 0, 'f', 1)
+               .arg(medianOf("program", &Start::SystemMs), 0, 'f', 1)
+               .arg(medianOf("text", &Start::SystemMs), 0, 'f', 1)
         << Qt::endl;
     homePage(home);
     return 0;
