@@ -321,6 +321,7 @@ TBRVToolBar *toolBar(QWidget *parent, const QString &name, int buttonWidth, cons
     bar->setFixedHeight(44);
     bar->setButtonWidth(buttonWidth);
     bar->setShowCaptions(true);
+    bar->setFont(HouseLook::toolBarFont());
     bar->setShowTopLine(true);
     bar->setShowBottomLine(false);
     QList<QImage> images;

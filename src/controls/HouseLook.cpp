@@ -25,6 +25,11 @@ QFont pointFont(int points)
     return QFont(QStringLiteral("Roboto"), points);
 }
 
+QFont toolBarFont()
+{
+    return font(13);
+}
+
 QFont menuFont(int points)
 {
     return QFont(QStringLiteral("Segoe UI"), points);

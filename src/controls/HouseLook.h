@@ -26,6 +26,9 @@ QString css(QRgb rgb);
 QFont font(int pixels, bool bold = false);
 // "Roboto" at a point size, where a window's metrics are given in points.
 QFont pointFont(int points);
+// The captions of the tool bars: "Roboto" 10 pt as the system draws it at 96
+// dots per inch, 13 pixels high (the windows' own text size).
+QFont toolBarFont();
 // The popup menus' font.
 QFont menuFont(int points);
 

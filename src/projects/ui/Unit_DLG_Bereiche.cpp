@@ -82,6 +82,7 @@ void TDLG_Bereiche::buildToolBar()
     BRVToolBar_Bereiche->setMenuDesigner(BRVMenuDesigner_Bereiche);
     BRVToolBar_Bereiche->setFixedHeight(44);
     BRVToolBar_Bereiche->setShowCaptions(true);
+    BRVToolBar_Bereiche->setFont(HouseLook::toolBarFont());
     BRVToolBar_Bereiche->setShowBottomLine(true);
     BRVToolBar_Bereiche->setImages({BRVGraphics::themeImage(QStringLiteral("list-add"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("document-edit"), 24),

@@ -26,6 +26,7 @@ void TFrame_Projekte::buildToolBar()
     BRVToolBar_Projekte->setMenuDesigner(BRVMenuDesigner_Projekte);
     BRVToolBar_Projekte->setFixedHeight(44);
     BRVToolBar_Projekte->setShowCaptions(true);
+    BRVToolBar_Projekte->setFont(HouseLook::toolBarFont());
     BRVToolBar_Projekte->setShowBottomLine(true);
     BRVToolBar_Projekte->setImages({BRVGraphics::themeImage(QStringLiteral("application-menu"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("document-new"), 24),

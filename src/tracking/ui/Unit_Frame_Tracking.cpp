@@ -112,6 +112,7 @@ void TFrame_Tracking::buildToolBar()
     BRVToolBar_Home->setMenuDesigner(BRVMenuDesigner_Tracking);
     BRVToolBar_Home->setFixedHeight(44);
     BRVToolBar_Home->setShowCaptions(true);
+    BRVToolBar_Home->setFont(HouseLook::toolBarFont());
     BRVToolBar_Home->setShowBottomLine(true);
     BRVToolBar_Home->setImages({BRVGraphics::themeImage(QStringLiteral("application-menu"), 24),
                                 BRVGraphics::themeImage(QStringLiteral("media-playback-start"), 24),
