@@ -162,6 +162,7 @@ private Q_SLOTS:
         TFrame_Tracking frame(nullptr);
         frame.show();
         QVERIFY(frame.findChild<QWidget *>(QStringLiteral("Panel_Tracking"))->isVisible());
+        QVERIFY(!frame.findChild<QWidget *>(QStringLiteral("Panel_Start"))); // never built
         QCOMPARE(label(frame, "Label_TrackingTime")->text(), QStringLiteral("00:00:00"));
     }
 

@@ -65,7 +65,6 @@ TFrame_Tracking::TFrame_Tracking(QWidget *owner)
     Panel_Client->setObjectName(QStringLiteral("Panel_Client"));
     Panel_Client->installEventFilter(this);
     buildTrackingPanel(Panel_Client);
-    buildWelcomePanel(Panel_Client);
     column->addWidget(Panel_Client, 1);
 
     VGradPanel_Tracking_Status = new TVistaGradPanel(this);
@@ -78,7 +77,6 @@ TFrame_Tracking::TFrame_Tracking(QWidget *owner)
     connect(TB_Tracking_Start, &QToolButton::clicked, this, &TFrame_Tracking::TB_Tracking_StartClick);
     connect(TB_Tracking_Pause, &QToolButton::clicked, this, &TFrame_Tracking::TB_Tracking_PauseClick);
     connect(TB_Tracking_Stop, &QToolButton::clicked, this, &TFrame_Tracking::TB_Tracking_StopClick);
-    connect(LinkLabel_Hilfe, &TBRVLinkLabel::OnClick, this, &TFrame_Tracking::LinkLabel_HilfeClick);
 
     // Whether anything can be tracked is decided once, when the page opens.
     const QString whyNot = TrackerControl::whyNotTrackable();
@@ -202,6 +200,7 @@ void TFrame_Tracking::buildWelcomePanel(QWidget *client)
     LinkLabel_Hilfe->setFontColor(HouseLook::color(HouseLook::Heading));
     column->addWidget(LinkLabel_Hilfe, 0, Qt::AlignLeft);
     column->addStretch(1);
+    connect(LinkLabel_Hilfe, &TBRVLinkLabel::OnClick, this, &TFrame_Tracking::LinkLabel_HilfeClick);
 }
 
 void TFrame_Tracking::ShowTitle(const QString &aWhyNotTrackable)
@@ -252,9 +251,15 @@ bool TFrame_Tracking::eventFilter(QObject *watched, QEvent *event)
 
 void TFrame_Tracking::FrameResize()
 {
+    // The welcome panel is built when it is first shown: only the very first
+    // start shows it, and its link is laid out once in the desktop's font
+    // before its own, which loads two fonts no other part of the page uses.
+    if (ShowWelcome && !Panel_Start)
+        buildWelcomePanel(Panel_Client);
     QWidget *shown = ShowWelcome ? Panel_Start : Panel_Tracking;
     QWidget *hidden = ShowWelcome ? Panel_Tracking : Panel_Start;
-    hidden->hide();
+    if (hidden)
+        hidden->hide();
     shown->move(Panel_Client->width() / 2 - shown->width() / 2, Panel_Client->height() / 2 - shown->height() / 2);
     shown->show();
     shown->raise();
