@@ -100,10 +100,13 @@ void TForm_Tempulin::buildMenu(QWidget *client)
     ScrollBox_BlendInfo->viewport()->setAutoFillBackground(false);
     ScrollBox_BlendInfo->viewport()->installEventFilter(this);
 
-    Image_BlendInfo = new QLabel;
+    // The picture joins its box when the menu first opens (BlendPanel_MenuBlendIn):
+    // the box measures what it is given, and a label's measure needs the fonts,
+    // which the start would then load before anything is shown.
+    Image_BlendInfo = new QLabel(ScrollBox_BlendInfo);
     Image_BlendInfo->setObjectName(QStringLiteral("Image_BlendInfo"));
     Image_BlendInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ScrollBox_BlendInfo->setWidget(Image_BlendInfo);
+    Image_BlendInfo->hide();
 
     BRVTileMenu1 = new TBRVTileMenu(client);
     BRVTileMenu1->setObjectName(QStringLiteral("BRVTileMenu1"));
@@ -160,6 +163,8 @@ void TForm_Tempulin::BRVTileMenu1HideMenu()
 void TForm_Tempulin::BlendPanel_MenuBlendIn()
 {
     RunGuarded([this] {
+        if (ScrollBox_BlendInfo->widget() != Image_BlendInfo)
+            ScrollBox_BlendInfo->setWidget(Image_BlendInfo);
         const HomePageContent content = LadeHomePage();
         const QScreen *screen = Image_BlendInfo->screen();
         const qreal dpi = screen ? screen->logicalDotsPerInch() : 96.0;

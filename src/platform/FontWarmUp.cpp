@@ -1,18 +1,35 @@
 #include "platform/FontWarmUp.h"
 
+#include <QFontDatabase>
+
 #include <fontconfig/fontconfig.h>
 
 FontWarmUp::FontWarmUp()
-    : FThread([] { FcInit(); })
-{ }
+{
+    std::packaged_task<void()> read([] { FcInit(); });
+    FRead = read.get_future().share();
+    FThread = std::thread(std::move(read));
+}
 
 FontWarmUp::~FontWarmUp()
 {
-    wait();
+    if (FThread.joinable())
+        FThread.join();
 }
 
 void FontWarmUp::wait()
 {
-    if (FThread.joinable())
-        FThread.join();
+    FRead.wait();
+}
+
+FontListAhead::FontListAhead(FontWarmUp &configuration)
+    : FThread([&configuration] {
+        configuration.wait();
+        QFontDatabase::families();
+    })
+{ }
+
+FontListAhead::~FontListAhead()
+{
+    FThread.join();
 }

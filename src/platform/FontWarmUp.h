@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <thread>
 
 // Reading the desktop's font configuration (every file under /etc/fonts and
@@ -20,6 +21,24 @@ public:
 
     // Returns once the configuration is read; at once after the first call.
     void wait();
+
+private:
+    std::thread FThread;
+    std::shared_future<void> FRead;
+};
+
+// The toolkit's list of the desktop's fonts, filled on a second thread once
+// the configuration is read, while the window is built without text: the
+// first text measured waits for it under the toolkit's own lock instead of
+// filling it itself. Create it after the application object; it waits for
+// its thread before that goes.
+class FontListAhead
+{
+public:
+    explicit FontListAhead(FontWarmUp &configuration);
+    ~FontListAhead();
+    FontListAhead(const FontListAhead &) = delete;
+    FontListAhead &operator=(const FontListAhead &) = delete;
 
 private:
     std::thread FThread;

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -164,6 +166,10 @@ private Q_SLOTS:
         QTRY_VERIFY(w.tileMenu()->isVisible());
         QCOMPARE(w.tileMenu()->Images().size(), 13);
         QVERIFY(!topBar->isVisible());
+        // Beside the menu, the home page as a picture in its scrolling box.
+        const auto *box = w.findChild<QScrollArea *>(QStringLiteral("ScrollBox_BlendInfo"));
+        QTRY_VERIFY(box->widget() && !qobject_cast<QLabel *>(box->widget())->pixmap().isNull());
+        QVERIFY(box->widget()->isVisible());
 
         QApplication::setActiveWindow(&w);
         w.activeFrame()->setFocusPolicy(Qt::StrongFocus);

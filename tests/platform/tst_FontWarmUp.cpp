@@ -5,8 +5,9 @@
 #include <QFontMetrics>
 #include <QTest>
 
-// The font configuration read ahead on a second thread: the toolkit's fonts
-// work on it, and the thread ends with its owner however it was waited for.
+// The font configuration and the toolkit's font list read ahead on second
+// threads: the toolkit's fonts work on them, and the threads end with their
+// owners however they were waited for.
 class TestFontWarmUp : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,19 @@ private Q_SLOTS:
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Roboto")));
         QVERIFY(QFontMetrics(QFont(QStringLiteral("Roboto"), 10)).horizontalAdvance(QStringLiteral("Tempulin")) > 0);
     }
+    // The list is filled on the thread while this one measures text: both go
+    // through the toolkit's lock, and the list is whole afterwards.
+    void fontListAheadBesideText()
+    {
+        FontWarmUp fonts;
+        fonts.wait();
+        {
+            FontListAhead list(fonts);
+            QVERIFY(QFontMetrics(QFont(QStringLiteral("Roboto"), 10)).horizontalAdvance(QStringLiteral("Tempulin"))
+                    > 0);
+        }
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Roboto")));
+    }
     void endsWithItsOwner()
     {
         {
@@ -27,6 +41,10 @@ private Q_SLOTS:
         }
         {
             FontWarmUp neverWaited;
+        }
+        {
+            FontWarmUp fonts;
+            FontListAhead list(fonts);
         }
     }
 };

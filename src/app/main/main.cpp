@@ -12,6 +12,9 @@ int main(int argc, char **argv)
     FontWarmUp fonts;
     QApplication app(argc, argv);
     SetUpApplication(app);
+    // The toolkit's font list follows on that thread while the window is
+    // built, which measures no text before it is shown.
+    FontListAhead fontList(fonts);
 
     QtPlatform realPlatform;
     setPlatform(&realPlatform);
