@@ -13,16 +13,15 @@
 
 namespace {
 
-// Captions in "Roboto" 10 pt, which the program draws 13 pixels high.
-void checkCaptionFonts(const QWidget &holder, int expectedBars)
+// The one captioned bar of a window: captions in "Roboto" 10 pt, which the
+// program draws 13 pixels high.
+void checkCaptionFont(const QWidget &holder)
 {
     const QList<TBRVToolBar *> bars = holder.findChildren<TBRVToolBar *>();
-    QCOMPARE(bars.size(), expectedBars);
-    for (const TBRVToolBar *bar : bars) {
-        QVERIFY2(bar->ShowCaptions(), qPrintable(bar->objectName()));
-        QCOMPARE(bar->Font().family(), QStringLiteral("Roboto"));
-        QCOMPARE(bar->Font().pixelSize(), 13);
-    }
+    QCOMPARE(bars.size(), 1);
+    QVERIFY(bars.first()->ShowCaptions());
+    QCOMPARE(bars.first()->Font().family(), QStringLiteral("Roboto"));
+    QCOMPARE(bars.first()->Font().pixelSize(), 13);
 }
 
 } // namespace
@@ -36,31 +35,29 @@ private Q_SLOTS:
     void captionedBarsUseTheHouseFont_data()
     {
         QTest::addColumn<int>("page");
-        QTest::addColumn<int>("bars");
-        QTest::newRow("home") << int(fcTracking) << 1;
-        QTest::newRow("persons") << int(fcPersonen) << 1;
-        QTest::newRow("projects") << int(fcProjekte) << 1;
-        QTest::newRow("evaluation") << int(fcAuswertung) << 1;
+        QTest::newRow("home") << int(fcTracking);
+        QTest::newRow("persons") << int(fcPersonen);
+        QTest::newRow("projects") << int(fcProjekte);
+        QTest::newRow("evaluation") << int(fcAuswertung);
     }
     void captionedBarsUseTheHouseFont()
     {
         QFETCH(int, page);
-        QFETCH(int, bars);
         TestDatabase db;
         QWidget owner;
         std::unique_ptr<FrameBase> frame(CreateProgramFrame(FrameClass(page), &owner));
         QVERIFY(frame);
-        checkCaptionFonts(*frame, bars);
+        checkCaptionFont(*frame);
     }
 
     void theListDialogsAndDetailBarsToo()
     {
         TestDatabase db;
         TDLG_Bereiche areas(nullptr);
-        checkCaptionFonts(areas, 1);
+        checkCaptionFont(areas);
         QWidget details;
         FormParts::toolBar(&details, QStringLiteral("ToolBar_Dokumente"), 72, {});
-        checkCaptionFonts(details, 1);
+        checkCaptionFont(details);
     }
 };
 
