@@ -96,7 +96,7 @@ void TFrame_Personen::buildToolBar()
     BRVToolBar_Personen->setFixedHeight(44);
     BRVToolBar_Personen->setShowCaptions(true);
     BRVToolBar_Personen->setFont(HouseLook::toolBarFont());
-    BRVToolBar_Personen->setShowBottomLine(true);
+    BRVToolBar_Personen->setShowBottomLine(false);
     BRVToolBar_Personen->setImages({BRVGraphics::themeImage(QStringLiteral("application-menu"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("contact-new"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("document-edit"), 24),

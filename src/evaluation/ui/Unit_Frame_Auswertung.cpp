@@ -167,7 +167,7 @@ void TFrame_Auswertung::buildToolBar()
     BRVToolBar_Auswertung->setFixedHeight(44);
     BRVToolBar_Auswertung->setShowCaptions(true);
     BRVToolBar_Auswertung->setFont(HouseLook::toolBarFont());
-    BRVToolBar_Auswertung->setShowBottomLine(true);
+    BRVToolBar_Auswertung->setShowBottomLine(false);
     BRVToolBar_Auswertung->setImages({BRVGraphics::themeImage(QStringLiteral("application-menu"), 24),
                                       BRVGraphics::themeImage(QStringLiteral("edit-copy"), 24),
                                       BRVGraphics::themeImage(QStringLiteral("document-print"), 24),

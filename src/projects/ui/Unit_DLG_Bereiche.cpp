@@ -83,7 +83,7 @@ void TDLG_Bereiche::buildToolBar()
     BRVToolBar_Bereiche->setFixedHeight(44);
     BRVToolBar_Bereiche->setShowCaptions(true);
     BRVToolBar_Bereiche->setFont(HouseLook::toolBarFont());
-    BRVToolBar_Bereiche->setShowBottomLine(true);
+    BRVToolBar_Bereiche->setShowBottomLine(false);
     BRVToolBar_Bereiche->setImages({BRVGraphics::themeImage(QStringLiteral("list-add"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("document-edit"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("edit-delete"), 24),

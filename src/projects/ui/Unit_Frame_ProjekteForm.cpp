@@ -27,7 +27,7 @@ void TFrame_Projekte::buildToolBar()
     BRVToolBar_Projekte->setFixedHeight(44);
     BRVToolBar_Projekte->setShowCaptions(true);
     BRVToolBar_Projekte->setFont(HouseLook::toolBarFont());
-    BRVToolBar_Projekte->setShowBottomLine(true);
+    BRVToolBar_Projekte->setShowBottomLine(false);
     BRVToolBar_Projekte->setImages({BRVGraphics::themeImage(QStringLiteral("application-menu"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("document-new"), 24),
                                     BRVGraphics::themeImage(QStringLiteral("document-edit"), 24),
