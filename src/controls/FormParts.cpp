@@ -322,7 +322,6 @@ TBRVToolBar *toolBar(QWidget *parent, const QString &name, int buttonWidth, cons
     bar->setButtonWidth(buttonWidth);
     bar->setShowCaptions(true);
     bar->setFont(HouseLook::toolBarFont());
-    bar->setShowTopLine(false);
     bar->setShowBottomLine(false);
     QList<QImage> images;
     for (const QString &icon : icons)
