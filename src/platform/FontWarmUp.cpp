@@ -6,15 +6,9 @@
 
 FontWarmUp::FontWarmUp()
 {
-    std::packaged_task<void()> read([] { FcInit(); });
-    FRead = read.get_future().share();
-    FThread = std::thread(std::move(read));
-}
-
-FontWarmUp::~FontWarmUp()
-{
-    if (FThread.joinable())
-        FThread.join();
+    auto read = std::make_shared<std::packaged_task<void()>>([] { FcInit(); });
+    FRead = read->get_future().share();
+    FThread.emplace([read] { (*read)(); });
 }
 
 void FontWarmUp::wait()
@@ -28,8 +22,3 @@ FontListAhead::FontListAhead(FontWarmUp &configuration)
         QFontDatabase::families();
     })
 { }
-
-FontListAhead::~FontListAhead()
-{
-    FThread.join();
-}

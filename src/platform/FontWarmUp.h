@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/OtherCoreThread.h"
+
 #include <future>
-#include <thread>
+#include <optional>
 
 // Reading the desktop's font configuration (every file under /etc/fonts and
 // the font caches) is the largest single piece of a start: the first text a
@@ -15,7 +17,6 @@ class FontWarmUp
 {
 public:
     FontWarmUp();
-    ~FontWarmUp();
     FontWarmUp(const FontWarmUp &) = delete;
     FontWarmUp &operator=(const FontWarmUp &) = delete;
 
@@ -23,8 +24,8 @@ public:
     void wait();
 
 private:
-    std::thread FThread;
     std::shared_future<void> FRead;
+    std::optional<OtherCoreThread> FThread;
 };
 
 // The toolkit's list of the desktop's fonts, filled on a second thread once
@@ -36,10 +37,9 @@ class FontListAhead
 {
 public:
     explicit FontListAhead(FontWarmUp &configuration);
-    ~FontListAhead();
     FontListAhead(const FontListAhead &) = delete;
     FontListAhead &operator=(const FontListAhead &) = delete;
 
 private:
-    std::thread FThread;
+    OtherCoreThread FThread;
 };
