@@ -119,11 +119,7 @@ void TBRVTileMenu::setMenuStyle(TTileMenuStyle value)
 
 void TBRVTileMenu::loadCloseSymbols()
 {
-    const QImage normal = TTileMenuButton::styleSymbol(FMenuStyle, false);
-    FCloseButton->setSymbolUp(normal);
-    FCloseButton->setSymbolDown(normal);
-    FCloseButton->setSymbolDisable(normal);
-    FCloseButton->setSymbolHover(TTileMenuButton::styleSymbol(FMenuStyle, true));
+    FCloseButton->setStyleSymbols(FMenuStyle);
 }
 
 void TBRVTileMenu::RebuildItems()

@@ -20,8 +20,40 @@ void TTileMenuButton::setSymbol(QImage &target, const QImage &image)
 {
     if (&target == &image)
         return;
+    // The other states keep the style's pictures.
+    drawStyleSymbols();
     target = image.copy();
     update();
+}
+
+void TTileMenuButton::setStyleSymbols(TTileMenuStyle style)
+{
+    FPendingStyle = style;
+    update();
+}
+
+void TTileMenuButton::drawStyleSymbols() const
+{
+    if (!FPendingStyle)
+        return;
+    const TTileMenuStyle style = *FPendingStyle;
+    FPendingStyle.reset();
+    FSymbolUp = styleSymbol(style, false);
+    FSymbolDown = FSymbolUp;
+    FSymbolDisable = FSymbolUp;
+    FSymbolHover = styleSymbol(style, true);
+}
+
+const QImage &TTileMenuButton::SymbolUp() const
+{
+    drawStyleSymbols();
+    return FSymbolUp;
+}
+
+const QImage &TTileMenuButton::SymbolHover() const
+{
+    drawStyleSymbols();
+    return FSymbolHover;
 }
 
 void TTileMenuButton::setDowned(bool value)
@@ -69,6 +101,7 @@ QImage TTileMenuButton::styleSymbol(TTileMenuStyle style, bool hover)
 
 void TTileMenuButton::paintEvent(QPaintEvent *)
 {
+    drawStyleSymbols();
     const QImage *picture = &FSymbolUp;
     if (!isEnabled())
         picture = &FSymbolDisable;

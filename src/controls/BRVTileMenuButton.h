@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 // The round close button of the tile menu: one picture per state.
 class TTileMenuButton final : public QWidget
 {
@@ -16,8 +18,12 @@ public:
     void setSymbolHover(const QImage &image) { setSymbol(FSymbolHover, image); }
     void setSymbolDown(const QImage &image) { setSymbol(FSymbolDown, image); }
     void setSymbolDisable(const QImage &image) { setSymbol(FSymbolDisable, image); }
-    const QImage &SymbolUp() const { return FSymbolUp; }
-    const QImage &SymbolHover() const { return FSymbolHover; }
+    const QImage &SymbolUp() const;
+    const QImage &SymbolHover() const;
+
+    // The pictures of a style (styleSymbol) in every state, drawn when first
+    // shown or asked for: a start shows the menu closed.
+    void setStyleSymbols(TTileMenuStyle style);
 
     bool Downed() const { return FDowned; }
     void setDowned(bool value);
@@ -47,11 +53,14 @@ protected:
 
 private:
     void setSymbol(QImage &target, const QImage &image);
+    void drawStyleSymbols() const;
 
-    QImage FSymbolUp;
-    QImage FSymbolHover;
-    QImage FSymbolDown;
-    QImage FSymbolDisable;
+    // Drawn on demand from FPendingStyle, hence mutable.
+    mutable QImage FSymbolUp;
+    mutable QImage FSymbolHover;
+    mutable QImage FSymbolDown;
+    mutable QImage FSymbolDisable;
+    mutable std::optional<TTileMenuStyle> FPendingStyle;
     bool FDowned = false;
     bool FMouseInside = false;
     bool FMouseHeld = false;

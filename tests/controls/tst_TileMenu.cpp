@@ -186,6 +186,23 @@ private Q_SLOTS:
         QCOMPARE(f.menu->closeButton()->SymbolUp(), TTileMenuButton::styleSymbol(tmsDark, false));
     }
 
+    void closeButtonShowsTheStylePicturesUnlessOneIsGiven()
+    {
+        Fixture f;
+        f.menu->setMenuStyle(tmsDark);
+        TTileMenuButton *close = f.menu->closeButton();
+        // What the button paints, not only what it answers.
+        QCOMPARE(close->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 TTileMenuButton::styleSymbol(tmsDark, false).convertToFormat(QImage::Format_RGB32));
+
+        QImage red(32, 32, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        f.menu->setMenuStyle(tmsLight);
+        close->setSymbolHover(red);
+        QCOMPARE(close->SymbolHover(), red);
+        QCOMPARE(close->SymbolUp(), TTileMenuButton::styleSymbol(tmsLight, false));
+    }
+
     void unstyledMenuPaintsBlack()
     {
         QWidget window;
