@@ -102,7 +102,7 @@ int runProgram(int argc, char **argv, const QString &home)
     FontWarmUp fonts;
     QApplication app(argc, argv);
     SetUpApplication(app);
-    FontListAhead fontList(fonts);
+    FontListAhead fontList(fonts, [ratio = app.devicePixelRatio()] { DrawFirstPageAhead(ratio); });
     ScriptedPlatform platform;
     platform.appData = home + QStringLiteral("/config/");
     platform.documents = home + QStringLiteral("/docs/");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QApplication;
 
 // What the program sets on the application object before its first window:
@@ -12,3 +14,8 @@ void SetUpApplication(QApplication &app);
 // offered of a scalable picture. A theme without it gets a drawn stand-in with
 // a letter: this measures text.
 void SetProgramWindowIcon();
+
+// What the first page shows that is worth drawing on a second thread while
+// the window is built (the tracking clock at rest), for the screen's pixel
+// ratio: for FontListAhead to do once the fonts are listed.
+void DrawFirstPageAhead(qreal ratio);

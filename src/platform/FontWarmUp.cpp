@@ -16,9 +16,11 @@ void FontWarmUp::wait()
     FRead.wait();
 }
 
-FontListAhead::FontListAhead(FontWarmUp &configuration)
-    : FThread([&configuration] {
+FontListAhead::FontListAhead(FontWarmUp &configuration, std::function<void()> then)
+    : FThread([&configuration, then = std::move(then)] {
         configuration.wait();
         QFontDatabase::families();
+        if (then)
+            then();
     })
 { }

@@ -2,6 +2,7 @@
 
 #include "platform/OtherCoreThread.h"
 
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -31,12 +32,13 @@ private:
 // The toolkit's list of the desktop's fonts, filled on a second thread once
 // the configuration is read, while the window is built without text: the
 // first text measured waits for it under the toolkit's own lock instead of
-// filling it itself. Create it after the application object; it waits for
-// its thread before that goes.
+// filling it itself. Text to draw ahead follows on the same thread (then).
+// Create it after the application object; it waits for its thread before
+// that goes.
 class FontListAhead
 {
 public:
-    explicit FontListAhead(FontWarmUp &configuration);
+    explicit FontListAhead(FontWarmUp &configuration, std::function<void()> then = {});
     FontListAhead(const FontListAhead &) = delete;
     FontListAhead &operator=(const FontListAhead &) = delete;
 

@@ -13,8 +13,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SetUpApplication(app);
     // The toolkit's font list follows on that thread while the window is
-    // built, which measures no text before it is shown.
-    FontListAhead fontList(fonts);
+    // built, which measures no text before it is shown, and then the first
+    // page's clock.
+    FontListAhead fontList(fonts, [ratio = app.devicePixelRatio()] { DrawFirstPageAhead(ratio); });
 
     QtPlatform realPlatform;
     setPlatform(&realPlatform);

@@ -13,6 +13,7 @@
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 #include "tracking/ui/TrackerControl.h"
+#include "tracking/ui/TrackingClock.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -146,11 +147,12 @@ void TFrame_Tracking::buildTrackingPanel(QWidget *client)
     Label_TrackingInfo
         = makeLabel(Panel_Tracking, QStringLiteral("Label_TrackingInfo"), QString(), 16, HouseLook::Text);
     Label_TrackingInfo->setGeometry(24, 16, 313, 28);
-    Label_TrackingTime = makeLabel(Panel_Tracking, QStringLiteral("Label_TrackingTime"), QStringLiteral("00:00:00"), 67,
-                                   HouseLook::WindowBack);
-    Label_TrackingTime->setGeometry(24, 56, 313, 113);
-    Label_TrackingTime->setAlignment(Qt::AlignCenter);
-    HouseLook::paintBackground(Label_TrackingTime, HouseLook::Accent, HouseLook::WindowBack);
+    auto *clock = new TAheadTextLabel(TrackingClock::RestText(), Panel_Tracking);
+    clock->setObjectName(QStringLiteral("Label_TrackingTime"));
+    TrackingClock::ApplyLook(clock);
+    clock->move(24, 56);
+    clock->setTextPicture(TrackingClock::RestPicture());
+    Label_TrackingTime = clock;
     Label_TrackingTime->setAccessibleDescription(QStringLiteral("Laufzeit der Tempulin"));
 }
 
