@@ -237,7 +237,10 @@ int main(int argc, char **argv)
     // one that showed text (the same binary, its own processor time included),
     // so a fixed order would favour whoever follows the bare window. The three
     // take every order in turn: each follows each of the others equally often.
-    constexpr int Runs = 12;
+    // One start differs from the next by a sixth on a shared two-core machine;
+    // the median of 36 starts per kind holds the ratio to a few hundredths
+    // from run to run, where 12 let it wander by a tenth.
+    constexpr int Runs = 36;
     std::map<QString, std::vector<Start>> starts;
     std::array<QString, 3> order {QStringLiteral("bare"), QStringLiteral("program"), QStringLiteral("text")};
     startOnce(QStringLiteral("program"), home); // warm the file cache for all
