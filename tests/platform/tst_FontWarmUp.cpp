@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <thread>
+
 // The font configuration and the toolkit's font list read ahead on second
 // threads: the toolkit's fonts work on them, and the threads end with their
 // owners however they were waited for.
@@ -31,6 +33,23 @@ private Q_SLOTS:
                     > 0);
         }
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Roboto")));
+    }
+    // What follows the list runs on the thread, with the fonts at hand.
+    void drawsAfterTheList()
+    {
+        FontWarmUp fonts;
+        int measured = 0;
+        std::thread::id where;
+        {
+            FontListAhead list(fonts, [&] {
+                where = std::this_thread::get_id();
+                measured
+                    = QFontMetrics(QFont(QStringLiteral("Roboto"), 10)).horizontalAdvance(QStringLiteral("Tempulin"));
+            });
+        }
+        QVERIFY(measured > 0);
+        QVERIFY(where != std::thread::id());
+        QVERIFY(where != std::this_thread::get_id());
     }
     void endsWithItsOwner()
     {
