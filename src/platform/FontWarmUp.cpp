@@ -5,11 +5,12 @@
 #include <fontconfig/fontconfig.h>
 
 FontWarmUp::FontWarmUp()
-{
-    auto read = std::make_shared<std::packaged_task<void()>>([] { FcInit(); });
-    FRead = read->get_future().share();
-    FThread.emplace([read] { (*read)(); });
-}
+    : FRead(FReadDone.get_future().share())
+    , FThread([this] {
+        FcInit();
+        FReadDone.set_value();
+    })
+{ }
 
 void FontWarmUp::wait()
 {

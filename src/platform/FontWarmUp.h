@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <future>
-#include <optional>
 
 // Reading the desktop's font configuration (every file under /etc/fonts and
 // the font caches) is the largest single piece of a start: the first text a
@@ -25,8 +24,10 @@ public:
     void wait();
 
 private:
+    // In this order: the thread sets the first, and goes (joined) first.
+    std::promise<void> FReadDone;
     std::shared_future<void> FRead;
-    std::optional<OtherCoreThread> FThread;
+    OtherCoreThread FThread;
 };
 
 // The toolkit's list of the desktop's fonts, filled on a second thread once
