@@ -208,7 +208,7 @@ for package in "${packages[@]}"; do
   /usr/bin/python3 "$(dirname "$0")/check_copyright.py" "$work/$package.copyright" || fail "$package: copyright file"
 done
 
-# --- a fresh root with the three packages -------------------------------------------------
+# --- a fresh root with the four packages --------------------------------------------------
 root=$work/root
 for package in "${packages[@]}"; do
   dpkg -x "$(deb "$package")" "$root"
