@@ -16,7 +16,7 @@ Notice::Handler &installedHandler()
     return handler;
 }
 
-// Folder of this library, where the bridge module is installed beside it.
+// Folder of this library; the bridge module lies in its subfolder emfpages/ (its own package).
 std::string ownFolder()
 {
     Dl_info info {};
@@ -58,7 +58,8 @@ bool Notice::showThroughQtBridge(const std::string &text)
         return false;
     dlclose(widgets);
 
-    const std::string bridgePath = ownFolder() + "libemfpages_qtnotice.so";
+    // Not installed (the bridge is a package of its own): the caller gets standard error.
+    const std::string bridgePath = ownFolder() + "emfpages/libemfpages_qtnotice.so";
     void *bridge = dlopen(bridgePath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (bridge == nullptr)
         return false;

@@ -6,8 +6,9 @@
 namespace emfpages {
 
 // The library's one contact with a person: BeginDoc's "PDF erstellen". A Qt GUI process
-// gets a modal box through the bridge module, any other caller a line on standard error,
-// so that a headless caller never waits for a click nobody can give.
+// gets a modal box through the bridge module (emfpages/libemfpages_qtnotice.so beside the
+// library, when installed), any other caller a line on standard error, so that a headless
+// caller never waits for a click nobody can give.
 class Notice final
 {
 public:
