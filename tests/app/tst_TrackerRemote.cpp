@@ -294,10 +294,12 @@ private Q_SLOTS:
         for (int i = 1; i <= 75; ++i)
             tick(i);
         platform.idle = 0; // a key press at 08:01:25
-        if (delay == 0)
+        if (delay == 0) {
             send();
-        else
+            QCoreApplication::processEvents(); // what the event loop runs before the next tick
+        } else {
             tick(1); // the key was pressed a second ago
+        }
         QVERIFY(questions.isEmpty() == (delay == 0));
         program.window->TrackingTimerTick();
         if (command == int(RemoteCommand::Stop))
