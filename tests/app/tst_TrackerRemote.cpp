@@ -99,7 +99,12 @@ private Q_SLOTS:
         program.window->TrackingTimerTick();
         QCOMPARE(platform.panelToolTip,
                  QStringLiteral("Tempulin angehalten\n00:01:30\nTempulin gestartet: 01.03.2024 08:00"));
-        program.send(RemoteCommand::Start);
+        // The machine slept during the pause: the resume asks nothing, in the
+        // call or at the next tick.
+        platform.sleep(3600'000);
+        QCOMPARE(program.send(RemoteCommand::Start), QString());
+        program.window->TrackingTimerTick();
+        QCOMPARE(program.saveDialogs(), 0);
         platform.advance(10'000);
         const TrackerSnapshot shown = program.bus()->snapshot();
         QCOMPARE(shown.state, QStringLiteral("running"));
