@@ -45,7 +45,7 @@ std::pair<QString, QString> awayTexts()
 {
     QStringList from;
     QStringList to;
-    for (const auto &[begin, end] : TrackingAway) {
+    for (const auto &[begin, end] : std::as_const(TrackingAway)) {
         from << momentText(begin);
         to << momentText(end);
     }
