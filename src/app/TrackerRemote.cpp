@@ -5,6 +5,7 @@
 #include "common/Unit_Var.h"
 #include "controls/BRVGraphics.h"
 #include "platform/Platform.h"
+#include "tracking/Absence.h"
 #include "tracking/Tracker.h"
 #include "tracking/ui/TrackerControl.h"
 
@@ -12,6 +13,8 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,36 +103,53 @@ bool TrackerRemote::canTrack()
 
 QString TrackerRemote::command(RemoteCommand aCommand, RemoteOrigin aOrigin)
 {
-    // The caller learns at once why a Start cannot be, even when it would wait.
-    if (aCommand == RemoteCommand::Start) {
-        const QString whyNot = TrackerControl::whyNotTrackable();
-        if (!whyNot.isEmpty())
-            return whyNot;
-    }
+    const QDateTime sent = platform().now();
+    // The caller learns at once why a command cannot be, even when it would wait.
+    const QString whyNot = whyRefused(aCommand);
+    if (!whyNot.isEmpty())
+        return whyNot;
     // Bringing the window up cuts into nothing.
     if (aCommand == RemoteCommand::Show) {
         Q_EMIT showRequested();
         return {};
     }
+    // The person may be back just now: time away up to a pause or a stop is
+    // asked about first, at the next tick, and the command waits for it.
+    if (aCommand == RemoteCommand::Pause || aCommand == RemoteCommand::Stop)
+        TrackerControl::instance().absenceOpen();
     if (mustWait()) {
-        FWaiting.enqueue({aCommand, aOrigin});
+        FWaiting.enqueue({aCommand, aOrigin, sent});
         return {};
     }
-    run(aCommand, aOrigin);
+    run(aCommand, aOrigin, sent);
     return {};
 }
 
-void TrackerRemote::run(RemoteCommand aCommand, RemoteOrigin aOrigin)
+QString TrackerRemote::whyRefused(RemoteCommand aCommand) const
+{
+    if (aCommand == RemoteCommand::Start)
+        return TrackerControl::whyNotTrackable();
+    if (aCommand != RemoteCommand::Pause && aCommand != RemoteCommand::Stop)
+        return {};
+    // A Start waiting before it will have started a tracking by then.
+    const bool startWaits = std::any_of(FWaiting.cbegin(), FWaiting.cend(),
+                                        [](const Waiting &waiting) { return waiting.command == RemoteCommand::Start; });
+    if (TrackingState == tsStopped && !startWaits)
+        return QStringLiteral("Keine Tempulin gestartet");
+    return {};
+}
+
+void TrackerRemote::run(RemoteCommand aCommand, RemoteOrigin aOrigin, const QDateTime &at)
 {
     TrackerControl &control = TrackerControl::instance();
     switch (aCommand) {
     case RemoteCommand::Start:
         // Projects may have gone while the command waited.
         if (canTrack())
-            control.start();
+            control.start(at);
         break;
     case RemoteCommand::Pause:
-        control.pause();
+        control.pause(at);
         break;
     case RemoteCommand::Stop:
         if (TrackingState == tsStopped)
@@ -139,9 +159,9 @@ void TrackerRemote::run(RemoteCommand aCommand, RemoteOrigin aOrigin)
         // the bus returns at once, a menu is closed first. What comes in
         // meanwhile waits for the dialog.
         FStopPending = true;
-        QTimer::singleShot(0, this, [this, aOrigin] {
+        QTimer::singleShot(0, this, [this, aOrigin, at] {
             FStopPending = false;
-            TrackerControl::instance().stop(FWindow, aOrigin == RemoteOrigin::Panel);
+            TrackerControl::instance().stop(FWindow, aOrigin == RemoteOrigin::Panel, at);
         });
         break;
     case RemoteCommand::Show:
@@ -153,23 +173,32 @@ void TrackerRemote::run(RemoteCommand aCommand, RemoteOrigin aOrigin)
     }
 }
 
+bool TrackerRemote::blocked() const
+{
+    return FStopPending || platform().modalOpen() || (TrackingState == tsRunning && Absence::OpenQuestion());
+}
+
 bool TrackerRemote::mustWait() const
 {
-    return FStopPending || !FWaiting.isEmpty() || platform().modalOpen();
+    return !FWaiting.isEmpty() || blocked();
 }
 
 void TrackerRemote::runWaiting()
 {
-    while (!FWaiting.isEmpty() && !FStopPending && !platform().modalOpen()) {
+    while (!FWaiting.isEmpty() && !blocked()) {
         const Waiting next = FWaiting.dequeue();
-        run(next.command, next.origin);
+        // What was done while it waited (an answer about time away that
+        // stopped the tracking at its start) stays before it.
+        run(next.command, next.origin, std::max(next.sent, TrackingLastChange));
     }
 }
 
 void TrackerRemote::tick()
 {
     runWaiting();
-    if (TrackingState != tsStopped)
+    if (stateName(TrackingState) != FLastState)
+        announce();
+    else if (TrackingState != tsStopped)
         platform().trackerChanged(false);
 }
 

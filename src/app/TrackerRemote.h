@@ -2,6 +2,7 @@
 
 #include "platform/RemoteTarget.h"
 
+#include <QDateTime>
 #include <QIcon>
 #include <QObject>
 #include <QQueue>
@@ -28,7 +29,8 @@ public:
     bool canTrack() override;
 
     // Every second: the commands that waited run once no modal window is
-    // open, and the panel icon's clock moves on.
+    // open, the panel icon's clock moves on, and a change of state that came
+    // another way goes out to the panel and the bus.
     void tick();
     int waitingCommands() const { return int(FWaiting.size()); }
 
@@ -45,8 +47,13 @@ private:
     struct Waiting {
         RemoteCommand command;
         RemoteOrigin origin;
+        QDateTime sent;
     };
-    void run(RemoteCommand aCommand, RemoteOrigin aOrigin);
+    void run(RemoteCommand aCommand, RemoteOrigin aOrigin, const QDateTime &at);
+    QString whyRefused(RemoteCommand aCommand) const;
+    // A person has to answer first: a modal window, the save dialog of a
+    // Stop about to open, a question about time away.
+    bool blocked() const;
     bool mustWait() const;
     void runWaiting();
     void announce();

@@ -15,6 +15,7 @@
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 #include "tracking/Tracker.h"
+#include "tracking/ui/TrackerControl.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QApplication>
@@ -222,6 +223,11 @@ QString TForm_Tempulin::topBarText() const
 void TForm_Tempulin::TrackingTimerTick()
 {
     showTrackingTime();
+    // Time away is asked about here only, never inside a change of the
+    // tracker's state: a click or a call on the bus that changes it returns
+    // before a question opens. A stop from the question reaches the page, the
+    // panel and the bus as every stop does.
+    FAbsenceQuestion.onTick(this);
     if (!FRemote)
         return;
     FRemote->tick();
@@ -253,12 +259,6 @@ void TForm_Tempulin::showTrackingTime()
         if (trackingShown)
             setTopBarText(QStringLiteral("Tempulin"));
         break;
-    }
-    // Stopped at the start of a time away: the page is built anew on the
-    // tracker's state.
-    if (FAbsenceQuestion.onTick(this) && trackingFrameActive()) {
-        FreeActiveFrame();
-        ShowFrame(fcTracking);
     }
 }
 
@@ -387,6 +387,9 @@ void TForm_Tempulin::FormDestroy()
     FreeActiveFrame();
     if (FSettingsRead)
         WriteSettings(WindowPlacing::current(*this));
+    TrackerControl &control = TrackerControl::instance();
+    if (control.absenceQuestion() == &FAbsenceQuestion)
+        control.setAbsenceQuestion(nullptr);
     // The panel icon and the bus call the remote, which goes with the window.
     if (FRemote)
         platform().withdrawTracker();

@@ -9,6 +9,8 @@
 
 void TForm_Tempulin::offerTrackerOutside()
 {
+    // A pause or a stop from any side first looks for time away up to it.
+    TrackerControl::instance().setAbsenceQuestion(&FAbsenceQuestion);
     FRemote = new TrackerRemote(this);
     connect(FRemote, &TrackerRemote::showRequested, this, &TForm_Tempulin::showFromOutside);
     connect(FRemote, &TrackerRemote::quitRequested, this, &TForm_Tempulin::endProgram);

@@ -20,8 +20,8 @@ void ResetProgramState()
     TrackingPause = 0;
     TrackingPauseBegin = QDateTime();
     TrackingStop = QDateTime();
-    TrackingAwayFrom = QDateTime();
-    TrackingAwayTo = QDateTime();
+    TrackingLastChange = QDateTime();
+    TrackingAway.clear();
     ProgramFolder.clear();
     HelpFilePath.clear();
     SettingsFolder.clear();

@@ -3,7 +3,10 @@
 #include "common/SharedTypes.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class QTimer;
 class TBRVTileMenu;
@@ -23,10 +26,14 @@ inline QDateTime TrackingPauseBegin; // when the running pause began; invalid un
 // The moment of Stop while the stopped period waits for its save dialog (also
 // across a run that died under the dialog); invalid otherwise.
 inline QDateTime TrackingStop;
-// Time away noticed during the running tracking whose question is not yet
-// answered (also across a run that died before the answer); invalid otherwise.
-inline QDateTime TrackingAwayFrom;
-inline QDateTime TrackingAwayTo;
+// The moment of the last start, resume, pause or stop: while running the
+// moment since which the tracking runs without a pause; a Stop keeps it until
+// the next change.
+inline QDateTime TrackingLastChange;
+// Stretches of time away (from, to) noticed during the running tracking whose
+// questions are not yet answered, earliest first and apart from each other
+// (also across a run that died before the answers).
+inline QList<std::pair<QDateTime, QDateTime>> TrackingAway;
 
 // --- folders and files (folders end with a separator) ------------------------
 inline QString ProgramFolder;

@@ -44,6 +44,15 @@ public:
         FClock = FClock.addMSecs(milliseconds);
         monotonic += milliseconds;
     }
+    // The machine sleeps: the system announces it at the current time, the
+    // wall clock moves on, the monotonic clock stands still. The announced
+    // sleep is kept until it is taken, as the real presence source keeps it,
+    // however long nobody asks.
+    void sleep(qint64 milliseconds)
+    {
+        sleepBegin = FClock;
+        FClock = FClock.addMSecs(milliseconds);
+    }
     qint64 monotonic = 0;
     std::optional<qint64> idle; // nullopt: no idle service
     int idleQueries = 0; // how often idleMSecs was asked

@@ -2,10 +2,10 @@
 
 #include "common/FormatSettings.h"
 #include "common/Unit_Var.h"
-#include "tracking/Durations.h"
 #include "tracking/Tracker.h"
 
 #include <algorithm>
+#include <utility>
 
 std::optional<AbsencePeriod> AbsenceWatch::look(const QDateTime &now, qint64 aMonotonicMSecs, const IdleSource &aIdle,
                                                 const QDateTime &sleepBegin, int idleMinutes)
@@ -87,10 +87,17 @@ QString momentText(const QDateTime &moment, bool withDate)
     return withDate ? FormatSettings::shortDate(moment.date()) + QLatin1Char(' ') + time : time;
 }
 
-void closeQuestion()
+// The question about asked is answered: what was noted beyond it stays open.
+void closeQuestion(const AbsencePeriod &asked)
 {
-    TrackingAwayFrom = QDateTime();
-    TrackingAwayTo = QDateTime();
+    QList<std::pair<QDateTime, QDateTime>> left;
+    for (const auto &[from, to] : std::as_const(TrackingAway)) {
+        if (from < asked.from)
+            left.append({from, std::min(to, asked.from)});
+        if (to > asked.to)
+            left.append({std::max(from, asked.to), to});
+    }
+    TrackingAway = left;
 }
 
 } // namespace
@@ -101,24 +108,31 @@ void Note(const AbsencePeriod &period)
 {
     if (TrackingState != tsRunning)
         return;
-    QDateTime from = std::max(period.from, TrackingStart);
-    QDateTime to = period.to;
-    if (TrackingAwayFrom.isValid()) {
-        from = std::min(from, TrackingAwayFrom);
-        to = std::max(to, TrackingAwayTo);
-    }
-    if (from >= to)
+    AbsencePeriod added {std::max({period.from, TrackingStart, TrackingLastChange}), period.to};
+    if (!added.from.isValid() || added.from >= added.to)
         return;
-    TrackingAwayFrom = from;
-    TrackingAwayTo = to;
+    // Kept in order; the ones this overlaps or touches become one with it.
+    QList<std::pair<QDateTime, QDateTime>> kept;
+    for (const auto &[from, to] : std::as_const(TrackingAway)) {
+        if (to < added.from || from > added.to) {
+            kept.append({from, to});
+            continue;
+        }
+        added.from = std::min(added.from, from);
+        added.to = std::max(added.to, to);
+    }
+    const auto later
+        = std::find_if(kept.begin(), kept.end(), [&added](const auto &away) { return away.first > added.from; });
+    kept.insert(later, {added.from, added.to});
+    TrackingAway = kept;
     Tracker::saveState();
 }
 
 std::optional<AbsencePeriod> OpenQuestion()
 {
-    if (!TrackingAwayFrom.isValid() || !TrackingAwayTo.isValid())
+    if (TrackingAway.isEmpty())
         return std::nullopt;
-    return AbsencePeriod {TrackingAwayFrom, TrackingAwayTo};
+    return AbsencePeriod {TrackingAway.constFirst().first, TrackingAway.constFirst().second};
 }
 
 QString QuestionText(const AbsencePeriod &period)
@@ -133,31 +147,20 @@ QString StopCaption(const AbsencePeriod &period)
     return QStringLiteral("Um %1 beenden").arg(momentText(period.from, false));
 }
 
-void KeepAsWork()
+void KeepAsWork(const AbsencePeriod &asked)
 {
-    closeQuestion();
+    closeQuestion(asked);
     Tracker::saveState();
 }
 
-void SubtractAsPause()
+void SubtractAsPause(const AbsencePeriod &asked)
 {
-    const std::optional<AbsencePeriod> open = OpenQuestion();
-    closeQuestion();
-    // Counted as the tracker's clock counts, by the wall clock's face.
-    if (open && TrackingState == tsRunning)
-        TrackingPause += (WallClockSeconds(open->to) - WallClockSeconds(open->from)) * 1000 + open->to.time().msec()
-            - open->from.time().msec();
+    closeQuestion(asked);
+    // Elapsed time: by the clock's face, an absence across the end of summer
+    // time could come out negative.
+    if (TrackingState == tsRunning)
+        TrackingPause += std::max<qint64>(0, asked.from.msecsTo(asked.to));
     Tracker::saveState();
-}
-
-void StopAtStart()
-{
-    const std::optional<AbsencePeriod> open = OpenQuestion();
-    closeQuestion();
-    if (open && TrackingState == tsRunning)
-        Tracker::stop(open->from);
-    else
-        Tracker::saveState();
 }
 
 } // namespace Absence

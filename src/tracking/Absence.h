@@ -47,20 +47,22 @@ private:
     static constexpr qint64 NoIdleLookYet = std::numeric_limits<qint64>::min();
 };
 
-// The question about an absence and its three answers, on the program-wide
-// tracker state. The unanswered question is kept with the tracking in the
-// settings file, so it is asked again after a crash.
+// The questions about absences and their answers, on the program-wide tracker
+// state. Unanswered questions are kept with the tracking in the settings file,
+// so they are asked again after a crash.
 namespace Absence {
 
 // How much further the wall clock must move than the monotonic one to count
 // as a sleep: less is the clock being corrected.
 inline constexpr qint64 SleepMSecs = 2 * 60 * 1000;
 
-// A period found while the tracking runs becomes the open question, cut to
-// the tracking's start; it joins a question still open. Nothing happens when
-// no tracking runs or nothing is left after the cut.
+// A period found while the tracking runs becomes an open question, cut to the
+// tracking's last start or resume (time before it was a pause or no tracking
+// at all). It joins an open one it overlaps or touches; apart from the others
+// it stays a question of its own, so the work between them is kept. Nothing
+// happens when no tracking runs or nothing is left after the cut.
 void Note(const AbsencePeriod &aPeriod);
-// The open question, if any.
+// The earliest open question, if any.
 std::optional<AbsencePeriod> OpenQuestion();
 
 // "Sie waren von 10:12 bis 11:40 nicht am Rechner." (with dates when the
@@ -69,10 +71,13 @@ QString QuestionText(const AbsencePeriod &aPeriod);
 // The caption of the third answer: "Um 10:12 beenden".
 QString StopCaption(const AbsencePeriod &aPeriod);
 
-// The answers. Each closes the question and writes the tracker state once.
-void KeepAsWork();
-void SubtractAsPause();
-// The tracking stops at the absence's start; its save dialog comes next.
-void StopAtStart();
+// The answers to a question asked about aAsked. Each closes it and writes the
+// tracker state once; time away noted while it was asked stays open, also
+// where it continues aAsked. The third answer, stopping at the absence's
+// start, is the tracker control's stop.
+void KeepAsWork(const AbsencePeriod &aAsked);
+// The absence's elapsed time becomes pause (a change of summer time within
+// it does not change its length).
+void SubtractAsPause(const AbsencePeriod &aAsked);
 
 } // namespace Absence

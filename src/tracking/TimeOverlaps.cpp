@@ -6,20 +6,26 @@
 namespace {
 
 const QString StoredMoment = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+// Entries are compared at the minutes the user sees: a tracked entry ending
+// at 10:00:37 reads "10:00" and only touches one that starts at 10:00.
+const QString ShownMoment = QStringLiteral("yyyy-MM-dd HH:mm");
 
 // Two ways into the entries, both through an index: entries that end at most
 // one day after they begin start between the day before the period and its
 // last day (the start date index); longer ones are few and sit in an index of
-// their own, by end date. datetime() is NULL for a date or time it cannot
-// read, so such rows never compare true.
+// their own, by end date. A date or time in the stored form is one that
+// date() or time() gives back unchanged; NULL, an empty text (which datetime()
+// would read as midnight) or anything else never compares true.
 const QString OverlapSQL = QStringLiteral("SELECT E.Erfassung_ID, E.VonDatum, E.VonZeit, E.BisDatum, E.BisZeit, "
                                           "P.Bezeichnung AS Projekt, A.Bezeichnung AS Aufgabe "
                                           "FROM Erfassungen E LEFT JOIN Aufgaben A ON A.Aufgabe_ID = E.Aufgabe_ID "
                                           "LEFT JOIN Projekte P ON P.Projekt_ID = A.Projekt_ID "
                                           "WHERE ((E.VonDatum BETWEEN :DayBefore AND :LastDay) "
                                           "OR (E.BisDatum > date(E.VonDatum, '+1 day') AND E.BisDatum >= :FirstDay)) "
-                                          "AND datetime(E.VonDatum || ' ' || E.VonZeit) < :Ende "
-                                          "AND datetime(E.BisDatum || ' ' || E.BisZeit) > :Start "
+                                          "AND date(E.VonDatum) = E.VonDatum AND time(E.VonZeit) = E.VonZeit "
+                                          "AND date(E.BisDatum) = E.BisDatum AND time(E.BisZeit) = E.BisZeit "
+                                          "AND E.VonDatum || ' ' || substr(E.VonZeit, 1, 5) < :Ende "
+                                          "AND E.BisDatum || ' ' || substr(E.BisZeit, 1, 5) > :Start "
                                           "AND E.Erfassung_ID <> :OwnID "
                                           "ORDER BY E.VonDatum, E.VonZeit LIMIT :Limit");
 
@@ -65,8 +71,8 @@ QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QD
     return {{QStringLiteral("DayBefore"), FormatSettings::storedDate(aStart.date().addDays(-1))},
             {QStringLiteral("FirstDay"), FormatSettings::storedDate(aStart.date())},
             {QStringLiteral("LastDay"), FormatSettings::storedDate(aEnd.date())},
-            {QStringLiteral("Start"), aStart.toString(StoredMoment)},
-            {QStringLiteral("Ende"), aEnd.toString(StoredMoment)},
+            {QStringLiteral("Start"), aStart.toString(ShownMoment)},
+            {QStringLiteral("Ende"), aEnd.toString(ShownMoment)},
             {QStringLiteral("OwnID"), ownID},
             {QStringLiteral("Limit"), limit}};
 }

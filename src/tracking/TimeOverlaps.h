@@ -19,9 +19,10 @@ struct OverlappingEntry {
 };
 
 // Finds stored time entries that share time with a period before it is
-// written. Periods are half-open: an entry ending at 10:00 and one starting at
-// 10:00 do not overlap. Entries of any task count, night work included; rows
-// whose dates or times cannot be read are left out.
+// written. Periods are half-open and compared at the minutes shown: an entry
+// ending at 10:00 (10:00:37 stored) and one starting at 10:00 do not overlap.
+// Entries of any task count, night work included; rows whose dates or times
+// are not in the stored form are left out.
 namespace TimeOverlaps {
 
 // At most limit entries overlapping aStart..aEnd, earliest first, without the
@@ -30,7 +31,7 @@ namespace TimeOverlaps {
 std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &ownID, int limit = 5);
 
 // The statement Find() runs, with its parameters :DayBefore, :FirstDay,
-// :LastDay, :Start, :Ende (texts "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss"),
+// :LastDay, :Start, :Ende (texts "yyyy-MM-dd" and "yyyy-MM-dd HH:mm"),
 // :OwnID and :Limit; the benchmark hands the same one to the sqlite3 shell.
 QString Statement();
 // The values Find() binds, by parameter name without the colon.

@@ -4,7 +4,10 @@
 #include "common/Unit_Var.h"
 #include "tracking/Durations.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,6 +19,8 @@ const QString sPauseBegin = QStringLiteral("PauseBegin");
 const QString sStop = QStringLiteral("Stop");
 const QString sAwayFrom = QStringLiteral("AwayFrom");
 const QString sAwayTo = QStringLiteral("AwayTo");
+const QString sResumed = QStringLiteral("Resumed");
+const QChar sListSeparator = QLatin1Char(';');
 const QString sMomentFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 // Milliseconds between two moments as read off the wall clock, the way the
@@ -35,18 +40,29 @@ QDateTime readMoment(const IniFile &ini, const QString &key)
     return QDateTime::fromString(ini.readString(sTracking, key, QString()), sMomentFormat);
 }
 
+// The questions about time away as two lists of moments, "from" and "to".
+std::pair<QString, QString> awayTexts()
+{
+    QStringList from;
+    QStringList to;
+    for (const auto &[begin, end] : std::as_const(TrackingAway)) {
+        from << momentText(begin);
+        to << momentText(end);
+    }
+    return {from.join(sListSeparator), to.join(sListSeparator)};
+}
+
 void closeRunningPause(const QDateTime &now)
 {
     TrackingPause = Tracker::pauseMilliseconds(now);
     TrackingPauseBegin = QDateTime();
 }
 
-// The question about time away concerns the running tracking only: any
-// change of state leaves it behind.
+// The questions about time away concern the running tracking only: any
+// change of state leaves them behind.
 void dropAwayQuestion()
 {
-    TrackingAwayFrom = QDateTime();
-    TrackingAwayTo = QDateTime();
+    TrackingAway.clear();
 }
 
 void beginNew(const QDateTime &now)
@@ -58,16 +74,23 @@ void beginNew(const QDateTime &now)
     dropAwayQuestion();
 }
 
-// A question about time away read back: it lies within the running tracking.
-void readAwayQuestion(const IniFile &ini, const QDateTime &now)
+// The questions about time away read back: each lies within the running
+// tracking since its last start or resume, after the one before it.
+void readAwayQuestions(const IniFile &ini, const QDateTime &now)
 {
-    const QDateTime from = readMoment(ini, sAwayFrom);
-    const QDateTime to = readMoment(ini, sAwayTo);
-    if (TrackingState != tsRunning || !from.isValid() || !to.isValid() || from < TrackingStart || from >= to
-        || to > now)
+    if (TrackingState != tsRunning)
         return;
-    TrackingAwayFrom = from;
-    TrackingAwayTo = to;
+    const QStringList from = ini.readString(sTracking, sAwayFrom, QString()).split(sListSeparator);
+    const QStringList to = ini.readString(sTracking, sAwayTo, QString()).split(sListSeparator);
+    QDateTime earliest = std::max(TrackingStart, TrackingLastChange);
+    for (qsizetype i = 0; i < std::min(from.size(), to.size()); ++i) {
+        const QDateTime begin = QDateTime::fromString(from[i], sMomentFormat);
+        const QDateTime end = QDateTime::fromString(to[i], sMomentFormat);
+        if (!begin.isValid() || !end.isValid() || begin < earliest || begin >= end || end > now)
+            continue;
+        TrackingAway.append({begin, end});
+        earliest = end;
+    }
 }
 
 // The start and pause of a stored period that ended (or runs) at end; false
@@ -77,8 +100,21 @@ bool readPeriod(const IniFile &ini, const QDateTime &end, QDateTime &start, qint
     start = readMoment(ini, sStart);
     bool pauseRead = false;
     pause = ini.readString(sTracking, sPause, QString()).toLongLong(&pauseRead);
+    // Pauses count by the clock's face, time away subtracted as pause in
+    // elapsed time: across a change of summer time either may be the longer.
     return start.isValid() && end.isValid() && start <= end && pauseRead && pause >= 0
-        && pause <= wallClockMSecs(start, end);
+        && pause <= std::max(wallClockMSecs(start, end), start.msecsTo(end));
+}
+
+// Since when a running tracking read back runs without a pause: the stored
+// resume, else its start when it had no pause; else (a file of an older
+// version) only from now.
+QDateTime readResume(const IniFile &ini, const QDateTime &start, qint64 pause, const QDateTime &now)
+{
+    const QDateTime resumed = readMoment(ini, sResumed);
+    if (resumed.isValid() && resumed >= start && resumed <= now)
+        return resumed;
+    return pause == 0 ? start : now;
 }
 
 } // namespace
@@ -114,6 +150,7 @@ bool start(const QDateTime &now)
     else
         closeRunningPause(now);
     TrackingState = tsRunning;
+    TrackingLastChange = now;
     saveState();
     return true;
 }
@@ -124,6 +161,7 @@ bool pause(const QDateTime &now)
         return false;
     TrackingState = tsPaused;
     TrackingPauseBegin = now;
+    TrackingLastChange = now;
     dropAwayQuestion();
     saveState();
     return true;
@@ -136,6 +174,7 @@ bool stop(const QDateTime &now)
     closeRunningPause(now);
     TrackingState = tsStopped;
     TrackingStop = now;
+    TrackingLastChange = now;
     dropAwayQuestion();
     saveState();
     return true;
@@ -155,6 +194,7 @@ void reset(const QDateTime &now)
 void discard(const QDateTime &now)
 {
     TrackingState = tsStopped;
+    TrackingLastChange = now;
     beginNew(now);
     saveState();
 }
@@ -165,6 +205,7 @@ void saveState()
         return;
     const bool awaiting = awaitsSaving();
     const bool kept = TrackingState != tsStopped || awaiting;
+    const auto [awayFrom, awayTo] = awayTexts();
     IniFile(IniFilePath)
         .writeStrings(sTracking,
                       {{sState, QString::number(int(TrackingState))},
@@ -172,8 +213,9 @@ void saveState()
                        {sPause, kept ? QString::number(TrackingPause) : QString()},
                        {sPauseBegin, TrackingState == tsPaused ? momentText(TrackingPauseBegin) : QString()},
                        {sStop, awaiting ? momentText(TrackingStop) : QString()},
-                       {sAwayFrom, momentText(TrackingAwayFrom)},
-                       {sAwayTo, momentText(TrackingAwayTo)}});
+                       {sResumed, TrackingState == tsRunning ? momentText(TrackingLastChange) : QString()},
+                       {sAwayFrom, awayFrom},
+                       {sAwayTo, awayTo}});
 }
 
 void loadState(const QDateTime &now)
@@ -192,13 +234,15 @@ void loadState(const QDateTime &now)
     const QDateTime end = state == tsStopped ? readMoment(ini, sStop) : now;
     QDateTime start;
     qint64 pause = 0;
-    if (!readPeriod(ini, end, start, pause) || start > now)
+    if (!readPeriod(ini, end, start, pause) || start > now || end > now)
         return;
     QDateTime pauseBegin;
     if (state == tsPaused) {
         pauseBegin = readMoment(ini, sPauseBegin);
+        // Only the running pause is lost when its begin cannot be: it counts
+        // from now on.
         if (!pauseBegin.isValid() || pauseBegin < start || pauseBegin > now)
-            return;
+            pauseBegin = now;
     }
     TrackingState = TTrackingState(state);
     TrackingStart = start;
@@ -206,7 +250,9 @@ void loadState(const QDateTime &now)
     TrackingPauseBegin = pauseBegin;
     if (state == tsStopped)
         TrackingStop = end;
-    readAwayQuestion(ini, now);
+    TrackingLastChange
+        = state == tsRunning ? readResume(ini, start, pause, now) : (state == tsPaused ? pauseBegin : end);
+    readAwayQuestions(ini, now);
 }
 
 } // namespace Tracker

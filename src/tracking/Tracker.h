@@ -10,8 +10,8 @@ class IniFile;
 // the clock: the moment a pause began is kept, and the time up to the resume or
 // stop is added then, so late timer ticks or a suspended machine never turn
 // pause into work. Every change is written to the settings file at once, so a
-// crash does not lose a running tracking, nor an unanswered question about
-// time away (TrackingAwayFrom/To), which any change of state drops.
+// crash does not lose a running tracking, nor the unanswered questions about
+// time away (TrackingAway), which any change of state drops.
 namespace Tracker {
 
 // The pause of the current tracking up to now: the finished pauses plus the
@@ -46,8 +46,9 @@ void saveState();
 // At start-up: a running or paused tracking found in the file goes on as it
 // was; a stopped one with its stop moment waits for its save dialog again.
 // Anything unreadable or impossible (state other than 0, 1 or 2, a start or
-// pause begin in the future, a stop before the start, a negative pause)
-// starts stopped, silently.
+// stop in the future, a stop before the start, a negative pause) starts
+// stopped, silently. A paused tracking whose pause begin cannot be keeps its
+// tracking and pauses from now.
 void loadState(const QDateTime &now);
 
 } // namespace Tracker

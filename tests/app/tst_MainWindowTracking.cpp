@@ -8,15 +8,19 @@
 #include "common/Unit_Var.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/VistaQuadButton.h"
+#include "data/MainConnection.h"
 #include "tracking/Tracker.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace MainWindowFixtures;
 
@@ -64,7 +68,8 @@ private Q_SLOTS:
     }
 
     // The machine slept two hours; the answer "stop at its start" ends the
-    // tracking there, and the tracking page is built anew on the stopped state.
+    // tracking there, and the tracking page stays (it follows the stop as it
+    // follows every change of the tracker).
     void timeAwayAskedAtTheTick()
     {
         AppFixture f;
@@ -90,9 +95,59 @@ private Q_SLOTS:
         w.TrackingTimerTick();
         QCOMPARE(shown, (QStringList {"DLG_Absence", "DLG_Tracking"}));
         QCOMPARE(TrackingState, tsStopped);
-        QVERIFY(before.isNull());
-        QVERIFY(w.activeFrame());
-        QCOMPARE(activeFake(w)->builtFor, fcTracking);
+        QVERIFY(before);
+        QCOMPARE(w.activeFrame(), before.data());
+    }
+
+    // The machine slept while paused, then Start on the tracking page: no
+    // question, inside the click or after it. Away while running, then the
+    // page's Pause: the question comes first, and its "Um … beenden" stops
+    // the tracking through the page it leaves standing.
+    void thePageOutlivesTheQuestionsItsButtonsBring()
+    {
+        AppFixture f;
+        const QDateTime t0(QDate(2024, 3, 1), QTime(8, 0, 0));
+        f.platform.setNow(t0);
+        QStringList shown;
+        f.platform.dialogHandler = [&shown](QDialog &aDialog) {
+            shown << aDialog.objectName();
+            if (auto *stop = aDialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_Stop")))
+                stop->Click();
+            return aDialog.result();
+        };
+        TForm_Tempulin w; // the program's own pages
+        QVERIFY(w.FormCreate());
+        TrackingTimer->stop();
+        QSqlQuery insert(MainConnection());
+        QVERIFY(insert.exec(QStringLiteral("INSERT INTO Projekte (Projekt_ID, PositionNr, Bezeichnung) "
+                                           "VALUES ('PR000001', 1, 'Website')")));
+        QVERIFY(insert.exec(QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung) "
+                                           "VALUES ('AG000001', 'PR000001', 1, 'Entwurf')")));
+        w.ShowFrame(fcTracking);
+        const QPointer<FrameBase> page = w.activeFrame();
+        auto *start = page->findChild<QToolButton *>(QStringLiteral("TB_Tracking_Start"));
+        auto *pause = page->findChild<QToolButton *>(QStringLiteral("TB_Tracking_Pause"));
+        start->click();
+        f.platform.advance(40'000);
+        w.TrackingTimerTick();
+        pause->click();
+        f.platform.sleep(3600'000);
+
+        start->click();
+        QVERIFY(shown.isEmpty());
+        f.platform.advance(1000);
+        w.TrackingTimerTick();
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(TrackingState, tsRunning);
+
+        f.platform.sleep(1800'000);
+        pause->click();
+        QCOMPARE(shown, (QStringList {"DLG_Absence", "DLG_Tracking"}));
+        QCOMPARE(TrackingState, tsStopped);
+        QVERIFY(page);
+        QCOMPARE(w.activeFrame(), page.data());
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("Label_TrackingInfo"))->text(),
+                 QStringLiteral("Tempulin beendet"));
     }
 
     void aTrackingGoesOnAfterACrash()

@@ -3,12 +3,14 @@
 #include "app/TrackerRemote.h"
 #include "app/Unit_Tempulin.h"
 #include "common/Unit_Var.h"
+#include "controls/VistaQuadButton.h"
 #include "data/MainConnection.h"
 #include "platform/RemoteTarget.h"
 #include "tracking/Tracker.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -97,7 +99,12 @@ private Q_SLOTS:
         program.window->TrackingTimerTick();
         QCOMPARE(platform.panelToolTip,
                  QStringLiteral("Tempulin angehalten\n00:01:30\nTempulin gestartet: 01.03.2024 08:00"));
-        program.send(RemoteCommand::Start);
+        // The machine slept during the pause: the resume asks nothing, in the
+        // call or at the next tick.
+        platform.sleep(3600'000);
+        QCOMPARE(program.send(RemoteCommand::Start), QString());
+        program.window->TrackingTimerTick();
+        QCOMPARE(program.saveDialogs(), 0);
         platform.advance(10'000);
         const TrackerSnapshot shown = program.bus()->snapshot();
         QCOMPARE(shown.state, QStringLiteral("running"));
@@ -178,7 +185,9 @@ private Q_SLOTS:
         QCOMPARE(TrackingState, tsStopped);
         program.window->TrackingTimerTick();
         QCOMPARE(TrackingState, tsPaused);
-        QCOMPARE(TrackingStart, T0.addSecs(65));
+        // Each acted at the moment it was sent, not when the dialog closed.
+        QCOMPARE(TrackingStart, T0.addSecs(60));
+        QCOMPARE(TrackingPauseBegin, T0.addSecs(60));
         QCOMPARE(program.window->remote()->waitingCommands(), 0);
 
         // The panel's Stop asks as the page's button does; a Stop from the bus
@@ -194,6 +203,124 @@ private Q_SLOTS:
         QTRY_COMPARE(program.saveDialogs(), 2);
         QCOMPARE(platform.count(QStringLiteral("messageDlg")), 1);
         QCOMPARE(TrackingState, tsStopped);
+    }
+
+    // Pause or Stop with nothing tracked is refused as a Start without
+    // projects is; one behind a waiting Start is not.
+    void pauseAndStopAreRefusedWhileStopped()
+    {
+        Program program;
+        ScriptedPlatform &platform = program.platform();
+        const QString reason = QStringLiteral("Keine Tempulin gestartet");
+        QCOMPARE(program.send(RemoteCommand::Pause), reason);
+        QCOMPARE(program.send(RemoteCommand::Stop), reason);
+        QCOMPARE(program.send(RemoteCommand::Stop, RemoteOrigin::Panel), reason);
+        QCOMPARE(program.saveDialogs(), 0);
+
+        QStringList answers;
+        platform.dialogHandler = [&](QDialog &) {
+            answers << program.send(RemoteCommand::Start) << program.send(RemoteCommand::Pause);
+            return int(QDialog::Rejected);
+        };
+        QDialog other;
+        platform.execDialog(other);
+        QCOMPARE(answers, (QStringList {QString(), QString()}));
+        program.window->TrackingTimerTick();
+        QCOMPARE(TrackingState, tsPaused);
+        QVERIFY(platform.stateSignals.endsWith(QStringLiteral("paused")));
+    }
+
+    // Idle for 75 s with the question after a minute; a key is pressed, and a
+    // shortcut pauses or stops at once or two seconds later. Every call
+    // returns at once; the question comes first, and the command acts at the
+    // moment it was sent.
+    void aShortcutRightAfterTheReturnWaitsForTheQuestion_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("delay"); // seconds from the key press to the call
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("result"); // the state and the clock, or where the save dialog ends
+        QTest::addColumn<QStringList>("states"); // StateChanged
+        const int pause = int(RemoteCommand::Pause);
+        const int stop = int(RemoteCommand::Stop);
+        QTest::newRow("Pause at once") << pause << 0 << "Button_Pause"
+                                       << "paused 00:00:10" << QStringList {"running", "paused"};
+        QTest::newRow("Pause 2 s later") << pause << 2 << "Button_Pause"
+                                         << "paused 00:00:12" << QStringList {"running", "paused"};
+        QTest::newRow("Stop at once") << stop << 0 << "Button_Pause"
+                                      << "saved to 08:01:25, pause 75 s" << QStringList {"running", "stopped"};
+        QTest::newRow("Stop 2 s later, stopped where the absence began")
+            << stop << 2 << "Button_Stop"
+            << "saved to 08:00:10, pause 0 s" << QStringList {"running", "stopped"};
+    }
+    void aShortcutRightAfterTheReturnWaitsForTheQuestion()
+    {
+        QFETCH(int, command);
+        QFETCH(int, delay);
+        QFETCH(QString, answer);
+        QFETCH(QString, result);
+        QFETCH(QStringList, states);
+        Program program;
+        ScriptedPlatform &platform = program.platform();
+        TrackingTimer->stop();
+        AbsenceMinutes = 1;
+        const auto tick = [&](qint64 idleSeconds) {
+            platform.advance(1000);
+            platform.idle = idleSeconds * 1000;
+            program.window->TrackingTimerTick();
+        };
+        const auto send = [&] {
+            const int before = program.saveDialogs();
+            QCOMPARE(program.send(RemoteCommand(command)), QString());
+            QCOMPARE(program.saveDialogs(), before); // nothing opened inside the call
+        };
+        QStringList questions;
+        QString saved;
+        int saveDialogs = 0;
+        platform.dialogHandler = [&](QDialog &aDialog) {
+            if (qobject_cast<TDLG_Tracking *>(&aDialog)) {
+                ++saveDialogs;
+                saved = QStringLiteral("saved to %1, pause %2 s")
+                            .arg(TrackingStop.toString(QStringLiteral("HH:mm:ss")))
+                            .arg(TrackingPause / 1000);
+                return int(QDialog::Rejected);
+            }
+            questions << aDialog.findChild<QLabel *>(QStringLiteral("Label_Text"))->text();
+            if (delay > 0) {
+                platform.advance(1000);
+                send();
+            }
+            aDialog.findChild<TVistaQuadButton *>(answer)->Click();
+            return aDialog.result();
+        };
+        program.send(RemoteCommand::Start);
+        for (int i = 0; i < 10; ++i)
+            tick(0);
+        for (int i = 1; i <= 75; ++i)
+            tick(i);
+        platform.idle = 0; // a key press at 08:01:25
+        if (delay == 0) {
+            send();
+            QCoreApplication::processEvents(); // what the event loop runs before the next tick
+        } else {
+            tick(1); // the key was pressed a second ago
+        }
+        QVERIFY(questions.isEmpty() == (delay == 0));
+        program.window->TrackingTimerTick();
+        if (command == int(RemoteCommand::Stop))
+            QTRY_VERIFY(!saved.isEmpty());
+        QCOMPARE(program.window->remote()->waitingCommands(), 0);
+
+        QCOMPARE(questions, QStringList {"Sie waren von 08:00 bis 08:01 nicht am Rechner."});
+        QCOMPARE(TrackingState == tsStopped ? saved : QStringLiteral("paused ") + Tracker::elapsedText(platform.now()),
+                 result);
+        QCOMPARE(saveDialogs, command == int(RemoteCommand::Stop) ? 1 : 0);
+        QCOMPARE(platform.stateSignals, states);
+        if (TrackingState != tsStopped)
+            return;
+        QCOMPARE(platform.panelToolTip, QStringLiteral("Keine Tempulin"));
+        program.send(RemoteCommand::Start);
+        QCOMPARE(platform.stateSignals.last(), QStringLiteral("running"));
     }
 
     void closeHidesToThePanelWhileATrackingRuns_data()

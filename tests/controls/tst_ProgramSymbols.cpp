@@ -112,9 +112,11 @@ private Q_SLOTS:
     }
 
     // What a name nobody has comes to: no icon, and the drawn initial as the last resort.
+    // The name has no dash: a theme lookup drops a name's dash-separated tail
+    // and would find the installed program's own "tempulin" icon instead.
     void unknownNameIsTheOnlyLetter()
     {
-        const QString unknown = QStringLiteral("tempulin-no-such-symbol");
+        const QString unknown = QStringLiteral("nosuchsymbolanywhere");
         QVERIFY(ProgramSymbols::icon(unknown).isNull());
         QVERIFY(opaquePixels(BRVGraphics::themeImage(unknown, 24)) > 0);
         QVERIFY(QFile::exists(ProgramSymbols::ownPicturePath(QStringLiteral("tempulin"))));

@@ -8,13 +8,16 @@
 #include "tracking/Tracker.h"
 #include "tracking/ui/AbsenceQuestion.h"
 #include "tracking/ui/ChoiceDialog.h"
+#include "tracking/ui/TrackerControl.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimeZone>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -60,11 +63,14 @@ struct Person {
     QStringList questions;
     QString storedAtQuestion;
     QDateTime proposedEnd;
+    std::function<void()> whileFirstAsked; // what happens while the first question is open
     int operator()(QDialog &aDialog)
     {
         if (qobject_cast<ChoiceDialog *>(&aDialog)) {
             questions << aDialog.findChild<QLabel *>("Label_Text")->text();
             storedAtQuestion = storedTracking("AwayFrom") + " - " + storedTracking("AwayTo");
+            if (questions.size() == 1 && whileFirstAsked)
+                whileFirstAsked();
             if (auto *button = aDialog.findChild<TVistaQuadButton *>(answer))
                 QTest::mouseClick(button, Qt::LeftButton);
             return aDialog.result();
@@ -101,10 +107,48 @@ class TestAbsence : public QObject
             scripted().setNow(scripted().now().addSecs(step.wall));
             scripted().monotonic += step.monotonic * 1000;
             scripted().idle = step.idle < 0 ? std::nullopt : std::optional<qint64>(step.idle * 1000);
-            scripted().sleepBegin = step.sleepBegin < 0 ? QDateTime() : T0.addSecs(step.sleepBegin);
+            if (step.sleepBegin >= 0)
+                scripted().sleepBegin = T0.addSecs(step.sleepBegin);
             aQuestion.onTick(&owner);
         }
     }
+
+    // Steps separated by ", ": "start" (without input, as a call on the bus),
+    // "pause" (the page's button: a click, so input), "work N" and "idle N"
+    // (N seconds of ticks with and without input), "sleep N" (the machine
+    // sleeps N seconds), "window" and "closed" (another modal window opens and
+    // closes).
+    void act(AbsenceQuestion &aQuestion, const QString &aScript)
+    {
+        TrackerControl &control = TrackerControl::instance();
+        for (const QString &step : aScript.split(", ", Qt::SkipEmptyParts)) {
+            const QString what = step.section(' ', 0, 0);
+            const int seconds = step.section(' ', 1, 1).toInt();
+            if (what == "start") {
+                control.start();
+            } else if (what == "pause") {
+                scripted().idle = 0;
+                control.askAbsence(&owner);
+                control.pause();
+            } else if (what == "sleep") {
+                scripted().sleep(seconds * 1000LL);
+            } else if (what == "window") {
+                otherWindow = std::make_unique<QDialog>(&owner);
+                otherWindow->setModal(true);
+                otherWindow->show();
+            } else if (what == "closed") {
+                otherWindow.reset();
+            } else {
+                QVERIFY(what == "work" || what == "idle");
+                for (int i = 0; i < seconds; ++i) {
+                    scripted().advance(1000);
+                    scripted().idle = what == "work" ? 0 : scripted().idle.value_or(0) + 1000;
+                    aQuestion.onTick(&owner);
+                }
+            }
+        }
+    }
+    std::unique_ptr<QDialog> otherWindow;
 
 private Q_SLOTS:
     void init()
@@ -116,6 +160,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        TrackerControl::instance().setAbsenceQuestion(nullptr);
+        otherWindow.reset();
         db.reset();
         ResetProgramState();
     }
@@ -266,6 +312,79 @@ private Q_SLOTS:
         Tracker::loadState(T0.addSecs(3 * 3600));
         QCOMPARE(TrackingState, tsRunning);
         QCOMPARE(Absence::OpenQuestion().has_value(), kept);
+    }
+
+    // Each absence is asked about once, only for time the tracking ran since
+    // its last start or resume, and every answer "Als Pause abziehen" leaves a
+    // tracking the next run reads back.
+    void timeAwayAroundPausesAndStarts_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("whileAsked"); // steps while the first question is open
+        QTest::addColumn<QStringList>("questions"); // "von … bis …" of each, in order
+        QTest::addColumn<QString>("elapsed"); // the clock at the end
+        QTest::newRow("slept while stopped, then started") << "sleep 3600, start, work 5"
+                                                           << "" << QStringList {} << "00:00:05";
+        QTest::newRow("slept while paused, then resumed") << "start, work 40, pause, sleep 3600, start, work 5"
+                                                          << "" << QStringList {} << "00:00:45";
+        QTest::newRow("slept while running") << "start, work 40, sleep 3600, work 5"
+                                             << "" << QStringList {"10:00 bis 11:00"} << "00:00:44";
+        QTest::newRow("idle across a resume without input")
+            << "start, work 10, pause, idle 600, start, idle 600, work 1"
+            << "" << QStringList {"10:10 bis 10:20"} << "00:00:10";
+        QTest::newRow("paused at the return") << "start, work 10, idle 120, pause, work 5"
+                                              << "" << QStringList {"10:00 bis 10:02"} << "00:00:10";
+        QTest::newRow("two absences while another window is open")
+            << "start, work 60, window, sleep 1800, work 600, sleep 1800, work 60, closed, work 1"
+            << "" << QStringList {"10:01 bis 10:31", "10:41 bis 11:11"} << "00:11:59";
+        QTest::newRow("away again while the question is open")
+            << "start, work 60, sleep 1800, work 1"
+            << "sleep 1800, work 5" << QStringList {"10:01 bis 10:31", "10:31 bis 11:01"} << "00:01:04";
+    }
+    void timeAwayAroundPausesAndStarts()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, whileAsked);
+        QFETCH(QStringList, questions);
+        QFETCH(QString, elapsed);
+        AbsenceMinutes = 1;
+        AbsenceQuestion watch;
+        TrackerControl::instance().setAbsenceQuestion(&watch);
+        Person person {"Button_Pause"};
+        if (!whileAsked.isEmpty())
+            person.whileFirstAsked = [&] { act(watch, whileAsked); };
+        scripted().dialogHandler = std::ref(person);
+        scripted().setNow(T0);
+        act(watch, script);
+
+        QStringList asked;
+        for (const QString &question : std::as_const(questions))
+            asked << "Sie waren von " + question + " nicht am Rechner.";
+        QCOMPARE(person.questions, asked);
+        QCOMPARE(Tracker::elapsedText(scripted().now()), elapsed);
+        QVERIFY(!Absence::OpenQuestion());
+        const TTrackingState state = TrackingState;
+        Tracker::loadState(scripted().now()); // the next run
+        QCOMPARE(TrackingState, state);
+        QCOMPARE(Tracker::elapsedText(scripted().now()), elapsed);
+    }
+
+    // Forty minutes away across the end of summer time: by the clock's face
+    // 02:31 to 02:11, twenty minutes less than nothing.
+    void awayAcrossTheEndOfSummerTimeCountsItsElapsedTime()
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        if (!berlin.isValid())
+            QSKIP("no time zone data");
+        AbsenceQuestion watch;
+        Person person {"Button_Pause"};
+        scripted().dialogHandler = std::ref(person);
+        // 02:30 summer time: the first of the two.
+        scripted().setNow(QDateTime(QDate(2024, 10, 27), QTime(0, 30), Qt::UTC).toTimeZone(berlin));
+        QVERIFY(Tracker::start(scripted().now()));
+        act(watch, "work 60, sleep 2400, work 5");
+        QCOMPARE(person.questions, QStringList {"Sie waren von 02:31 bis 02:11 nicht am Rechner."});
+        QCOMPARE(TrackingPause, 2401 * 1000);
     }
 
     void noQuestionOutsideARunningTracking()

@@ -32,6 +32,10 @@ void storeEntries()
     storeErfassung({"ZE000004", "AG000001", "2024-03-01", "kaputt", "2024-03-01", "23:00:00", "00:00:00", "d"});
     storeErfassung({"ZE000005", "AG000001", "gestern", "09:00:00", "2024-03-01", "23:00:00", "00:00:00", "e"});
     storeErfassung({"ZE000006", "AG000001", "2024-03-01", "00:00:00", "2024-13-45", "23:00:00", "00:00:00", "f"});
+    // Tracked to the second, shown as 08:00 - 10:00.
+    storeErfassung({"ZE000008", "AG000001", "2024-03-05", "08:00:12", "2024-03-05", "10:00:37", "00:00:00", "h"});
+    // An empty time, which SQLite's datetime() would read as midnight.
+    storeErfassung({"ZE000009", "AG000001", "2024-03-06", "", "2024-03-06", "10:00:00", "00:00:00", "i"});
 }
 
 } // namespace
@@ -89,6 +93,15 @@ private Q_SLOTS:
         QTest::newRow("the day after a long entry") << "2024-04-11 10:00"
                                                     << "2024-04-11 11:00"
                                                     << "" << QStringList {};
+        QTest::newRow("from the minute a tracked one ends, seconds later") << "2024-03-05 10:00"
+                                                                           << "2024-03-05 11:00"
+                                                                           << "" << QStringList {};
+        QTest::newRow("a minute into a tracked one") << "2024-03-05 09:59"
+                                                     << "2024-03-05 11:00"
+                                                     << "" << QStringList {"ZE000008"};
+        QTest::newRow("before the end of a row with an empty start time") << "2024-03-06 08:00"
+                                                                          << "2024-03-06 09:00"
+                                                                          << "" << QStringList {};
     }
     void findsOverlaps()
     {

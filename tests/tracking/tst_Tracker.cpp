@@ -107,6 +107,8 @@ private Q_SLOTS:
         QCOMPARE(TrackingState, paused ? tsPaused : tsRunning);
         QCOMPARE(TrackingStart, at(0));
         QCOMPARE(Tracker::elapsedText(at(3600)), paused ? QStringLiteral("00:01:30") : QStringLiteral("00:59:30"));
+        // Time away is counted from the last resume on, also after a new run.
+        QCOMPARE(TrackingLastChange, paused ? at(120) : at(90));
 
         Tracker::discard(at(3601));
         ResetProgramState();
@@ -151,10 +153,8 @@ private Q_SLOTS:
         QTest::newRow("pause longer than the tracking")
             << QByteArray("State=0\r\nStart=2024-03-01 08:00:00.000\r\nPause=999999999\r\n");
         QTest::newRow("start in the future") << QByteArray("State=0\r\nStart=2030-01-01 08:00:00.000\r\nPause=0\r\n");
-        QTest::newRow("paused without a pause begin")
-            << QByteArray("State=1\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\n");
-        QTest::newRow("pause begin before the start") << QByteArray(
-            "State=1\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\nPauseBegin=2024-02-01 08:00:00.000\r\n");
+        QTest::newRow("stop in the future")
+            << QByteArray("State=2\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\nStop=2030-01-01 08:00:00.000\r\n");
         QTest::newRow("state not a number") << QByteArray("State=x\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\n");
         QTest::newRow("stopped without a stop moment")
             << QByteArray("State=2\r\nStart=2024-03-01 08:00:00.000\r\nPause=0\r\n");
@@ -178,6 +178,29 @@ private Q_SLOTS:
         const IniFile ini(IniFilePath);
         QCOMPARE(ini.readString(QStringLiteral("TRACKING"), QStringLiteral("ID"), {}), QStringLiteral("AG000003"));
         QCOMPARE(ini.readInteger(QStringLiteral("SETTINGS"), QStringLiteral("RoundTime"), 0), 2);
+    }
+
+    // Only the running pause is lost: the tracking stays, paused from now on.
+    void anUnusablePauseBeginKeepsThePausedTracking_data()
+    {
+        QTest::addColumn<QByteArray>("pauseBegin");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("unreadable") << QByteArray("PauseBegin=gestern\r\n");
+        QTest::newRow("before the start") << QByteArray("PauseBegin=2024-02-01 08:00:00.000\r\n");
+        QTest::newRow("in the future") << QByteArray("PauseBegin=2030-01-01 08:00:00.000\r\n");
+    }
+    void anUnusablePauseBeginKeepsThePausedTracking()
+    {
+        QFETCH(QByteArray, pauseBegin);
+        QFile file(IniFilePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[TRACKING]\r\nState=1\r\nStart=2024-03-01 08:00:00.000\r\nPause=60000\r\n" + pauseBegin);
+        file.close();
+        Tracker::loadState(at(3600));
+        QCOMPARE(TrackingState, tsPaused);
+        QCOMPARE(TrackingStart, T0);
+        QCOMPARE(TrackingPauseBegin, at(3600));
+        QCOMPARE(Tracker::elapsedText(at(3660)), QStringLiteral("00:59:00"));
     }
 
 private:

@@ -3,29 +3,52 @@
 #include "common/Unit_Var.h"
 #include "platform/Platform.h"
 #include "tracking/ui/ChoiceDialog.h"
-#include "tracking/ui/Unit_DLG_Tracking.h"
+#include "tracking/ui/TrackerControl.h"
 
 #include <QApplication>
 
-bool AbsenceQuestion::onTick(QWidget *owner)
+void AbsenceQuestion::onTick(QWidget *owner)
 {
-    if (FAsking)
-        return false;
-    if (TrackingState != tsRunning) {
-        FWatch.reset();
-        return false;
-    }
-    Platform &p = platform();
-    if (const std::optional<AbsencePeriod> found = FWatch.look(
-            p.now(), p.monotonicMSecs(), [&p] { return p.idleMSecs(); }, p.takeSleepBegin(), AbsenceMinutes))
-        Absence::Note(*found);
-    const std::optional<AbsencePeriod> open = Absence::OpenQuestion();
-    if (!open || QApplication::activeModalWidget())
-        return false;
-    return ask(owner, *open);
+    lookNow();
+    askOpen(owner);
 }
 
-bool AbsenceQuestion::ask(QWidget *owner, const AbsencePeriod &period)
+void AbsenceQuestion::lookNow()
+{
+    if (TrackingState != tsRunning) {
+        FWatch.reset();
+        return;
+    }
+    // A start or resume since the last look: the clocks and the idle time are
+    // read afresh, so a pause in between never turns into time away.
+    if (FWatchedSince != TrackingLastChange) {
+        FWatch.reset();
+        FWatchedSince = TrackingLastChange;
+    }
+    Platform &p = platform();
+    QDateTime sleepBegin = p.takeSleepBegin();
+    // A sleep that began before the tracking last started or resumed ended
+    // before that too: nobody presses Start on a sleeping machine.
+    if (sleepBegin.isValid() && sleepBegin < TrackingLastChange)
+        sleepBegin = QDateTime();
+    if (const std::optional<AbsencePeriod> found = FWatch.look(
+            p.now(), p.monotonicMSecs(), [&p] { return p.idleMSecs(); }, sleepBegin, AbsenceMinutes))
+        Absence::Note(*found);
+}
+
+void AbsenceQuestion::askOpen(QWidget *owner)
+{
+    if (FAsking)
+        return;
+    while (TrackingState == tsRunning && !QApplication::activeModalWidget() && !platform().modalOpen()) {
+        const std::optional<AbsencePeriod> open = Absence::OpenQuestion();
+        if (!open)
+            return;
+        ask(owner, *open);
+    }
+}
+
+void AbsenceQuestion::ask(QWidget *owner, const AbsencePeriod &period)
 {
     FAsking = true;
     ChoiceDialog question(owner, QStringLiteral("DLG_Absence"), QStringLiteral("Tempulin"),
@@ -34,18 +57,13 @@ bool AbsenceQuestion::ask(QWidget *owner, const AbsencePeriod &period)
                            {QStringLiteral("Button_Stop"), Absence::StopCaption(period)},
                            {QStringLiteral("Button_Keep"), QStringLiteral("Als Arbeitszeit behalten")}});
     const int answer = question.ask();
-    // The time the question stood open is no absence of its own.
-    FWatch.reset();
-    bool stopped = false;
-    if (answer == 0) {
-        Absence::SubtractAsPause();
-    } else if (answer == 1) {
-        Absence::StopAtStart();
-        TDLG_Tracking::saveStoppedPeriod(owner);
-        stopped = true;
-    } else {
-        Absence::KeepAsWork();
-    }
     FAsking = false;
-    return stopped;
+    if (answer == 0)
+        Absence::SubtractAsPause(period);
+    else if (answer == 1)
+        // Through the control like every stop: the page, the panel and the
+        // bus learn of it, and the save dialog follows.
+        TrackerControl::instance().stop(owner, false, period.from);
+    else
+        Absence::KeepAsWork(period);
 }

@@ -5,8 +5,19 @@
 #include "data/RunGuarded.h"
 #include "data/SQLUtils.h"
 #include "platform/Platform.h"
+#include "tracking/Absence.h"
 #include "tracking/Tracker.h"
+#include "tracking/ui/AbsenceQuestion.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
+
+namespace {
+
+QDateTime momentOr(const QDateTime &at)
+{
+    return at.isValid() ? at : platform().now();
+}
+
+} // namespace
 
 TrackerControl &TrackerControl::instance()
 {
@@ -32,34 +43,54 @@ QString TrackerControl::whyNotTrackable()
     return {};
 }
 
-bool TrackerControl::start()
+bool TrackerControl::start(const QDateTime &at)
 {
-    if (!Tracker::start(platform().now()))
+    if (!Tracker::start(momentOr(at)))
         return false;
     Q_EMIT changed();
     return true;
 }
 
-bool TrackerControl::pause()
+bool TrackerControl::pause(const QDateTime &at)
 {
-    if (!Tracker::pause(platform().now()))
+    if (!Tracker::pause(momentOr(at)))
         return false;
     Q_EMIT changed();
     return true;
 }
 
-bool TrackerControl::stop(QWidget *owner, bool ask)
+bool TrackerControl::stop(QWidget *owner, bool ask, const QDateTime &at)
 {
     if (TrackingState == tsStopped)
         return false;
     if (ask && platform().messageDlg(QStringLiteral("Tempulin beenden?"), mtConfirmation, mbYes | mbNo) != mrYes)
         return false;
     // Another way in may have stopped it while the question was open.
-    if (!Tracker::stop(platform().now()))
+    if (!Tracker::stop(momentOr(at)))
         return false;
     Q_EMIT changed();
     Q_EMIT stopped();
     TDLG_Tracking::saveStoppedPeriod(owner);
     Q_EMIT changed();
     return true;
+}
+
+void TrackerControl::setAbsenceQuestion(AbsenceQuestion *question)
+{
+    FAbsence = question;
+}
+
+bool TrackerControl::absenceOpen()
+{
+    if (FAbsence)
+        FAbsence->lookNow();
+    return TrackingState == tsRunning && Absence::OpenQuestion().has_value();
+}
+
+void TrackerControl::askAbsence(QWidget *owner)
+{
+    if (!FAbsence)
+        return;
+    FAbsence->lookNow();
+    FAbsence->askOpen(owner);
 }

@@ -283,14 +283,19 @@ void TFrame_Tracking::TB_Tracking_StartClick()
 
 void TFrame_Tracking::TB_Tracking_PauseClick()
 {
-    TrackerControl::instance().pause();
+    TrackerControl &control = TrackerControl::instance();
+    // Time away up to the click is asked about before the pause acts on it.
+    control.askAbsence(this);
+    control.pause();
     showState();
 }
 
 void TFrame_Tracking::TB_Tracking_StopClick()
 {
     showState();
-    TrackerControl::instance().stop(this, true);
+    TrackerControl &control = TrackerControl::instance();
+    control.askAbsence(this);
+    control.stop(this, true);
 }
 
 void TFrame_Tracking::LinkLabel_HilfeClick()
