@@ -171,6 +171,10 @@ private:
     void party(const char *name, const InvoiceParty &who, bool seller)
     {
         open(name);
+        // A seller known only by the Steuernummer (a Kleinunternehmer often
+        // has no USt-IdNr.) still needs an identifier the buyer can match.
+        if (seller && who.vatId.trimmed().isEmpty() && !who.taxNumber.trimmed().isEmpty())
+            text("ID", who.taxNumber.trimmed());
         text("Name", who.name);
         if (!who.contactName.trimmed().isEmpty() || !who.phone.trimmed().isEmpty() || !who.mail.trimmed().isEmpty()) {
             open("DefinedTradeContact");
