@@ -274,6 +274,33 @@ QString invoiceOfEntry(QSqlDatabase connection, const QString &erfassungID)
     return query.Next() ? query.AsText(QStringLiteral("Rechnung_Nr")) : QString();
 }
 
+namespace {
+
+QString invoiceOfEntriesWhere(QSqlDatabase connection, const QString &condition, const QString &key)
+{
+    if (!InvoiceSchema::tablesExist(connection))
+        return QString();
+    TQuery query(connection,
+                 QStringLiteral("SELECT r.Rechnung_Nr FROM Rechnung_Erfassungen r JOIN Erfassungen e "
+                                "USING(Erfassung_ID) JOIN Aufgaben a USING(Aufgabe_ID) WHERE "
+                                "r.Freigegeben = 0 AND ")
+                     + condition + QStringLiteral(" ORDER BY r.Rechnung_Nr LIMIT 1"));
+    query.Bind(QStringLiteral("Key"), key).Exec();
+    return query.Next() ? query.AsText(QStringLiteral("Rechnung_Nr")) : QString();
+}
+
+} // namespace
+
+QString invoiceOfProjekt(QSqlDatabase connection, const QString &projektID)
+{
+    return invoiceOfEntriesWhere(connection, QStringLiteral("a.Projekt_ID = :Key"), projektID);
+}
+
+QString invoiceOfAufgabe(QSqlDatabase connection, const QString &aufgabeID)
+{
+    return invoiceOfEntriesWhere(connection, QStringLiteral("a.Aufgabe_ID = :Key"), aufgabeID);
+}
+
 QString billedEntryMessage(const QString &invoiceNumber, bool deleting)
 {
     return QStringLiteral("Die Erfassung ist mit der Rechnung %1 abgerechnet und kann nicht %2 werden.")

@@ -64,6 +64,11 @@ void markPaid(QSqlDatabase connection, const QString &number, const QDate &paidO
 // none does (also in a file without invoices).
 QString invoiceOfEntry(QSqlDatabase connection, const QString &erfassungID);
 
+// The number of an invoice that bills an entry of the project or task at
+// present; empty when none does.
+QString invoiceOfProjekt(QSqlDatabase connection, const QString &projektID);
+QString invoiceOfAufgabe(QSqlDatabase connection, const QString &aufgabeID);
+
 // "Die Erfassung ist mit der Rechnung RE-2026-0001 abgerechnet und kann nicht
 // geändert werden." (or "gelöscht"): the refusal the windows show.
 QString billedEntryMessage(const QString &invoiceNumber, bool deleting);

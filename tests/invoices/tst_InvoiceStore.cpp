@@ -9,6 +9,7 @@
 #include "invoices/InvoiceDraft.h"
 #include "invoices/InvoiceSchema.h"
 #include "invoices/InvoiceStore.h"
+#include "invoices/ui/InvoiceArchiveDialog.h"
 #include "projects/AufgabeDetails.h"
 #include "tracking/TimeEntrySave.h"
 
@@ -145,6 +146,9 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(TDatabaseError, FDb->exec("DELETE FROM Rechnungen"));
         InvoiceStore::markPaid(MainConnection(), "RE-2026-0001", QDate(2026, 5, 2));
         QCOMPARE(InvoiceStore::list(MainConnection())[0].state, QStringLiteral("bezahlt"));
+        QCOMPARE(InvoiceArchiveRow(InvoiceStore::list(MainConnection())[0]),
+                 QStringList({"RE-2026-0001", "30.04.2026", "Muster & Söhne <GmbH>", "269,99 €", "288,89 €",
+                              "bezahlt am 02.05.2026"}));
     }
 
     void billedEntriesAreLockedUntilCancelled()
@@ -163,6 +167,11 @@ private Q_SLOTS:
         QVERIFY(EntryMayChange("ZE000099", true));
         QVERIFY(!EntryMayChange("ZE000002", false));
         QCOMPARE(scripted().messages().last().text, InvoiceStore::billedEntryMessage(number, false));
+        QVERIFY(!AufgabeMayGo("AG000001") && !ProjektMayGo("PR000001"));
+        QCOMPARE(scripted().messages().last().text,
+                 QStringLiteral("Das Projekt hat Erfassungen, die mit der Rechnung RE-2026-0001 abgerechnet sind, und "
+                                "kann nicht gelöscht werden."));
+        QVERIFY(AufgabeMayGo("AG000099"));
         QVERIFY(!DeleteTask("AG000001"));
         QVERIFY(!DeleteProject("PR000001"));
         QCOMPARE(FDb->count("Erfassungen"), 3);
@@ -176,6 +185,11 @@ private Q_SLOTS:
         QCOMPARE(credit->precedingNumber, number);
         QCOMPARE(lineTexts(*credit), lineTexts(invoice));
         QCOMPARE(InvoiceStore::list(MainConnection())[0].state, QStringLiteral("storniert"));
+        QCOMPARE(InvoiceArchiveRow(InvoiceStore::list(MainConnection())[0]).last(),
+                 QStringLiteral("storniert durch RE-2026-0002"));
+        QCOMPARE(InvoiceArchiveRow(InvoiceStore::list(MainConnection())[1]).last(),
+                 QStringLiteral("Storno zu RE-2026-0001"));
+        QVERIFY(ProjektMayGo("PR000001"));
         QVERIFY_THROWS_EXCEPTION(InvoiceRefused, InvoiceStore::cancel(MainConnection(), number, QDate(2026, 5, 3)));
         QCOMPARE(InvoiceStore::invoiceOfEntry(MainConnection(), "ZE000002"), QString());
         QVERIFY(TimeEntrySave::updateErfassung("ZE000002", changed));
