@@ -98,6 +98,20 @@ void SaveReportPdf(const ReportDocument &document, const QString &fileName, PdfW
         throw failed();
 }
 
+void SaveArchivePdf(const ReportDocument &document, const PdfArchive &archive, const QString &fileName)
+{
+    if (document.pages.empty())
+        throw ReportOutputError("Der Bericht hat keine Seiten.");
+    std::unique_ptr<QFileDevice> file = openTarget(fileName);
+    if (!file->isOpen())
+        throw ReportOutputError("Die PDF-Datei kann nicht geschrieben werden: " + fileName.toStdString());
+    const std::optional<bool> written = WriteReportPdf(document, *file, &archive);
+    if (!written)
+        throw ReportOutputError("Die Seiten enthalten Text, der nicht archivierbar geschrieben werden kann.");
+    if (!*written || !closeTarget(*file))
+        throw ReportOutputError("Die PDF-Datei kann nicht geschrieben werden: " + fileName.toStdString());
+}
+
 std::optional<QString> ChooseReportPdfFile(const QString &title)
 {
     FileDialogRequest request;

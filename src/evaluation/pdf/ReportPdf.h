@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+struct PdfArchive;
 struct ReportDocument;
 
 // A report page could not go out (file not writable, printer not ready).
@@ -24,6 +25,11 @@ enum class PdfWriterChoice { Fastest, GeneralPainter };
 // there before is then left as it was.
 void SaveReportPdf(const ReportDocument &document, const QString &fileName,
                    PdfWriterChoice writer = PdfWriterChoice::Fastest);
+
+// The pages as a PDF/A-3b file with the archive's metadata, output intent and
+// embedded files, always by the direct writer. Throws ReportOutputError when a
+// page holds something that writer cannot take, or as SaveReportPdf does.
+void SaveArchivePdf(const ReportDocument &document, const PdfArchive &archive, const QString &fileName);
 
 // The preview's "save as PDF" questions: save dialog proposing the title in the
 // documents folder, ".pdf" appended unless the name ends in it in any case, and

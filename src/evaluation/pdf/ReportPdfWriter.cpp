@@ -1,11 +1,13 @@
 #include "evaluation/pdf/ReportPdfWriter.h"
 
 #include "evaluation/page/ReportPage.h"
+#include "evaluation/pdf/ReportPdfArchive.h"
 #include "evaluation/pdf/ReportPdfFont.h"
 #include "evaluation/pdf/ReportPdfPageContent.h"
 #include "evaluation/pdf/ReportPdfStream.h"
 #include "evaluation/pdf/ReportPdfTexts.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QIODevice>
 #include <QList>
@@ -38,6 +40,20 @@ QByteArray creationDate()
     return "D:" + now.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + (offset < 0 ? '-' : '+')
         + QByteArray::number(hours).rightJustified(2, '0') + '\'' + QByteArray::number(minutes).rightJustified(2, '0')
         + '\'';
+}
+
+// A file name as a literal string of its printable ASCII characters, which
+// readers look up byte for byte ("factur-x.xml"); others become "_".
+QByteArray fileNameString(const QString &name)
+{
+    QByteArray out = "(";
+    for (const QChar c : name) {
+        const char16_t code = c.unicode();
+        if (code == u'(' || code == u')' || code == u'\\')
+            out += '\\';
+        out += (code >= 0x20 && code < 0x7F) ? char(code) : '_';
+    }
+    return out + ')';
 }
 
 // Pages as one task wrote them: their compressed content streams and, per
@@ -130,9 +146,10 @@ private:
 class PdfDocumentWriter final
 {
 public:
-    PdfDocumentWriter(const ReportDocument &document, QIODevice &device)
+    PdfDocumentWriter(const ReportDocument &document, QIODevice &device, const PdfArchive *archive)
         : FDocument(document)
         , FOut(device)
+        , FArchive(archive)
     { }
 
     // False when some text needs the general painter.
@@ -158,10 +175,15 @@ public:
         const int pageCount = int(FDocument.pages.size());
         const int fontCount = int(FTexts.fonts().size());
         const int firstFont = FirstPageObject + 2 * pageCount;
-        FOffsets.assign(std::size_t(firstFont + ObjectsPerFont * fontCount), 0);
-        FOut.raw("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+        FFirstArchiveObject = firstFont + ObjectsPerFont * fontCount;
+        const int archiveObjects = FArchive ? 3 + 2 * int(FArchive->files.size()) : 0;
+        FOffsets.assign(std::size_t(FFirstArchiveObject + archiveObjects), 0);
+        FOut.raw(FArchive ? "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n" : "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
         beginObject(CatalogObject);
-        FOut.raw("<< /Type /Catalog /Pages 2 0 R >>\nendobj\n");
+        FOut.raw("<< /Type /Catalog /Pages 2 0 R");
+        if (FArchive)
+            archiveCatalogEntries();
+        FOut.raw(" >>\nendobj\n");
         PageStreams streams(FDocument.pages, FTexts);
         streams.run([&](int page, const QByteArray &stream) {
             writePage(FDocument.pages[std::size_t(page)], FirstPageObject + 2 * page, stream);
@@ -181,11 +203,16 @@ public:
             FOut.raw(" /F").integer(font).raw(" ").integer(firstFont + ObjectsPerFont * font).raw(" 0 R");
         FOut.raw(" >> >>\nendobj\n");
         beginObject(InfoObject);
-        FOut.raw("<< /CreationDate (" + creationDate() + ") >>\nendobj\n");
+        if (FArchive)
+            archiveInfo();
+        else
+            FOut.raw("<< /CreationDate (" + creationDate() + ") >>\nendobj\n");
         bool fontsWritten = true;
         for (int font = 0; font < fontCount; ++font)
             fontsWritten
                 = writeFont(*FTexts.fonts()[std::size_t(font)], firstFont + ObjectsPerFont * font) && fontsWritten;
+        if (FArchive)
+            writeArchiveObjects();
         writeTrailer();
         return FOut.finish() && fontsWritten;
     }
@@ -250,21 +277,88 @@ private:
         FOut.raw("xref\n0 ").integer(int(FOffsets.size())).raw("\n0000000000 65535 f \n");
         for (std::size_t index = 1; index < FOffsets.size(); ++index)
             FOut.raw(QByteArray::number(FOffsets[index]).rightJustified(10, '0')).raw(" 00000 n \n");
-        FOut.raw("trailer\n<< /Size ").integer(int(FOffsets.size())).raw(" /Root 1 0 R /Info 4 0 R >>\nstartxref\n");
+        FOut.raw("trailer\n<< /Size ").integer(int(FOffsets.size())).raw(" /Root 1 0 R /Info 4 0 R");
+        if (FArchive) {
+            const QByteArray id = QCryptographicHash::hash(PdfArchiveXmp(*FArchive), QCryptographicHash::Md5).toHex();
+            FOut.raw(" /ID [<" + id + "> <" + id + ">]");
+        }
+        FOut.raw(" >>\nstartxref\n");
         FOut.raw(QByteArray::number(xref)).raw("\n%%EOF\n");
+    }
+
+    // Objects of a PDF/A file after the fonts: metadata, output intent, its
+    // profile, then per embedded file its file specification and stream.
+    int metadataObject() const { return FFirstArchiveObject; }
+    int outputIntentObject() const { return FFirstArchiveObject + 1; }
+    int profileObject() const { return FFirstArchiveObject + 2; }
+    int fileSpecObject(int file) const { return FFirstArchiveObject + 3 + 2 * file; }
+
+    void archiveCatalogEntries()
+    {
+        FOut.raw(" /Metadata ").integer(metadataObject()).raw(" 0 R /OutputIntents [").integer(outputIntentObject());
+        FOut.raw(" 0 R] /Lang (de-DE)");
+        if (FArchive->files.empty())
+            return;
+        FOut.raw(" /AF [");
+        for (int file = 0; file < int(FArchive->files.size()); ++file)
+            FOut.integer(fileSpecObject(file)).raw(" 0 R ");
+        FOut.raw("] /Names << /EmbeddedFiles << /Names [");
+        for (int file = 0; file < int(FArchive->files.size()); ++file)
+            FOut.raw(fileNameString(FArchive->files[std::size_t(file)].name))
+                .raw(" ")
+                .integer(fileSpecObject(file))
+                .raw(" 0 R ");
+        FOut.raw("] >> >>");
+    }
+
+    void archiveInfo()
+    {
+        const QByteArray date = PdfDateText(FArchive->created);
+        FOut.raw("<< /Title ").utf16Text(FArchive->title).raw(" /Author ").utf16Text(FArchive->author);
+        FOut.raw(" /Creator ").utf16Text(FArchive->creatorTool).raw(" /Producer ").utf16Text(FArchive->creatorTool);
+        FOut.raw(" /CreationDate (" + date + ") /ModDate (" + date + ") >>\nendobj\n");
+    }
+
+    void writeArchiveObjects()
+    {
+        const QByteArray xmp = PdfArchiveXmp(*FArchive);
+        beginObject(metadataObject());
+        FOut.raw("<< /Type /Metadata /Subtype /XML /Length ").integer(xmp.size()).raw(" >>\nstream\n");
+        FOut.raw(xmp).raw("\nendstream\nendobj\n");
+        beginObject(outputIntentObject());
+        FOut.raw("<< /Type /OutputIntent /S /GTS_PDFA1 /OutputConditionIdentifier (" + FArchive->outputCondition);
+        FOut.raw(") /Info (" + FArchive->outputCondition + ") /DestOutputProfile ").integer(profileObject());
+        FOut.raw(" 0 R >>\nendobj\n");
+        writeStream(profileObject(), PdfDeflate(FArchive->iccProfile, FontCompression), " /N 3");
+        const QByteArray date = PdfDateText(FArchive->created);
+        for (int file = 0; file < int(FArchive->files.size()); ++file) {
+            const PdfEmbeddedFile &embedded = FArchive->files[std::size_t(file)];
+            const int spec = fileSpecObject(file);
+            beginObject(spec);
+            FOut.raw("<< /Type /Filespec /F " + fileNameString(embedded.name) + " /UF ").utf16Text(embedded.name);
+            FOut.raw(" /Desc ").utf16Text(embedded.description).raw(" /AFRelationship /" + embedded.relationship);
+            FOut.raw(" /EF << /F ").integer(spec + 1).raw(" 0 R /UF ").integer(spec + 1).raw(" 0 R >> >>\nendobj\n");
+            QByteArray subtype = embedded.mimeType;
+            subtype.replace("/", "#2F");
+            writeStream(spec + 1, PdfDeflate(embedded.data, FontCompression),
+                        " /Type /EmbeddedFile /Subtype /" + subtype + " /Params << /Size "
+                            + QByteArray::number(embedded.data.size()) + " /ModDate (" + date + ") >>");
+        }
     }
 
     const ReportDocument &FDocument;
     PdfStream FOut;
+    const PdfArchive *FArchive = nullptr;
+    int FFirstArchiveObject = 0;
     std::vector<qint64> FOffsets;
     ReportPdfTexts FTexts;
 };
 
 } // namespace
 
-std::optional<bool> WriteReportPdf(const ReportDocument &document, QIODevice &device)
+std::optional<bool> WriteReportPdf(const ReportDocument &document, QIODevice &device, const PdfArchive *archive)
 {
-    PdfDocumentWriter writer(document, device);
+    PdfDocumentWriter writer(document, device, archive);
     if (document.pages.empty() || !writer.prepare())
         return std::nullopt;
     return writer.write();

@@ -3,6 +3,7 @@
 #include <optional>
 
 class QIODevice;
+struct PdfArchive;
 struct ReportDocument;
 
 // Writes report pages as PDF straight from their drawing steps: filled
@@ -14,4 +15,8 @@ struct ReportDocument;
 // Empty when a page holds something only the general painter draws (wrapped
 // text, a line set in more than one font); nothing is written then. Otherwise
 // whether the whole file was written and the device took it.
-std::optional<bool> WriteReportPdf(const ReportDocument &document, QIODevice &device);
+// With an archive, the file is a PDF/A-3b: PDF 1.7, XMP metadata equal to the
+// Info dictionary, the output intent, the embedded files as associated files
+// of the document, and a file identifier.
+std::optional<bool> WriteReportPdf(const ReportDocument &document, QIODevice &device,
+                                   const PdfArchive *archive = nullptr);

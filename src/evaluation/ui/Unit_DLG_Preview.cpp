@@ -69,6 +69,16 @@ TDLG_Preview::TDLG_Preview(QWidget *parent, const QString &aTitle, const QString
     Open();
 }
 
+TDLG_Preview::TDLG_Preview(QWidget *parent, std::shared_ptr<const ReportDocument> aDocument)
+    : QDialog(parent)
+    , FTitle(aDocument->title)
+    , FOrientation(QPageLayout::Portrait)
+    , FPrintMode(2)
+    , FLaidOut(std::move(aDocument))
+{
+    Open();
+}
+
 TDLG_Preview::~TDLG_Preview()
 {
     SaveWindowPlacement();
@@ -109,7 +119,9 @@ void TDLG_Preview::buildPages()
         auto document = std::make_shared<ReportDocument>();
         document->title = FTitle;
         SelectProgramPrinter(PrinterIndex);
-        if (FPrintMode == 1)
+        if (FPrintMode == 2)
+            *document = *FLaidOut;
+        else if (FPrintMode == 1)
             *document = BuildTextReport(TextReport {FTitle, FLines.value_or(QStringList())}, ProgramPaper());
         else if (FListView)
             *document = BuildTableReport(tableReportOf(*FListView, FTitle, FLines, FOrientation), ProgramPaper());
@@ -173,7 +185,9 @@ void TDLG_Preview::TB_PrintClick()
     RunGuarded([this, &keepResponsive] {
         TBusyCursor busy;
         SelectProgramPrinter(PrinterIndex);
-        if (FPrintMode == 1)
+        if (FPrintMode == 2)
+            ReportPrinting::printDocument(ProgramPrinter(), *FLaidOut, keepResponsive);
+        else if (FPrintMode == 1)
             ReportPrinting::printTextReport(ProgramPrinter(), TextReport {FTitle, FLines.value_or(QStringList())},
                                             keepResponsive);
         else if (FListView)

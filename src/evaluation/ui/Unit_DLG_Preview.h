@@ -34,6 +34,8 @@ public:
                  QPageLayout::Orientation aOrientation);
     // Text report: title and marked-up lines on one portrait page.
     TDLG_Preview(QWidget *parent, const QString &aTitle, const QStringList &aLines);
+    // Pages laid out by their producer (an invoice letter), shown as they are.
+    TDLG_Preview(QWidget *parent, std::shared_ptr<const ReportDocument> aDocument);
     ~TDLG_Preview() override;
 
     // Modes 1 page width, 2 page height, 3 whole page, 4 100 %, 5 one step
@@ -79,9 +81,10 @@ private:
     std::optional<QStringList> FLines;
     const QTreeView *FListView = nullptr;
     QPageLayout::Orientation FOrientation = QPageLayout::Landscape;
-    int FPrintMode = 0; // 0 table report, 1 text report
+    int FPrintMode = 0; // 0 table report, 1 text report, 2 pages laid out by the producer
     bool FBusy = false;
     std::shared_ptr<const ReportDocument> FDocument;
+    std::shared_ptr<const ReportDocument> FLaidOut; // mode 2
 
     TBRVMenuDesigner *BRVMenuDesigner1 = nullptr;
     TBRVToolBar *ToolBar_Seite = nullptr;

@@ -15,6 +15,7 @@
 #include "evaluation/CsvExport.h"
 #include "evaluation/ui/ListViewTable.h"
 #include "evaluation/ui/Unit_DLG_Preview.h"
+#include "invoices/BilledEntryGuard.h"
 #include "platform/Platform.h"
 #include "projects/AufgabeDetails.h"
 #include "projects/ui/DetailsPageParts.h"
@@ -258,14 +259,14 @@ void TFrame_Aufgabe_Details::TB_Erfassung_NewClick()
 void TFrame_Aufgabe_Details::TB_Erfassung_EditClick()
 {
     const QString erfassungID = GetSelectedErfassungID();
-    if (!erfassungID.isEmpty())
+    if (!erfassungID.isEmpty() && EntryMayChange(erfassungID, false))
         EditErfassung(FAufgabeID, erfassungID);
 }
 
 void TFrame_Aufgabe_Details::TB_Erfassung_DeleteClick()
 {
     const QString erfassungID = GetSelectedErfassungID();
-    if (erfassungID.isEmpty())
+    if (erfassungID.isEmpty() || !EntryMayChange(erfassungID, true))
         return;
     if (platform().messageDlg(QStringLiteral("Soll die gewählte Tempulin entfernt werden?"), mtConfirmation,
                               mbYes | mbNo)

@@ -7,6 +7,7 @@
 #include "data/CascadingDeletes.h"
 #include "data/RunGuarded.h"
 #include "evaluation/ui/Unit_DLG_Preview.h"
+#include "invoices/BilledEntryGuard.h"
 #include "platform/Platform.h"
 #include "projects/ProjektReport.h"
 #include "projects/ProjektTree.h"
@@ -139,7 +140,7 @@ void TFrame_Projekte::deleteSelected()
     QTreeWidgetItem *item = selectedItem();
     const bool projekt = item->parent() == nullptr;
     const QString key = projekt ? GetSelectedProjektID() : GetSelectedAufgabeID();
-    if (key.isEmpty())
+    if (key.isEmpty() || !(projekt ? ProjektMayGo(key) : AufgabeMayGo(key)))
         return;
     if (platform().messageDlg(projekt ? sDeleteProjekt : sDeleteAufgabe, mtConfirmation, mbYes | mbNo) != mrYes)
         return;

@@ -8,6 +8,7 @@
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/VistaGradPanel.h"
+#include "invoices/ui/InvoiceMenu.h"
 #include "projects/ui/ProjektTreeDelegate.h"
 #include "projects/ui/Unit_Frame_Projekte.h"
 
@@ -77,6 +78,7 @@ void TFrame_Projekte::buildPopupMenus()
     MenuItem_Tree_Down = item(PopupMenu_Tree, "MenuItem_Tree_Down", QStringLiteral("Nach &unten verschieben"));
     PopupMenu_Tree->addSeparator();
     MenuItem_Tree_Delete = item(PopupMenu_Tree, "MenuItem_Tree_Delete", QStringLiteral("&Löschen"));
+    InvoiceMenu::addTo(*PopupMenu_Tree, this, [this] { return GetSelectedProjektID(); });
 }
 
 QWidget *TFrame_Projekte::buildTreePanel()
