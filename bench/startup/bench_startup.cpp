@@ -16,7 +16,6 @@
 #include "app/Unit_Tempulin.h"
 #include "common/Unit_Var.h"
 #include "data/MainConnection.h"
-#include "platform/FontWarmUp.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -99,10 +98,8 @@ int runProgram(int argc, char **argv, const QString &home)
 {
     // As the program's own start (main) does, with the scripted platform in
     // place of the real one.
-    FontWarmUp fonts;
     QApplication app(argc, argv);
     SetUpApplication(app);
-    FontListAhead fontList(fonts, [ratio = app.devicePixelRatio()] { DrawFirstPageAhead(ratio); });
     ScriptedPlatform platform;
     platform.appData = home + QStringLiteral("/config/");
     platform.documents = home + QStringLiteral("/docs/");
@@ -110,7 +107,6 @@ int runProgram(int argc, char **argv, const QString &home)
     platform.printers = {QStringLiteral("PDF")};
     platform.defaultPrinter = 0;
     setPlatform(&platform);
-    fonts.wait();
     SetProgramWindowIcon();
     // The window goes before the platform: its end still writes the settings.
     auto window = std::make_unique<TForm_Tempulin>();

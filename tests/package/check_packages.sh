@@ -128,7 +128,7 @@ needs() {
   done
 }
 needs tempulin libc6 libqt6core6 libqt6widgets6 libqt6sql6 libqt6printsupport6 libqt6svg6 libqt6dbus6 libsqlite3-0 \
-  libqt6sql6-sqlite libfontconfig1 qt6-qpa-plugins qt6-translations-l10n fonts-roboto fonts-liberation2 breeze-icon-theme
+  libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n fonts-roboto fonts-liberation2 breeze-icon-theme
 needs libemfpages0 libc6 libhpdf-2.3.0 libpng16-16
 needs libemfpages-dev libemfpages0
 depends libemfpages-dev | grep -qx "libemfpages0 (= $version)" || fail "libemfpages-dev does not want its own libemfpages0"

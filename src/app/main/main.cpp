@@ -1,27 +1,17 @@
 #include "app/ApplicationSetup.h"
 #include "app/Unit_Tempulin.h"
-#include "platform/FontWarmUp.h"
 #include "platform/qt/QtPlatform.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    // The font configuration is read while the toolkit connects to the
-    // display and the program settles in (below).
-    FontWarmUp fonts;
     QApplication app(argc, argv);
     SetUpApplication(app);
-    // The toolkit's font list follows on that thread while the window is
-    // built, which measures no text before it is shown, and then the first
-    // page's clock.
-    FontListAhead fontList(fonts, [ratio = app.devicePixelRatio()] { DrawFirstPageAhead(ratio); });
 
     QtPlatform realPlatform;
     setPlatform(&realPlatform);
     const bool firstCopy = platform().acquireSingleInstance(QStringLiteral("Tempulin"));
-    // Text from here on: the message, the window icon, the window.
-    fonts.wait();
     SetProgramWindowIcon();
 
     if (!firstCopy) {
