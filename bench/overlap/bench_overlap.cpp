@@ -32,25 +32,6 @@ namespace {
 constexpr int Runs = 9;
 const QDate LastDay(2026, 12, 15);
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-void makeDatabase(const QString &aFile)
-{
-    if (QFile::exists(aFile))
-        return;
-    QProcess generator;
-    generator.start(QStringLiteral(MAKE_DATA_PATH),
-                    {QStringLiteral("--out"), aFile, QStringLiteral("--projects"), QStringLiteral("100"),
-                     QStringLiteral("--tasks"), QStringLiteral("10"), QStringLiteral("--entries"),
-                     QStringLiteral("1000"), QStringLiteral("--last-day"), LastDay.toString(Qt::ISODate)});
-    if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
-        qFatal("make_data failed: %s", generator.readAllStandardError().constData());
-}
-
 // Entries of two to five days, which only the index of long entries finds.
 void addLongEntries()
 {
@@ -151,7 +132,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString folder = benchFolder(argc, argv);
     const QString file = folder + QStringLiteral("/overlap-1000000.db");
-    makeDatabase(file);
+    makeDatabase(file,
+                 {QStringLiteral("--projects"), QStringLiteral("100"), QStringLiteral("--tasks"), QStringLiteral("10"),
+                  QStringLiteral("--entries"), QStringLiteral("1000"), QStringLiteral("--last-day"),
+                  LastDay.toString(Qt::ISODate)});
 
     ScriptedPlatform platform;
     setPlatform(&platform);

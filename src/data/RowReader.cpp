@@ -4,7 +4,6 @@
 #include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
-#include "platform/VectorState.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -129,7 +128,6 @@ bool RowReader::Next()
         execPlain();
         return FQuery->Next();
     }
-    ClearUpperVectorState();
     switch (sqlite3_step(FStatement)) {
     case SQLITE_ROW:
         return true;

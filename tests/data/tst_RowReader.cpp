@@ -1,6 +1,5 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
-#include "VectorStateProbe.h"
 #include "data/MainConnection.h"
 #include "data/RowReader.h"
 #include "data/SqliteLibrary.h"
@@ -89,20 +88,6 @@ private Q_SLOTS:
         QVERIFY(query.Next());
         QCOMPARE(sqlite3_memory_used(), sqlite3_int64(0));
         QCOMPARE(sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1), SQLITE_MISUSE);
-    }
-
-    // A statement starts with the upper halves of the vector registers cleared,
-    // whatever the toolkit's code left in them, so that SQLite's SSE arithmetic
-    // does not wait on them (checked where the processor tells which state is in use).
-    void aStatementStepsWithClearedUpperVectorHalves()
-    {
-        if (!VectorStateProbe::available())
-            QSKIP("the processor cannot tell which vector state is in use");
-        RowReader reader(QStringLiteral("SELECT 1"));
-        VectorStateProbe::putUpperHalvesInUse();
-        QVERIFY(VectorStateProbe::upperHalvesInUse());
-        QVERIFY(reader.Next());
-        QVERIFY(!VectorStateProbe::upperHalvesInUse());
     }
 
     // The plain path, taken when the driver brings its own SQLite, binds and
