@@ -89,9 +89,9 @@ QString shellScript(const std::vector<Period> &aPeriods, ShellRun run)
     const bool plan = run == ShellRun::Plan;
     QString script = run == ShellRun::Timed ? QStringLiteral(".output /dev/null\n.timer on\n") : QString();
     for (const Period &period : aPeriods) {
-        for (const auto &[name, value] : TimeOverlaps::Parameters(period.start, period.end, {}, 5))
+        for (const auto &[name, value] : TimeOverlaps::parameters(period.start, period.end, {}, 5))
             script += QStringLiteral(".parameter set :%1 %2\n").arg(name, literal(value));
-        script += (plan ? QStringLiteral("EXPLAIN QUERY PLAN ") : QString()) + TimeOverlaps::Statement()
+        script += (plan ? QStringLiteral("EXPLAIN QUERY PLAN ") : QString()) + TimeOverlaps::statement()
             + QStringLiteral(";\n");
         if (plan)
             break;
@@ -150,7 +150,7 @@ int main(int argc, char **argv)
     const auto checkAll = [&] {
         found = 0;
         for (const Period &period : checks)
-            found += TimeOverlaps::Find(period.start, period.end, {}).size();
+            found += TimeOverlaps::find(period.start, period.end, {}).size();
     };
     checkAll(); // warms the file cache for both
     // The shell must find what the program finds, or the figures compare

@@ -6,12 +6,12 @@
 
 namespace TrackingClock {
 
-QString RestText()
+QString restText()
 {
     return QStringLiteral("00:00:00");
 }
 
-void ApplyLook(QLabel *clock)
+void applyLook(QLabel *clock)
 {
     clock->setFont(HouseLook::font(67));
     clock->resize(313, 113);

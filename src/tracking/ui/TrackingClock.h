@@ -8,9 +8,9 @@ class QLabel;
 // ("00:00:00", what every start without a running tracking shows).
 namespace TrackingClock {
 
-QString RestText();
+QString restText();
 
 // The clock's font, colours, size and alignment.
-void ApplyLook(QLabel *clock);
+void applyLook(QLabel *clock);
 
 } // namespace TrackingClock
