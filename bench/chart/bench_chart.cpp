@@ -5,6 +5,8 @@
 //  - choosing another fixed period on 1,000,000 time entries, from the menu
 //    entry to the painted chart, against the sqlite3 shell running the same
 //    evaluation statement on the same file (target: ratio <= 1.2).
+#include "BenchSupport.h"
+
 #include "common/FormatSettings.h"
 #include "common/Unit_Var.h"
 #include "data/MainConnection.h"
@@ -33,20 +35,6 @@ namespace {
 
 QTextStream out(stdout);
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
-double timed(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 // On a machine shared with other work the wall clock also counts the time
 // others ran; the processor time of this thread does not.
 double cpuTimed(const std::function<void()> &work)
@@ -69,7 +57,7 @@ void paintBenchmark()
     QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
     std::vector<double> paints, cpuPaints, floors;
     for (int i = 0; i < 21; ++i) {
-        paints.push_back(timed([&] {
+        paints.push_back(timeMs([&] {
             QPainter painter(&image);
             chart.paint(painter, QRectF(image.rect()));
         }));
@@ -77,7 +65,7 @@ void paintBenchmark()
             QPainter painter(&image);
             chart.paint(painter, QRectF(image.rect()));
         }));
-        floors.push_back(timed([&] {
+        floors.push_back(timeMs([&] {
             QPainter painter(&image);
             painter.fillRect(image.rect(), Qt::white);
         }));
@@ -135,14 +123,14 @@ void periodBenchmark(const QString &file, ScriptedPlatform &platform)
     for (int i = 0; i < 8; ++i) {
         for (const auto &period : periods) {
             QAction *action = frame.findChild<QAction *>(QLatin1String(period.entry));
-            const double ms = timed([&] {
+            const double ms = timeMs([&] {
                 action->trigger();
                 chart->repaint();
             });
             QDateTime von, bis;
             GetFixedPeriod(period.mode, von, bis, platform.now());
             const QString sql = shellSql(von, bis);
-            const double shellMs = timed([&] { runShell(file, sql); });
+            const double shellMs = timeMs([&] { runShell(file, sql); });
             if (i > 0) { // the first round warms the file cache
                 program.push_back(ms);
                 shell.push_back(shellMs);
@@ -170,19 +158,10 @@ int main(int argc, char **argv)
     FormatSettings::install();
     paintBenchmark();
 
-    const QString folder
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
-    QDir().mkpath(folder);
-    const QString million = folder + QStringLiteral("/million.db");
-    if (!QFile::exists(million)) {
-        QProcess generator;
-        generator.start(QStringLiteral(MAKE_DATA_PATH),
-                        {QStringLiteral("--out"), million, QStringLiteral("--projects"), QStringLiteral("500"),
-                         QStringLiteral("--tasks"), QStringLiteral("20"), QStringLiteral("--entries"),
-                         QStringLiteral("100")});
-        if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
-            qFatal("make_data failed");
-    }
+    const QString million = benchFolder(argc, argv) + QStringLiteral("/million.db");
+    makeDatabase(million,
+                 {QStringLiteral("--projects"), QStringLiteral("500"), QStringLiteral("--tasks"), QStringLiteral("20"),
+                  QStringLiteral("--entries"), QStringLiteral("100")});
     periodBenchmark(million, platform);
     setPlatform(nullptr);
     return 0;

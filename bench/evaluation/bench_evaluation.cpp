@@ -1,6 +1,8 @@
 // Times the evaluation of all projects over a million time entries and the
 // wage of one project with 50,000 entries, each against the sqlite3 shell
 // running the same statement on the same file in the same run.
+#include "BenchSupport.h"
+
 #include "common/FormatSettings.h"
 #include "common/Unit_Var.h"
 #include "data/MainConnection.h"
@@ -24,22 +26,6 @@
 namespace {
 
 QTextStream out(stdout);
-
-void makeDatabase(const QString &file, const QStringList &sizes)
-{
-    if (QFile::exists(file))
-        return;
-    QProcess generator;
-    generator.start(QStringLiteral(MAKE_DATA_PATH), QStringList {QStringLiteral("--out"), file} + sizes);
-    if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
-        qFatal("make_data failed: %s", generator.readAllStandardError().constData());
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
 
 struct Cost {
     double wallMs = 0;
@@ -114,9 +100,7 @@ int main(int argc, char **argv)
     ScriptedPlatform platform;
     setPlatform(&platform);
     FormatSettings::install();
-    const QString folder
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
-    QDir().mkpath(folder);
+    const QString folder = benchFolder(argc, argv);
 
     const QString million = folder + QStringLiteral("/million.db");
     makeDatabase(million,

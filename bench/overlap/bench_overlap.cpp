@@ -32,25 +32,6 @@ namespace {
 constexpr int Runs = 9;
 const QDate LastDay(2026, 12, 15);
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-void makeDatabase(const QString &aFile)
-{
-    if (QFile::exists(aFile))
-        return;
-    QProcess generator;
-    generator.start(QStringLiteral(MAKE_DATA_PATH),
-                    {QStringLiteral("--out"), aFile, QStringLiteral("--projects"), QStringLiteral("100"),
-                     QStringLiteral("--tasks"), QStringLiteral("10"), QStringLiteral("--entries"),
-                     QStringLiteral("1000"), QStringLiteral("--last-day"), LastDay.toString(Qt::ISODate)});
-    if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
-        qFatal("make_data failed: %s", generator.readAllStandardError().constData());
-}
-
 // Entries of two to five days, which only the index of long entries finds.
 void addLongEntries()
 {
@@ -108,9 +89,9 @@ QString shellScript(const std::vector<Period> &aPeriods, ShellRun run)
     const bool plan = run == ShellRun::Plan;
     QString script = run == ShellRun::Timed ? QStringLiteral(".output /dev/null\n.timer on\n") : QString();
     for (const Period &period : aPeriods) {
-        for (const auto &[name, value] : TimeOverlaps::Parameters(period.start, period.end, {}, 5))
+        for (const auto &[name, value] : TimeOverlaps::parameters(period.start, period.end, {}, 5))
             script += QStringLiteral(".parameter set :%1 %2\n").arg(name, literal(value));
-        script += (plan ? QStringLiteral("EXPLAIN QUERY PLAN ") : QString()) + TimeOverlaps::Statement()
+        script += (plan ? QStringLiteral("EXPLAIN QUERY PLAN ") : QString()) + TimeOverlaps::statement()
             + QStringLiteral(";\n");
         if (plan)
             break;
@@ -151,7 +132,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString folder = benchFolder(argc, argv);
     const QString file = folder + QStringLiteral("/overlap-1000000.db");
-    makeDatabase(file);
+    makeDatabase(file,
+                 {QStringLiteral("--projects"), QStringLiteral("100"), QStringLiteral("--tasks"), QStringLiteral("10"),
+                  QStringLiteral("--entries"), QStringLiteral("1000"), QStringLiteral("--last-day"),
+                  LastDay.toString(Qt::ISODate)});
 
     ScriptedPlatform platform;
     setPlatform(&platform);
@@ -166,7 +150,7 @@ int main(int argc, char **argv)
     const auto checkAll = [&] {
         found = 0;
         for (const Period &period : checks)
-            found += TimeOverlaps::Find(period.start, period.end, {}).size();
+            found += TimeOverlaps::find(period.start, period.end, {}).size();
     };
     checkAll(); // warms the file cache for both
     // The shell must find what the program finds, or the figures compare

@@ -31,25 +31,6 @@ namespace {
 constexpr int Persons = 10000;
 constexpr int Runs = 9;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-void makeDatabase(const QString &file)
-{
-    if (QFile::exists(file))
-        return;
-    QProcess generator;
-    generator.start(QStringLiteral(MAKE_DATA_PATH),
-                    {QStringLiteral("--out"), file, QStringLiteral("--persons"), QString::number(Persons),
-                     QStringLiteral("--projects"), QStringLiteral("0"), QStringLiteral("--areas"),
-                     QStringLiteral("0")});
-    if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
-        qFatal("make_data failed: %s", generator.readAllStandardError().constData());
-}
-
 void bareFill(TBRVDsgListView &list)
 {
     list.clear();
@@ -75,7 +56,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString folder = benchFolder(argc, argv);
     const QString file = folder + QStringLiteral("/persons-10000.db");
-    makeDatabase(file);
+    makeDatabase(file,
+                 {QStringLiteral("--persons"), QString::number(Persons), QStringLiteral("--projects"),
+                  QStringLiteral("0"), QStringLiteral("--areas"), QStringLiteral("0")});
 
     ScriptedPlatform platform;
     setPlatform(&platform);

@@ -35,25 +35,6 @@ constexpr int Projects = 2000;
 constexpr int TasksPerProject = 20;
 constexpr int Runs = 7;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-void makeDatabase(const QString &file)
-{
-    if (QFile::exists(file))
-        return;
-    QProcess generator;
-    generator.start(QStringLiteral(MAKE_DATA_PATH),
-                    {QStringLiteral("--out"), file, QStringLiteral("--projects"), QString::number(Projects),
-                     QStringLiteral("--tasks"), QString::number(TasksPerProject), QStringLiteral("--entries"),
-                     QStringLiteral("0")});
-    if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
-        qFatal("make_data failed: %s", generator.readAllStandardError().constData());
-}
-
 int bareFill(QTreeWidget &tree)
 {
     QSqlQuery projects(MainConnection());
@@ -88,7 +69,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString folder = benchFolder(argc, argv);
     const QString file = folder + QStringLiteral("/projects-2000x20.db");
-    makeDatabase(file);
+    makeDatabase(file,
+                 {QStringLiteral("--projects"), QString::number(Projects), QStringLiteral("--tasks"),
+                  QString::number(TasksPerProject), QStringLiteral("--entries"), QStringLiteral("0")});
 
     ScriptedPlatform platform;
     setPlatform(&platform);

@@ -11,12 +11,14 @@
 // Each start is a fresh process of this binary ("--child bare|program"), so
 // both sides pay the same process and Qt start-up; the child reports when its
 // window has been painted, the parent measures from the spawn to that line.
-#include "app/ApplicationSetup.h"
+// The program's start is its own (RunProgram), with the scripted platform.
+#include "BenchSupport.h"
+
+#include "app/ProgramRun.h"
 #include "app/Unit_HomePage.h"
 #include "app/Unit_Tempulin.h"
 #include "common/Unit_Var.h"
 #include "data/MainConnection.h"
-#include "platform/FontWarmUp.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -43,12 +45,6 @@
 namespace {
 
 QTextStream out(stdout);
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 // Says "shown" once the window has really been painted.
 class PaintWatch final : public QObject
@@ -97,41 +93,30 @@ int runBare(int argc, char **argv, bool withText)
 
 int runProgram(int argc, char **argv, const QString &home)
 {
-    // As the program's own start (main) does, with the scripted platform in
-    // place of the real one.
-    FontWarmUp fonts;
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    FontListAhead fontList(fonts, [ratio = app.devicePixelRatio()] { DrawFirstPageAhead(ratio); });
-    ScriptedPlatform platform;
-    platform.appData = home + QStringLiteral("/config/");
-    platform.documents = home + QStringLiteral("/docs/");
-    platform.program = home + QStringLiteral("/prog/");
-    platform.printers = {QStringLiteral("PDF")};
-    platform.defaultPrinter = 0;
-    setPlatform(&platform);
-    fonts.wait();
-    SetProgramWindowIcon();
-    // The window goes before the platform: its end still writes the settings.
-    auto window = std::make_unique<TForm_Tempulin>();
-    if (!window->FormCreate())
-        return 1;
+    ProgramRunOptions options;
+    options.makePlatform = [home] {
+        auto platform = std::make_unique<ScriptedPlatform>();
+        platform->appData = home + QStringLiteral("/config/");
+        platform->documents = home + QStringLiteral("/docs/");
+        platform->program = home + QStringLiteral("/prog/");
+        platform->printers = {QStringLiteral("PDF")};
+        platform->defaultPrinter = 0;
+        return platform;
+    };
     PaintWatch watch;
-    // The first page is shown once the window is; its painting ends the start.
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (window->activeFrame()) {
-            window->activeFrame()->installEventFilter(&watch);
-            window->activeFrame()->update();
-            poll.stop();
-        }
-    });
-    poll.start(0);
-    window->showAsPlaced();
-    const int result = QApplication::exec();
-    window.reset();
-    setPlatform(nullptr);
-    return result;
+    // The first page is shown once the window is; its painting ends the start.
+    options.shown = [&](TForm_Tempulin &window) {
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (window.activeFrame()) {
+                window.activeFrame()->installEventFilter(&watch);
+                window.activeFrame()->update();
+                poll.stop();
+            }
+        });
+        poll.start(0);
+    };
+    return RunProgram(argc, argv, options);
 }
 
 struct Start {
@@ -167,15 +152,9 @@ void makeHome(const QString &home, const QString &database)
     QFile help(home + QStringLiteral("/prog/help/index.html"));
     if (help.open(QIODevice::WriteOnly))
         help.write("<html></html>");
-    if (!QFile::exists(database)) {
-        QProcess generator;
-        generator.start(QStringLiteral(MAKE_DATA_PATH),
-                        {QStringLiteral("--out"), database, QStringLiteral("--projects"), QStringLiteral("500"),
-                         QStringLiteral("--tasks"), QStringLiteral("20"), QStringLiteral("--entries"),
-                         QStringLiteral("100")});
-        if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
-            qFatal("make_data failed: %s", generator.readAllStandardError().constData());
-    }
+    makeDatabase(database,
+                 {QStringLiteral("--projects"), QStringLiteral("500"), QStringLiteral("--tasks"), QStringLiteral("20"),
+                  QStringLiteral("--entries"), QStringLiteral("100")});
     if (!QFile::copy(database, target))
         qFatal("cannot copy the database");
 }
@@ -228,8 +207,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder
-        = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tempulin-bench");
+    const QString folder = benchFolder(argc, argv);
     const QString home = folder + QStringLiteral("/startup-home");
     makeHome(home, folder + QStringLiteral("/million.db"));
 

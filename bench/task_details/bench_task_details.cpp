@@ -38,26 +38,6 @@ constexpr int EntriesPerTask = 5000;
 constexpr int Runs = 9;
 constexpr int ShellRepeats = 3; // of each statement per shell run
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-void makeDatabase(const QString &file)
-{
-    if (QFile::exists(file))
-        return;
-    QProcess generator;
-    generator.start(QStringLiteral(MAKE_DATA_PATH),
-                    {QStringLiteral("--out"), file, QStringLiteral("--projects"), QStringLiteral("4"),
-                     QStringLiteral("--tasks"), QStringLiteral("5"), QStringLiteral("--entries"),
-                     QString::number(EntriesPerTask), QStringLiteral("--persons"), QStringLiteral("10"),
-                     QStringLiteral("--areas"), QStringLiteral("2")});
-    if (!generator.waitForFinished(-1) || generator.exitCode() != 0)
-        qFatal("make_data failed: %s", generator.readAllStandardError().constData());
-}
-
 // The page's three statements, as it runs them.
 QStringList pageStatements()
 {
@@ -143,7 +123,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString folder = benchFolder(argc, argv);
     const QString file = folder + QStringLiteral("/task-details-5000.db");
-    makeDatabase(file);
+    makeDatabase(file,
+                 {QStringLiteral("--projects"), QStringLiteral("4"), QStringLiteral("--tasks"), QStringLiteral("5"),
+                  QStringLiteral("--entries"), QString::number(EntriesPerTask), QStringLiteral("--persons"),
+                  QStringLiteral("10"), QStringLiteral("--areas"), QStringLiteral("2")});
 
     ScriptedPlatform platform;
     setPlatform(&platform);

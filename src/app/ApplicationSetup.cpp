@@ -6,7 +6,6 @@
 #include "controls/BRVDsgSort.h"
 #include "controls/BRVGraphics.h"
 #include "controls/ProgramSymbols.h"
-#include "tracking/ui/TrackingClock.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,9 +26,4 @@ void SetUpApplication(QApplication &app)
 void SetProgramWindowIcon()
 {
     QApplication::setWindowIcon(BRVGraphics::themeIcon(QStringLiteral("tempulin"), {16, 32, 64, 128}));
-}
-
-void DrawFirstPageAhead(qreal ratio)
-{
-    TrackingClock::DrawRestAhead(ratio);
 }

@@ -14,8 +14,3 @@ void SetUpApplication(QApplication &app);
 // offered of a scalable picture. A theme without it gets a drawn stand-in with
 // a letter: this measures text.
 void SetProgramWindowIcon();
-
-// What the first page shows that is worth drawing on a second thread while
-// the window is built (the tracking clock at rest), for the screen's pixel
-// ratio: for FontListAhead to do once the fonts are listed.
-void DrawFirstPageAhead(qreal ratio);

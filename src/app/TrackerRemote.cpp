@@ -1,7 +1,7 @@
 #include "app/TrackerRemote.h"
 
 #include "common/FormatSettings.h"
-#include "common/HouseColours.h"
+#include "common/HouseLookColours.h"
 #include "common/Unit_Var.h"
 #include "controls/BRVGraphics.h"
 #include "platform/Platform.h"
@@ -18,9 +18,9 @@
 
 namespace {
 
-QString stateName(TTrackingState aState)
+QString stateName(TTrackingState state)
 {
-    switch (aState) {
+    switch (state) {
     case tsRunning:
         return QStringLiteral("running");
     case tsPaused:
@@ -35,13 +35,13 @@ constexpr std::initializer_list<int> PanelSizes = {16, 22, 24, 32, 48, 64};
 
 // The program's picture with the state in its lower right corner: the play
 // symbol while running, the pause symbol while paused; grey while stopped.
-QIcon stateIcon(TTrackingState aState)
+QIcon stateIcon(TTrackingState state)
 {
     const QIcon program = BRVGraphics::themeIcon(QStringLiteral("tempulin"), PanelSizes);
     QIcon shown;
     for (const int size : PanelSizes) {
-        QPixmap picture = program.pixmap(QSize(size, size), aState == tsStopped ? QIcon::Disabled : QIcon::Normal);
-        if (aState != tsStopped) {
+        QPixmap picture = program.pixmap(QSize(size, size), state == tsStopped ? QIcon::Disabled : QIcon::Normal);
+        if (state != tsStopped) {
             const int badge = size * 5 / 8;
             const QRect corner(size - badge, size - badge, badge, badge);
             QPainter painter(&picture);
@@ -50,7 +50,7 @@ QIcon stateIcon(TTrackingState aState)
             painter.setBrush(HouseLook::color(HouseLook::White));
             painter.drawEllipse(corner);
             const QString symbol
-                = aState == tsRunning ? QStringLiteral("media-playback-start") : QStringLiteral("media-playback-pause");
+                = state == tsRunning ? QStringLiteral("media-playback-start") : QStringLiteral("media-playback-pause");
             painter.drawImage(corner.adjusted(1, 1, -1, -1), BRVGraphics::themeImage(symbol, badge));
         }
         shown.addPixmap(picture);
@@ -60,9 +60,9 @@ QIcon stateIcon(TTrackingState aState)
 
 } // namespace
 
-TrackerRemote::TrackerRemote(QWidget *aWindow)
-    : QObject(aWindow)
-    , FWindow(aWindow)
+TrackerRemote::TrackerRemote(QWidget *window)
+    : QObject(window)
+    , FWindow(window)
     , FLastState(stateName(TrackingState))
 {
     connect(&TrackerControl::instance(), &TrackerControl::changed, this, &TrackerRemote::announce);
@@ -70,12 +70,12 @@ TrackerRemote::TrackerRemote(QWidget *aWindow)
 
 TrackerRemote::~TrackerRemote() = default;
 
-QString TrackerRemote::toolTipText(const QDateTime &aNow)
+QString TrackerRemote::toolTipText(const QDateTime &now)
 {
     if (TrackingState == tsStopped)
         return QStringLiteral("Keine Tempulin");
     return (TrackingState == tsRunning ? QStringLiteral("Tempulin läuft") : QStringLiteral("Tempulin angehalten"))
-        + QLatin1Char('\n') + Tracker::elapsedText(aNow) + QLatin1Char('\n') + QStringLiteral("Tempulin gestartet: ")
+        + QLatin1Char('\n') + Tracker::elapsedText(now) + QLatin1Char('\n') + QStringLiteral("Tempulin gestartet: ")
         + FormatSettings::shortDateTime(TrackingStart);
 }
 
@@ -101,7 +101,7 @@ bool TrackerRemote::canTrack()
     return TrackerControl::whyNotTrackable().isEmpty();
 }
 
-QString TrackerRemote::command(RemoteCommand aCommand, RemoteOrigin aOrigin)
+QString TrackerRemote::command(RemoteCommand aCommand, RemoteOrigin origin)
 {
     const QDateTime sent = platform().now();
     // The caller learns at once why a command cannot be, even when it would wait.
@@ -118,18 +118,18 @@ QString TrackerRemote::command(RemoteCommand aCommand, RemoteOrigin aOrigin)
     if (aCommand == RemoteCommand::Pause || aCommand == RemoteCommand::Stop)
         TrackerControl::instance().absenceOpen();
     if (mustWait()) {
-        FWaiting.enqueue({aCommand, aOrigin, sent});
+        FWaiting.enqueue({aCommand, origin, sent});
         return {};
     }
-    run(aCommand, aOrigin, sent);
+    run(aCommand, origin, sent);
     return {};
 }
 
-QString TrackerRemote::whyRefused(RemoteCommand aCommand) const
+QString TrackerRemote::whyRefused(RemoteCommand command) const
 {
-    if (aCommand == RemoteCommand::Start)
+    if (command == RemoteCommand::Start)
         return TrackerControl::whyNotTrackable();
-    if (aCommand != RemoteCommand::Pause && aCommand != RemoteCommand::Stop)
+    if (command != RemoteCommand::Pause && command != RemoteCommand::Stop)
         return {};
     // A Start waiting before it will have started a tracking by then.
     const bool startWaits = std::any_of(FWaiting.cbegin(), FWaiting.cend(),
@@ -139,10 +139,10 @@ QString TrackerRemote::whyRefused(RemoteCommand aCommand) const
     return {};
 }
 
-void TrackerRemote::run(RemoteCommand aCommand, RemoteOrigin aOrigin, const QDateTime &at)
+void TrackerRemote::run(RemoteCommand command, RemoteOrigin origin, const QDateTime &at)
 {
     TrackerControl &control = TrackerControl::instance();
-    switch (aCommand) {
+    switch (command) {
     case RemoteCommand::Start:
         // Projects may have gone while the command waited.
         if (canTrack())
@@ -159,9 +159,9 @@ void TrackerRemote::run(RemoteCommand aCommand, RemoteOrigin aOrigin, const QDat
         // the bus returns at once, a menu is closed first. What comes in
         // meanwhile waits for the dialog.
         FStopPending = true;
-        QTimer::singleShot(0, this, [this, aOrigin, at] {
+        QTimer::singleShot(0, this, [this, origin, at] {
             FStopPending = false;
-            TrackerControl::instance().stop(FWindow, aOrigin == RemoteOrigin::Panel, at);
+            TrackerControl::instance().stop(FWindow, origin == RemoteOrigin::Panel, at);
         });
         break;
     case RemoteCommand::Show:
@@ -175,7 +175,7 @@ void TrackerRemote::run(RemoteCommand aCommand, RemoteOrigin aOrigin, const QDat
 
 bool TrackerRemote::blocked() const
 {
-    return FStopPending || platform().modalOpen() || (TrackingState == tsRunning && Absence::OpenQuestion());
+    return FStopPending || platform().modalOpen() || (TrackingState == tsRunning && Absence::openQuestion());
 }
 
 bool TrackerRemote::mustWait() const

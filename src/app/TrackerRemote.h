@@ -21,10 +21,10 @@ class TrackerRemote final : public QObject, public RemoteTarget
 
 public:
     // Belongs to aWindow, which also owns the save dialog of a Stop from outside.
-    explicit TrackerRemote(QWidget *aWindow);
+    explicit TrackerRemote(QWidget *window);
     ~TrackerRemote() override;
 
-    QString command(RemoteCommand aCommand, RemoteOrigin aOrigin) override;
+    QString command(RemoteCommand aCommand, RemoteOrigin origin) override;
     TrackerSnapshot snapshot() override;
     bool canTrack() override;
 
@@ -49,8 +49,8 @@ private:
         RemoteOrigin origin;
         QDateTime sent;
     };
-    void run(RemoteCommand aCommand, RemoteOrigin aOrigin, const QDateTime &at);
-    QString whyRefused(RemoteCommand aCommand) const;
+    void run(RemoteCommand command, RemoteOrigin origin, const QDateTime &at);
+    QString whyRefused(RemoteCommand command) const;
     // A person has to answer first: a modal window, the save dialog of a
     // Stop about to open, a question about time away.
     bool blocked() const;

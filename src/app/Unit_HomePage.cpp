@@ -1,7 +1,7 @@
 #include "app/Unit_HomePage.h"
 
 #include "common/ColorText.h"
-#include "common/HouseColours.h"
+#include "common/HouseLookColours.h"
 #include "common/Unit_Func.h"
 #include "data/TQuery.h"
 

@@ -1,7 +1,8 @@
 #include "app/Unit_Tempulin.h"
 
+#include "app/FrameKeys.h"
 #include "app/ProgramEnd.h"
-#include "app/TrackerRemote.h"
+#include "app/TrackerOutside.h"
 #include "app/Unit_Startup.h"
 #include "common/FormatSettings.h"
 #include "common/Unit_Var.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -86,6 +86,35 @@ void TForm_Tempulin::buildComponents()
     buildMenu(client);
 }
 
+void TForm_Tempulin::buildTopBar(QWidget *client)
+{
+    VGradPanel_Home = new TVistaGradPanel(client);
+    VGradPanel_Home->setObjectName(QStringLiteral("VGradPanel_Home"));
+    HouseLook::flatBand(VGradPanel_Home, 24, 15);
+    VGradPanel_Home->ButtomLine = true;
+    VGradPanel_Home->setCaption(QStringLiteral(" Tempulin"));
+    VGradPanel_Home->setShowDate(true);
+    VGradPanel_Home->setShowTime(true);
+    VGradPanel_Home->setShowKW(false);
+}
+
+void TForm_Tempulin::buildMenu(QWidget *client)
+{
+    FMenu = std::make_unique<TileMenuActions>(*this, client, VGradPanel_Home);
+    const TileMenuParts &parts = FMenu->parts();
+    BlendPanel_Menu = parts.blendPanel;
+    Shape_BlendLine = parts.blendLine;
+    ScrollBox_BlendInfo = parts.infoBox;
+    Image_BlendInfo = parts.infoImage;
+    BRVTileMenu1 = parts.tileMenu;
+    connect(BRVTileMenu1, &TBRVTileMenu::OnItemClick, this, &TForm_Tempulin::BRVTileMenu1ItemClick);
+    connect(BRVTileMenu1, &TBRVTileMenu::OnShowMenu, this, &TForm_Tempulin::BRVTileMenu1ShowMenu);
+    connect(BRVTileMenu1, &TBRVTileMenu::OnHideMenu, this, &TForm_Tempulin::BRVTileMenu1HideMenu);
+    connect(BlendPanel_Menu, &TBRVBlendPanel::OnBlendIn, this, &TForm_Tempulin::BlendPanel_MenuBlendIn);
+    connect(BlendPanel_Menu, &TBRVBlendPanel::OnClick, this, &TForm_Tempulin::BlendPanel_MenuClick);
+    connect(BlendPanel_Menu, &TBRVBlendPanel::onResize, this, &TForm_Tempulin::BlendPanel_MenuResize);
+}
+
 bool TForm_Tempulin::FormCreate()
 {
     FormatSettings::install();
@@ -110,7 +139,9 @@ bool TForm_Tempulin::FormCreate()
     TrackingTimer->setInterval(1000);
     connect(TrackingTimer, &QTimer::timeout, this, &TForm_Tempulin::TrackingTimerTick);
     TrackingTimer->start();
-    offerTrackerOutside();
+    FOutside = std::make_unique<TrackerOutside>(*this);
+    // The top bar follows a change from any side at once, not at the next tick.
+    connect(&TrackerControl::instance(), &TrackerControl::changed, this, &TForm_Tempulin::showTrackingTime);
 
     LastProjektID.clear();
     LastAufgabeID.clear();
@@ -149,7 +180,7 @@ void TForm_Tempulin::FormActivate()
     VGradPanel_Home->show();
     ShowFrame(fcTracking);
     TrackingTimerTick();
-    publishTrackerAfterFirstPage();
+    FOutside->publishAfterFirstPage(FActiveFrame ? static_cast<QWidget *>(FActiveFrame) : Panel_Frame);
     // A period whose save dialog was open when the last run died is offered
     // again before anything else.
     if (Tracker::awaitsSaving())
@@ -223,18 +254,13 @@ QString TForm_Tempulin::topBarText() const
 void TForm_Tempulin::TrackingTimerTick()
 {
     showTrackingTime();
-    // Time away is asked about here only, never inside a change of the
-    // tracker's state: a click or a call on the bus that changes it returns
-    // before a question opens. A stop from the question reaches the page, the
-    // panel and the bus as every stop does.
-    FAbsenceQuestion.onTick(this);
-    if (!FRemote)
-        return;
-    FRemote->tick();
-    // A window hidden to a panel that has gone could only come back through
-    // the bus or a second start: it comes back by itself.
-    if (FHiddenToTray && !platform().panelAvailable())
-        showFromOutside();
+    if (FOutside)
+        FOutside->tick();
+}
+
+TrackerRemote *TForm_Tempulin::remote() const
+{
+    return FOutside ? FOutside->remote() : nullptr;
 }
 
 void TForm_Tempulin::showTrackingTime()
@@ -262,49 +288,9 @@ void TForm_Tempulin::showTrackingTime()
     }
 }
 
-TFrameKeyTyp TForm_Tempulin::frameKeyOf(int key, Qt::KeyboardModifiers modifiers)
-{
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    if (ctrl) {
-        switch (key) {
-        case Qt::Key_N:
-            return fkNew;
-        case Qt::Key_H:
-            return fkAdd;
-        case Qt::Key_B:
-            return fkEdit;
-        case Qt::Key_C:
-            return fkCopy;
-        case Qt::Key_U:
-            return fkRename;
-        case Qt::Key_S:
-            return fkSave;
-        case Qt::Key_O:
-            return fkOpen;
-        case Qt::Key_D:
-            return fkPrint;
-        case Qt::Key_A:
-            return fkView;
-        default:
-            return fkNone;
-        }
-    }
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return fkEnter;
-    case Qt::Key_Delete:
-        return fkDelete;
-    case Qt::Key_Escape:
-        return fkEscape;
-    default:
-        return fkNone;
-    }
-}
-
 bool TForm_Tempulin::FormKeyDown(int aKey, Qt::KeyboardModifiers aModifiers)
 {
-    const TFrameKeyTyp keyTyp = frameKeyOf(aKey, aModifiers);
+    const TFrameKeyTyp keyTyp = FrameKeys::commandOf(aKey, aModifiers);
     if (BRVTileMenu1->isVisible()) {
         // The open menu has the keys: Enter chooses its entry and must not
         // also act on the page behind it.
@@ -377,6 +363,23 @@ void TForm_Tempulin::closeOtherWindows()
             window->close();
 }
 
+void TForm_Tempulin::endProgram()
+{
+    FEndAsked = true;
+    close();
+    FEndAsked = false;
+}
+
+void TForm_Tempulin::showFromOutside()
+{
+    FHiddenToTray = false;
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TForm_Tempulin::FormDestroy()
 {
     if (FDestroyed)
@@ -387,12 +390,7 @@ void TForm_Tempulin::FormDestroy()
     FreeActiveFrame();
     if (FSettingsRead)
         WriteSettings(WindowPlacing::current(*this));
-    TrackerControl &control = TrackerControl::instance();
-    if (control.absenceQuestion() == &FAbsenceQuestion)
-        control.setAbsenceQuestion(nullptr);
-    // The panel icon and the bus call the remote, which goes with the window.
-    if (FRemote)
-        platform().withdrawTracker();
+    FOutside.reset();
     if (TrackingTimer) {
         QTimer *timer = TrackingTimer;
         TrackingTimer = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/FrameFactory.h"
+#include "app/TileMenuActions.h"
 #include "common/SharedTypes.h"
 #include "common/Unit_Settings.h"
-#include "tracking/ui/AbsenceQuestion.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -16,12 +18,15 @@ class QWidget;
 class TBRVBlendPanel;
 class TBRVTileMenu;
 class TVistaGradPanel;
+class TrackerOutside;
 class TrackerRemote;
 
 // The one main window of the run: settles files and database at start, shows
 // one page at a time, turns keys into page commands, asks before closing while
 // a tracking runs (or hides to the panel icon when so set), and writes the
-// settings back at shutdown.
+// settings back at shutdown. Its tile menu's handlers hand on to
+// TileMenuActions; the panel icon, the session bus and the questions about
+// time away are TrackerOutside's.
 class TForm_Tempulin final : public QMainWindow
 {
     Q_OBJECT
@@ -54,15 +59,9 @@ public:
     FrameBase *activeFrame() const { return FActiveFrame; }
     QString topBarText() const;
     TBRVTileMenu *tileMenu() const { return BRVTileMenu1; }
-    TrackerRemote *remote() const { return FRemote; }
+    TrackerRemote *remote() const;
     // Closing hid the window while its tracking goes on in the panel.
     bool hiddenToTray() const { return FHiddenToTray; }
-
-    // The lines of the tile menu, "-" for a separator.
-    static QStringList tileMenuLines();
-
-    // Key table of the window: the command a key stands for, fkNone for none.
-    static TFrameKeyTyp frameKeyOf(int key, Qt::KeyboardModifiers modifiers);
 
 Q_SIGNALS:
     // The close was accepted and every other window of the program closed:
@@ -79,12 +78,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
-    void BRVTileMenu1ItemClick(int Index);
-    void BRVTileMenu1ShowMenu();
-    void BRVTileMenu1HideMenu();
-    void BlendPanel_MenuBlendIn();
-    void BlendPanel_MenuClick();
-    void BlendPanel_MenuResize();
+    void BRVTileMenu1ItemClick(int Index) { FMenu->choose(Index); }
+    void BRVTileMenu1ShowMenu() { FMenu->menuOpened(); }
+    void BRVTileMenu1HideMenu() { FMenu->menuClosed(); }
+    void BlendPanel_MenuBlendIn() { FMenu->showHomePage(); }
+    void BlendPanel_MenuClick() { FMenu->closeMenu(); }
+    void BlendPanel_MenuResize() { FMenu->layOutBlendPanel(); }
 
 private:
     void buildComponents();
@@ -97,8 +96,6 @@ private:
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void setTopBarText(const QString &text);
     void showTrackingTime();
-    void offerTrackerOutside();
-    void publishTrackerAfterFirstPage();
     bool trackingFrameActive() const;
 
     FrameFactory FFrameFactory;
@@ -111,9 +108,9 @@ private:
     bool FEndWithoutQuestion = false;
     bool FEndAsked = false;
     bool FHiddenToTray = false;
-    TrackerRemote *FRemote = nullptr;
     WindowPlacement FPlacement;
-    AbsenceQuestion FAbsenceQuestion;
+    std::unique_ptr<TileMenuActions> FMenu;
+    std::unique_ptr<TrackerOutside> FOutside;
 
     TVistaGradPanel *VGradPanel_Home = nullptr;
     QWidget *Panel_Frame = nullptr;

@@ -114,20 +114,20 @@ QList<PersonRow> LoadPersonRows()
     // Ten thousand persons: stepped off the statement, converting only the
     // columns the list shows, each value once.
     RowReader reader(QStringLiteral("SELECT * FROM Personen ORDER BY PositionNr"));
-    const int id = reader.Column(QStringLiteral("Person_ID")), position = reader.Column(QStringLiteral("PositionNr")),
-              art = reader.Column(QStringLiteral("Art")), firma = reader.Column(QStringLiteral("Firma")),
-              vorname = reader.Column(QStringLiteral("Vorname")), nachname = reader.Column(QStringLiteral("Nachname")),
-              strasse = reader.Column(QStringLiteral("Strasse")), plz = reader.Column(QStringLiteral("Plz")),
-              ort = reader.Column(QStringLiteral("Ort"));
+    const int id = reader.column(QStringLiteral("Person_ID")), position = reader.column(QStringLiteral("PositionNr")),
+              art = reader.column(QStringLiteral("Art")), firma = reader.column(QStringLiteral("Firma")),
+              vorname = reader.column(QStringLiteral("Vorname")), nachname = reader.column(QStringLiteral("Nachname")),
+              strasse = reader.column(QStringLiteral("Strasse")), plz = reader.column(QStringLiteral("Plz")),
+              ort = reader.column(QStringLiteral("Ort"));
     QList<PersonRow> rows;
-    while (reader.Next()) {
+    while (reader.next()) {
         PersonRow row;
-        row.Data.PersonID = reader.Text(id);
-        row.Data.PositionNr = positionOf(reader.Text(position));
-        row.Art = PersonArtText(reader.Text(art));
-        row.Firma = reader.Text(firma);
-        row.Name = PersonNameText(reader.Text(nachname), reader.Text(vorname));
-        row.adresse = PersonAddressText(reader.Text(plz), reader.Text(ort), reader.Text(strasse));
+        row.Data.PersonID = reader.text(id);
+        row.Data.PositionNr = positionOf(reader.text(position));
+        row.Art = PersonArtText(reader.text(art));
+        row.Firma = reader.text(firma);
+        row.Name = PersonNameText(reader.text(nachname), reader.text(vorname));
+        row.adresse = PersonAddressText(reader.text(plz), reader.text(ort), reader.text(strasse));
         rows.append(std::move(row));
     }
     return rows;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/HouseColours.h"
+#include "common/HouseLookColours.h"
 #include "controls/BRVGraphics.h"
 
 #include <QColor>

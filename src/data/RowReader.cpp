@@ -4,7 +4,6 @@
 #include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
 #include "data/TQuery.h"
-#include "platform/VectorState.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,7 +13,7 @@
 namespace {
 
 // Until a connect has checked the driver's library, the handle is not used.
-bool direct = false;
+bool readsHandle = false;
 
 QString placeholder(const QString &name)
 {
@@ -40,14 +39,14 @@ bool isAscii(const unsigned char *bytes, int size)
 
 } // namespace
 
-bool RowReader::Direct()
+bool RowReader::direct()
 {
-    return direct;
+    return readsHandle;
 }
 
-void RowReader::setDirect(bool aDirect)
+void RowReader::setDirect(bool direct)
 {
-    direct = aDirect;
+    readsHandle = direct;
 }
 
 RowReader::RowReader(const QString &aSQL)
@@ -55,7 +54,7 @@ RowReader::RowReader(const QString &aSQL)
     // A reconnect checks the driver's library again: open first, then choose.
     QSqlDatabase connection = MainConnection();
     EnsureOpen(connection);
-    if (!direct) {
+    if (!readsHandle) {
         FQuery = std::make_unique<TQuery>(connection, aSQL);
         FSQL = aSQL;
         return;
@@ -76,7 +75,7 @@ RowReader::~RowReader()
     sqlite3_finalize(FStatement);
 }
 
-RowReader &RowReader::Bind(const QString &aName, const QString &aText)
+RowReader &RowReader::bind(const QString &aName, const QString &aText)
 {
     if (FQuery) {
         if (!hasPlaceholder(FSQL, placeholder(aName)))
@@ -104,32 +103,31 @@ void RowReader::execPlain()
     }
 }
 
-int RowReader::Column(const QString &aName)
+int RowReader::column(const QString &name)
 {
     if (FQuery) {
         execPlain();
-        return FQuery->ColumnIndex(aName);
+        return FQuery->ColumnIndex(name);
     }
     const int count = sqlite3_column_count(FStatement);
-    const auto nameOf = [this](int aColumn) { return QString::fromUtf8(sqlite3_column_name(FStatement, aColumn)); };
+    const auto nameOf = [this](int index) { return QString::fromUtf8(sqlite3_column_name(FStatement, index)); };
     for (int i = 0; i < count; ++i) {
-        if (nameOf(i) == aName)
+        if (nameOf(i) == name)
             return i;
     }
     for (int i = 0; i < count; ++i) {
-        if (nameOf(i).compare(aName, Qt::CaseInsensitive) == 0)
+        if (nameOf(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(aName));
+    throw TDatabaseError(QStringLiteral("Feld \"%1\" nicht gefunden").arg(name));
 }
 
-bool RowReader::Next()
+bool RowReader::next()
 {
     if (FQuery) {
         execPlain();
         return FQuery->Next();
     }
-    ClearUpperVectorState();
     switch (sqlite3_step(FStatement)) {
     case SQLITE_ROW:
         return true;
@@ -141,38 +139,38 @@ bool RowReader::Next()
     }
 }
 
-QString RowReader::Text(int column) const
+QString RowReader::text(int position) const
 {
     if (FQuery)
-        return FQuery->AsText(column);
+        return FQuery->AsText(position);
     // The same text the QtSql driver makes of each storage class.
-    switch (sqlite3_column_type(FStatement, column)) {
+    switch (sqlite3_column_type(FStatement, position)) {
     case SQLITE_NULL:
         return QString(QLatin1String(""));
     case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(FStatement, column));
+        return QString::number(sqlite3_column_int64(FStatement, position));
     case SQLITE_FLOAT:
-        return QString::number(sqlite3_column_double(FStatement, column), 'g', QLocale::FloatingPointShortest);
+        return QString::number(sqlite3_column_double(FStatement, position), 'g', QLocale::FloatingPointShortest);
     case SQLITE_BLOB:
-        return QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(FStatement, column)),
-                                 sqlite3_column_bytes(FStatement, column));
+        return QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(FStatement, position)),
+                                 sqlite3_column_bytes(FStatement, position));
     default:
         break;
     }
-    const QLatin1StringView ascii = Ascii(column);
-    if (!ascii.isNull())
-        return ascii.isEmpty() ? QString(QLatin1String("")) : QString(ascii);
+    const QLatin1StringView latin = ascii(position);
+    if (!latin.isNull())
+        return latin.isEmpty() ? QString(QLatin1String("")) : QString(latin);
     // Anything else as SQLite itself turns it into UTF-16, invalid bytes included.
-    const auto *text16 = static_cast<const QChar *>(sqlite3_column_text16(FStatement, column));
-    return QString(text16, sqlite3_column_bytes16(FStatement, column) / qsizetype(sizeof(QChar)));
+    const auto *text16 = static_cast<const QChar *>(sqlite3_column_text16(FStatement, position));
+    return QString(text16, sqlite3_column_bytes16(FStatement, position) / qsizetype(sizeof(QChar)));
 }
 
-QLatin1StringView RowReader::Ascii(int column) const
+QLatin1StringView RowReader::ascii(int position) const
 {
-    if (FQuery || sqlite3_column_type(FStatement, column) != SQLITE_TEXT)
+    if (FQuery || sqlite3_column_type(FStatement, position) != SQLITE_TEXT)
         return {};
-    const unsigned char *bytes = sqlite3_column_text(FStatement, column);
-    const int size = sqlite3_column_bytes(FStatement, column);
+    const unsigned char *bytes = sqlite3_column_text(FStatement, position);
+    const int size = sqlite3_column_bytes(FStatement, position);
     if (!bytes || !isAscii(bytes, size))
         return {};
     return QLatin1StringView(reinterpret_cast<const char *>(bytes), size);

@@ -26,24 +26,24 @@ public:
 
     // Whether new readers use the handle. Set after each connect; tests set
     // it to read the same rows both ways.
-    static bool Direct();
-    static void setDirect(bool aDirect);
+    static bool direct();
+    static void setDirect(bool direct);
 
     // A null QString is bound as the empty text, as TQuery::Bind does.
-    RowReader &Bind(const QString &name, const QString &text);
-    bool Next();
+    RowReader &bind(const QString &name, const QString &text);
+    bool next();
 
     // The position of a result column, found as TQuery finds it (the name as
     // the statement spells it, else regardless of case); throws when the
     // statement has no such column. Call after the binds: the plain path runs
     // the statement to learn its columns.
-    int Column(const QString &aName);
+    int column(const QString &name);
 
-    QString Text(int column) const;
+    QString text(int position) const;
     // The stored text when it is a text of ASCII characters only, one byte per
     // character (the cheap form for fixed-position texts such as dates); a null
-    // view otherwise, when Text must be used, and always through TQuery.
-    QLatin1StringView Ascii(int column) const;
+    // view otherwise, when text() must be used, and always through TQuery.
+    QLatin1StringView ascii(int position) const;
 
 private:
     [[noreturn]] void fail() const;

@@ -2,7 +2,6 @@
 
 #include "data/MainConnection.h"
 #include "data/TDatabaseError.h"
-#include "platform/VectorState.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -57,7 +56,6 @@ TQuery &TQuery::BindNull(const QString &name)
 TQuery &TQuery::Exec()
 {
     FColumnsRead = false;
-    ClearUpperVectorState();
     if (!FQuery.exec())
         throw TDatabaseError(FQuery.lastError());
     return *this;
@@ -65,7 +63,6 @@ TQuery &TQuery::Exec()
 
 bool TQuery::Next()
 {
-    ClearUpperVectorState();
     if (FQuery.next())
         return true;
     // A step that fails (a lock, a damaged page) must not pass for the end of the rows.

@@ -31,7 +31,7 @@ public:
     // Runs the command, or keeps it until no modal window waits for a person.
     // Returns why it cannot be done (the tracker's own message), empty when it
     // was taken.
-    virtual QString command(RemoteCommand aCommand, RemoteOrigin origin) = 0;
+    virtual QString command(RemoteCommand request, RemoteOrigin origin) = 0;
     virtual TrackerSnapshot snapshot() = 0;
     // Whether Start, Pause and Stop can act at all (projects and tasks
     // exist); asked when the panel icon's menu opens.

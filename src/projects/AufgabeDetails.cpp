@@ -60,12 +60,12 @@ private:
 
 ShownDateTime shownDateTime(const RowReader &row, int dateColumn, int timeColumn)
 {
-    const QLatin1StringView date = row.Ascii(dateColumn);
-    const QLatin1StringView time = row.Ascii(timeColumn);
+    const QLatin1StringView date = row.ascii(dateColumn);
+    const QLatin1StringView time = row.ascii(timeColumn);
     if (date.isNull() || time.isNull()) {
         // NULL or other than ASCII: the general forms, which count UTF-16 units.
-        const QString shownDate = DateTextToDisplay(row.Text(dateColumn));
-        const QString shownTime = TimeTextToDisplay(row.Text(timeColumn));
+        const QString shownDate = DateTextToDisplay(row.text(dateColumn));
+        const QString shownTime = TimeTextToDisplay(row.text(timeColumn));
         return {shownDate + QLatin1Char(' ') + shownTime, !shownDate.isEmpty() && !shownTime.isEmpty()};
     }
     ShownText shown;
@@ -84,9 +84,9 @@ ShownDateTime shownDateTime(const RowReader &row, int dateColumn, int timeColumn
 
 QString shownTime(const RowReader &row, int column)
 {
-    const QLatin1StringView stored = row.Ascii(column);
+    const QLatin1StringView stored = row.ascii(column);
     if (stored.isNull())
-        return TimeTextToDisplay(row.Text(column));
+        return TimeTextToDisplay(row.text(column));
     ShownText shown;
     shown.addTime(stored);
     // Too short a text shows as the empty text, never as a null one.
@@ -238,11 +238,11 @@ QList<ErfassungRow> LoadErfassungRows(const QString &aufgabeID, int roundTime)
     // statement, each value once, by the positions of ErfassungRowsSQL.
     enum Column { ErfassungID, VonDatum, VonZeit, BisDatum, BisZeit, Pause, Taetigkeiten };
     RowReader reader(ErfassungRowsSQL());
-    reader.Bind(QStringLiteral("AufgabeID"), aufgabeID);
+    reader.bind(QStringLiteral("AufgabeID"), aufgabeID);
     QList<ErfassungRow> rows;
-    while (reader.Next()) {
+    while (reader.next()) {
         ErfassungRow row;
-        row.ErfassungID = reader.Text(ErfassungID);
+        row.ErfassungID = reader.text(ErfassungID);
         ShownDateTime start = shownDateTime(reader, VonDatum, VonZeit);
         ShownDateTime ende = shownDateTime(reader, BisDatum, BisZeit);
         row.Start = std::move(start.Text);
@@ -250,7 +250,7 @@ QList<ErfassungRow> LoadErfassungRows(const QString &aufgabeID, int roundTime)
         row.Pause = shownTime(reader, Pause);
         row.zeit = start.Complete && ende.Complete ? shownDuration(row.Start, row.ende, row.Pause, roundTime)
                                                    : QStringLiteral("00:00");
-        row.Taetigkeiten = ActivitiesText(reader.Text(Taetigkeiten));
+        row.Taetigkeiten = ActivitiesText(reader.text(Taetigkeiten));
         rows.append(std::move(row));
     }
     return rows;

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <utility>
 
-std::optional<AbsencePeriod> AbsenceWatch::look(const QDateTime &now, qint64 aMonotonicMSecs, const IdleSource &aIdle,
+std::optional<AbsencePeriod> AbsenceWatch::look(const QDateTime &now, qint64 monotonicMSecs, const IdleSource &aIdle,
                                                 const QDateTime &sleepBegin, int idleMinutes)
 {
-    std::optional<AbsencePeriod> found = slept(now, aMonotonicMSecs, sleepBegin);
+    std::optional<AbsencePeriod> found = slept(now, monotonicMSecs, sleepBegin);
     FLastNow = now;
-    FLastMonotonic = aMonotonicMSecs;
+    FLastMonotonic = monotonicMSecs;
     if (found) {
         // Whatever idle time ran up to the sleep belongs to the same absence.
         if (FIdleSince.isValid())
@@ -21,7 +21,7 @@ std::optional<AbsencePeriod> AbsenceWatch::look(const QDateTime &now, qint64 aMo
         FNextIdleLook = NoIdleLookYet;
         return found;
     }
-    return idle(now, aMonotonicMSecs, aIdle, idleMinutes);
+    return idle(now, monotonicMSecs, aIdle, idleMinutes);
 }
 
 void AbsenceWatch::reset()
@@ -32,7 +32,7 @@ void AbsenceWatch::reset()
     FNextIdleLook = NoIdleLookYet;
 }
 
-std::optional<AbsencePeriod> AbsenceWatch::slept(const QDateTime &now, qint64 aMonotonicMSecs,
+std::optional<AbsencePeriod> AbsenceWatch::slept(const QDateTime &now, qint64 monotonicMSecs,
                                                  const QDateTime &sleepBegin)
 {
     if (sleepBegin.isValid() && sleepBegin < now && sleepBegin.msecsTo(now) > Absence::SleepMSecs)
@@ -40,30 +40,30 @@ std::optional<AbsencePeriod> AbsenceWatch::slept(const QDateTime &now, qint64 aM
     if (!FLastNow.isValid())
         return std::nullopt;
     const qint64 wallMSecs = FLastNow.msecsTo(now);
-    const qint64 monotonicMSecs = aMonotonicMSecs - FLastMonotonic;
-    if (wallMSecs - monotonicMSecs > Absence::SleepMSecs)
+    const qint64 monotonicStep = monotonicMSecs - FLastMonotonic;
+    if (wallMSecs - monotonicStep > Absence::SleepMSecs)
         return AbsencePeriod {FLastNow, now};
     return std::nullopt;
 }
 
-std::optional<AbsencePeriod> AbsenceWatch::idle(const QDateTime &now, qint64 aMonotonicMSecs, const IdleSource &aIdle,
+std::optional<AbsencePeriod> AbsenceWatch::idle(const QDateTime &now, qint64 monotonicMSecs, const IdleSource &aIdle,
                                                 int idleMinutes)
 {
     if (idleMinutes <= 0) {
         FIdleSince = QDateTime();
         return std::nullopt;
     }
-    if (FNextIdleLook != NoIdleLookYet && aMonotonicMSecs < FNextIdleLook)
+    if (FNextIdleLook != NoIdleLookYet && monotonicMSecs < FNextIdleLook)
         return std::nullopt;
     const qint64 limit = qint64(idleMinutes) * 60 * 1000;
     const std::optional<qint64> idleMSecs = aIdle ? aIdle() : std::nullopt;
     if (!idleMSecs) {
         FIdleSince = QDateTime();
-        FNextIdleLook = aMonotonicMSecs + limit;
+        FNextIdleLook = monotonicMSecs + limit;
         return std::nullopt;
     }
     // Until the limit could be reached, the answer cannot change anything.
-    FNextIdleLook = aMonotonicMSecs + std::max<qint64>(0, limit - *idleMSecs);
+    FNextIdleLook = monotonicMSecs + std::max<qint64>(0, limit - *idleMSecs);
     if (*idleMSecs >= limit) {
         // The earliest sign wins: a wall clock moved meanwhile does not move
         // the start of the absence.
@@ -104,7 +104,7 @@ void closeQuestion(const AbsencePeriod &asked)
 
 namespace Absence {
 
-void Note(const AbsencePeriod &period)
+void note(const AbsencePeriod &period)
 {
     if (TrackingState != tsRunning)
         return;
@@ -128,32 +128,32 @@ void Note(const AbsencePeriod &period)
     Tracker::saveState();
 }
 
-std::optional<AbsencePeriod> OpenQuestion()
+std::optional<AbsencePeriod> openQuestion()
 {
     if (TrackingAway.isEmpty())
         return std::nullopt;
     return AbsencePeriod {TrackingAway.constFirst().first, TrackingAway.constFirst().second};
 }
 
-QString QuestionText(const AbsencePeriod &period)
+QString questionText(const AbsencePeriod &period)
 {
     const bool withDates = period.from.date() != period.to.date();
     return QStringLiteral("Sie waren von %1 bis %2 nicht am Rechner.")
         .arg(momentText(period.from, withDates), momentText(period.to, withDates));
 }
 
-QString StopCaption(const AbsencePeriod &period)
+QString stopCaption(const AbsencePeriod &period)
 {
     return QStringLiteral("Um %1 beenden").arg(momentText(period.from, false));
 }
 
-void KeepAsWork(const AbsencePeriod &asked)
+void keepAsWork(const AbsencePeriod &asked)
 {
     closeQuestion(asked);
     Tracker::saveState();
 }
 
-void SubtractAsPause(const AbsencePeriod &asked)
+void subtractAsPause(const AbsencePeriod &asked)
 {
     closeQuestion(asked);
     // Elapsed time: by the clock's face, an absence across the end of summer

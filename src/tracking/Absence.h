@@ -61,23 +61,23 @@ inline constexpr qint64 SleepMSecs = 2 * 60 * 1000;
 // at all). It joins an open one it overlaps or touches; apart from the others
 // it stays a question of its own, so the work between them is kept. Nothing
 // happens when no tracking runs or nothing is left after the cut.
-void Note(const AbsencePeriod &aPeriod);
+void note(const AbsencePeriod &period);
 // The earliest open question, if any.
-std::optional<AbsencePeriod> OpenQuestion();
+std::optional<AbsencePeriod> openQuestion();
 
 // "Sie waren von 10:12 bis 11:40 nicht am Rechner." (with dates when the
 // period is not within one day).
-QString QuestionText(const AbsencePeriod &aPeriod);
+QString questionText(const AbsencePeriod &period);
 // The caption of the third answer: "Um 10:12 beenden".
-QString StopCaption(const AbsencePeriod &aPeriod);
+QString stopCaption(const AbsencePeriod &period);
 
-// The answers to a question asked about aAsked. Each closes it and writes the
+// The answers to a question asked about asked. Each closes it and writes the
 // tracker state once; time away noted while it was asked stays open, also
-// where it continues aAsked. The third answer, stopping at the absence's
+// where it continues asked. The third answer, stopping at the absence's
 // start, is the tracker control's stop.
-void KeepAsWork(const AbsencePeriod &aAsked);
+void keepAsWork(const AbsencePeriod &asked);
 // The absence's elapsed time becomes pause (a change of summer time within
 // it does not change its length).
-void SubtractAsPause(const AbsencePeriod &aAsked);
+void subtractAsPause(const AbsencePeriod &asked);
 
 } // namespace Absence

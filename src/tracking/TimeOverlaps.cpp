@@ -29,9 +29,9 @@ const QString OverlapSQL = QStringLiteral("SELECT E.Erfassung_ID, E.VonDatum, E.
                                           "AND E.Erfassung_ID <> :OwnID "
                                           "ORDER BY E.VonDatum, E.VonZeit LIMIT :Limit");
 
-QDateTime storedMoment(const QString &aDate, const QString &aTime)
+QDateTime storedMoment(const QString &date, const QString &time)
 {
-    return QDateTime::fromString(aDate + QLatin1Char(' ') + aTime, StoredMoment);
+    return QDateTime::fromString(date + QLatin1Char(' ') + time, StoredMoment);
 }
 
 QString shortTime(const QDateTime &moment)
@@ -43,10 +43,10 @@ QString shortTime(const QDateTime &moment)
 
 namespace TimeOverlaps {
 
-std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &ownID, int limit)
+std::vector<OverlappingEntry> find(const QDateTime &start, const QDateTime &end, const QString &ownID, int limit)
 {
     TQuery query(OverlapSQL);
-    for (const auto &[name, value] : Parameters(aStart, aEnd, ownID, limit))
+    for (const auto &[name, value] : parameters(start, end, ownID, limit))
         query.Bind(name, value);
     query.Exec();
     std::vector<OverlappingEntry> found;
@@ -60,38 +60,37 @@ std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEn
     return found;
 }
 
-QString Statement()
+QString statement()
 {
     return OverlapSQL;
 }
 
-QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &ownID,
+QList<std::pair<QString, QVariant>> parameters(const QDateTime &start, const QDateTime &end, const QString &ownID,
                                                int limit)
 {
-    return {{QStringLiteral("DayBefore"), FormatSettings::storedDate(aStart.date().addDays(-1))},
-            {QStringLiteral("FirstDay"), FormatSettings::storedDate(aStart.date())},
-            {QStringLiteral("LastDay"), FormatSettings::storedDate(aEnd.date())},
-            {QStringLiteral("Start"), aStart.toString(ShownMoment)},
-            {QStringLiteral("Ende"), aEnd.toString(ShownMoment)},
+    return {{QStringLiteral("DayBefore"), FormatSettings::storedDate(start.date().addDays(-1))},
+            {QStringLiteral("FirstDay"), FormatSettings::storedDate(start.date())},
+            {QStringLiteral("LastDay"), FormatSettings::storedDate(end.date())},
+            {QStringLiteral("Start"), start.toString(ShownMoment)},
+            {QStringLiteral("Ende"), end.toString(ShownMoment)},
             {QStringLiteral("OwnID"), ownID},
             {QStringLiteral("Limit"), limit}};
 }
 
-QString EntryLine(const OverlappingEntry &aEntry)
+QString entryLine(const OverlappingEntry &entry)
 {
-    QString line = FormatSettings::shortDate(aEntry.start.date()) + QLatin1Char(' ') + shortTime(aEntry.start)
+    QString line = FormatSettings::shortDate(entry.start.date()) + QLatin1Char(' ') + shortTime(entry.start)
         + QStringLiteral(" - ");
-    if (aEntry.end.date() != aEntry.start.date())
-        line += FormatSettings::shortDate(aEntry.end.date()) + QLatin1Char(' ');
-    return line + shortTime(aEntry.end) + QStringLiteral("  ") + aEntry.projekt + QStringLiteral(" : ")
-        + aEntry.aufgabe;
+    if (entry.end.date() != entry.start.date())
+        line += FormatSettings::shortDate(entry.end.date()) + QLatin1Char(' ');
+    return line + shortTime(entry.end) + QStringLiteral("  ") + entry.projekt + QStringLiteral(" : ") + entry.aufgabe;
 }
 
-QString Message(const std::vector<OverlappingEntry> &aEntries)
+QString message(const std::vector<OverlappingEntry> &entries)
 {
     QStringList lines {QStringLiteral("Der Zeitraum überschneidet sich mit:"), QString()};
-    for (const OverlappingEntry &entry : aEntries)
-        lines << EntryLine(entry);
+    for (const OverlappingEntry &entry : entries)
+        lines << entryLine(entry);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -25,23 +25,23 @@ struct OverlappingEntry {
 // are not in the stored form are left out.
 namespace TimeOverlaps {
 
-// At most limit entries overlapping aStart..aEnd, earliest first, without the
+// At most limit entries overlapping start..end, earliest first, without the
 // entry ownID (the one being edited; empty for a new entry). One statement on
 // the main connection; database errors reach the caller as TDatabaseError.
-std::vector<OverlappingEntry> Find(const QDateTime &aStart, const QDateTime &aEnd, const QString &ownID, int limit = 5);
+std::vector<OverlappingEntry> find(const QDateTime &start, const QDateTime &end, const QString &ownID, int limit = 5);
 
-// The statement Find() runs, with its parameters :DayBefore, :FirstDay,
+// The statement find() runs, with its parameters :DayBefore, :FirstDay,
 // :LastDay, :Start, :Ende (texts "yyyy-MM-dd" and "yyyy-MM-dd HH:mm"),
 // :OwnID and :Limit; the benchmark hands the same one to the sqlite3 shell.
-QString Statement();
-// The values Find() binds, by parameter name without the colon.
-QList<std::pair<QString, QVariant>> Parameters(const QDateTime &aStart, const QDateTime &aEnd, const QString &ownID,
+QString statement();
+// The values find() binds, by parameter name without the colon.
+QList<std::pair<QString, QVariant>> parameters(const QDateTime &start, const QDateTime &end, const QString &ownID,
                                                int limit);
 
 // "15.12.2026 09:00 - 11:30  Website : Entwurf"; an end on another day
 // carries its date.
-QString EntryLine(const OverlappingEntry &aEntry);
+QString entryLine(const OverlappingEntry &entry);
 // "Der Zeitraum überschneidet sich mit:", an empty line, one line per entry.
-QString Message(const std::vector<OverlappingEntry> &aEntries);
+QString message(const std::vector<OverlappingEntry> &entries);
 
 } // namespace TimeOverlaps

@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "MainWindowFixtures.h"
 #include "TestRegistry.h"
+#include "app/FrameKeys.h"
 #include "app/TileMenuEntries.h"
 #include "app/Unit_Tempulin.h"
 #include "common/IniFile.h"
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(bool, ctrl);
         QFETCH(int, command);
-        QCOMPARE(int(TForm_Tempulin::frameKeyOf(key, ctrl ? Qt::ControlModifier : Qt::NoModifier)), command);
+        QCOMPARE(int(FrameKeys::commandOf(key, ctrl ? Qt::ControlModifier : Qt::NoModifier)), command);
     }
 
     void keysReachThePageButNotTheEvaluation()

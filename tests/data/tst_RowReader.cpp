@@ -1,6 +1,5 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
-#include "VectorStateProbe.h"
 #include "data/MainConnection.h"
 #include "data/RowReader.h"
 #include "data/SqliteLibrary.h"
@@ -50,14 +49,14 @@ private Q_SLOTS:
         query.Exec();
         QVERIFY(query.Next());
         RowReader reader(sql);
-        QVERIFY(reader.Next());
-        const QString text = reader.Text(0);
+        QVERIFY(reader.next());
+        const QString text = reader.text(0);
         QCOMPARE(text, query.AsText(QStringLiteral("v")));
         QCOMPARE(text.isNull(), false);
-        QCOMPARE(!reader.Ascii(0).isNull(), ascii);
+        QCOMPARE(!reader.ascii(0).isNull(), ascii);
         if (ascii)
-            QCOMPARE(QString(reader.Ascii(0)), text);
-        QVERIFY(!reader.Next());
+            QCOMPARE(QString(reader.ascii(0)), text);
+        QVERIFY(!reader.next());
     }
 
     // This build's driver runs on the library the program links: the connect
@@ -65,10 +64,10 @@ private Q_SLOTS:
     void theConnectChecksTheDriversLibrary()
     {
         QVERIFY(DriverUsesLinkedSqlite(MainConnection()));
-        QVERIFY(RowReader::Direct());
+        QVERIFY(RowReader::direct());
         RowReader::setDirect(false);
         db->reopen();
-        QVERIFY(RowReader::Direct());
+        QVERIFY(RowReader::direct());
         {
             QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("Other"));
             QVERIFY(!DriverHandle(other));
@@ -91,20 +90,6 @@ private Q_SLOTS:
         QCOMPARE(sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 1), SQLITE_MISUSE);
     }
 
-    // A statement starts with the upper halves of the vector registers cleared,
-    // whatever the toolkit's code left in them, so that SQLite's SSE arithmetic
-    // does not wait on them (checked where the processor tells which state is in use).
-    void aStatementStepsWithClearedUpperVectorHalves()
-    {
-        if (!VectorStateProbe::available())
-            QSKIP("the processor cannot tell which vector state is in use");
-        RowReader reader(QStringLiteral("SELECT 1"));
-        VectorStateProbe::putUpperHalvesInUse();
-        QVERIFY(VectorStateProbe::upperHalvesInUse());
-        QVERIFY(reader.Next());
-        QVERIFY(!VectorStateProbe::upperHalvesInUse());
-    }
-
     // The plain path, taken when the driver brings its own SQLite, binds and
     // refuses names as the handle's reader does.
     void bindsByNameAndANullStringAsEmpty_data()
@@ -121,18 +106,18 @@ private Q_SLOTS:
                                 "('BR3', 'Süd')"));
         const auto keysOf = [](const QString &aBezeichnung) {
             RowReader reader(QStringLiteral("SELECT Bereich_ID FROM Bereiche WHERE Bezeichnung = :B ORDER BY 1"));
-            reader.Bind(QStringLiteral("B"), aBezeichnung);
+            reader.bind(QStringLiteral("B"), aBezeichnung);
             QStringList keys;
-            while (reader.Next())
-                keys << reader.Text(0);
+            while (reader.next())
+                keys << reader.text(0);
             return keys;
         };
         QCOMPARE(keysOf(QString()), QStringList {QStringLiteral("BR1")});
         QCOMPARE(keysOf(QStringLiteral("Süd")), QStringList {QStringLiteral("BR3")});
         RowReader reader(QStringLiteral("SELECT 1 WHERE :B = 1"));
-        reader.Bind(QStringLiteral(":B"), QStringLiteral("1"));
-        QVERIFY(!reader.Next());
-        QVERIFY_THROWS_EXCEPTION(TDatabaseError, reader.Bind(QStringLiteral("C"), QString()));
+        reader.bind(QStringLiteral(":B"), QStringLiteral("1"));
+        QVERIFY(!reader.next());
+        QVERIFY_THROWS_EXCEPTION(TDatabaseError, reader.bind(QStringLiteral("C"), QString()));
     }
 
     // Pages that read "SELECT *" find their columns by name, either path.
@@ -143,14 +128,14 @@ private Q_SLOTS:
         RowReader::setDirect(direct);
         db->exec(QStringLiteral("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung) VALUES ('BR1', 7, 'Süd')"));
         RowReader reader(QStringLiteral("SELECT *, Bezeichnung AS bezeichnung FROM Bereiche"));
-        const int bezeichnung = reader.Column(QStringLiteral("Bezeichnung"));
+        const int bezeichnung = reader.column(QStringLiteral("Bezeichnung"));
         QCOMPARE(bezeichnung, 2);
-        QCOMPARE(reader.Column(QStringLiteral("bereich_id")), 0);
-        QVERIFY_THROWS_EXCEPTION(TDatabaseError, reader.Column(QStringLiteral("Nirgends")));
-        QVERIFY(reader.Next());
-        QCOMPARE(reader.Text(bezeichnung), QStringLiteral("Süd"));
-        QCOMPARE(reader.Text(reader.Column(QStringLiteral("PositionNr"))), QStringLiteral("7"));
-        QVERIFY(!reader.Next());
+        QCOMPARE(reader.column(QStringLiteral("bereich_id")), 0);
+        QVERIFY_THROWS_EXCEPTION(TDatabaseError, reader.column(QStringLiteral("Nirgends")));
+        QVERIFY(reader.next());
+        QCOMPARE(reader.text(bezeichnung), QStringLiteral("Süd"));
+        QCOMPARE(reader.text(reader.column(QStringLiteral("PositionNr"))), QStringLiteral("7"));
+        QVERIFY(!reader.next());
     }
 
     void errorsCarrySQLitesMessage()
@@ -164,7 +149,7 @@ private Q_SLOTS:
         // A failing step is an error, not the end of the rows.
         RowReader reader(QStringLiteral("SELECT abs(-9223372036854775807 - 1)"));
         try {
-            reader.Next();
+            reader.next();
             QFAIL("a failing step must throw");
         } catch (const TDatabaseError &error) {
             QVERIFY2(error.Message().contains(QStringLiteral("integer overflow")), qPrintable(error.Message()));

@@ -178,7 +178,7 @@ needs() {
   done
 }
 needs tempulin libc6 libqt6core6 libqt6widgets6 libqt6sql6 libqt6printsupport6 libqt6svg6 libqt6dbus6 libsqlite3-0 \
-  libqt6sql6-sqlite libfontconfig1 qt6-qpa-plugins qt6-translations-l10n fonts-roboto fonts-liberation2 breeze-icon-theme libxss1
+  libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n fonts-roboto fonts-liberation2 breeze-icon-theme libxss1
 needs libemfpages0 libc6 libhpdf-2.3.0 libpng16-16 libuemf0
 needs libemfpages0-qtnotice libemfpages0 libqt6widgets6
 needs libemfpages-dev libemfpages0

@@ -23,7 +23,7 @@ QStringList shownRows(const QString &aufgabeID)
 // the driver brings its own SQLite, must show the very same.
 QStringList shownRowsBothWays(const QString &aufgabeID)
 {
-    if (!RowReader::Direct())
+    if (!RowReader::direct())
         return shownRows(aufgabeID);
     const QStringList direct = shownRows(aufgabeID);
     RowReader::setDirect(false);

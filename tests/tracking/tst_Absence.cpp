@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(person.questions, question.isEmpty() ? QStringList() : QStringList {question});
         QCOMPARE(TrackingState, tsRunning);
         QCOMPARE(TrackingPause, qint64(0));
-        QVERIFY(!Absence::OpenQuestion());
+        QVERIFY(!Absence::openQuestion());
     }
 
     // Input all the time: the idle service is asked once at the start and then
@@ -264,7 +264,7 @@ private Q_SLOTS:
     void unansweredQuestionSurvivesARestart()
     {
         QVERIFY(Tracker::start(T0));
-        Absence::Note({T0.addSecs(1800), T0.addSecs(5400)});
+        Absence::note({T0.addSecs(1800), T0.addSecs(5400)});
         // The run dies here; the next one reads the file.
         const QString iniFile = IniFilePath;
         ResetProgramState();
@@ -272,7 +272,7 @@ private Q_SLOTS:
         const QDateTime later = T0.addSecs(6000);
         Tracker::loadState(later);
         QCOMPARE(TrackingState, tsRunning);
-        QVERIFY(Absence::OpenQuestion());
+        QVERIFY(Absence::openQuestion());
 
         Person person {"Button_Pause"};
         scripted().dialogHandler = std::ref(person);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         afterRestart.onTick(&owner);
         QCOMPARE(person.questions, QStringList {"Sie waren von 10:30 bis 11:30 nicht am Rechner."});
         QCOMPARE(TrackingPause, qint64(3600 * 1000));
-        QVERIFY(!Absence::OpenQuestion());
+        QVERIFY(!Absence::openQuestion());
     }
 
     void storedQuestionReadBackOnlyWhenItFits_data()
@@ -311,7 +311,7 @@ private Q_SLOTS:
         ini.writeString("TRACKING", "AwayTo", to);
         Tracker::loadState(T0.addSecs(3 * 3600));
         QCOMPARE(TrackingState, tsRunning);
-        QCOMPARE(Absence::OpenQuestion().has_value(), kept);
+        QCOMPARE(Absence::openQuestion().has_value(), kept);
     }
 
     // Each absence is asked about once, only for time the tracking ran since
@@ -362,7 +362,7 @@ private Q_SLOTS:
             asked << "Sie waren von " + question + " nicht am Rechner.";
         QCOMPARE(person.questions, asked);
         QCOMPARE(Tracker::elapsedText(scripted().now()), elapsed);
-        QVERIFY(!Absence::OpenQuestion());
+        QVERIFY(!Absence::openQuestion());
         const TTrackingState state = TrackingState;
         Tracker::loadState(scripted().now()); // the next run
         QCOMPARE(TrackingState, state);
@@ -398,7 +398,7 @@ private Q_SLOTS:
         QVERIFY(Tracker::start(scripted().now()));
         play(watch, Steps {{1, 1}});
         QVERIFY(person.questions.isEmpty());
-        QVERIFY(!Absence::OpenQuestion());
+        QVERIFY(!Absence::openQuestion());
     }
 };
 

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QFETCH(QString, end);
         QFETCH(QString, ownID);
         QFETCH(QStringList, found);
-        QCOMPARE(keysOf(TimeOverlaps::Find(at(start), at(end), ownID)), found);
+        QCOMPARE(keysOf(TimeOverlaps::find(at(start), at(end), ownID)), found);
     }
 
     void atMostFiveEarliestFirst()
@@ -119,15 +119,15 @@ private Q_SLOTS:
             storeErfassung({QString("ZE1%1").arg(i, 5, 10, QChar('0')), "AG000001", "2024-03-03", hour + ":00:00",
                             "2024-03-03", hour + ":30:00", "00:00:00", "x"});
         }
-        const auto found = TimeOverlaps::Find(at("2024-03-03 11:00"), at("2024-03-03 23:00"), {});
+        const auto found = TimeOverlaps::find(at("2024-03-03 11:00"), at("2024-03-03 23:00"), {});
         QCOMPARE(keysOf(found), (QStringList {"ZE100000", "ZE100001", "ZE100002", "ZE100003", "ZE100004"}));
     }
 
     void messageNamesDateTimesProjectAndTask()
     {
         storeErfassung({"ZE000007", "AG000004", "2024-03-01", "10:15:00", "2024-03-01", "10:45:00", "00:00:00", "g"});
-        const auto found = TimeOverlaps::Find(at("2024-03-01 10:00"), at("2024-03-01 23:30"), {});
-        QCOMPARE(TimeOverlaps::Message(found),
+        const auto found = TimeOverlaps::find(at("2024-03-01 10:00"), at("2024-03-01 23:30"), {});
+        QCOMPARE(TimeOverlaps::message(found),
                  QString("Der Zeitraum überschneidet sich mit:\n\n"
                          "01.03.2024 09:00 - 11:00  Website : Entwurf\n"
                          "01.03.2024 10:15 - 10:45   : Verwaist\n"

@@ -58,9 +58,9 @@ ReportNumberShapes::ReportNumberShapes(PageFont font)
     FUsable = true;
 }
 
-std::optional<ShapedLine> ReportNumberShapes::shape(qint64 aNumber) const
+std::optional<ShapedLine> ReportNumberShapes::shape(qint64 number) const
 {
-    return shapeDigits(QString::number(aNumber));
+    return shapeDigits(QString::number(number));
 }
 
 std::optional<ShapedLine> ReportNumberShapes::shapeDigits(QStringView digits) const

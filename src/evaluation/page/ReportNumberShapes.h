@@ -18,7 +18,7 @@ public:
     explicit ReportNumberShapes(PageFont font);
 
     // Empty when the font does not set its digits independently.
-    std::optional<ShapedLine> shape(qint64 aNumber) const;
+    std::optional<ShapedLine> shape(qint64 number) const;
     // The same for a string of the digits 0 to 9; empty for anything else.
     std::optional<ShapedLine> shapeDigits(QStringView digits) const;
 

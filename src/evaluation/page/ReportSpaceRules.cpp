@@ -23,22 +23,22 @@ constexpr quint16 XAdvanceDevice = 0x0040;
 class TableReader final
 {
 public:
-    explicit TableReader(QByteArray aData)
-        : FData(std::move(aData))
+    explicit TableReader(QByteArray data)
+        : FData(std::move(data))
     { }
 
     bool ok() const { return FOk; }
 
-    quint16 u16(qsizetype aAt)
+    quint16 u16(qsizetype at)
     {
-        FOk = FOk && FontTableHolds(FData, aAt, 2);
-        return quint16(FontTableRead16(FData, aAt));
+        FOk = FOk && FontTableHolds(FData, at, 2);
+        return quint16(FontTableRead16(FData, at));
     }
 
-    quint32 u32(qsizetype aAt)
+    quint32 u32(qsizetype at)
     {
-        FOk = FOk && FontTableHolds(FData, aAt, 4);
-        return FontTableRead32(FData, aAt);
+        FOk = FOk && FontTableHolds(FData, at, 4);
+        return FontTableRead32(FData, at);
     }
 
 private:
@@ -95,14 +95,14 @@ hb_blob_t *tableOfFont(hb_face_t *, hb_tag_t tag, void *font)
                           nullptr);
 }
 
-hb_face_t *faceOf(const QRawFont &aFont)
+hb_face_t *faceOf(const QRawFont &font)
 {
-    return hb_face_create_for_tables(tableOfFont, new QRawFont(aFont),
-                                     [](void *font) { delete static_cast<QRawFont *>(font); });
+    return hb_face_create_for_tables(tableOfFont, new QRawFont(font),
+                                     [](void *copy) { delete static_cast<QRawFont *>(copy); });
 }
 
 struct SetDeleter {
-    void operator()(hb_set_t *aSet) const { hb_set_destroy(aSet); }
+    void operator()(hb_set_t *set) const { hb_set_destroy(set); }
 };
 using GlyphSet = std::unique_ptr<hb_set_t, SetDeleter>;
 
@@ -173,11 +173,11 @@ bool checkFont(const QRawFont &font)
 }
 
 // The lookups of a table that shaping text of the script applies.
-GlyphSet lookupsFor(hb_face_t *face, hb_script_t aScript, hb_tag_t table)
+GlyphSet lookupsFor(hb_face_t *face, hb_script_t script, hb_tag_t table)
 {
     hb_segment_properties_t properties = HB_SEGMENT_PROPERTIES_DEFAULT;
     properties.direction = HB_DIRECTION_LTR;
-    properties.script = aScript;
+    properties.script = script;
     properties.language = hb_language_get_default();
     hb_shape_plan_t *plan = hb_shape_plan_create_cached(face, &properties, nullptr, 0, nullptr);
     GlyphSet lookups(hb_set_create());

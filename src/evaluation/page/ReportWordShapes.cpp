@@ -85,23 +85,23 @@ ReportWordShapes::ReportWordShapes(PageFont font)
     FNumbersFromDigits = FUsable && DigitsShapeAsInLatin(FRawFont);
 }
 
-std::optional<ShapedLine> ReportWordShapes::shape(const QString &aText)
+std::optional<ShapedLine> ReportWordShapes::shape(const QString &text)
 {
-    if (!FUsable || !madeOfWords(aText))
+    if (!FUsable || !madeOfWords(text))
         return std::nullopt;
     QList<quint32> glyphs;
     QList<QPointF> positions;
-    glyphs.reserve(aText.size());
-    positions.reserve(aText.size());
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
     qreal pen = 0;
-    const QStringView text(aText);
+    const QStringView chars(text);
     qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(u' ', start);
+    while (start < chars.size()) {
+        qsizetype end = chars.indexOf(u' ', start);
         const bool last = end < 0;
         if (last)
-            end = text.size();
-        const Piece word = piece(text.sliced(start, end - start), start == 0, last);
+            end = chars.size();
+        const Piece word = piece(chars.sliced(start, end - start), start == 0, last);
         if (!word.usable)
             return std::nullopt;
         glyphs.append(word.glyphs);
@@ -136,33 +136,33 @@ ReportWordShapes::Piece ReportWordShapes::piece(QStringView word, bool first, bo
 // A number of two digits or more, from the glyphs of its digits (which the font
 // sets side by side unchanged) and the pieces of its first and last digit
 // alone, which hold how the spaces around it meet those digits.
-ReportWordShapes::Piece ReportWordShapes::numberPiece(QStringView aDigits, bool aFirst, bool aLast)
+ReportWordShapes::Piece ReportWordShapes::numberPiece(QStringView digits, bool first, bool last)
 {
     Piece piece;
-    const std::optional<ShapedLine> digits
-        = FNumbersFromDigits && aDigits.size() > 1 ? FDigits.shapeDigits(aDigits) : std::nullopt;
-    if (!digits)
+    const std::optional<ShapedLine> shaped
+        = FNumbersFromDigits && digits.size() > 1 ? FDigits.shapeDigits(digits) : std::nullopt;
+    if (!shaped)
         return piece;
-    const QList<QPointF> positions = digits->glyphs.positions();
+    const QList<QPointF> positions = shaped->glyphs.positions();
     const qreal start = positions.front().x();
     qreal shift = 0;
-    if (!aFirst) {
+    if (!first) {
         // The space in front and where the first digit starts after it.
-        const Piece lead = this->piece(aDigits.first(1), false, true);
+        const Piece lead = this->piece(digits.first(1), false, true);
         if (!lead.usable || lead.glyphs.size() != 2 || lead.positions[1].y() != positions.front().y())
             return piece;
         piece.glyphs.append(FSpace);
         piece.positions.append(lead.positions.front());
         shift = lead.positions[1].x() - start;
     }
-    piece.glyphs.append(digits->glyphs.glyphIndexes());
+    piece.glyphs.append(shaped->glyphs.glyphIndexes());
     for (const QPointF &position : positions)
         piece.positions.append(QPointF(position.x() + shift, position.y()));
-    piece.advance = shift + digits->advance;
-    if (!aLast) {
+    piece.advance = shift + shaped->advance;
+    if (!last) {
         // The last digit's advance as the space after it changes it.
-        const Piece tail = this->piece(aDigits.last(1), true, false);
-        const std::optional<ShapedLine> alone = FDigits.shapeDigits(aDigits.last(1));
+        const Piece tail = this->piece(digits.last(1), true, false);
+        const std::optional<ShapedLine> alone = FDigits.shapeDigits(digits.last(1));
         if (!tail.usable || tail.glyphs.size() != 1 || !alone)
             return Piece();
         piece.advance += tail.advance - alone->advance;

@@ -24,7 +24,7 @@ public:
     // punctuation and symbols (other scripts, right-to-left text, marks,
     // control and format characters, other spaces), or a font that does not
     // set its words apart.
-    std::optional<ShapedLine> shape(const QString &aText);
+    std::optional<ShapedLine> shape(const QString &text);
     // Numbers alone, from the glyphs of their digits.
     const ReportNumberShapes &numbers() const { return FDigits; }
 
@@ -40,7 +40,7 @@ private:
 
     Piece piece(QStringView word, bool first, bool last);
     Piece shapePiece(QStringView word, bool first, bool last) const;
-    Piece numberPiece(QStringView aDigits, bool aFirst, bool aLast);
+    Piece numberPiece(QStringView digits, bool first, bool last);
 
     PageFont FFont;
     QRawFont FRawFont;

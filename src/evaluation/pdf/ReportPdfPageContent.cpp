@@ -111,33 +111,33 @@ PdfStream &ReportPdfPageContent::rect(const QRect &box)
         .raw(" ");
 }
 
-void ReportPdfPageContent::setColour(QColor &current, const QColor &aColour, const char *aOperator)
+void ReportPdfPageContent::setColour(QColor &current, const QColor &colour, const char *colourOperator)
 {
-    if (current == aColour)
+    if (current == colour)
         return;
-    current = aColour;
-    FContent.colour(aColour).raw(aOperator);
+    current = colour;
+    FContent.colour(colour).raw(colourOperator);
 }
 
-void ReportPdfPageContent::writeText(const PageText &aText, const PdfTextSetting &setting)
+void ReportPdfPageContent::writeText(const PageText &text, const PdfTextSetting &setting)
 {
     const QGlyphRun &run = *setting.glyphs;
     const int font = setting.font;
     const ReportPdfFont &pdfFont = *FTexts.fonts()[std::size_t(font)];
     std::vector<bool> &used = FUsed[std::size_t(font)];
     setColour(FFill, ReportStyle::Text, "rg\n");
-    if (aText.clip) {
+    if (text.clip) {
         FContent.raw("q ");
-        rect(aText.box).raw("re W n\n");
+        rect(text.box).raw("re W n\n");
     }
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    const bool spelled = spellsText(pdfFont, glyphs, aText.text);
+    const bool spelled = spellsText(pdfFont, glyphs, text.text);
     if (!spelled)
-        FContent.raw("/Span << /ActualText ").utf16Text(aText.text).raw(" >> BDC ");
+        FContent.raw("/Span << /ActualText ").utf16Text(text.text).raw(" >> BDC ");
     const double size = setting.size;
-    const double left = lineLeft(aText);
-    const double baseline = aText.box.top() + setting.ascent;
+    const double left = lineLeft(text);
+    const double baseline = text.box.top() + setting.ascent;
     FContent.raw("BT /F").integer(font).raw(" ").real(size).raw(" Tf");
     // The pen as the viewer moves it (by the font's widths), corrected
     // towards each glyph's own position where they part.
@@ -167,6 +167,6 @@ void ReportPdfPageContent::writeText(const PageText &aText, const PdfTextSetting
         pen += pdfFont.advance(glyph) * size / 1000.0;
     }
     FContent.raw(open ? ">] TJ ET" : " ET").raw(spelled ? "\n" : " EMC\n");
-    if (aText.clip)
+    if (text.clip)
         FContent.raw("Q\n");
 }

@@ -39,8 +39,8 @@ public:
 
 private:
     PdfStream &rect(const QRect &box);
-    void setColour(QColor &current, const QColor &colour, const char *aOperator);
-    void writeText(const PageText &aText, const PdfTextSetting &setting);
+    void setColour(QColor &current, const QColor &colour, const char *colourOperator);
+    void writeText(const PageText &text, const PdfTextSetting &setting);
 
     const ReportPdfTexts &FTexts;
     PdfStream FContent;

@@ -20,10 +20,10 @@ PdfStream &PdfStream::raw(QByteArrayView bytes)
     return *this;
 }
 
-PdfStream &PdfStream::integer(qint64 aValue)
+PdfStream &PdfStream::integer(qint64 value)
 {
     char text[24];
-    const auto end = std::to_chars(text, text + sizeof text, aValue).ptr;
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return raw(QByteArrayView(text, end - text));
 }
 
@@ -42,9 +42,9 @@ PdfStream &PdfStream::real(double value, int decimals)
     return raw(QByteArrayView(text, end - text));
 }
 
-PdfStream &PdfStream::colour(const QColor &aColour)
+PdfStream &PdfStream::colour(const QColor &wanted)
 {
-    const QColor rgb = aColour.toRgb();
+    const QColor rgb = wanted.toRgb();
     return real(rgb.red() / 255.0, 4)
         .raw(" ")
         .real(rgb.green() / 255.0, 4)

@@ -18,12 +18,12 @@ public:
     { }
     Q_DISABLE_COPY_MOVE(PdfStream)
 
-    PdfStream &raw(QByteArrayView aBytes);
-    PdfStream &integer(qint64 aValue);
+    PdfStream &raw(QByteArrayView bytes);
+    PdfStream &integer(qint64 value);
     // At most that many decimals, without trailing zeros.
     PdfStream &real(double value, int decimals = 2);
     // The three components of an RGB colour and a blank.
-    PdfStream &colour(const QColor &aColour);
+    PdfStream &colour(const QColor &wanted);
     // A 16-bit code as four hexadecimal digits.
     PdfStream &hex4(quint32 value);
     // A text string as UTF-16 with its byte order mark, in hexadecimal.

@@ -2,18 +2,18 @@
 
 #include "evaluation/page/ReportMetrics.h"
 
-bool ReportPdfTexts::add(const PageText &aText)
+bool ReportPdfTexts::add(const PageText &text)
 {
-    if ((aText.flags & Qt::TextWordWrap) || aText.width < 0)
+    if ((text.flags & Qt::TextWordWrap) || text.width < 0)
         return false;
     PdfTextSetting setting;
-    setting.glyphs = &aText.glyphs;
-    if (aText.glyphs.isEmpty()) {
-        const QString key = QString::number(aText.font.pointSize) + (aText.font.bold ? u'b' : u'r') + aText.text;
+    setting.glyphs = &text.glyphs;
+    if (text.glyphs.isEmpty()) {
+        const QString key = QString::number(text.font.pointSize) + (text.font.bold ? u'b' : u'r') + text.text;
         auto known = FShaped.find(key);
         if (known == FShaped.end())
-            known = FShaped.insert(
-                key, &FShapedGlyphs.emplace_back(ReportMetrics::shapeLine(aText.font, aText.text).glyphs));
+            known = FShaped.insert(key,
+                                   &FShapedGlyphs.emplace_back(ReportMetrics::shapeLine(text.font, text.text).glyphs));
         setting.glyphs = known.value();
         if (setting.glyphs->isEmpty())
             return false;
@@ -23,21 +23,21 @@ bool ReportPdfTexts::add(const PageText &aText)
     if (setting.font < 0)
         return false;
     setting.size = raw.pixelSize();
-    if (!FLastAscent || FLastAscent->first != aText.font)
-        FLastAscent = std::pair(aText.font, ReportMetrics::ascent(aText.font));
+    if (!FLastAscent || FLastAscent->first != text.font)
+        FLastAscent = std::pair(text.font, ReportMetrics::ascent(text.font));
     setting.ascent = FLastAscent->second;
     FSettings.push_back(setting);
     return true;
 }
 
 // -1 when the font cannot be embedded.
-int ReportPdfTexts::fontIndex(const QRawFont &aFont)
+int ReportPdfTexts::fontIndex(const QRawFont &rawFont)
 {
     for (const auto &[raw, index] : FFontOf) {
-        if (raw == aFont)
+        if (raw == rawFont)
             return index;
     }
-    auto font = std::make_unique<ReportPdfFont>(aFont);
+    auto font = std::make_unique<ReportPdfFont>(rawFont);
     if (!font->valid())
         return -1;
     int found = -1;
@@ -49,6 +49,6 @@ int ReportPdfTexts::fontIndex(const QRawFont &aFont)
         found = int(FFonts.size());
         FFonts.push_back(std::move(font));
     }
-    FFontOf.emplace_back(aFont, found);
+    FFontOf.emplace_back(rawFont, found);
     return found;
 }

@@ -34,14 +34,14 @@ public:
     void beginPage() { FPageStarts.push_back(FSettings.size()); }
     // False when the text needs the general painter: wrapped, set in more than
     // one font, or in a font this writer cannot embed.
-    bool add(const PageText &aText);
+    bool add(const PageText &text);
 
     // The settings of a page's texts, in the order they were added.
     const PdfTextSetting *pageSettings(int page) const { return FSettings.data() + FPageStarts[std::size_t(page)]; }
     const std::vector<std::unique_ptr<ReportPdfFont>> &fonts() const { return FFonts; }
 
 private:
-    int fontIndex(const QRawFont &aFont);
+    int fontIndex(const QRawFont &font);
 
     std::vector<PdfTextSetting> FSettings;
     std::vector<std::size_t> FPageStarts;

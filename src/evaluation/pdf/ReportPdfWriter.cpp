@@ -69,17 +69,17 @@ struct PageBatch {
 class PageStreams final
 {
 public:
-    PageStreams(const std::vector<ReportPage> &aPages, const ReportPdfTexts &aTexts)
-        : FPages(aPages)
-        , FTexts(aTexts)
+    PageStreams(const std::vector<ReportPage> &pages, const ReportPdfTexts &texts)
+        : FPages(pages)
+        , FTexts(texts)
     {
-        for (const auto &font : aTexts.fonts())
+        for (const auto &font : texts.fonts())
             FUsed.emplace_back(std::size_t(font->glyphCount()), false);
     }
 
     // Calls aHandOn(page index, compressed stream) for every page in order,
     // until it returns false. A batch that failed throws what it threw.
-    template<typename HandOn> void run(HandOn aHandOn)
+    template<typename HandOn> void run(HandOn handOn)
     {
         QList<int> batches((int(FPages.size()) + PagesPerBatch - 1) / PagesPerBatch);
         std::iota(batches.begin(), batches.end(), 0);
@@ -94,31 +94,31 @@ public:
         for (qsizetype batch = 0; batch < written.size(); ++batch) {
             noteUsed(written[batch].usedGlyphs);
             for (std::size_t index = 0; index < written[batch].streams.size(); ++index) {
-                if (!aHandOn(int(batch) * PagesPerBatch + int(index), written[batch].streams[index]))
+                if (!handOn(int(batch) * PagesPerBatch + int(index), written[batch].streams[index]))
                     return;
             }
         }
     }
 
     // Marks in each font the glyphs the pages use; after run().
-    void noteUsedGlyphs(const std::vector<std::unique_ptr<ReportPdfFont>> &aFonts) const
+    void noteUsedGlyphs(const std::vector<std::unique_ptr<ReportPdfFont>> &fonts) const
     {
-        for (std::size_t font = 0; font < aFonts.size(); ++font) {
+        for (std::size_t font = 0; font < fonts.size(); ++font) {
             const std::vector<bool> &used = FUsed[font];
             for (std::size_t glyph = 0; glyph < used.size(); ++glyph) {
                 if (used[glyph])
-                    aFonts[font]->use(quint32(glyph));
+                    fonts[font]->use(quint32(glyph));
             }
         }
     }
 
 private:
-    PageBatch encode(int aBatch) const
+    PageBatch encode(int batchIndex) const
     {
         ReportPdfPageContent content(FTexts);
         PageBatch batch;
-        const int end = std::min(int(FPages.size()), (aBatch + 1) * PagesPerBatch);
-        for (int page = aBatch * PagesPerBatch; page < end; ++page) {
+        const int end = std::min(int(FPages.size()), (batchIndex + 1) * PagesPerBatch);
+        for (int page = batchIndex * PagesPerBatch; page < end; ++page) {
             batch.streams.push_back(content.compressed(FPages[std::size_t(page)], page));
             // The compressor leaves room for the uncompressed page; the stream
             // waits for all other pages, so it gives that room back.
@@ -128,11 +128,11 @@ private:
         return batch;
     }
 
-    void noteUsed(const std::vector<std::vector<bool>> &aUsed)
+    void noteUsed(const std::vector<std::vector<bool>> &used)
     {
-        for (std::size_t font = 0; font < aUsed.size(); ++font) {
-            for (std::size_t glyph = 0; glyph < aUsed[font].size(); ++glyph) {
-                if (aUsed[font][glyph])
+        for (std::size_t font = 0; font < used.size(); ++font) {
+            for (std::size_t glyph = 0; glyph < used[font].size(); ++glyph) {
+                if (used[font][glyph])
                     FUsed[font][glyph] = true;
             }
         }

@@ -33,10 +33,10 @@ bool PanelIcon::available()
 void PanelIcon::buildMenu()
 {
     FMenu->setObjectName(QStringLiteral("PanelMenu"));
-    const auto add = [this](const QString &text, RemoteCommand aCommand) {
+    const auto add = [this](const QString &text, RemoteCommand request) {
         QAction *action = FMenu->addAction(text);
-        connect(action, &QAction::triggered, this, [this, aCommand] {
-            FTarget->command(aCommand, RemoteOrigin::Panel);
+        connect(action, &QAction::triggered, this, [this, request] {
+            FTarget->command(request, RemoteOrigin::Panel);
             // A click on Start while running would otherwise take its tick away.
             showChecks(FTarget->snapshot().state);
         });
@@ -65,10 +65,10 @@ void PanelIcon::updateMenu()
     showChecks(FTarget->snapshot().state);
 }
 
-void PanelIcon::showChecks(const QString &aState)
+void PanelIcon::showChecks(const QString &state)
 {
-    FStart->setChecked(aState == QLatin1String("running"));
-    FPause->setChecked(aState == QLatin1String("paused"));
+    FStart->setChecked(state == QLatin1String("running"));
+    FPause->setChecked(state == QLatin1String("paused"));
 }
 
 void PanelIcon::refresh(bool stateChanged)

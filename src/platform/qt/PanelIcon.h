@@ -29,7 +29,7 @@ public:
 private:
     void buildMenu();
     void updateMenu();
-    void showChecks(const QString &aState);
+    void showChecks(const QString &state);
 
     RemoteTarget *FTarget;
     std::unique_ptr<QMenu> FMenu;

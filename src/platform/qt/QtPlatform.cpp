@@ -226,13 +226,13 @@ int QtPlatform::defaultPrinterIndex()
     return index >= 0 ? index : 0;
 }
 
-bool QtPlatform::printerSetup(QPrinter &printer, const QString &aPrinterName)
+bool QtPlatform::printerSetup(QPrinter &printer, const QString &printerName)
 {
-    if (QPrinterInfo::printerInfo(aPrinterName).isNull())
+    if (QPrinterInfo::printerInfo(printerName).isNull())
         return false;
-    if (printer.printerName() != aPrinterName)
-        printer.setPrinterName(aPrinterName);
-    if (printer.printerName() != aPrinterName)
+    if (printer.printerName() != printerName)
+        printer.setPrinterName(printerName);
+    if (printer.printerName() != printerName)
         return false;
     // Paper, orientation and the queue's own options; what the user accepts
     // stays on the printer object for the jobs that follow.

@@ -77,9 +77,9 @@ qlonglong TrackerBus::Elapsed() const
     return FTarget->snapshot().elapsedSeconds;
 }
 
-void TrackerBus::run(RemoteCommand aCommand)
+void TrackerBus::run(RemoteCommand command)
 {
-    const QString refused = FTarget->command(aCommand, RemoteOrigin::Bus);
+    const QString refused = FTarget->command(command, RemoteOrigin::Bus);
     if (!refused.isEmpty() && calledFromDBus())
         sendErrorReply(RefusedError, refused);
 }

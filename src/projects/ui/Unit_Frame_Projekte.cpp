@@ -2,24 +2,30 @@
 
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
+#include "controls/BRVGraphics.h"
+#include "controls/BRVMenuDesigner.h"
 #include "controls/BRVPopupMenu.h"
 #include "controls/BRVTileMenu.h"
 #include "controls/BRVToolBar.h"
 #include "controls/BRVToolButton.h"
+#include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/ListInputFilter.h"
 #include "controls/VistaGradPanel.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
+#include "invoices/ui/InvoiceMenu.h"
 #include "platform/Platform.h"
 #include "projects/ProjektRecords.h"
 #include "projects/ProjektTree.h"
 #include "projects/ui/ProjectChoices.h"
+#include "projects/ui/ProjektTreeDelegate.h"
 #include "projects/ui/Unit_Frame_Aufgabe_Details.h"
 #include "projects/ui/Unit_Frame_Projekt_Details.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -54,6 +60,8 @@ TFrame_Projekte::TFrame_Projekte(QWidget *AOwner)
     Splitter_Projekte->setOpaqueResize(true);
     Splitter_Projekte->setChildrenCollapsible(false);
     Splitter_Projekte->addWidget(buildTreePanel());
+    FTree = std::make_unique<ProjektTreeModel>(TreeView_Projekte);
+    FActions = std::make_unique<ProjekteActions>(*this, *FTree);
     Panel_Tree->setMinimumWidth(TreeMinWidth);
     Panel_Frame = new QWidget(Splitter_Projekte);
     Panel_Frame->setObjectName(QStringLiteral("Panel_Frame"));
@@ -182,8 +190,7 @@ void TFrame_Projekte::ComboBox_BereichClick()
 
 void TFrame_Projekte::ClearTree()
 {
-    // The payloads live in the rows and go with them.
-    TreeView_Projekte->clear();
+    FTree->clear();
 }
 
 void TFrame_Projekte::LadeProjekte()
@@ -191,112 +198,20 @@ void TFrame_Projekte::LadeProjekte()
     ClearTree();
     showProjektCount();
     const TBusyCursor busy;
-    const QList<ProjektNode> nodes = LoadProjektTree(GetSelectedBereichID());
-    QList<QTreeWidgetItem *> items;
-    items.reserve(nodes.size());
-    for (const ProjektNode &node : nodes) {
-        auto *projekt = new QTreeWidgetItem(QStringList(node.Projekt.Bezeichnung));
-        projekt->setData(0, Qt::UserRole, QVariant::fromValue(node.Projekt.Data));
-        for (const AufgabeRow &row : node.Aufgaben) {
-            auto *aufgabe = new QTreeWidgetItem(projekt, QStringList(row.Bezeichnung));
-            aufgabe->setData(0, Qt::UserRole, QVariant::fromValue(row.Data));
-        }
-        items.append(projekt);
-    }
-    TreeView_Projekte->addTopLevelItems(items);
+    FTree->fill(LoadProjektTree(GetSelectedBereichID()));
     showProjektCount();
 }
 
 void TFrame_Projekte::showProjektCount()
 {
-    VGradPanel_Projekte_Status->setCaption(ProjektCountText(TreeView_Projekte->topLevelItemCount()));
-}
-
-QTreeWidgetItem *TFrame_Projekte::FindProjektNode(const QString &aProjektID) const
-{
-    for (int i = 0; i < TreeView_Projekte->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = TreeView_Projekte->topLevelItem(i);
-        const QVariant payload = item->data(0, Qt::UserRole);
-        if (payload.canConvert<TProjektData>() && payload.value<TProjektData>().ProjektID == aProjektID)
-            return item;
-    }
-    return nullptr;
-}
-
-QTreeWidgetItem *TFrame_Projekte::selectedItem() const
-{
-    const QList<QTreeWidgetItem *> selected = TreeView_Projekte->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
-}
-
-void TFrame_Projekte::selectItem(QTreeWidgetItem *item)
-{
-    if (QTreeWidgetItem *parent = item->parent())
-        parent->setExpanded(true);
-    TreeView_Projekte->setCurrentItem(item);
-    TreeView_Projekte->scrollToItem(item);
-}
-
-void TFrame_Projekte::SelectProjekt(const QString &aProjektID)
-{
-    if (QTreeWidgetItem *item = FindProjektNode(aProjektID))
-        selectItem(item);
-}
-
-void TFrame_Projekte::SelectAufgabe(const QString &aAufgabeID)
-{
-    for (int p = 0; p < TreeView_Projekte->topLevelItemCount(); ++p) {
-        QTreeWidgetItem *projekt = TreeView_Projekte->topLevelItem(p);
-        for (int t = 0; t < projekt->childCount(); ++t) {
-            const QVariant payload = projekt->child(t)->data(0, Qt::UserRole);
-            if (payload.canConvert<TAufgabeData>() && payload.value<TAufgabeData>().AufgabeID == aAufgabeID) {
-                selectItem(projekt->child(t));
-                return;
-            }
-        }
-    }
-}
-
-QString TFrame_Projekte::GetSelectedProjektID() const
-{
-    const QTreeWidgetItem *item = selectedItem();
-    if (!item || item->parent())
-        return {};
-    const QVariant payload = item->data(0, Qt::UserRole);
-    return payload.canConvert<TProjektData>() ? payload.value<TProjektData>().ProjektID : QString();
-}
-
-QString TFrame_Projekte::GetSelectedAufgabeID() const
-{
-    const QTreeWidgetItem *item = selectedItem();
-    if (!item || !item->parent())
-        return {};
-    const QVariant payload = item->data(0, Qt::UserRole);
-    return payload.canConvert<TAufgabeData>() ? payload.value<TAufgabeData>().AufgabeID : QString();
-}
-
-QString TFrame_Projekte::GetParentProjektID() const
-{
-    const QTreeWidgetItem *item = selectedItem();
-    if (!item || !item->parent())
-        return {};
-    const QVariant payload = item->parent()->data(0, Qt::UserRole);
-    return payload.canConvert<TProjektData>() ? payload.value<TProjektData>().ProjektID : QString();
-}
-
-QString TFrame_Projekte::GetProjektTitle() const
-{
-    const QTreeWidgetItem *item = selectedItem();
-    if (!item)
-        return {};
-    return (item->parent() ? item->parent() : item)->text(0);
+    VGradPanel_Projekte_Status->setCaption(ProjektCountText(FTree->projektCount()));
 }
 
 // --- details ------------------------------------------------------------------
 
 void TFrame_Projekte::TreeView_ProjekteChange()
 {
-    const QTreeWidgetItem *item = selectedItem();
+    const QTreeWidgetItem *item = FTree->selected();
     if (!item) {
         FreeDetailsFrame();
         return;
@@ -361,4 +276,196 @@ void TFrame_Projekte::SaveSplitterWidth()
 void TFrame_Projekte::Splitter_ProjekteMoved()
 {
     FTreeWidth = Splitter_Projekte->sizes().value(0, FTreeWidth);
+}
+
+// --- buttons, menus and keys ---------------------------------------------------
+
+void TFrame_Projekte::TB_Projekt_NewClick()
+{
+    PopupMenu_Neu->popup(TB_Projekt_New->mapToGlobal(QPoint(0, TB_Projekt_New->height())));
+}
+
+void TFrame_Projekte::PopupMenu_NeuPopup()
+{
+    MenuItem_AufgabeNeu->setEnabled(FTree->selected() != nullptr);
+}
+
+void TFrame_Projekte::TB_Projekt_DeleteClick()
+{
+    if (FActions->deleteSelected())
+        showProjektCount();
+}
+
+void TFrame_Projekte::PopupMenu_TreePopup()
+{
+    const bool selected = FTree->selected() != nullptr;
+    MenuItem_Tree_Edit->setEnabled(selected);
+    MenuItem_Tree_Delete->setEnabled(selected);
+    MenuItem_Tree_Up->setEnabled(FTree->canMove(-1));
+    MenuItem_Tree_Down->setEnabled(FTree->canMove(+1));
+}
+
+void TFrame_Projekte::TreeView_ProjekteContextMenu(const QPoint &aPos)
+{
+    // A right click on a row that is not selected selects it first.
+    if (QTreeWidgetItem *hit = TreeView_Projekte->itemAt(aPos); hit && !hit->isSelected())
+        TreeView_Projekte->setCurrentItem(hit);
+    PopupMenu_Tree->popup(TreeView_Projekte->viewport()->mapToGlobal(aPos));
+}
+
+bool TFrame_Projekte::TreeView_ProjekteKeyDown(int aKey)
+{
+    switch (aKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        TB_Projekt_EditClick();
+        return true;
+    case Qt::Key_Space:
+        ToggleExpand();
+        return true;
+    case Qt::Key_Delete:
+        TB_Projekt_DeleteClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFrame_Projekte::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Panel_Bereiche && event->type() == QEvent::Resize)
+        Panel_BereicheResize();
+    return FrameBase::eventFilter(watched, event);
+}
+
+// --- controls -----------------------------------------------------------------
+
+void TFrame_Projekte::buildToolBar()
+{
+    BRVMenuDesigner_Projekte = new TBRVMenuDesigner(this);
+    BRVMenuDesigner_Projekte->setMenuDesign(mdMODERN);
+    BRVToolBar_Projekte = new TBRVToolBar(this);
+    BRVToolBar_Projekte->setObjectName(QStringLiteral("BRVToolBar_Projekte"));
+    BRVToolBar_Projekte->setMenuDesigner(BRVMenuDesigner_Projekte);
+    BRVToolBar_Projekte->setFixedHeight(44);
+    BRVToolBar_Projekte->setShowCaptions(true);
+    BRVToolBar_Projekte->setFont(HouseLook::toolBarFont());
+    BRVToolBar_Projekte->setShowBottomLine(false);
+    BRVToolBar_Projekte->setImages({BRVGraphics::themeImage(QStringLiteral("application-menu"), 24),
+                                    BRVGraphics::themeImage(QStringLiteral("document-new"), 24),
+                                    BRVGraphics::themeImage(QStringLiteral("document-edit"), 24),
+                                    BRVGraphics::themeImage(QStringLiteral("edit-delete"), 24),
+                                    BRVGraphics::themeImage(QStringLiteral("edit-find"), 24),
+                                    BRVGraphics::themeImage(QStringLiteral("document-print"), 24)});
+    const auto add = [this](const char *name, const QString &caption, int image, const QString &hint) {
+        BRVToolButton *button = BRVToolBar_Projekte->AddButton(caption, image, hint);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    TB_Projekte_Menu = add("TB_Projekte_Menu", QStringLiteral("  Menü  "), 0, QStringLiteral("Hauptmenü einblenden"));
+    BRVToolBar_Projekte->AddSeparator();
+    TB_Projekt_New
+        = add("TB_Projekt_New", QStringLiteral("  Neu  "), 1, QStringLiteral("Projekt oder Aufgabe hinzufügen"));
+    TB_Projekt_Edit
+        = add("TB_Projekt_Edit", QStringLiteral(" Bearbeiten "), 2, QStringLiteral("Projekt oder Aufgabe bearbeiten"));
+    TB_Projekt_Delete
+        = add("TB_Projekt_Delete", QStringLiteral(" Löschen "), 3, QStringLiteral("Projekt oder Aufgabe entfernen"));
+    BRVToolBar_Projekte->AddSeparator();
+    TB_Projekt_Suche
+        = add("TB_Projekt_Suche", QStringLiteral("  Suche  "), 4, QStringLiteral("Projekte und Aufgaben suchen"));
+    BRVToolBar_Projekte->AddSeparator();
+    TB_Projekt_Print
+        = add("TB_Projekt_Print", QStringLiteral(" Drucken "), 5, QStringLiteral("Report zum Projekt drucken"));
+}
+
+void TFrame_Projekte::buildPopupMenus()
+{
+    const auto item = [](TBRVPopupMenu *menu, const char *name, const QString &text) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    PopupMenu_Neu = new TBRVPopupMenu(this);
+    PopupMenu_Neu->setObjectName(QStringLiteral("PopupMenu_Neu"));
+    PopupMenu_Neu->setMenuDesigner(BRVMenuDesigner_Projekte);
+    MenuItem_ProjektNeu = item(PopupMenu_Neu, "MenuItem_ProjektNeu", QStringLiteral("Neues &Projekt erstellen"));
+    MenuItem_AufgabeNeu = item(PopupMenu_Neu, "MenuItem_AufgabeNeu", QStringLiteral("Neue &Aufgabe hinzufügen"));
+
+    PopupMenu_Tree = new TBRVPopupMenu(this);
+    PopupMenu_Tree->setObjectName(QStringLiteral("PopupMenu_Tree"));
+    PopupMenu_Tree->setMenuDesigner(BRVMenuDesigner_Projekte);
+    MenuItem_Tree_Edit = item(PopupMenu_Tree, "MenuItem_Tree_Edit", QStringLiteral("&Bearbeiten"));
+    PopupMenu_Tree->addSeparator();
+    MenuItem_Tree_Up = item(PopupMenu_Tree, "MenuItem_Tree_Up", QStringLiteral("Nach &oben verschieben"));
+    MenuItem_Tree_Down = item(PopupMenu_Tree, "MenuItem_Tree_Down", QStringLiteral("Nach &unten verschieben"));
+    PopupMenu_Tree->addSeparator();
+    MenuItem_Tree_Delete = item(PopupMenu_Tree, "MenuItem_Tree_Delete", QStringLiteral("&Löschen"));
+    InvoiceMenu::addTo(*PopupMenu_Tree, this, [this] { return GetSelectedProjektID(); });
+}
+
+QWidget *TFrame_Projekte::buildTreePanel()
+{
+    Panel_Tree = new QWidget(this);
+    Panel_Tree->setObjectName(QStringLiteral("Panel_Tree"));
+    HouseLook::paintBackground(Panel_Tree, HouseLook::Divider);
+    auto *column = new QVBoxLayout(Panel_Tree);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Label_Tree_Title = new QLabel(QStringLiteral(" Projekte"), Panel_Tree);
+    Label_Tree_Title->setObjectName(QStringLiteral("Label_Tree_Title"));
+    Label_Tree_Title->setFixedHeight(24);
+    Label_Tree_Title->setFont(HouseLook::font(16));
+    Label_Tree_Title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    HouseLook::paintBackground(Label_Tree_Title, HouseLook::Accent, HouseLook::White);
+    column->addWidget(Label_Tree_Title);
+
+    TreeView_Projekte = new QTreeWidget(Panel_Tree);
+    TreeView_Projekte->setObjectName(QStringLiteral("TreeView_Projekte"));
+    TreeView_Projekte->setAccessibleName(QStringLiteral("Projekte"));
+    TreeView_Projekte->setFont(HouseLook::font(13));
+    TreeView_Projekte->setFrameShape(QFrame::NoFrame);
+    TreeView_Projekte->setHeaderHidden(true);
+    TreeView_Projekte->setColumnCount(1);
+    TreeView_Projekte->setRootIsDecorated(false);
+    TreeView_Projekte->setItemsExpandable(true);
+    TreeView_Projekte->setExpandsOnDoubleClick(true);
+    // Every row is drawn whole from its left edge, so an indent would never show.
+    TreeView_Projekte->setIndentation(0);
+    TreeView_Projekte->setUniformRowHeights(false);
+    TreeView_Projekte->setSelectionMode(QAbstractItemView::SingleSelection);
+    TreeView_Projekte->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TreeView_Projekte->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView_Projekte->setContextMenuPolicy(Qt::CustomContextMenu);
+    TreeView_Projekte->setItemDelegate(new ProjektTreeDelegate(TreeView_Projekte));
+    HouseLook::paintBackground(TreeView_Projekte->viewport(), HouseLook::White);
+    auto *margin = new QVBoxLayout;
+    margin->setContentsMargins(1, 1, 1, 1);
+    margin->addWidget(TreeView_Projekte);
+    column->addLayout(margin, 1);
+
+    Panel_Bereiche = new QWidget(Panel_Tree);
+    Panel_Bereiche->setObjectName(QStringLiteral("Panel_Bereiche"));
+    Panel_Bereiche->setFixedHeight(60);
+    HouseLook::paintBackground(Panel_Bereiche, HouseLook::WindowBack);
+    ComboBox_Bereich = new QComboBox(Panel_Bereiche);
+    ComboBox_Bereich->setObjectName(QStringLiteral("ComboBox_Bereich"));
+    ComboBox_Bereich->move(12, 26);
+    FormParts::buddyLabel(Panel_Bereiche, QStringLiteral("Label_Bereich"), QStringLiteral("Bereich:"), {14, 8},
+                          ComboBox_Bereich);
+    Panel_Bereiche->installEventFilter(this);
+    column->addWidget(Panel_Bereiche);
+    return Panel_Tree;
+}
+
+void TFrame_Projekte::buildStatusPanel()
+{
+    VGradPanel_Projekte_Status = new TVistaGradPanel(this);
+    VGradPanel_Projekte_Status->setObjectName(QStringLiteral("VGradPanel_Projekte_Status"));
+    HouseLook::flatBand(VGradPanel_Projekte_Status, 21, 13);
+}
+
+void TFrame_Projekte::Panel_BereicheResize()
+{
+    ComboBox_Bereich->resize(qMax(0, Panel_Bereiche->width() - 24), ComboBox_Bereich->sizeHint().height());
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "controls/FrameBase.h"
+#include "projects/ui/ProjektTreeModel.h"
+#include "projects/ui/ProjekteActions.h"
+
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -17,7 +21,9 @@ class TVistaGradPanel;
 // The working view of projects and tasks: the projects of the chosen area in
 // the order of their positions, their tasks below them, and on the right the
 // details of the selected row. The last selection and area filter are kept
-// for the next visit within the run.
+// for the next visit within the run. The tree's rows are a ProjektTreeModel,
+// and what the buttons, menus and keys do is ProjekteActions': the page's
+// methods and handlers hand on to them.
 class TFrame_Projekte final : public FrameBase
 {
     Q_OBJECT
@@ -40,33 +46,36 @@ public:
     // Tree.
     void ClearTree();
     void LadeProjekte(); // projects and their tasks in one go
-    QTreeWidgetItem *FindProjektNode(const QString &aProjektID) const;
-    void SelectProjekt(const QString &aProjektID);
-    void SelectAufgabe(const QString &aAufgabeID);
-    QString GetSelectedProjektID() const;
-    QString GetSelectedAufgabeID() const;
-    QString GetParentProjektID() const;
-    QString GetProjektTitle() const;
+    QTreeWidgetItem *FindProjektNode(const QString &aProjektID) const { return FTree->findProjekt(aProjektID); }
+    void SelectProjekt(const QString &aProjektID) { FTree->selectProjekt(aProjektID); }
+    void SelectAufgabe(const QString &aAufgabeID) { FTree->selectAufgabe(aAufgabeID); }
+    QString GetSelectedProjektID() const { return FTree->selectedProjektID(); }
+    QString GetSelectedAufgabeID() const { return FTree->selectedAufgabeID(); }
+    QString GetParentProjektID() const { return FTree->parentProjektID(); }
+    QString GetProjektTitle() const { return FTree->projektTitle(); }
     QWidget *detailsFrame() const { return FActiveFrame; }
 
-    void EditProjekt(const QString &aProjektID);
-    void EditAufgabe(const QString &aProjektID, const QString &aAufgabeID);
+    void EditProjekt(const QString &aProjektID) { FActions->editProjekt(aProjektID); }
+    void EditAufgabe(const QString &aProjektID, const QString &aAufgabeID)
+    {
+        FActions->editAufgabe(aProjektID, aAufgabeID);
+    }
     // Moves the selected row one place among its siblings (-1 up, +1 down).
-    void moveSelected(int step);
-    void ToggleExpand();
+    void moveSelected(int step) { FTree->moveSelected(step); }
+    void ToggleExpand() { FTree->toggleExpand(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
-    void TB_Projekte_MenuClick();
+    void TB_Projekte_MenuClick() { FActions->showMainMenu(); }
     void TB_Projekt_NewClick();
-    void MenuItem_ProjektNeuClick();
-    void MenuItem_AufgabeNeuClick();
-    void TB_Projekt_EditClick();
+    void MenuItem_ProjektNeuClick() { FActions->editProjekt(QString()); }
+    void MenuItem_AufgabeNeuClick() { FActions->newAufgabe(); }
+    void TB_Projekt_EditClick() { FActions->editSelected(); }
     void TB_Projekt_DeleteClick();
-    void TB_Projekt_SucheClick();
-    void TB_Projekt_PrintClick();
+    void TB_Projekt_SucheClick() { FActions->search(); }
+    void TB_Projekt_PrintClick() { FActions->printReport(); }
     void PopupMenu_NeuPopup();
     void PopupMenu_TreePopup();
     void MenuItem_Tree_UpClick() { moveSelected(-1); }
@@ -77,7 +86,6 @@ private Q_SLOTS:
     void Splitter_ProjekteMoved();
 
 private:
-    // Unit_Frame_ProjekteForm.cpp: the page's controls.
     void buildToolBar();
     void buildPopupMenus();
     QWidget *buildTreePanel();
@@ -85,16 +93,14 @@ private:
     void Panel_BereicheResize();
     bool TreeView_ProjekteKeyDown(int aKey);
 
-    void fillTree();
-    QTreeWidgetItem *selectedItem() const;
-    void selectItem(QTreeWidgetItem *item);
     void ShowDetailsFrame(bool aProjekt);
     void FreeDetailsFrame();
     void showProjektCount();
-    void deleteSelected();
     void LoadSplitterWidth();
     void SaveSplitterWidth();
 
+    std::unique_ptr<ProjektTreeModel> FTree;
+    std::unique_ptr<ProjekteActions> FActions;
     QWidget *FActiveFrame = nullptr;
     bool FChangeLocked = false;
     int FTreeWidth = 300;

@@ -33,7 +33,7 @@ void AbsenceQuestion::lookNow()
         sleepBegin = QDateTime();
     if (const std::optional<AbsencePeriod> found = FWatch.look(
             p.now(), p.monotonicMSecs(), [&p] { return p.idleMSecs(); }, sleepBegin, AbsenceMinutes))
-        Absence::Note(*found);
+        Absence::note(*found);
 }
 
 void AbsenceQuestion::askOpen(QWidget *owner)
@@ -41,7 +41,7 @@ void AbsenceQuestion::askOpen(QWidget *owner)
     if (FAsking)
         return;
     while (TrackingState == tsRunning && !QApplication::activeModalWidget() && !platform().modalOpen()) {
-        const std::optional<AbsencePeriod> open = Absence::OpenQuestion();
+        const std::optional<AbsencePeriod> open = Absence::openQuestion();
         if (!open)
             return;
         ask(owner, *open);
@@ -52,18 +52,18 @@ void AbsenceQuestion::ask(QWidget *owner, const AbsencePeriod &period)
 {
     FAsking = true;
     ChoiceDialog question(owner, QStringLiteral("DLG_Absence"), QStringLiteral("Tempulin"),
-                          Absence::QuestionText(period),
+                          Absence::questionText(period),
                           {{QStringLiteral("Button_Pause"), QStringLiteral("Als Pause abziehen")},
-                           {QStringLiteral("Button_Stop"), Absence::StopCaption(period)},
+                           {QStringLiteral("Button_Stop"), Absence::stopCaption(period)},
                            {QStringLiteral("Button_Keep"), QStringLiteral("Als Arbeitszeit behalten")}});
     const int answer = question.ask();
     FAsking = false;
     if (answer == 0)
-        Absence::SubtractAsPause(period);
+        Absence::subtractAsPause(period);
     else if (answer == 1)
         // Through the control like every stop: the page, the panel and the
         // bus learn of it, and the save dialog follows.
         TrackerControl::instance().stop(owner, false, period.from);
     else
-        Absence::KeepAsWork(period);
+        Absence::keepAsWork(period);
 }

@@ -84,7 +84,7 @@ bool TrackerControl::absenceOpen()
 {
     if (FAbsence)
         FAbsence->lookNow();
-    return TrackingState == tsRunning && Absence::OpenQuestion().has_value();
+    return TrackingState == tsRunning && Absence::openQuestion().has_value();
 }
 
 void TrackerControl::askAbsence(QWidget *owner)

@@ -147,12 +147,10 @@ void TFrame_Tracking::buildTrackingPanel(QWidget *client)
     Label_TrackingInfo
         = makeLabel(Panel_Tracking, QStringLiteral("Label_TrackingInfo"), QString(), 16, HouseLook::Text);
     Label_TrackingInfo->setGeometry(24, 16, 313, 28);
-    auto *clock = new TAheadTextLabel(TrackingClock::RestText(), Panel_Tracking);
-    clock->setObjectName(QStringLiteral("Label_TrackingTime"));
-    TrackingClock::ApplyLook(clock);
-    clock->move(24, 56);
-    clock->setTextPicture(TrackingClock::RestPicture());
-    Label_TrackingTime = clock;
+    Label_TrackingTime = new QLabel(TrackingClock::restText(), Panel_Tracking);
+    Label_TrackingTime->setObjectName(QStringLiteral("Label_TrackingTime"));
+    TrackingClock::applyLook(Label_TrackingTime);
+    Label_TrackingTime->move(24, 56);
     Label_TrackingTime->setAccessibleDescription(QStringLiteral("Laufzeit der Tempulin"));
 }
 
