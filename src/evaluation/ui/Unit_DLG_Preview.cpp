@@ -13,7 +13,6 @@
 #include "evaluation/TableReportBuilder.h"
 #include "evaluation/TextReportBuilder.h"
 #include "evaluation/pdf/ReportPdf.h"
-#include "evaluation/ui/ListViewTable.h"
 #include "evaluation/ui/ProgramPrinter.h"
 #include "evaluation/ui/ReportPreviewView.h"
 #include "evaluation/ui/ReportPrinting.h"
@@ -21,6 +20,7 @@
 #include "evaluation/ui/Unit_DLG_Printer.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
+#include "ui/ListViewTable.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

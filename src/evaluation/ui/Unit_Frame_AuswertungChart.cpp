@@ -21,7 +21,7 @@
 #include "evaluation/ui/chart/PieChartView.h"
 #include "platform/Platform.h"
 #include "projects/ProjektRecords.h"
-#include "projects/ui/ProjectChoices.h"
+#include "ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -7,7 +7,7 @@
 #include "controls/WindowPlacing.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
-#include "projects/ui/ProjectChoices.h"
+#include "ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QDateEdit>

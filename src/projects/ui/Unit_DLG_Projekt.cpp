@@ -7,8 +7,8 @@
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "projects/RateKeyFilter.h"
-#include "projects/ui/ProjectChoices.h"
 #include "projects/ui/Unit_DLG_Bereich.h"
+#include "ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -7,7 +7,7 @@
 #include "controls/HouseLook.h"
 #include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
-#include "projects/ui/ProjectChoices.h"
+#include "ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QLabel>

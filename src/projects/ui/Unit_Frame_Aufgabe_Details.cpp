@@ -13,12 +13,12 @@
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "evaluation/CsvExport.h"
-#include "evaluation/ui/ListViewTable.h"
 #include "evaluation/ui/Unit_DLG_Preview.h"
 #include "platform/Platform.h"
 #include "projects/AufgabeDetails.h"
 #include "projects/ui/DetailsPageParts.h"
 #include "tracking/ui/Unit_DLG_Erfassung.h"
+#include "ui/ListViewTable.h"
 
 #include <QHeaderView>
 #include <QLabel>

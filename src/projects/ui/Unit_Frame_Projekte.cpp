@@ -14,9 +14,9 @@
 #include "platform/Platform.h"
 #include "projects/ProjektRecords.h"
 #include "projects/ProjektTree.h"
-#include "projects/ui/ProjectChoices.h"
 #include "projects/ui/Unit_Frame_Aufgabe_Details.h"
 #include "projects/ui/Unit_Frame_Projekt_Details.h"
+#include "ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "evaluation/ui/ListViewTable.h"
+#include "ui/ListViewTable.h"
 
 #include <QAbstractItemModel>
 #include <QTreeView>

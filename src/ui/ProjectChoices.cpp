@@ -1,4 +1,4 @@
-#include "projects/ui/ProjectChoices.h"
+#include "ui/ProjectChoices.h"
 
 #include "common/SharedTypes.h"
 
