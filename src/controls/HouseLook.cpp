@@ -1,6 +1,6 @@
 #include "controls/HouseLook.h"
 
-#include "controls/VistaGradPanel.h"
+#include "controls/panels/VistaGradPanel.h"
 
 #include <QPalette>
 #include <QWidget>

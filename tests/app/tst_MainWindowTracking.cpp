@@ -6,8 +6,8 @@
 #include "app/Unit_Tempulin.h"
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
-#include "controls/BRVTileMenu.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "controls/menus/BRVTileMenu.h"
 #include "tracking/Tracker.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
 

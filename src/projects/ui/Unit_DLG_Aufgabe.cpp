@@ -2,9 +2,9 @@
 
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaQuadButton.h"
-#include "controls/VistaQuadCheckBox.h"
 #include "controls/WindowPlacing.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadCheckBox.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "ui/ProjectChoices.h"

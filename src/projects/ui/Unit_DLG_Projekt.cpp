@@ -1,9 +1,9 @@
 #include "projects/ui/Unit_DLG_Projekt.h"
 
 #include "contacts/ui/Unit_DLG_Person.h"
-#include "controls/ColorShape.h"
 #include "controls/FormParts.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/ColorShape.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "projects/RateKeyFilter.h"

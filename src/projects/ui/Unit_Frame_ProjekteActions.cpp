@@ -1,9 +1,9 @@
 // What the projects page does on its buttons, menus and keys: new, edit,
 // delete, move, search and the project report.
 #include "common/Unit_Var.h"
-#include "controls/BRVPopupMenu.h"
-#include "controls/BRVTileMenu.h"
-#include "controls/BRVToolButton.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/menus/BRVPopupMenu.h"
+#include "controls/menus/BRVTileMenu.h"
 #include "data/CascadingDeletes.h"
 #include "data/RunGuarded.h"
 #include "evaluation/ui/Unit_DLG_Preview.h"

@@ -1,13 +1,13 @@
 // The controls of the projects page: toolbar, tree panel with the area filter,
 // details panel, status line and the two popup menus.
 #include "controls/BRVGraphics.h"
-#include "controls/BRVMenuDesigner.h"
-#include "controls/BRVPopupMenu.h"
-#include "controls/BRVToolBar.h"
-#include "controls/BRVToolButton.h"
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaGradPanel.h"
+#include "controls/buttons/BRVToolBar.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/menus/BRVMenuDesigner.h"
+#include "controls/menus/BRVPopupMenu.h"
+#include "controls/panels/VistaGradPanel.h"
 #include "projects/ui/ProjektTreeDelegate.h"
 #include "projects/ui/Unit_Frame_Projekte.h"
 

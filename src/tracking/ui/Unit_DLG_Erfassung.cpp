@@ -1,7 +1,7 @@
 #include "tracking/ui/Unit_DLG_Erfassung.h"
 
 #include "controls/FormParts.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "tracking/TimeEntrySave.h"

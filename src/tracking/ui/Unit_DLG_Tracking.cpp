@@ -3,7 +3,7 @@
 #include "common/SharedTypes.h"
 #include "common/Unit_Var.h"
 #include "controls/FormParts.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "tracking/TimeEntryLists.h"
