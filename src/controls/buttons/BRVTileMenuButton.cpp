@@ -105,9 +105,9 @@ void TTileMenuButton::paintEvent(QPaintEvent *)
     const QImage *picture = &FSymbolUp;
     if (!isEnabled())
         picture = &FSymbolDisable;
-    else if (FDowned || (FMouseHeld && FMouseInside))
+    else if (FDowned || (FPointer.held() && FPointer.inside()))
         picture = &FSymbolDown;
-    else if (FMouseInside || hasFocus())
+    else if (FPointer.inside() || hasFocus())
         picture = &FSymbolHover;
     QPainter painter(this);
     painter.drawImage(0, 0, *picture);
@@ -115,31 +115,22 @@ void TTileMenuButton::paintEvent(QPaintEvent *)
 
 void TTileMenuButton::enterEvent(QEnterEvent *)
 {
-    FMouseInside = true;
-    update();
+    FPointer.enter();
 }
 
 void TTileMenuButton::leaveEvent(QEvent *)
 {
-    FMouseInside = false;
-    update();
+    FPointer.leave();
 }
 
 void TTileMenuButton::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        FMouseHeld = true;
-        update();
-    }
+    FPointer.press(event);
 }
 
 void TTileMenuButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    FMouseHeld = false;
-    update();
-    if (rect().contains(event->position().toPoint()))
+    if (FPointer.release(event))
         Click();
 }
 
@@ -163,13 +154,13 @@ void TTileMenuButton::keyPressEvent(QKeyEvent *event)
 void TTileMenuButton::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    update();
+    FPointer.focusIn();
 }
 
 void TTileMenuButton::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    update();
+    FPointer.focusOut();
 }
 
 void TTileMenuButton::changeEvent(QEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/buttons/PointerState.h"
+
 #include "controls/menus/BRVTileMenuColors.h"
 
 #include <QImage>
@@ -62,6 +64,5 @@ private:
     mutable QImage FSymbolDisable;
     mutable std::optional<TTileMenuStyle> FPendingStyle;
     bool FDowned = false;
-    bool FMouseInside = false;
-    bool FMouseHeld = false;
+    PointerState FPointer {this};
 };

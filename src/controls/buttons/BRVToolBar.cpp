@@ -1,5 +1,6 @@
 #include "controls/buttons/BRVToolBar.h"
 
+#include "controls/HouseLook.h"
 #include "controls/buttons/BRVToolButton.h"
 
 #include <QApplication>
@@ -18,34 +19,12 @@ constexpr int MaxCaptionPixels = 13;
 // Room the native bar leaves around the wider of image and caption.
 constexpr int ButtonPadding = 7;
 
-TMenuColors initialColors()
-{
-    TMenuColors colours;
-    colours.LineColor = 0xC6C7C6;
-    colours.ItemFontColor = 0x6E1500;
-    colours.ItemHintColor = 0x4F4D4C;
-    colours.ItemFontDisabled = 0x8D8D8D;
-    colours.ItemHoverColor1 = 0xE8FDFF;
-    colours.ItemHoverColor2 = 0x95E3FF;
-    colours.ItemHoverColor3 = 0x4CD8FF;
-    colours.ItemHoverColor4 = 0x9DE6FF;
-    colours.ItemHoverFrame = 0x89BBCE;
-    colours.ItemDownColor1 = 0x72B1FB;
-    colours.ItemDownColor2 = 0x4085EC;
-    colours.ItemDownColor3 = 0x0B5AE1;
-    colours.ItemDownColor4 = 0x4C9FFC;
-    colours.ItemDownFrame = 0x44657A;
-    colours.ToolBarBackColor = 0xFFDBBF;
-    colours.ToolBarFrame = 0xDEAE6A;
-    return colours;
-}
-
 } // namespace
 
 TBRVToolBar::TBRVToolBar(QWidget *parent)
     : QWidget(parent)
     , FFont(QApplication::font("QMenu"))
-    , FColors(initialColors())
+    , FColors(HouseLook::menuColors())
     , FLink([this](const TMenuColors &aColors) { CopyColors(aColors); })
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -32,15 +32,13 @@ void ColorShape::paintEvent(QPaintEvent *)
 
 void ColorShape::enterEvent(QEnterEvent *event)
 {
-    FPointedAt = true;
-    update();
+    FPointer.enter();
     QAbstractButton::enterEvent(event);
 }
 
 void ColorShape::leaveEvent(QEvent *event)
 {
-    FPointedAt = false;
-    update();
+    FPointer.leave();
     QAbstractButton::leaveEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/buttons/PointerState.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -17,7 +19,7 @@ public:
 
     QColor Fill() const { return FFill; }
     void setFill(const QColor &fill);
-    QColor frameColor() const { return FPointedAt ? QColor(Qt::black) : FRestFrame; }
+    QColor frameColor() const { return FPointer.inside() ? QColor(Qt::black) : FRestFrame; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -29,5 +31,5 @@ protected:
 private:
     QColor FFill = Qt::white;
     QColor FRestFrame = QColor(0x7A, 0x7A, 0x7A);
-    bool FPointedAt = false;
+    PointerState FPointer {this};
 };

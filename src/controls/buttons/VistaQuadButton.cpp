@@ -108,9 +108,9 @@ TVistaQuadButton::ButtonState TVistaQuadButton::currentState() const
 {
     if (!isEnabled())
         return stDisabled;
-    if (FDowned || (FMouseHeld && FMouseInside))
+    if (FDowned || (FPointer.held() && FPointer.inside()))
         return stPressed;
-    if (FMouseInside && !FMouseHeld)
+    if (FPointer.inside() && !FPointer.held())
         return stHover;
     return stRest;
 }
@@ -172,7 +172,7 @@ void TVistaQuadButton::paintFrame(QPainter &painter)
 {
     if (!FShowFrame)
         return;
-    const bool focusFrame = FFocused && isEnabled() && focusPolicy() & Qt::TabFocus;
+    const bool focusFrame = FPointer.focused() && isEnabled() && focusPolicy() & Qt::TabFocus;
     painter.setPen(toQColor(focusFrame ? focusFrameColor(FStyle) : stateColors(FStyle, currentState()).frame));
     painter.setBrush(Qt::NoBrush);
     if (FRoundEdge) {
@@ -203,14 +203,12 @@ void TVistaQuadButton::resizeEvent(QResizeEvent *event)
 
 void TVistaQuadButton::enterEvent(QEnterEvent *)
 {
-    FMouseInside = true;
-    update();
+    FPointer.enter();
 }
 
 void TVistaQuadButton::leaveEvent(QEvent *)
 {
-    FMouseInside = false;
-    update();
+    FPointer.leave();
 }
 
 void TVistaQuadButton::mousePressEvent(QMouseEvent *event)
@@ -219,17 +217,12 @@ void TVistaQuadButton::mousePressEvent(QMouseEvent *event)
         return;
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
-    FMouseHeld = true;
-    update();
+    FPointer.press(event);
 }
 
 void TVistaQuadButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    FMouseHeld = false;
-    update();
-    if (rect().contains(event->position().toPoint()))
+    if (FPointer.release(event))
         Click();
 }
 
@@ -249,15 +242,13 @@ void TVistaQuadButton::keyPressEvent(QKeyEvent *event)
 
 void TVistaQuadButton::focusInEvent(QFocusEvent *event)
 {
-    FFocused = isEnabled();
-    update();
+    FPointer.focusIn();
     QWidget::focusInEvent(event);
 }
 
 void TVistaQuadButton::focusOutEvent(QFocusEvent *event)
 {
-    FFocused = false;
-    update();
+    FPointer.focusOut();
     QWidget::focusOutEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/buttons/PointerState.h"
+
 #include "controls/BRVGraphics.h"
 
 #include <QImage>
@@ -75,12 +77,10 @@ private:
 
     TStyle FStyle = sBLUE;
     QString FCaption;
-    bool FMouseHeld = false;
-    bool FMouseInside = false;
+    PointerState FPointer {this};
     bool FDowned = false;
     bool FCancel = false;
     bool FDefault = false;
-    bool FFocused = false;
     QImage FPicIdle;
     bool FShowFrame = true;
     bool FRoundEdge = true;

@@ -176,10 +176,10 @@ void TVistaQuadCheckBox::paintEvent(QPaintEvent *)
 
 void TVistaQuadCheckBox::paintBox(QPainter &painter)
 {
-    const BoxColorSet k = boxColors(FStyle, isEnabled(), FMouseInside);
+    const BoxColorSet k = boxColors(FStyle, isEnabled(), FPointer.inside());
     const QRect box(0, 0, BoxSize, BoxSize);
     BRVGraphics::fillVertical(painter, box, toQColor(k.start), toQColor(k.end));
-    const bool focusFrame = FFocused && isEnabled() && focusPolicy() & Qt::TabFocus;
+    const bool focusFrame = FPointer.focused() && isEnabled() && focusPolicy() & Qt::TabFocus;
     painter.setBrush(Qt::NoBrush);
     const auto outline = [&](const QRect &rect) {
         if (FRoundEdge)
@@ -189,7 +189,7 @@ void TVistaQuadCheckBox::paintBox(QPainter &painter)
     };
     painter.setPen(toQColor(focusFrame ? FocusFrames[FStyle] : k.frame));
     outline(box);
-    if ((FStyle == sBLUE || FStyle == sGRAY) && FMouseInside && isEnabled()) {
+    if ((FStyle == sBLUE || FStyle == sGRAY) && FPointer.inside() && isEnabled()) {
         painter.setPen(toQColor(InnerHoverFrames[FStyle]));
         outline(QRect(1, 1, 13, 13));
     }
@@ -216,7 +216,7 @@ void TVistaQuadCheckBox::paintCaption(QPainter &painter)
     if (!isEnabled())
         colour = toQColor(FStyle == sWin10 ? 0x818181 : 0x838383);
     else if (HighLight)
-        colour = FMouseInside ? palette().color(QPalette::WindowText) : toQColor(0x7C5E4B);
+        colour = FPointer.inside() ? palette().color(QPalette::WindowText) : toQColor(0x7C5E4B);
     const QFontMetrics metrics(font());
     const QRect textRect(18, height() / 2 - metrics.height() / 2, metrics.horizontalAdvance(FCaption),
                          metrics.height());
@@ -228,14 +228,12 @@ void TVistaQuadCheckBox::paintCaption(QPainter &painter)
 
 void TVistaQuadCheckBox::enterEvent(QEnterEvent *)
 {
-    FMouseInside = true;
-    update();
+    FPointer.enter();
 }
 
 void TVistaQuadCheckBox::leaveEvent(QEvent *)
 {
-    FMouseInside = false;
-    update();
+    FPointer.leave();
 }
 
 void TVistaQuadCheckBox::mousePressEvent(QMouseEvent *event)
@@ -244,15 +242,12 @@ void TVistaQuadCheckBox::mousePressEvent(QMouseEvent *event)
         return;
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
-    FPressed = true;
+    FPointer.press(event);
 }
 
 void TVistaQuadCheckBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    FPressed = false;
-    if (rect().contains(event->position().toPoint()))
+    if (FPointer.release(event))
         Click();
 }
 
@@ -267,15 +262,13 @@ void TVistaQuadCheckBox::keyPressEvent(QKeyEvent *event)
 
 void TVistaQuadCheckBox::focusInEvent(QFocusEvent *event)
 {
-    FFocused = isEnabled();
-    update();
+    FPointer.focusIn();
     QWidget::focusInEvent(event);
 }
 
 void TVistaQuadCheckBox::focusOutEvent(QFocusEvent *event)
 {
-    FFocused = false;
-    update();
+    FPointer.focusOut();
     QWidget::focusOutEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/buttons/PointerState.h"
+
 #include "controls/BRVGraphics.h"
 
 #include <QWidget>
@@ -72,9 +74,7 @@ private:
     TStyle FStyle = sBLUE;
     bool FRoundEdge = false;
     TCheckSymbol FCheckSymbol = sCross;
-    bool FMouseInside = false;
-    bool FFocused = false;
+    PointerState FPointer {this};
     bool FChecked = false;
-    bool FPressed = false;
     bool FAutosize = true;
 };

@@ -1,5 +1,6 @@
 #include "controls/menus/BRVPopupMenu.h"
 
+#include "controls/HouseLook.h"
 #include "controls/menus/BRVPopupMenuStyle.h"
 
 #include <QActionGroup>
@@ -18,26 +19,6 @@ constexpr int GutterRight = 26;
 constexpr int TextIndent = 37;
 constexpr int TextRightMargin = 4;
 
-TMenuColors initialColors()
-{
-    TMenuColors colours;
-    colours.GutterColor = 0xEFEFEF;
-    colours.LineColor = 0xC6C7C6;
-    colours.ItemBackColor = 0xFFFBFF;
-    colours.ItemFontColor = 0x6E1500;
-    colours.ItemHintColor = 0x4F4D4C;
-    colours.ItemFontDisabled = 0x8D8D8D;
-    colours.ItemHoverColor1 = 0xE8FDFF;
-    colours.ItemHoverColor2 = 0x95E3FF;
-    colours.ItemHoverColor3 = 0x4CD8FF;
-    colours.ItemHoverColor4 = 0x9DE6FF;
-    colours.ItemHoverFrame = 0x89BBCE;
-    colours.CheckedFrame = 0x3695F2;
-    colours.CheckedColor = 0x99E9FD;
-    colours.CheckedArrow = 0x7A3330;
-    return colours;
-}
-
 QString shortcutText(const QAction *action)
 {
     return action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
@@ -54,7 +35,7 @@ QFont styled(QFont font, bool bold)
 TBRVPopupMenu::TBRVPopupMenu(QWidget *parent)
     : QMenu(parent)
     , FFont(QApplication::font("QMenu"))
-    , FColors(initialColors())
+    , FColors(HouseLook::menuColors())
     , FLink([this](const TMenuColors &aColors) { CopyColors(aColors); })
 {
     auto *style = new BRVPopupMenuStyle;
