@@ -14,6 +14,17 @@
 
 namespace TimeEntryForm {
 
+TimeEntry TimeFields::entry(const QString &aufgabeID) const
+{
+    return {aufgabeID,
+            DatePicker_Start->date(),
+            TimePicker_Start->time(),
+            DatePicker_Ende->date(),
+            TimePicker_Ende->time(),
+            TimePicker_Pause->time(),
+            TimeEntrySave::storedMemoText(Memo_Taetigkeiten->toPlainText())};
+}
+
 TimeFields makeTimeFields(QWidget *parent, int top, int memoHeight)
 {
     TimeFields f;

@@ -56,13 +56,7 @@ void TDLG_Erfassung::loadErfassung()
 
 TimeEntry TDLG_Erfassung::currentEntry() const
 {
-    return {FAufgabeID,
-            FFields.DatePicker_Start->date(),
-            FFields.TimePicker_Start->time(),
-            FFields.DatePicker_Ende->date(),
-            FFields.TimePicker_Ende->time(),
-            FFields.TimePicker_Pause->time(),
-            TimeEntrySave::storedMemoText(FFields.Memo_Taetigkeiten->toPlainText())};
+    return FFields.entry(FAufgabeID);
 }
 
 void TDLG_Erfassung::Button_SaveClick()

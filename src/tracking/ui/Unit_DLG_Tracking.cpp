@@ -163,13 +163,7 @@ void TDLG_Tracking::ComboBox_ProjektClick()
 
 TimeEntry TDLG_Tracking::currentEntry() const
 {
-    return {GetSelectedAufgabeID(),
-            FFields.DatePicker_Start->date(),
-            FFields.TimePicker_Start->time(),
-            FFields.DatePicker_Ende->date(),
-            FFields.TimePicker_Ende->time(),
-            FFields.TimePicker_Pause->time(),
-            TimeEntrySave::storedMemoText(FFields.Memo_Taetigkeiten->toPlainText())};
+    return FFields.entry(GetSelectedAufgabeID());
 }
 
 QString TDLG_Tracking::GetSelectedProjektID() const
