@@ -5,8 +5,8 @@
 # modules; the targets above it reuse that file (their flags match; the Qt module macros
 # that differ between them, QT_SQL_LIB and the like, are not read by these headers):
 #   tempulin_platform   Qt Core and Gui   -> tempulin_common, tempulin_core, tempulin_reportpdf
-#   tempulin_controls   and Qt Widgets    -> tempulin_platform_qt, tempulin_ui, tempulin_app and
-#                                            the tests (tests/CMakeLists.txt)
+#   tempulin_controls   and Qt Widgets    -> tempulin_platform_qt, the window code (tempulin_*_ui),
+#                                            tempulin_app and the tests (tests/CMakeLists.txt)
 # <QTest> stays out: Qt defines QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR as each test's
 # own folders, and the compiler refuses a precompiled header made under other values of them.
 # Sources keep including what they use: a unit must still compile without these headers

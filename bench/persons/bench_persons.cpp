@@ -11,7 +11,7 @@
 #include "common/Unit_Var.h"
 #include "contacts/PersonRecords.h"
 #include "contacts/ui/Unit_Frame_Personen.h"
-#include "controls/BRVDsgListView.h"
+#include "controls/lists/BRVDsgListView.h"
 #include "data/MainConnection.h"
 #include "platform/ScriptedPlatform.h"
 

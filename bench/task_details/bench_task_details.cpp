@@ -11,7 +11,7 @@
 #include "BenchSupport.h"
 
 #include "common/Unit_Var.h"
-#include "controls/BRVDsgListView.h"
+#include "controls/lists/BRVDsgListView.h"
 #include "data/MainConnection.h"
 #include "data/TQuery.h"
 #include "evaluation/EvaluationQuery.h"

@@ -2,10 +2,10 @@
 
 #include "app/QtTranslations.h"
 #include "common/FormatSettings.h"
-#include "controls/BRVAccessible.h"
-#include "controls/BRVDsgSort.h"
 #include "controls/BRVGraphics.h"
 #include "controls/ProgramSymbols.h"
+#include "controls/accessible/BRVAccessible.h"
+#include "controls/lists/BRVDsgSort.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -5,7 +5,7 @@
 #include "common/Unit_Var.h"
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/TBusyCursor.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"

@@ -2,7 +2,7 @@
 
 #include "app/DatabaseInfo.h"
 #include "controls/FormParts.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "platform/HelpTopics.h"

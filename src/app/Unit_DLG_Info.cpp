@@ -1,10 +1,10 @@
 #include "app/Unit_DLG_Info.h"
 
-#include "controls/BRVMailLabel.h"
-#include "controls/BRVUrlLabel.h"
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/BRVMailLabel.h"
+#include "controls/buttons/BRVUrlLabel.h"
+#include "controls/buttons/VistaQuadButton.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
-#include "controls/VistaQuadButton.h"
-#include "controls/VistaQuadCheckBox.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadCheckBox.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 

@@ -3,12 +3,12 @@
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
 #include "controls/BRVGraphics.h"
-#include "controls/BRVMenuDesigner.h"
-#include "controls/BRVToolBar.h"
 #include "controls/HouseLook.h"
 #include "controls/ProgramSymbols.h"
-#include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
+#include "controls/buttons/BRVToolBar.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "controls/menus/BRVMenuDesigner.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,6 +8,7 @@
 
 class QWidget;
 class TVistaGradPanel;
+struct TMenuColors;
 
 // The program's one look: its colours, its fonts by pixel size, and the call
 // that gives a window its background, font and text colour. Windows take their
@@ -31,6 +32,9 @@ QFont pointFont(int points);
 QFont toolBarFont();
 // The popup menus' font.
 QFont menuFont(int points);
+// The colours of the popup menus and tool bars until a menu designer gives
+// them its own: one set for both, each drawing the parts it has.
+TMenuColors menuColors();
 
 // Background, font and text colour of a window or frame: back behind it,
 // "Roboto" at fontPixels, #222222 text; edit fields stay white.

@@ -1,19 +1,13 @@
 #include "data/TBusyCursor.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include "platform/Platform.h"
 
 TBusyCursor::TBusyCursor()
 {
-    // Without a GUI application (command-line tools) there is no cursor to change.
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        FShown = true;
-    }
+    platform().showBusyCursor();
 }
 
 TBusyCursor::~TBusyCursor()
 {
-    if (FShown)
-        QGuiApplication::restoreOverrideCursor();
+    platform().hideBusyCursor();
 }

@@ -2,6 +2,9 @@
 
 #include "platform/RemoteTarget.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <stdexcept>
 
 namespace {
@@ -10,6 +13,25 @@ Platform *currentPlatform = nullptr;
 
 Platform::~Platform() = default;
 RemoteTarget::~RemoteTarget() = default;
+
+namespace {
+bool hasCursor()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+} // namespace
+
+void Platform::showBusyCursor()
+{
+    if (hasCursor())
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void Platform::hideBusyCursor()
+{
+    if (hasCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
 
 Platform &platform()
 {

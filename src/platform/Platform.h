@@ -69,6 +69,13 @@ public:
     // opened; then nothing is shown.
     virtual bool printerSetup(QPrinter &printer, const QString &printerName) = 0;
 
+    // --- busy cursor --------------------------------------------------------
+    // Shows the busy cursor over every window until as many hides as shows;
+    // nothing without a GUI application (command-line tools). The toolkit's own
+    // cursor stack serves the real platform and the scripted one alike.
+    virtual void showBusyCursor();
+    virtual void hideBusyCursor();
+
     // --- help and clipboard -----------------------------------------------
     virtual void showHelp(const QString &helpFolder, int topic) = 0;
     virtual void copyImageToClipboard(const QImage &image) = 0;

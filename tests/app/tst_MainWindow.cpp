@@ -7,7 +7,7 @@
 #include "app/Unit_Tempulin.h"
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
-#include "controls/BRVTileMenu.h"
+#include "controls/menus/BRVTileMenu.h"
 #include "data/MainConnection.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 #include "TestRegistry.h"
 #include "app/FrameFactory.h"
 #include "common/Unit_Var.h"
-#include "controls/BRVToolBar.h"
 #include "controls/FormParts.h"
 #include "controls/FrameBase.h"
+#include "controls/buttons/BRVToolBar.h"
 #include "projects/ui/Unit_DLG_Bereiche.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "app/TrackerRemote.h"
 #include "app/Unit_Tempulin.h"
 #include "common/Unit_Var.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/MainConnection.h"
 #include "platform/RemoteTarget.h"
 #include "tracking/Tracker.h"

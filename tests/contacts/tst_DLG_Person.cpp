@@ -2,7 +2,7 @@
 #include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
 #include "contacts/ui/Unit_DLG_Person.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 
 #include <QApplication>
 #include <QComboBox>

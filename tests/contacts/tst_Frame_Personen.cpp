@@ -3,10 +3,10 @@
 #include "TestRegistry.h"
 #include "contacts/ui/Unit_DLG_Person.h"
 #include "contacts/ui/Unit_Frame_Personen.h"
-#include "controls/BRVDsgListView.h"
-#include "controls/BRVToolButton.h"
-#include "controls/VistaGradPanel.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "controls/lists/BRVDsgListView.h"
+#include "controls/panels/VistaGradPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "ControlsTestSupport.h"
 #include "TestRegistry.h"
 
-#include "controls/BRVBlendPanel.h"
-#include "controls/VistaGradPanel.h"
+#include "controls/panels/BRVBlendPanel.h"
+#include "controls/panels/VistaGradPanel.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QSignalSpy>

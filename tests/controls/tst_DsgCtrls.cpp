@@ -1,8 +1,8 @@
 #include "ControlsTestSupport.h"
 #include "TestRegistry.h"
 
-#include "controls/BRVDsgCtrls.h"
-#include "controls/BRVDsgSort.h"
+#include "controls/lists/BRVDsgCtrls.h"
+#include "controls/lists/BRVDsgSort.h"
 
 #include <QSignalSpy>
 #include <QTest>

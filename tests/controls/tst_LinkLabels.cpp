@@ -1,9 +1,9 @@
 #include "ControlsTestSupport.h"
 #include "TestRegistry.h"
 
-#include "controls/BRVLinkLabel.h"
-#include "controls/BRVMailLabel.h"
-#include "controls/BRVUrlLabel.h"
+#include "controls/buttons/BRVLinkLabel.h"
+#include "controls/buttons/BRVMailLabel.h"
+#include "controls/buttons/BRVUrlLabel.h"
 #include "platform/ScriptedPlatform.h"
 
 #include <QApplication>

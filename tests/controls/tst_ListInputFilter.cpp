@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "controls/ListInputFilter.h"
+#include "controls/lists/ListInputFilter.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "controls/ListPayloads.h"
+#include "controls/lists/ListPayloads.h"
 
 #include <QTest>
 

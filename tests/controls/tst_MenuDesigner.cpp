@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "controls/BRVMenuDesigner.h"
-#include "controls/BRVPopupMenu.h"
-#include "controls/BRVToolBar.h"
+#include "controls/buttons/BRVToolBar.h"
+#include "controls/menus/BRVMenuDesigner.h"
+#include "controls/menus/BRVPopupMenu.h"
 
 #include <QSignalSpy>
 #include <QTest>

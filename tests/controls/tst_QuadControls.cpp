@@ -1,8 +1,8 @@
 #include "ControlsTestSupport.h"
 #include "TestRegistry.h"
 
-#include "controls/VistaQuadButton.h"
-#include "controls/VistaQuadCheckBox.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadCheckBox.h"
 
 #include <QSignalSpy>
 #include <QTest>

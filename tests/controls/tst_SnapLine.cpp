@@ -1,7 +1,7 @@
 #include "ControlsTestSupport.h"
 #include "TestRegistry.h"
 
-#include "controls/BRVSnapLine.h"
+#include "controls/panels/BRVSnapLine.h"
 
 #include <QSignalSpy>
 #include <QTest>

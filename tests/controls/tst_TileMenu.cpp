@@ -1,9 +1,9 @@
 #include "ControlsTestSupport.h"
 #include "TestRegistry.h"
 
-#include "controls/BRVTileMenu.h"
-#include "controls/BRVTileMenuButton.h"
-#include "controls/BRVTileMenuItem.h"
+#include "controls/buttons/BRVTileMenuButton.h"
+#include "controls/menus/BRVTileMenu.h"
+#include "controls/menus/BRVTileMenuItem.h"
 
 #include <QPainter>
 #include <QSignalSpy>

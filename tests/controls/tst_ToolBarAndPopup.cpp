@@ -2,10 +2,10 @@
 #include "TestRegistry.h"
 
 #include "controls/BRVGraphics.h"
-#include "controls/BRVMenuDesigner.h"
-#include "controls/BRVPopupMenu.h"
-#include "controls/BRVToolBar.h"
-#include "controls/BRVToolButton.h"
+#include "controls/buttons/BRVToolBar.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/menus/BRVMenuDesigner.h"
+#include "controls/menus/BRVPopupMenu.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "ReportFixtures.h"
 #include "common/Unit_Var.h"
-#include "controls/BRVToolButton.h"
+#include "controls/buttons/BRVToolButton.h"
 
 #include <QDialog>
 #include <QProcess>

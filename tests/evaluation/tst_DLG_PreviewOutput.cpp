@@ -3,8 +3,8 @@
 #include "TestRegistry.h"
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
-#include "controls/BRVToolButton.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "evaluation/ui/ReportPreviewView.h"
 #include "evaluation/ui/Unit_DLG_Preview.h"
 

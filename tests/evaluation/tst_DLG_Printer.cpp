@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 #include "common/Unit_Var.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "evaluation/PrinterChoice.h"
 #include "evaluation/ui/Unit_DLG_Printer.h"
 #include "platform/ScriptedPlatform.h"

@@ -1,7 +1,7 @@
 #include "FreshDatabaseTest.h"
 #include "TestRegistry.h"
 #include "common/Unit_Var.h"
-#include "controls/VistaGradPanel.h"
+#include "controls/panels/VistaGradPanel.h"
 #include "evaluation/ChartExport.h"
 #include "evaluation/EvaluationQuery.h"
 #include "evaluation/ui/Unit_Frame_Auswertung.h"

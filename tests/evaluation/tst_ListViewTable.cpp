@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "evaluation/ui/ListViewTable.h"
+#include "ui/ListViewTable.h"
 
 #include <QTest>
 #include <QTreeWidget>

@@ -2,7 +2,7 @@
 // the database file given as the first argument, with the real platform, so
 // that a window-level test can work them like a person. The project dialog's
 // "Neu" buttons open the person dialog from there.
-#include "controls/BRVAccessible.h"
+#include "controls/accessible/BRVAccessible.h"
 #include "data/MainConnection.h"
 #include "platform/qt/QtPlatform.h"
 #include "projects/ui/Unit_DLG_Aufgabe.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/BRVPopupMenu.h"
-#include "controls/VistaGradPanel.h"
+#include "controls/menus/BRVPopupMenu.h"
+#include "controls/panels/VistaGradPanel.h"
 #include "projects/ui/Unit_Frame_Projekte.h"
 
 #include <QAction>

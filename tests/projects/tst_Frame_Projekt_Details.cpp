@@ -1,8 +1,8 @@
 #include "DetailsFixture.h"
 #include "TestRegistry.h"
-#include "controls/BRVAccessible.h"
-#include "controls/BRVDsgListView.h"
-#include "controls/BRVToolButton.h"
+#include "controls/accessible/BRVAccessible.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/lists/BRVDsgListView.h"
 #include "projects/ui/Unit_DLG_Dokument.h"
 #include "projects/ui/Unit_Frame_Projekt_Details.h"
 

@@ -3,8 +3,8 @@
 #include "TestRegistry.h"
 #include "common/Unit_Var.h"
 #include "contacts/ui/Unit_DLG_Person.h"
-#include "controls/ColorShape.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/ColorShape.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "projects/ui/Unit_DLG_Bereich.h"
 #include "projects/ui/Unit_DLG_Projekt.h"
 

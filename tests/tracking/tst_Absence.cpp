@@ -3,7 +3,7 @@
 #include "TimeEntryFixtures.h"
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "tracking/Absence.h"
 #include "tracking/Tracker.h"
 #include "tracking/ui/AbsenceQuestion.h"

@@ -3,7 +3,7 @@
 #include "TimeEntryFixtures.h"
 #include "common/Unit_Var.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "tracking/Tracker.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
 

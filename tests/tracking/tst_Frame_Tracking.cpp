@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
-#include "controls/BRVToolButton.h"
+#include "controls/buttons/BRVToolButton.h"
 #include "tracking/ui/TrackerControl.h"
 #include "tracking/ui/Unit_DLG_Tracking.h"
 #include "tracking/ui/Unit_Frame_Tracking.h"

@@ -2,7 +2,7 @@
 
 #include "contacts/PersonLinks.h"
 #include "contacts/PersonTexts.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 

@@ -5,8 +5,8 @@
 #include "controls/BRVGraphics.h"
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
+#include "controls/buttons/VistaQuadButton.h"
 
 #include <QComboBox>
 #include <QLabel>

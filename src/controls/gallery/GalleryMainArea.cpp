@@ -1,13 +1,13 @@
 #include "controls/gallery/GalleryMainArea.h"
 
-#include "controls/BRVBlendPanel.h"
-#include "controls/BRVDsgCtrls.h"
 #include "controls/BRVGraphics.h"
-#include "controls/BRVMenuDesigner.h"
-#include "controls/BRVTileMenu.h"
-#include "controls/BRVToolBar.h"
-#include "controls/BRVToolButton.h"
-#include "controls/VistaGradPanel.h"
+#include "controls/buttons/BRVToolBar.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/lists/BRVDsgCtrls.h"
+#include "controls/menus/BRVMenuDesigner.h"
+#include "controls/menus/BRVTileMenu.h"
+#include "controls/panels/BRVBlendPanel.h"
+#include "controls/panels/VistaGradPanel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -2,20 +2,20 @@
 
 #include "controls/gallery/GalleryMainArea.h"
 
-#include "controls/BRVDsgCtrls.h"
 #include "controls/BRVGraphics.h"
-#include "controls/BRVLinkLabel.h"
-#include "controls/BRVMailLabel.h"
-#include "controls/BRVMenuDesigner.h"
-#include "controls/BRVPopupMenu.h"
-#include "controls/BRVSnapLine.h"
-#include "controls/BRVTileMenu.h"
-#include "controls/BRVTileMenuItem.h"
-#include "controls/BRVToolBar.h"
-#include "controls/BRVToolButton.h"
-#include "controls/BRVUrlLabel.h"
-#include "controls/VistaQuadButton.h"
-#include "controls/VistaQuadCheckBox.h"
+#include "controls/buttons/BRVLinkLabel.h"
+#include "controls/buttons/BRVMailLabel.h"
+#include "controls/buttons/BRVToolBar.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/buttons/BRVUrlLabel.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadCheckBox.h"
+#include "controls/lists/BRVDsgCtrls.h"
+#include "controls/menus/BRVMenuDesigner.h"
+#include "controls/menus/BRVPopupMenu.h"
+#include "controls/menus/BRVTileMenu.h"
+#include "controls/menus/BRVTileMenuItem.h"
+#include "controls/panels/BRVSnapLine.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,8 +1,8 @@
 #include "controls/gallery/GalleryMainArea.h"
 #include "controls/gallery/GalleryWindow.h"
 
-#include "controls/BRVPopupMenu.h"
-#include "controls/BRVTileMenu.h"
+#include "controls/menus/BRVPopupMenu.h"
+#include "controls/menus/BRVTileMenu.h"
 #include "platform/qt/QtPlatform.h"
 
 #include <QAction>

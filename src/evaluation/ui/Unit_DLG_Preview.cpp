@@ -3,17 +3,16 @@
 #include "common/IniFile.h"
 #include "common/Unit_Settings.h"
 #include "common/Unit_Var.h"
-#include "controls/BRVSnapLine.h"
-#include "controls/BRVToolButton.h"
 #include "controls/KeyPreview.h"
 #include "controls/WindowPlacing.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/panels/BRVSnapLine.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "evaluation/PrinterChoice.h"
 #include "evaluation/TableReportBuilder.h"
 #include "evaluation/TextReportBuilder.h"
 #include "evaluation/pdf/ReportPdf.h"
-#include "evaluation/ui/ListViewTable.h"
 #include "evaluation/ui/ProgramPrinter.h"
 #include "evaluation/ui/ReportPreviewView.h"
 #include "evaluation/ui/ReportPrinting.h"
@@ -21,6 +20,7 @@
 #include "evaluation/ui/Unit_DLG_Printer.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
+#include "ui/ListViewTable.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

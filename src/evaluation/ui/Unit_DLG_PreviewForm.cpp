@@ -3,11 +3,11 @@
 #include "evaluation/ui/Unit_DLG_Preview.h"
 
 #include "controls/BRVGraphics.h"
-#include "controls/BRVMenuDesigner.h"
-#include "controls/BRVSnapLine.h"
-#include "controls/BRVToolBar.h"
-#include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
+#include "controls/buttons/BRVToolBar.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/menus/BRVMenuDesigner.h"
+#include "controls/panels/BRVSnapLine.h"
 #include "evaluation/ui/ReportPreviewView.h"
 #include "evaluation/ui/ReportThumbnails.h"
 

@@ -1,15 +1,15 @@
 #include "evaluation/ui/Unit_Frame_Auswertung.h"
 
 #include "common/Unit_Var.h"
-#include "controls/BRVDsgListBox.h"
 #include "controls/BRVGraphics.h"
-#include "controls/BRVLinkLabel.h"
-#include "controls/BRVMenuDesigner.h"
-#include "controls/BRVPopupMenu.h"
-#include "controls/BRVToolBar.h"
-#include "controls/BRVToolButton.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaGradPanel.h"
+#include "controls/buttons/BRVLinkLabel.h"
+#include "controls/buttons/BRVToolBar.h"
+#include "controls/buttons/BRVToolButton.h"
+#include "controls/lists/BRVDsgListBox.h"
+#include "controls/menus/BRVMenuDesigner.h"
+#include "controls/menus/BRVPopupMenu.h"
+#include "controls/panels/VistaGradPanel.h"
 #include "evaluation/ui/chart/PieChartView.h"
 
 #include <QComboBox>

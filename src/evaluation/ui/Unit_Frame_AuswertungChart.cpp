@@ -4,12 +4,12 @@
 #include "common/ColorText.h"
 #include "common/FormatSettings.h"
 #include "common/Unit_Var.h"
-#include "controls/BRVDsgListBox.h"
-#include "controls/BRVLinkLabel.h"
-#include "controls/BRVPopupMenu.h"
-#include "controls/BRVTileMenu.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaGradPanel.h"
+#include "controls/buttons/BRVLinkLabel.h"
+#include "controls/lists/BRVDsgListBox.h"
+#include "controls/menus/BRVPopupMenu.h"
+#include "controls/menus/BRVTileMenu.h"
+#include "controls/panels/VistaGradPanel.h"
 #include "data/RunGuarded.h"
 #include "data/TBusyCursor.h"
 #include "data/TQuery.h"
@@ -21,7 +21,7 @@
 #include "evaluation/ui/chart/PieChartView.h"
 #include "platform/Platform.h"
 #include "projects/ProjektRecords.h"
-#include "projects/ui/ProjectChoices.h"
+#include "ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QDateEdit>

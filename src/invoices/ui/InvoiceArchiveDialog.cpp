@@ -2,8 +2,8 @@
 
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/MainConnection.h"
 #include "data/RunGuarded.h"
 #include "evaluation/CsvExport.h"

@@ -3,7 +3,7 @@
 #include "common/SharedTypes.h"
 #include "common/Unit_Var.h"
 #include "contacts/ui/Unit_DLG_Person.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/MainConnection.h"
 #include "data/RunGuarded.h"
 #include "evaluation/EvaluationQuery.h"

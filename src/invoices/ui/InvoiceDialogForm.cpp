@@ -1,7 +1,7 @@
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "invoices/ui/InvoiceDialog.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "projects/ui/DokumentListDelegate.h"
 
 #include "common/SharedTypes.h"
-#include "controls/BRVDsgListView.h"
 #include "controls/HouseLook.h"
+#include "controls/lists/BRVDsgListView.h"
 #include "projects/DokumentList.h"
 
 #include <QPainter>

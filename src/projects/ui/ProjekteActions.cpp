@@ -1,7 +1,7 @@
 #include "projects/ui/ProjekteActions.h"
 
 #include "common/Unit_Var.h"
-#include "controls/BRVTileMenu.h"
+#include "controls/menus/BRVTileMenu.h"
 #include "data/CascadingDeletes.h"
 #include "data/RunGuarded.h"
 #include "evaluation/ui/Unit_DLG_Preview.h"

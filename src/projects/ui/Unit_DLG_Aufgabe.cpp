@@ -2,12 +2,12 @@
 
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaQuadButton.h"
-#include "controls/VistaQuadCheckBox.h"
 #include "controls/WindowPlacing.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadCheckBox.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
-#include "projects/ui/ProjectChoices.h"
+#include "ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,7 +2,7 @@
 
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"

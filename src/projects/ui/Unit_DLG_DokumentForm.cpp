@@ -4,9 +4,9 @@
 #include "controls/BRVGraphics.h"
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
-#include "projects/ui/ProjectChoices.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "ui/ProjectChoices.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "projects/ui/Unit_DLG_Projekt.h"
 
 #include "contacts/ui/Unit_DLG_Person.h"
-#include "controls/ColorShape.h"
 #include "controls/FormParts.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/ColorShape.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "projects/RateKeyFilter.h"
-#include "projects/ui/ProjectChoices.h"
 #include "projects/ui/Unit_DLG_Bereich.h"
+#include "ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -2,12 +2,12 @@
 #include "projects/ui/Unit_DLG_Projekt.h"
 
 #include "common/Unit_Var.h"
-#include "controls/ColorShape.h"
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
-#include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
-#include "projects/ui/ProjectChoices.h"
+#include "controls/buttons/ColorShape.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "ui/ProjectChoices.h"
 
 #include <QComboBox>
 #include <QLabel>

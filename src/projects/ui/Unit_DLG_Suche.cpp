@@ -3,9 +3,9 @@
 #include "controls/FormParts.h"
 #include "controls/HouseLook.h"
 #include "controls/KeyPreview.h"
-#include "controls/VistaQuadButton.h"
-#include "controls/VistaQuadCheckBox.h"
 #include "controls/WindowPlacing.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadCheckBox.h"
 #include "platform/Platform.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "tracking/ui/ChoiceDialog.h"
 
 #include "controls/FormParts.h"
-#include "controls/VistaQuadButton.h"
 #include "controls/WindowPlacing.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "platform/Platform.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "tracking/ui/TimeEntryForm.h"
 
 #include "controls/FormParts.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "tracking/TimeEntrySave.h"
@@ -13,6 +13,17 @@
 #include <QTimeEdit>
 
 namespace TimeEntryForm {
+
+TimeEntry TimeFields::entry(const QString &aufgabeID) const
+{
+    return {aufgabeID,
+            DatePicker_Start->date(),
+            TimePicker_Start->time(),
+            DatePicker_Ende->date(),
+            TimePicker_Ende->time(),
+            TimePicker_Pause->time(),
+            TimeEntrySave::storedMemoText(Memo_Taetigkeiten->toPlainText())};
+}
 
 TimeFields makeTimeFields(QWidget *parent, int top, int memoHeight)
 {

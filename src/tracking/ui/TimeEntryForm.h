@@ -37,6 +37,9 @@ struct TimeFields {
     QPlainTextEdit *Memo_Taetigkeiten = nullptr;
     TVistaQuadButton *Button_Save = nullptr;
     TVistaQuadButton *Button_Cancel = nullptr;
+
+    // The entry the fields show, for the task aufgabeID.
+    TimeEntry entry(const QString &aufgabeID) const;
 };
 // The start and end pickers' top at top; the rows below follow 52 pixels
 // apart, the memo memoHeight high, the buttons 18 pixels under it.

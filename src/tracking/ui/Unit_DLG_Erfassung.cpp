@@ -1,7 +1,7 @@
 #include "tracking/ui/Unit_DLG_Erfassung.h"
 
 #include "controls/FormParts.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "tracking/TimeEntrySave.h"
@@ -28,8 +28,8 @@ TDLG_Erfassung::TDLG_Erfassung(QWidget *parent, const QString &aAufgabeID, const
 {
     setObjectName(QStringLiteral("DLG_Erfassung"));
     buildForm();
-    connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Erfassung::Button_SaveClick);
-    connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Erfassung::Button_CancelClick);
+    connect(FFields.Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Erfassung::Button_SaveClick);
+    connect(FFields.Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Erfassung::Button_CancelClick);
     RunGuarded([this] { loadErfassung(); });
 }
 
@@ -40,37 +40,23 @@ void TDLG_Erfassung::buildForm()
     setUpDialog(*this, FErfassungID.isEmpty() ? QStringLiteral("Neue Tempulin") : QStringLiteral("Tempulin bearbeiten"),
                 ClientSize);
 
-    const TimeFields fields = makeTimeFields(this, 35, 133);
-    DatePicker_Start = fields.DatePicker_Start;
-    TimePicker_Start = fields.TimePicker_Start;
-    DatePicker_Ende = fields.DatePicker_Ende;
-    TimePicker_Ende = fields.TimePicker_Ende;
-    TimePicker_Pause = fields.TimePicker_Pause;
-    Memo_Taetigkeiten = fields.Memo_Taetigkeiten;
-    Button_Save = fields.Button_Save;
-    Button_Cancel = fields.Button_Cancel;
+    FFields = makeTimeFields(this, 35, 133);
 }
 
 void TDLG_Erfassung::loadErfassung()
 {
     const TimeEntry entry = TimeEntrySave::loadErfassung(FErfassungID, platform().now());
-    DatePicker_Start->setDate(entry.startDate);
-    TimePicker_Start->setTime(entry.startTime);
-    DatePicker_Ende->setDate(entry.endDate);
-    TimePicker_Ende->setTime(entry.endTime);
-    TimePicker_Pause->setTime(entry.Pause);
-    Memo_Taetigkeiten->setPlainText(entry.Taetigkeiten);
+    FFields.DatePicker_Start->setDate(entry.startDate);
+    FFields.TimePicker_Start->setTime(entry.startTime);
+    FFields.DatePicker_Ende->setDate(entry.endDate);
+    FFields.TimePicker_Ende->setTime(entry.endTime);
+    FFields.TimePicker_Pause->setTime(entry.Pause);
+    FFields.Memo_Taetigkeiten->setPlainText(entry.Taetigkeiten);
 }
 
 TimeEntry TDLG_Erfassung::currentEntry() const
 {
-    return {FAufgabeID,
-            DatePicker_Start->date(),
-            TimePicker_Start->time(),
-            DatePicker_Ende->date(),
-            TimePicker_Ende->time(),
-            TimePicker_Pause->time(),
-            TimeEntrySave::storedMemoText(Memo_Taetigkeiten->toPlainText())};
+    return FFields.entry(FAufgabeID);
 }
 
 void TDLG_Erfassung::Button_SaveClick()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tracking/ui/TimeEntryForm.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -35,12 +37,6 @@ private:
     QString FAufgabeID;
     QString FErfassungID;
 
-    QDateEdit *DatePicker_Start = nullptr;
-    QTimeEdit *TimePicker_Start = nullptr;
-    QDateEdit *DatePicker_Ende = nullptr;
-    QTimeEdit *TimePicker_Ende = nullptr;
-    QTimeEdit *TimePicker_Pause = nullptr;
-    QPlainTextEdit *Memo_Taetigkeiten = nullptr;
-    TVistaQuadButton *Button_Save = nullptr;
-    TVistaQuadButton *Button_Cancel = nullptr;
+    // The fields both time dialogs share, from "Start:" to the buttons.
+    TimeEntryForm::TimeFields FFields;
 };

@@ -3,7 +3,7 @@
 #include "common/SharedTypes.h"
 #include "common/Unit_Var.h"
 #include "controls/FormParts.h"
-#include "controls/VistaQuadButton.h"
+#include "controls/buttons/VistaQuadButton.h"
 #include "data/RunGuarded.h"
 #include "platform/Platform.h"
 #include "tracking/TimeEntryLists.h"
@@ -67,8 +67,8 @@ TDLG_Tracking::TDLG_Tracking(QWidget *parent)
     setObjectName(QStringLiteral("DLG_Tracking"));
     buildForm();
     connect(ComboBox_Projekt, &QComboBox::activated, this, &TDLG_Tracking::ComboBox_ProjektClick);
-    connect(Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Tracking::Button_SaveClick);
-    connect(Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Tracking::Button_CancelClick);
+    connect(FFields.Button_Save, &TVistaQuadButton::OnClick, this, &TDLG_Tracking::Button_SaveClick);
+    connect(FFields.Button_Cancel, &TVistaQuadButton::OnClick, this, &TDLG_Tracking::Button_CancelClick);
     // The tracked times are shown even when the lists cannot be read.
     RunGuarded([this] { FormCreate(); });
 }
@@ -93,15 +93,7 @@ void TDLG_Tracking::buildForm()
     // Created in the order of the Tab key.
     ComboBox_Projekt = dropDownList(this, QStringLiteral("ComboBox_Projekt"), QRect(16, 35, 425, 23));
     ComboBox_Aufgabe = dropDownList(this, QStringLiteral("ComboBox_Aufgabe"), QRect(16, 87, 425, 23));
-    const TimeFields fields = makeTimeFields(this, 139, 140);
-    DatePicker_Start = fields.DatePicker_Start;
-    TimePicker_Start = fields.TimePicker_Start;
-    DatePicker_Ende = fields.DatePicker_Ende;
-    TimePicker_Ende = fields.TimePicker_Ende;
-    TimePicker_Pause = fields.TimePicker_Pause;
-    Memo_Taetigkeiten = fields.Memo_Taetigkeiten;
-    Button_Save = fields.Button_Save;
-    Button_Cancel = fields.Button_Cancel;
+    FFields = makeTimeFields(this, 139, 140);
 
     buddyLabel(this, QStringLiteral("Label_Projekt"), QStringLiteral("Projekt:"), {16, 16}, ComboBox_Projekt);
     buddyLabel(this, QStringLiteral("Label_Aufgabe"), QStringLiteral("Aufgabe:"), {16, 68}, ComboBox_Aufgabe);
@@ -113,11 +105,11 @@ void TDLG_Tracking::FormCreate()
     const QDateTime start = TrackingStart.isValid() ? TrackingStart : now;
     // A period offered again after a restart ends where it was stopped.
     const QDateTime end = TrackingStop.isValid() ? TrackingStop : now;
-    DatePicker_Start->setDate(start.date());
-    TimePicker_Start->setTime(withoutMilliseconds(start.time()));
-    DatePicker_Ende->setDate(end.date());
-    TimePicker_Ende->setTime(withoutMilliseconds(end.time()));
-    TimePicker_Pause->setTime(pauseAsTime(TrackingPause));
+    FFields.DatePicker_Start->setDate(start.date());
+    FFields.TimePicker_Start->setTime(withoutMilliseconds(start.time()));
+    FFields.DatePicker_Ende->setDate(end.date());
+    FFields.TimePicker_Ende->setTime(withoutMilliseconds(end.time()));
+    FFields.TimePicker_Pause->setTime(pauseAsTime(TrackingPause));
 
     LadeProjekte();
     LadeAufgaben();
@@ -171,13 +163,7 @@ void TDLG_Tracking::ComboBox_ProjektClick()
 
 TimeEntry TDLG_Tracking::currentEntry() const
 {
-    return {GetSelectedAufgabeID(),
-            DatePicker_Start->date(),
-            TimePicker_Start->time(),
-            DatePicker_Ende->date(),
-            TimePicker_Ende->time(),
-            TimePicker_Pause->time(),
-            TimeEntrySave::storedMemoText(Memo_Taetigkeiten->toPlainText())};
+    return FFields.entry(GetSelectedAufgabeID());
 }
 
 QString TDLG_Tracking::GetSelectedProjektID() const

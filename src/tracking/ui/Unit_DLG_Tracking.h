@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tracking/ui/TimeEntryForm.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -44,12 +46,6 @@ private:
 
     QComboBox *ComboBox_Projekt = nullptr;
     QComboBox *ComboBox_Aufgabe = nullptr;
-    QDateEdit *DatePicker_Start = nullptr;
-    QTimeEdit *TimePicker_Start = nullptr;
-    QDateEdit *DatePicker_Ende = nullptr;
-    QTimeEdit *TimePicker_Ende = nullptr;
-    QTimeEdit *TimePicker_Pause = nullptr;
-    QPlainTextEdit *Memo_Taetigkeiten = nullptr;
-    TVistaQuadButton *Button_Save = nullptr;
-    TVistaQuadButton *Button_Cancel = nullptr;
+    // The fields both time dialogs share, from "Start:" to the buttons.
+    TimeEntryForm::TimeFields FFields;
 };

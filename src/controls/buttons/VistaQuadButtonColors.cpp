@@ -1,0 +1,53 @@
+// The colour tables of TVistaQuadButton.
+#include "controls/buttons/VistaQuadButton.h"
+
+namespace {
+
+using State = TVistaQuadButton::StateColorSet;
+
+constexpr State flat(ColorValue face, ColorValue frame)
+{
+    return {face, face, face, face, frame};
+}
+
+// Per style: rest, hover, pressed, disabled.
+constexpr State Table[7][4] = {
+    {{0xFCEEDE, 0xF6DBC3, 0xF4D1B3, 0xF9E2CE, 0xD99D6F},
+     {0xD9FCFF, 0x93E7FF, 0x49D6FF, 0x82E2FF, 0x269FEF},
+     {0xAAD5FD, 0x60ADFA, 0x3798F8, 0x7DCCFA, 0x0072E2},
+     {0xD9D9D9, 0xC1C1C1, 0xC1C1C1, 0xD9D9D9, 0x818181}},
+    {{0xFCFCFC, 0xEBEBEB, 0xDCDCDC, 0xCFCED0, 0x707070},
+     {0xF8F1EE, 0xF4ECE5, 0xE6E2CF, 0xE0D9C5, 0xA98832},
+     {0xE6E2CF, 0xE0D9C5, 0xD7CEB3, 0xDBD5B9, 0x818181},
+     {0xD9D9D9, 0xC1C1C1, 0xC1C1C1, 0xD9D9D9, 0x818181}},
+    {{0xF4F2F0, 0xEDEAE7, 0xE2DEDA, 0xD5CFC8, 0xB2A79A},
+     {0xEEECEB, 0xDDDAD5, 0xCFC7C0, 0xE2DFDA, 0x969795},
+     {0xCDC6BD, 0xB9AEA2, 0xA99C8F, 0xCEC7BF, 0x968A7C},
+     {0xD9D9D9, 0xC1C1C1, 0xC1C1C1, 0xD9D9D9, 0x818181}},
+    {flat(0xF3DCC0, 0xF3DCC0), flat(0xF5E9DF, 0xF5E9DF), flat(0xF7C991, 0xF7C991), flat(0xC2C2C2, 0xC2C2C2)},
+    {flat(0xA76316, 0xA76316), flat(0xD48A2A, 0xD48A2A), flat(0x7E4C10, 0x7E4C10), flat(0xC2C2C2, 0xC2C2C2)},
+    {flat(0xC2C2C2, 0xC2C2C2), flat(0xE6E6E6, 0xE6E6E6), flat(0x9B9B9B, 0x9B9B9B), flat(0xC2C2C2, 0xC2C2C2)},
+    {flat(0xE1E1E1, 0xADADAD), flat(0xFBF1E5, 0xD77800), flat(0xF7E4CC, 0x995400), flat(0xCCCCCC, 0xBFBFBF)},
+};
+
+constexpr ColorValue FocusFrames[7] = {0x0072E2, 0xA48536, 0xA48536, 0xCEA27E, 0x7E4C10, 0x9B9B9B, 0xD77800};
+constexpr ColorValue Captions[7] = {0x512C13, 0x000000, 0x020000, 0x000000, 0xFFFFFF, 0x000000, 0x000000};
+
+} // namespace
+
+TVistaQuadButton::StateColorSet TVistaQuadButton::stateColors(TStyle style, ButtonState state)
+{
+    return Table[style][state];
+}
+
+ColorValue TVistaQuadButton::focusFrameColor(TStyle style)
+{
+    return FocusFrames[style];
+}
+
+ColorValue TVistaQuadButton::captionColor(TStyle style, bool enabled)
+{
+    if (!enabled)
+        return style == sWin10 ? 0x838383 : 0x808080;
+    return Captions[style];
+}
