@@ -33,16 +33,18 @@ QString grownHamster(const QString &folder, int facts)
     const QString file = folder + QStringLiteral("/hamster.db");
     QFile::copy(QStringLiteral(HAMSTER_FILE), file);
     QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QString sql = QStringLiteral(
-        "DELETE FROM facts; DELETE FROM fact_tags;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
-        "INSERT INTO activities (name, category_id, search_name) SELECT 'Aufgabe ' || i, 3 + i % 2, 'aufgabe ' || i FROM n;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-        "INSERT INTO facts (id, activity_id, start_time, end_time, description) SELECT i, 13 + i % 40, "
-        "datetime('2010-01-01 08:00:00', '+' || i || ' hours'), "
-        "datetime('2010-01-01 08:45:00', '+' || i || ' hours'), 'Beschreibung ' || i FROM n;"
-        "INSERT INTO fact_tags SELECT id, 1 FROM facts WHERE id % 10 = 0;")
-                            .arg(facts);
+    const QString sql
+        = QStringLiteral(
+              "DELETE FROM facts; DELETE FROM fact_tags;"
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+              "INSERT INTO activities (name, category_id, search_name) SELECT 'Aufgabe ' || i, 3 + i % 2, 'aufgabe ' "
+              "|| i FROM n;"
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+              "INSERT INTO facts (id, activity_id, start_time, end_time, description) SELECT i, 13 + i % 40, "
+              "datetime('2010-01-01 08:00:00', '+' || i || ' hours'), "
+              "datetime('2010-01-01 08:45:00', '+' || i || ' hours'), 'Beschreibung ' || i FROM n;"
+              "INSERT INTO fact_tags SELECT id, 1 FROM facts WHERE id % 10 = 0;")
+              .arg(facts);
     return sqlite(file, sql) ? file : QString();
 }
 
@@ -73,12 +75,14 @@ int main(int argc, char **argv)
     const QString plain = dir.filePath(QStringLiteral("plain.db"));
     QElapsedTimer timer;
     timer.start();
-    const bool copied = sqlite(plain, schema() + QStringLiteral("ATTACH '%1' AS h; BEGIN;"
-                                                                "INSERT INTO Erfassungen SELECT printf('ZE%06d', f.id), "
-                                                                "printf('AG%06d', f.activity_id), date(f.start_time), "
-                                                                "time(f.start_time), date(f.end_time), time(f.end_time), "
-                                                                "'00:00:00', f.description FROM h.facts f; COMMIT;")
-                                                     .arg(hamster));
+    const bool copied = sqlite(plain,
+                               schema()
+                                   + QStringLiteral("ATTACH '%1' AS h; BEGIN;"
+                                                    "INSERT INTO Erfassungen SELECT printf('ZE%06d', f.id), "
+                                                    "printf('AG%06d', f.activity_id), date(f.start_time), "
+                                                    "time(f.start_time), date(f.end_time), time(f.end_time), "
+                                                    "'00:00:00', f.description FROM h.facts f; COMMIT;")
+                                         .arg(hamster));
     const double shellSeconds = timer.nsecsElapsed() / 1e9;
     if (!copied)
         return 2;

@@ -93,11 +93,12 @@ QByteArray ExportCalendar(QSqlDatabase connection, const QDate &from, const QDat
     addTimeZone(out, zone, from, to);
     const QString tzid = QString::fromUtf8(zone.id());
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    TQuery query(connection, QStringLiteral("SELECT e.Erfassung_ID, e.VonDatum, e.VonZeit, e.BisDatum, e.BisZeit, "
-                                            "e.Taetigkeiten, a.Bezeichnung AS Aufgabe, p.Bezeichnung AS Projekt "
-                                            "FROM Erfassungen e LEFT JOIN Aufgaben a ON a.Aufgabe_ID = e.Aufgabe_ID "
-                                            "LEFT JOIN Projekte p ON p.Projekt_ID = a.Projekt_ID "
-                                            "WHERE e.VonDatum BETWEEN :Von AND :Bis ORDER BY e.VonDatum, e.VonZeit"));
+    TQuery query(connection,
+                 QStringLiteral("SELECT e.Erfassung_ID, e.VonDatum, e.VonZeit, e.BisDatum, e.BisZeit, "
+                                "e.Taetigkeiten, a.Bezeichnung AS Aufgabe, p.Bezeichnung AS Projekt "
+                                "FROM Erfassungen e LEFT JOIN Aufgaben a ON a.Aufgabe_ID = e.Aufgabe_ID "
+                                "LEFT JOIN Projekte p ON p.Projekt_ID = a.Projekt_ID "
+                                "WHERE e.VonDatum BETWEEN :Von AND :Bis ORDER BY e.VonDatum, e.VonZeit"));
     query.Bind(QStringLiteral(":Von"), from.toString(QStringLiteral("yyyy-MM-dd")))
         .Bind(QStringLiteral(":Bis"), to.toString(QStringLiteral("yyyy-MM-dd")))
         .Exec();
@@ -106,8 +107,12 @@ QByteArray ExportCalendar(QSqlDatabase connection, const QDate &from, const QDat
         addLine(out, QStringLiteral("BEGIN:VEVENT"));
         addLine(out, QStringLiteral("UID:") + text("Erfassung_ID") + QStringLiteral("@tempulin"));
         addLine(out, QStringLiteral("DTSTAMP:") + stamp);
-        addLine(out, QStringLiteral("DTSTART;TZID=") + tzid + QLatin1Char(':') + localStamp(text("VonDatum"), text("VonZeit")));
-        addLine(out, QStringLiteral("DTEND;TZID=") + tzid + QLatin1Char(':') + localStamp(text("BisDatum"), text("BisZeit")));
+        addLine(out,
+                QStringLiteral("DTSTART;TZID=") + tzid + QLatin1Char(':')
+                    + localStamp(text("VonDatum"), text("VonZeit")));
+        addLine(out,
+                QStringLiteral("DTEND;TZID=") + tzid + QLatin1Char(':')
+                    + localStamp(text("BisDatum"), text("BisZeit")));
         addLine(out, QStringLiteral("SUMMARY:") + escaped(text("Projekt") + QStringLiteral(": ") + text("Aufgabe")));
         if (!text("Taetigkeiten").isEmpty())
             addLine(out, QStringLiteral("DESCRIPTION:") + escaped(text("Taetigkeiten")));

@@ -25,7 +25,7 @@ QTime timeOf(const QString &text)
 // A date and a time of day; invalid when either cannot be read.
 QDateTime at(const QDate &date, const QTime &time)
 {
-    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+    return LocalTime(date, time);
 }
 
 QString activities(const QString &description, const QString &tags)
@@ -50,8 +50,8 @@ public:
     void check(const QStringList &row, qsizetype number) const
     {
         if (row.size() < FTable.header.size())
-            throw ImportError(QStringLiteral("Die CSV-Datei ist unvollständig: Zeile %1 hat zu wenige Felder.")
-                                  .arg(number + 2));
+            throw ImportError(
+                QStringLiteral("Die CSV-Datei ist unvollständig: Zeile %1 hat zu wenige Felder.").arg(number + 2));
     }
 
 private:
@@ -107,9 +107,9 @@ ImportData ReadToggl(const CsvTable &table)
         entry.end = at(endDay.isEmpty() ? from : dateOf(endDay), timeOf(columns.of(row, endTime)));
         if (columns.of(row, endTime).trimmed().isEmpty())
             entry.problem = SkipReason::Running;
-        entry.sourceID = StableSourceID({columns.of(row, user), columns.of(row, startDate), columns.of(row, startTime),
-                                         endDay, columns.of(row, endTime), entry.projekt, entry.aufgabe,
-                                         entry.taetigkeiten});
+        entry.sourceID
+            = StableSourceID({columns.of(row, user), columns.of(row, startDate), columns.of(row, startTime), endDay,
+                              columns.of(row, endTime), entry.projekt, entry.aufgabe, entry.taetigkeiten});
         data.entries.push_back(entry);
     }
     return data;

@@ -52,7 +52,8 @@ QJsonValue jsonValue(const QVariant &value)
 
 QDateTime localDateTime(const QString &date, const QString &time)
 {
-    return QDateTime(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")), QTime::fromString(time, QStringLiteral("HH:mm:ss")));
+    return LocalTime(QDate::fromString(date, QStringLiteral("yyyy-MM-dd")),
+                     QTime::fromString(time, QStringLiteral("HH:mm:ss")));
 }
 
 QString withOffset(const QDateTime &local)
@@ -126,8 +127,10 @@ QByteArray ExportAllData(QSqlDatabase connection)
             for (int i = 0; i < table.columns.size(); ++i)
                 row.insert(table.columns.at(i), jsonValue(query.value(i)));
             if (table.table == QLatin1String("Erfassungen")) {
-                row.insert(QStringLiteral("Beginn"), withOffset(localDateTime(query.value(2).toString(), query.value(3).toString())));
-                row.insert(QStringLiteral("Ende"), withOffset(localDateTime(query.value(4).toString(), query.value(5).toString())));
+                row.insert(QStringLiteral("Beginn"),
+                           withOffset(localDateTime(query.value(2).toString(), query.value(3).toString())));
+                row.insert(QStringLiteral("Ende"),
+                           withOffset(localDateTime(query.value(4).toString(), query.value(5).toString())));
             }
             rows.append(row);
         }
@@ -161,9 +164,11 @@ ImportData ReadTempulinExport(const QByteArray &content)
         entry.aufgabe = aufgabe.value(QStringLiteral("Bezeichnung")).toString();
         entry.projekt = projekt.value(QStringLiteral("Bezeichnung")).toString();
         entry.bereich = bereiche.value(projekt.value(QStringLiteral("Bereich_ID")).toString())
-                            .value(QStringLiteral("Bezeichnung")).toString();
+                            .value(QStringLiteral("Bezeichnung"))
+                            .toString();
         entry.auftraggeber = personen.value(projekt.value(QStringLiteral("Auftraggeber_ID")).toString())
-                                 .value(QStringLiteral("Firma")).toString();
+                                 .value(QStringLiteral("Firma"))
+                                 .toString();
         entry.start = localDateTime(text("VonDatum"), text("VonZeit"));
         entry.end = localDateTime(text("BisDatum"), text("BisZeit"));
         const QTime pause = QTime::fromString(text("Pause"), QStringLiteral("HH:mm:ss"));
@@ -203,7 +208,8 @@ ImportOutcome RestoreAllData(QSqlDatabase connection, const QByteArray &content,
         QSqlQuery insert(connection);
         const QString marks = QStringList(table.columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
         if (!insert.prepare(QStringLiteral("INSERT INTO ") + table.table + QLatin1Char('(')
-                            + table.columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks + QLatin1Char(')')))
+                            + table.columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks
+                            + QLatin1Char(')')))
             throw TDatabaseError(insert.lastError());
         const bool entries = table.table == QLatin1String("Erfassungen");
         for (const QJsonValue &value : all.value(table.table).toArray()) {

@@ -43,12 +43,10 @@ private:
 
 QDateTime hamsterTime(const QString &text)
 {
-    for (const char *format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd'T'HH:mm:ss", "yyyy-MM-dd HH:mm"}) {
-        const QDateTime time = QDateTime::fromString(text, QLatin1String(format));
-        if (time.isValid())
-            return time;
-    }
-    return {};
+    // "2024-03-01 09:00:00", with a "T" or fractions of a second in some versions
+    if (text.size() < 16 || (text.at(10) != QLatin1Char(' ') && text.at(10) != QLatin1Char('T')))
+        return {};
+    return LocalTime(QDate::fromString(text.left(10), Qt::ISODate), QTime::fromString(text.mid(11), Qt::ISODate));
 }
 
 void checkVersion(const HamsterConnection &db)

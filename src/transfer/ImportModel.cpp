@@ -2,8 +2,29 @@
 
 #include <QCryptographicHash>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <algorithm>
+
+namespace {
+
+const QTimeZone &localZone()
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
+}
+
+} // namespace
+
+QDateTime LocalTime(const QDate &date, const QTime &time)
+{
+    return date.isValid() && time.isValid() ? QDateTime(date, time, localZone()) : QDateTime();
+}
+
+QDateTime LocalTime(const QDateTime &utc)
+{
+    return utc.isValid() ? utc.toTimeZone(localZone()) : QDateTime();
+}
 
 QString ImportKindName(ImportKind kind)
 {
@@ -41,8 +62,10 @@ namespace {
 
 QString describe(const ImportEntry &entry)
 {
-    const QString from = entry.start.isValid() ? entry.start.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("?");
-    const QString to = entry.end.isValid() ? entry.end.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("?");
+    const QString from
+        = entry.start.isValid() ? entry.start.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("?");
+    const QString to
+        = entry.end.isValid() ? entry.end.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("?");
     return from + QStringLiteral(" – ") + to + QStringLiteral(", ") + entry.projekt;
 }
 

@@ -14,9 +14,9 @@ enum class ImportKind { Unknown, Timewarrior, Tempulin, Toggl, Kimai, Hamster, K
 // Times are local; a reader turns the source's UTC times into local ones.
 struct ImportEntry {
     QString sourceID; // the source's own id, or a stable hash of the entry
-    QString bereich;  // area name, may be empty
-    QString projekt;  // project name
-    QString aufgabe;  // task name
+    QString bereich; // area name, may be empty
+    QString projekt; // project name
+    QString aufgabe; // task name
     QString auftraggeber; // the client's company, may be empty
     QDateTime start;
     QDateTime end;
@@ -64,6 +64,13 @@ inline const QString UnreadableTime = QStringLiteral("Zeit nicht lesbar");
 // The names given to an entry without project or task.
 inline const QString DefaultProjekt = QStringLiteral("Ohne Projekt");
 inline const QString DefaultAufgabe = QStringLiteral("Allgemein");
+
+// A wall-clock time of this machine's zone as the readers hold it; invalid
+// when either part is. The zone is looked up once: a date-time in plain local
+// time would ask the C library, which reads the zone file again on every call.
+QDateTime LocalTime(const QDate &date, const QTime &time);
+// A UTC time as local time, across the clock changes.
+QDateTime LocalTime(const QDateTime &utc);
 
 // The source's name as the preview and the identity table write it.
 QString ImportKindName(ImportKind kind);

@@ -35,7 +35,8 @@ private:
 
 int nextPosition(QSqlDatabase connection, const QString &table)
 {
-    TQuery query(connection, QStringLiteral("SELECT CAST(MAX(PositionNr) AS INTEGER) + 1 AS PositionNeu FROM ") + table);
+    TQuery query(connection,
+                 QStringLiteral("SELECT CAST(MAX(PositionNr) AS INTEGER) + 1 AS PositionNeu FROM ") + table);
     query.Exec();
     bool ok = false;
     const int value = query.Next() ? query.AsText(QStringLiteral("PositionNeu")).toInt(&ok) : 0;
@@ -127,8 +128,9 @@ QString ImportRun::bereich(const QString &name)
         return id;
     id = draw(FBereichKeys, "BR", "Bereiche", "Bereich_ID");
     if (!FDry) {
-        TQuery(FConnection, QStringLiteral("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung, Beschreibung) "
-                                           "VALUES (:ID, :PositionNr, :Bezeichnung, '')"))
+        TQuery(FConnection,
+               QStringLiteral("INSERT INTO Bereiche (Bereich_ID, PositionNr, Bezeichnung, Beschreibung) "
+                              "VALUES (:ID, :PositionNr, :Bezeichnung, '')"))
             .Bind(QStringLiteral(":ID"), id)
             .Bind(QStringLiteral(":PositionNr"), FPositions[QStringLiteral("Bereiche")]++)
             .Bind(QStringLiteral(":Bezeichnung"), name)
@@ -198,9 +200,10 @@ QString ImportRun::aufgabe(const QString &projektID, const ImportEntry &entry)
         return id;
     id = draw(FAufgabeKeys, "AG", "Aufgaben", "Aufgabe_ID");
     if (!FDry) {
-        TQuery(FConnection, QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung, "
-                                           "Beschreibung, Termin, Fertig) VALUES (:ID, :ProjektID, :PositionNr, "
-                                           ":Bezeichnung, '', NULL, NULL)"))
+        TQuery(FConnection,
+               QStringLiteral("INSERT INTO Aufgaben (Aufgabe_ID, Projekt_ID, PositionNr, Bezeichnung, "
+                              "Beschreibung, Termin, Fertig) VALUES (:ID, :ProjektID, :PositionNr, "
+                              ":Bezeichnung, '', NULL, NULL)"))
             .Bind(QStringLiteral(":ID"), id)
             .Bind(QStringLiteral(":ProjektID"), projektID)
             .Bind(QStringLiteral(":PositionNr"), FPositions[QStringLiteral("Aufgaben")]++)
@@ -240,11 +243,12 @@ void ImportRun::prepareWriting()
         throw TDatabaseError(create.lastError());
     for (const char *table : {"Bereiche", "Projekte", "Aufgaben", "Personen"})
         FPositions.insert(QString::fromLatin1(table), nextPosition(FConnection, QString::fromLatin1(table)));
-    FInsertEntry = prepared(FConnection, QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID, Aufgabe_ID, VonDatum, "
-                                                        "VonZeit, BisDatum, BisZeit, Pause, Taetigkeiten) VALUES "
-                                                        "(?, ?, ?, ?, ?, ?, ?, ?)"));
-    FInsertSource = prepared(FConnection,
-                             QStringLiteral("INSERT INTO Importquellen (Quelle, Quell_ID, Erfassung_ID) VALUES (?, ?, ?)"));
+    FInsertEntry = prepared(FConnection,
+                            QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID, Aufgabe_ID, VonDatum, "
+                                           "VonZeit, BisDatum, BisZeit, Pause, Taetigkeiten) VALUES "
+                                           "(?, ?, ?, ?, ?, ?, ?, ?)"));
+    FInsertSource = prepared(
+        FConnection, QStringLiteral("INSERT INTO Importquellen (Quelle, Quell_ID, Erfassung_ID) VALUES (?, ?, ?)"));
 }
 
 bool ImportRun::walk(const ImportProgress &progress)

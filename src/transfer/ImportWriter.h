@@ -32,7 +32,7 @@ ImportOutcome WriteImport(QSqlDatabase connection, const ImportData &data, const
 // and whether the import creates it or uses the row of that name.
 struct PreviewRecord {
     QString table; // "Bereich", "Projekt", "Aufgabe", "Person"
-    QString name;  // a task as "Projekt / Aufgabe"
+    QString name; // a task as "Projekt / Aufgabe"
     bool created = false;
 };
 

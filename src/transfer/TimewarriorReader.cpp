@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
-#include <QTimeZone>
 
 namespace {
 
@@ -13,11 +12,11 @@ QDateTime localTime(const QString &text)
 {
     if (!text.endsWith(QLatin1Char('Z')))
         throw ImportError(QStringLiteral("Die Zeitangabe \"%1\" hat keine Zeitzone.").arg(text));
-    QDateTime utc = QDateTime::fromString(text.chopped(1), QStringLiteral("yyyyMMdd'T'HHmmss"));
-    if (!utc.isValid())
+    const QDate date = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(text.mid(9, 6), QStringLiteral("HHmmss"));
+    if (text.size() != 16 || text.at(8) != QLatin1Char('T') || !date.isValid() || !time.isValid())
         return {};
-    utc.setTimeSpec(Qt::UTC);
-    return utc.toLocalTime();
+    return LocalTime(QDateTime(date, time, Qt::UTC));
 }
 
 ImportEntry readInterval(const QJsonObject &interval)

@@ -76,10 +76,11 @@ private Q_SLOTS:
         const QStringList before = dump();
         const QString path = exportedFile();
         const QJsonObject root = QJsonDocument::fromJson([&] {
-            QFile in(path);
-            in.open(QIODevice::ReadOnly);
-            return in.readAll();
-        }()).object();
+                                     QFile in(path);
+                                     in.open(QIODevice::ReadOnly);
+                                     return in.readAll();
+                                 }())
+                                     .object();
         const QJsonObject first = root["tabellen"]["Erfassungen"][0].toObject();
         QCOMPARE(first["Beginn"].toString(), "2024-03-30T23:00:00+01:00");
         QCOMPARE(first["Ende"].toString(), "2024-03-31T06:00:00+02:00");

@@ -77,8 +77,9 @@ private Q_SLOTS:
         QStringList shown;
         for (const PreviewRecord &record : preview.records)
             shown << record.table + ":" + record.name + (record.created ? "+" : "=");
-        QCOMPARE(shown, QStringList({"Projekt:Website=", "Aufgabe:Website / Entwurf=", "Aufgabe:Website / Test+",
-                                     "Projekt:Neu+", "Aufgabe:Neu / Allgemein+"}));
+        QCOMPARE(shown,
+                 QStringList({"Projekt:Website=", "Aufgabe:Website / Entwurf=", "Aufgabe:Website / Test+",
+                              "Projekt:Neu+", "Aufgabe:Neu / Allgemein+"}));
         QCOMPARE(preview.newEntries, 3);
         QCOMPARE(preview.first, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
         QCOMPARE(preview.last, QDateTime(QDate(2024, 3, 2), QTime(11, 0)));
@@ -120,8 +121,10 @@ private Q_SLOTS:
     {
         std::vector<ImportEntry> many;
         for (int i = 0; i < 1000; ++i)
-            many.push_back(entry(QString::number(i), QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(i * 3600).toString("yyyy-MM-dd HH:mm"),
-                                 QDateTime(QDate(2024, 1, 1), QTime(0, 30)).addSecs(i * 3600).toString("yyyy-MM-dd HH:mm")));
+            many.push_back(
+                entry(QString::number(i),
+                      QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(i * 3600).toString("yyyy-MM-dd HH:mm"),
+                      QDateTime(QDate(2024, 1, 1), QTime(0, 30)).addSecs(i * 3600).toString("yyyy-MM-dd HH:mm")));
         const ImportData data = settled(std::move(many));
         qsizetype seen = 0;
         const ImportOutcome outcome = WriteImport(MainConnection(), data, [&](qsizetype done, qsizetype total) {
