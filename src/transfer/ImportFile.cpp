@@ -3,6 +3,7 @@
 #include "transfer/CsvReaders.h"
 #include "transfer/FullExport.h"
 #include "transfer/HamsterReader.h"
+#include "transfer/KTimeTrackerReader.h"
 #include "transfer/TimewarriorReader.h"
 
 #include <QFile>
@@ -15,7 +16,7 @@ QByteArray withoutBom(const QByteArray &content)
 }
 
 const QString UnknownKind = QStringLiteral("Die Datei ist keine Exportdatei, die Tempulin lesen kann (Timewarrior, "
-                                           "Hamster, Toggl Track, Kimai oder Tempulin).");
+                                           "Hamster, KTimeTracker, Toggl Track, Kimai oder Tempulin).");
 
 } // namespace
 
@@ -30,6 +31,8 @@ ImportKind DetectImportKind(const QByteArray &content)
         return ImportKind::Timewarrior;
     if (text.startsWith('{') && text.left(200).contains("\"tempulin-export\""))
         return ImportKind::Tempulin;
+    if (text.startsWith("BEGIN:VCALENDAR") && text.toLower().contains("ktimetracker"))
+        return ImportKind::KTimeTracker;
     const qsizetype lineEnd = text.indexOf('\n');
     try {
         const CsvTable header = ParseCsv(lineEnd < 0 ? text : text.left(lineEnd));
@@ -59,6 +62,9 @@ ImportData ReadImportFile(const QString &path)
         break;
     case ImportKind::Hamster:
         data = ReadHamster(path);
+        break;
+    case ImportKind::KTimeTracker:
+        data = ReadKTimeTracker(content);
         break;
     case ImportKind::Toggl:
         data = ReadToggl(ParseCsv(content));

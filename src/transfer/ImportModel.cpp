@@ -47,6 +47,31 @@ QString ImportKindName(ImportKind kind)
     return QStringLiteral("unbekannt");
 }
 
+QString ImportMappingText(ImportKind kind)
+{
+    switch (kind) {
+    case ImportKind::Timewarrior:
+        return QStringLiteral("Erstes Schlagwort → Projekt, zweites → Aufgabe, weitere und Anmerkung → Tätigkeiten");
+    case ImportKind::Hamster:
+        return QStringLiteral("Kategorie → Projekt, Aktivität → Aufgabe, Beschreibung und Schlagworte → Tätigkeiten");
+    case ImportKind::KTimeTracker:
+        return QStringLiteral("Oberste Aufgabe → Projekt, Unteraufgaben → Aufgabe (tiefere Ebenen mit \" / \"), "
+                              "Kommentare → Tätigkeiten");
+    case ImportKind::Toggl:
+        return QStringLiteral("Client → Auftraggeber, Project → Projekt, Task → Aufgabe, Description und Tags → "
+                              "Tätigkeiten");
+    case ImportKind::Kimai:
+        return QStringLiteral("Customer → Auftraggeber, Project → Projekt, Activity → Aufgabe, Description und Tags → "
+                              "Tätigkeiten");
+    case ImportKind::Tempulin:
+        return QStringLiteral("In eine leere Datenbank alles unverändert; sonst Bereich, Projekt, Aufgabe und "
+                              "Auftraggeber nach Namen");
+    case ImportKind::Unknown:
+        break;
+    }
+    return QString();
+}
+
 QString ImportKindKey(ImportKind kind)
 {
     return ImportKindName(kind).toLower().remove(QLatin1Char(' '));

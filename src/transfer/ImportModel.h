@@ -74,6 +74,9 @@ QDateTime LocalTime(const QDateTime &utc);
 
 // The source's name as the preview and the identity table write it.
 QString ImportKindName(ImportKind kind);
+// How the kind's records become areas, projects, tasks and entries, as the
+// preview shows it.
+QString ImportMappingText(ImportKind kind);
 // The stored key of a kind in the identity table ("timewarrior").
 QString ImportKindKey(ImportKind kind);
 

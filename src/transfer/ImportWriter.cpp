@@ -299,6 +299,7 @@ ImportPreview BuildImportPreview(QSqlDatabase connection, const ImportData &data
     run.walk({});
     ImportPreview preview = std::move(run.preview);
     preview.kind = data.kind;
+    preview.mapping = ImportMappingText(data.kind);
     preview.newEntries = run.outcome.entriesAdded;
     preview.skipped = data.skipped;
     return preview;

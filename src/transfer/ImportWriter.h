@@ -38,6 +38,7 @@ struct PreviewRecord {
 
 struct ImportPreview {
     ImportKind kind = ImportKind::Unknown;
+    QString mapping; // ImportMappingText
     std::vector<PreviewRecord> records;
     int newEntries = 0;
     int knownEntries = 0; // imported before: left out

@@ -51,6 +51,11 @@ private Q_SLOTS:
                                                  "design, kunde",
                                                  "Ohne Projekt/Ohne Kategorie 2024-03-04 08:00 - 2024-03-04 08:45 ",
                                                  "Server/Nachtarbeit 2024-03-30 23:00 - 2024-03-31 06:00 "};
+        QTest::newRow("ktimetracker") << "ktimetracker.ics" << int(ImportKind::KTimeTracker) << 5 << QStringList()
+                                      << QStringList {"Website/Entwurf 2024-03-01 12:00 - 2024-03-01 15:30 ",
+                                                      "Website/Entwurf / Grafik 2024-03-31 12:00 - 2024-03-31 19:00 ",
+                                                      "Website/Allgemein 2024-03-04 12:00 - 2024-03-04 12:45 ",
+                                                      "Server/Allgemein 2024-10-27 12:00 - 2024-10-27 15:00 "};
         QTest::newRow("toggl, UTF-8 with BOM and commas")
             << "toggl_detailed.csv" << int(ImportKind::Toggl) << 3 << QStringList {SkipReason::Overlap}
             << QStringList {"Website/Entwurf 2024-03-01 09:00 - 2024-03-01 12:30 Startseite, erste Fassung\nDesign",
@@ -102,6 +107,8 @@ private Q_SLOTS:
         QTest::newRow("truncated in a quoted field") << toggl.left(toggl.indexOf("mit ")) << "unvollständig";
         QTest::newRow("truncated in a row") << toggl.left(toggl.indexOf("Buchhaltung")) << "unvollständig";
         QTest::newRow("truncated database") << read("hamster.db").left(6000) << "Hamster-Datenbank";
+        const QByteArray ktt = read("ktimetracker.ics");
+        QTest::newRow("truncated calendar") << ktt.left(ktt.size() - 40) << "unvollständig";
         QTest::newRow("no zone") << QByteArray(R"([{"id":1,"start":"20240301T080000","end":"20240301T090000Z"}])")
                                  << "keine Zeitzone";
     }
@@ -128,6 +135,34 @@ private Q_SLOTS:
         QFile older(copy);
         QVERIFY(older.open(QIODevice::ReadOnly));
         rejects(older.readAll(), "ältere Version 8");
+    }
+
+    // Its corrections lower a task's time with a negative duration: they are
+    // skipped, the rest is imported.
+    void skipsKTimeTrackerCorrections()
+    {
+        QFile raw(file("ktimetracker.ics"));
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QByteArray content = raw.readAll();
+        const qsizetype serverUid = content.lastIndexOf("UID:", content.indexOf("SUMMARY:Server")) + 4;
+        const QByteArray task = "RELATED-TO:" + content.mid(serverUid, 36);
+        content.replace("END:VCALENDAR",
+                        "BEGIN:VEVENT\r\nX-KDE-ktimetracker-duration:-1800\r\nUID:korrektur-1\r\n"
+                        "SUMMARY:Server\r\n"
+                            + task
+                            + "\r\nDTSTART:20241028T120000\r\n"
+                              "DTEND:20241028T113000\r\nEND:VEVENT\r\nEND:VCALENDAR");
+        QTemporaryDir dir;
+        QFile copy(dir.filePath("ktimetracker.ics"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(content);
+        copy.close();
+        const ImportData data = ReadImportFile(copy.fileName());
+        QCOMPARE(data.entries.size(), size_t(5));
+        QCOMPARE(data.skipped.size(), size_t(1));
+        QCOMPARE(data.skipped.front().sourceID, "korrektur-1");
+        QCOMPARE(data.skipped.front().reason, SkipReason::NotPositive);
+        QCOMPARE(WriteImport(MainConnection(), data).entriesAdded, 5);
     }
 
 private:
