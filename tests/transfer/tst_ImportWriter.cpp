@@ -117,6 +117,23 @@ private Q_SLOTS:
         QCOMPARE(FDb->count("Importquellen"), 6);
     }
 
+    // The client of a CSV row becomes the project's Auftraggeber: a person of
+    // that Firma when there is one, else a new client person.
+    void clientsBecomePersons()
+    {
+        FDb->exec("INSERT INTO Personen (Person_ID, PositionNr, Art, Firma) VALUES ('PN000004', 2, 2, 'Nord GmbH')");
+        const ImportOutcome toggl = WriteImport(MainConnection(), ReadImportFile(file("toggl_detailed.csv")));
+        QCOMPARE(toggl.personen, 0);
+        const ImportOutcome kimai = WriteImport(MainConnection(), ReadImportFile(file("kimai_export.csv")));
+        QCOMPARE(kimai.personen, 1);
+        QCOMPARE(FDb->value("SELECT group_concat(Bezeichnung || ':' || Auftraggeber_ID) FROM Projekte"),
+                 "Website:PN000004,Intern:,Wartung:PN000005");
+        QCOMPARE(FDb->value("SELECT Art || PositionNr || Firma || Nachname FROM Personen WHERE Person_ID = 'PN000005'"),
+                 "23Müller & Söhne");
+        QCOMPARE(FDb->value("SELECT Taetigkeiten FROM Erfassungen WHERE VonDatum = '2024-10-26'"),
+                 "Updates eingespielt;\r\nNeustart");
+    }
+
     void cancelledImportWritesNothing()
     {
         std::vector<ImportEntry> many;
