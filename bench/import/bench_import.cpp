@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -91,7 +92,16 @@ int main(int argc, char **argv)
     timer.restart();
     const ImportData data = ReadImportFile(hamster);
     const double readSeconds = timer.nsecsElapsed() / 1e9;
-    const ImportOutcome outcome = WriteImport(MainConnection(), data);
+    // The longest stretch between two progress calls: how long a window showing
+    // the progress bar would go without handling its events.
+    qint64 lastCall = timer.nsecsElapsed();
+    qint64 longestGap = 0;
+    const ImportOutcome outcome = WriteImport(MainConnection(), data, [&](qsizetype, qsizetype) {
+        const qint64 now = timer.nsecsElapsed();
+        longestGap = std::max(longestGap, now - lastCall);
+        lastCall = now;
+        return true;
+    });
     const double importSeconds = timer.nsecsElapsed() / 1e9;
     RemoveMainConnection();
     setPlatform(nullptr);
@@ -100,5 +110,6 @@ int main(int argc, char **argv)
     std::printf("sqlite3 INSERT ... SELECT:    %7.2f s (floor)\n", shellSeconds);
     std::printf("import (read %.2f s):         %7.2f s  = %5.1f x the shell\n", readSeconds, importSeconds,
                 importSeconds / shellSeconds);
+    std::printf("longest gap between progress calls while writing: %.1f ms\n", longestGap / 1e6);
     return outcome.entriesAdded == facts ? 0 : 3;
 }
