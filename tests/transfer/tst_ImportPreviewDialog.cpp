@@ -59,7 +59,8 @@ private Q_SLOTS:
     {
         ImportPreviewDialog dialog(nullptr, MainConnection(), timewFile());
         TVistaQuadButton *cancel = quad(dialog, "Button_Cancel");
-        QMetaObject::invokeMethod(cancel, [cancel] { cancel->Click(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            cancel, [cancel] { cancel->Click(); }, Qt::QueuedConnection);
         quad(dialog, "Button_Import")->Click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(dialog.outcome().cancelled);

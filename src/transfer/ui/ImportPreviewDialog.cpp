@@ -28,9 +28,9 @@ ImportPreviewDialog::ImportPreviewDialog(QWidget *parent, QSqlDatabase connectio
 
 void ImportPreviewDialog::buildForm()
 {
-    headerBand(this, QStringLiteral("Panel_Top"), 73, 48, QStringLiteral("document-save"),
-               QStringLiteral("Daten importieren"),
-               QStringLiteral("Vorschau: ") + ImportKindName(FData.kind) + QStringLiteral(" – noch ist nichts geändert"));
+    headerBand(
+        this, QStringLiteral("Panel_Top"), 73, 48, QStringLiteral("document-save"), QStringLiteral("Daten importieren"),
+        QStringLiteral("Vorschau: ") + ImportKindName(FData.kind) + QStringLiteral(" – noch ist nichts geändert"));
     Label_Mapping = label(this, QStringLiteral("Label_Mapping"), QString(), QRect(16, 85, 568, 36), true);
     Label_Summary = label(this, QStringLiteral("Label_Summary"), QString(), QRect(16, 125, 568, 36), true);
     List_Preview = new QTreeWidget(this);
@@ -67,8 +67,9 @@ void ImportPreviewDialog::showPreview(const ImportPreview &preview)
                    .arg(preview.skipped.size());
     Label_Summary->setText(summary);
     for (const PreviewRecord &record : preview.records)
-        new QTreeWidgetItem(List_Preview, {record.created ? QStringLiteral("Neu") : QStringLiteral("Vorhanden"),
-                                           record.table, record.name});
+        new QTreeWidgetItem(
+            List_Preview,
+            {record.created ? QStringLiteral("Neu") : QStringLiteral("Vorhanden"), record.table, record.name});
     for (const SkippedEntry &skipped : preview.skipped)
         new QTreeWidgetItem(List_Preview,
                             {QStringLiteral("Übersprungen"), QStringLiteral("Eintrag"),
