@@ -19,7 +19,6 @@
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 #include "projects/ui/Unit_DLG_Bereiche.h"
-#include "transfer/ui/TransferActions.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -38,7 +37,6 @@ QList<QImage> tileMenuImages()
         = {QStringLiteral("chronometer"),     QStringLiteral("system-users"),     QStringLiteral("tag"),
            QStringLiteral("view-list-tree"),  QStringLiteral("office-chart-pie"), QStringLiteral("configure"),
            QStringLiteral("server-database"), QStringLiteral("folder"),           QStringLiteral("document-save"),
-           QStringLiteral("document-open"),   QStringLiteral("document-export"),  QStringLiteral("view-calendar-day"),
            QStringLiteral("help-contents"),   QStringLiteral("help-about"),       QStringLiteral("security-high"),
            QStringLiteral("application-exit")};
     QList<QImage> images;
@@ -63,10 +61,6 @@ QStringList TForm_Tempulin::tileMenuLines()
             QStringLiteral("Datenbank"),
             QStringLiteral("Datenverzeichnis"),
             QStringLiteral("Datensicherung"),
-            QStringLiteral("-"),
-            QStringLiteral("Daten importieren…"),
-            QStringLiteral("Alle Daten exportieren"),
-            QStringLiteral("Als Kalender exportieren"),
             QStringLiteral("-"),
             QStringLiteral("Anleitung"),
             QStringLiteral("Informationen"),
@@ -264,20 +258,6 @@ void TForm_Tempulin::BRVTileMenu1ItemClick(int Index)
             endProgramAfterDialog();
         break;
     }
-    case tmeImport:
-        // The page beneath is built again, so that it shows the new projects and entries.
-        if (TransferActions::importData(this) && FActiveFrame) {
-            const FrameClass shown = FActiveFrameClass;
-            FreeActiveFrame();
-            ShowFrame(shown);
-        }
-        break;
-    case tmeExportAll:
-        TransferActions::exportAllData(this);
-        break;
-    case tmeExportCalendar:
-        TransferActions::exportCalendar(this);
-        break;
     case tmeInformationen: {
         TDLG_Info Dlg(this);
         platform().execDialog(Dlg);

@@ -158,13 +158,13 @@ private Q_SLOTS:
         QTRY_VERIFY(w.activeFrame());
         QVERIFY(!w.tileMenu()->isVisible()); // hidden at the first activation
         QCOMPARE(MainTileMenu, w.tileMenu());
-        QCOMPARE(w.tileMenu()->itemCount(), 20);
+        QCOMPARE(w.tileMenu()->itemCount(), 16);
 
         auto *topBar = w.findChild<QWidget *>(QStringLiteral("VGradPanel_Home"));
         QVERIFY(w.tileMenu()->Images().isEmpty()); // the start leaves the pictures to the first opening
         MainTileMenu->ShowMenu();
         QTRY_VERIFY(w.tileMenu()->isVisible());
-        QCOMPARE(w.tileMenu()->Images().size(), 16);
+        QCOMPARE(w.tileMenu()->Images().size(), 13);
         QVERIFY(!topBar->isVisible());
         // Beside the menu, the home page as a picture in its scrolling box.
         const auto *box = w.findChild<QScrollArea *>(QStringLiteral("ScrollBox_BlendInfo"));
@@ -183,7 +183,7 @@ private Q_SLOTS:
 
         Q_EMIT w.tileMenu()->OnItemClick(1);
         QCOMPARE(activeFake(w)->builtFor, fcPersonen);
-        Q_EMIT w.tileMenu()->OnItemClick(tmeAnleitung);
+        Q_EMIT w.tileMenu()->OnItemClick(9);
         QCOMPARE(f.platform.count(QStringLiteral("showHelp")), 1);
         QCOMPARE(f.platform.calls.last().type, 1000);
         // The page beneath may filter by an area the areas dialog changed.

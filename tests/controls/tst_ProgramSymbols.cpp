@@ -89,7 +89,6 @@ private Q_SLOTS:
                                      "tag",
                                      "view-list-details",
                                      "view-list-tree",
-                                     "view-calendar-day",
                                      "window-close",
                                      "zoom-fit-best",
                                      "zoom-fit-height",
