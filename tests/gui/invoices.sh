@@ -33,4 +33,6 @@ qpdf --show-attachment=factur-x.xml "$home/Rechnung.pdf" > "$home/factur-x.xml" 
 grep -q "<ram:ID>$number</ram:ID>" "$home/factur-x.xml" || fail "the embedded factur-x.xml is not the one of $number"
 "$here/../../../shared/einvoice/validate" "$home/Rechnung-xrechnung.xml" > "$out/invoices-validate.txt" \
   || fail "the XRechnung is not valid: $(cat "$out/invoices-validate.txt")"
+# Left beside the logs to be looked at (pdftoppm).
+cp "$home/Rechnung.pdf" "$out/invoices.pdf"
 echo "invoices test passed"
