@@ -11,14 +11,20 @@
 #include "common/Unit_Var.h"
 #include "controls/HouseLook.h"
 #include "controls/ProgramSymbols.h"
+#include "controls/menus/BRVMenuDesigner.h"
+#include "controls/menus/BRVPopupMenu.h"
 #include "controls/menus/BRVTileMenu.h"
 #include "controls/menus/BRVTileMenuColors.h"
+#include "controls/menus/BRVTileMenuItem.h"
 #include "controls/panels/BRVBlendPanel.h"
 #include "controls/panels/VistaGradPanel.h"
 #include "data/RunGuarded.h"
+#include "invoices/ui/InvoiceArchiveDialog.h"
+#include "invoices/ui/OwnDetailsDialog.h"
 #include "platform/HelpTopics.h"
 #include "platform/Platform.h"
 #include "projects/ui/Unit_DLG_Bereiche.h"
+#include "transfer/ui/TransferActions.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -26,6 +32,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,8 +43,9 @@ QList<QImage> tileMenuImages()
 {
     const QStringList names
         = {QStringLiteral("chronometer"),     QStringLiteral("system-users"),     QStringLiteral("tag"),
-           QStringLiteral("view-list-tree"),  QStringLiteral("office-chart-pie"), QStringLiteral("configure"),
-           QStringLiteral("server-database"), QStringLiteral("folder"),           QStringLiteral("document-save"),
+           QStringLiteral("view-list-tree"),  QStringLiteral("office-chart-pie"), QStringLiteral("view-financial-list"),
+           QStringLiteral("user-identity"),   QStringLiteral("configure"),        QStringLiteral("server-database"),
+           QStringLiteral("folder"),          QStringLiteral("document-save"),    QStringLiteral("document-import"),
            QStringLiteral("help-contents"),   QStringLiteral("help-about"),       QStringLiteral("security-high"),
            QStringLiteral("application-exit")};
     QList<QImage> images;
@@ -57,10 +66,14 @@ QStringList TileMenuActions::lines()
             QStringLiteral("Projekte und Aufgaben"),
             QStringLiteral("Auswertungen"),
             QStringLiteral("-"),
+            QStringLiteral("Rechnungen"),
+            QStringLiteral("Eigene Angaben"),
+            QStringLiteral("-"),
             QStringLiteral("Einstellungen"),
             QStringLiteral("Datenbank"),
             QStringLiteral("Datenverzeichnis"),
             QStringLiteral("Datensicherung"),
+            QStringLiteral("Import und Export"),
             QStringLiteral("-"),
             QStringLiteral("Anleitung"),
             QStringLiteral("Informationen"),
@@ -130,7 +143,50 @@ void TileMenuActions::build(QWidget *client)
     FParts.tileMenu->raise();
     MainTileMenu = FParts.tileMenu;
 
+    buildTransferMenu(client);
     layOutBlendPanel();
+}
+
+void TileMenuActions::buildTransferMenu(QWidget *client)
+{
+    FMenuDesigner = new TBRVMenuDesigner(client);
+    FMenuDesigner->setMenuDesign(mdMODERN);
+    FParts.transferMenu = new TBRVPopupMenu(client);
+    FParts.transferMenu->setObjectName(QStringLiteral("PopupMenu_ImportExport"));
+    FParts.transferMenu->setMenuDesigner(FMenuDesigner);
+    const auto item = [this](const char *name, const QString &text, const QString &symbol) {
+        QAction *action = FParts.transferMenu->addAction(ProgramSymbols::icon(symbol), text);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    QAction *import = item("MenuItem_Import", QStringLiteral("Daten &importieren…"), QStringLiteral("document-import"));
+    QObject::connect(import, &QAction::triggered, FParts.transferMenu, [this] {
+        // The page beneath is built again, so that it shows the new projects and entries.
+        if (TransferActions::importData(&FWindow))
+            FWindow.rebuildActiveFrame();
+    });
+    QAction *exportAll
+        = item("MenuItem_ExportAll", QStringLiteral("Alle Daten &exportieren"), QStringLiteral("document-export"));
+    QObject::connect(exportAll, &QAction::triggered, FParts.transferMenu,
+                     [this] { TransferActions::exportAllData(&FWindow); });
+    QAction *calendar = item("MenuItem_ExportCalendar", QStringLiteral("Als &Kalender exportieren"),
+                             QStringLiteral("view-calendar-day"));
+    QObject::connect(calendar, &QAction::triggered, FParts.transferMenu,
+                     [this] { TransferActions::exportCalendar(&FWindow); });
+}
+
+// The tile menu has slid out: the popup opens where "Import und Export" was,
+// with its first entry chosen for the keyboard.
+void TileMenuActions::openTransferMenu()
+{
+    TBRVTileMenu *menu = FParts.tileMenu;
+    QPoint at(48, 0);
+    for (int line = 0; line < menu->itemCount(); ++line)
+        if (menu->Item(line)->ItemIndex == tmeImportExport && menu->Item(line)->ItemStyle() == tisButton)
+            at.setY(menu->Item(line)->geometry().bottom());
+    at.setY(std::clamp(at.y(), 0, menu->height()));
+    FParts.transferMenu->setActiveAction(FParts.transferMenu->actions().value(0));
+    FParts.transferMenu->popup(menu->mapToGlobal(at));
 }
 
 void TileMenuActions::menuOpened()
@@ -215,12 +271,34 @@ void TileMenuActions::choose(int index)
         // Ends the program even when closing the window would only hide it.
         FWindow.endProgram();
         break;
+    case tmeImportExport:
+        openTransferMenu();
+        break;
+    default:
+        openDialog(index);
+        break;
+    }
+}
+
+void TileMenuActions::openDialog(int index)
+{
+    switch (static_cast<TileMenuEntry>(index)) {
     case tmeBereiche: {
         TDLG_Bereiche Dlg(&FWindow);
         platform().execDialog(Dlg);
         // The page beneath may filter by an area that was renamed or deleted.
         if (FrameBase *page = FWindow.activeFrame())
             page->reloadBereiche();
+        break;
+    }
+    case tmeRechnungen: {
+        InvoiceArchiveDialog dialog(&FWindow);
+        platform().execDialog(dialog);
+        break;
+    }
+    case tmeEigeneAngaben: {
+        OwnDetailsDialog dialog(&FWindow);
+        platform().execDialog(dialog);
         break;
     }
     case tmeEinstellungen: {
@@ -252,5 +330,7 @@ void TileMenuActions::choose(int index)
         platform().execDialog(Dlg);
         break;
     }
+    default:
+        break;
     }
 }

@@ -9,6 +9,8 @@ class QLabel;
 class QScrollArea;
 class QWidget;
 class TBRVBlendPanel;
+class TBRVMenuDesigner;
+class TBRVPopupMenu;
 class TBRVTileMenu;
 class TForm_Tempulin;
 class TVistaGradPanel;
@@ -21,6 +23,8 @@ struct TileMenuParts {
     QScrollArea *infoBox = nullptr;
     QLabel *infoImage = nullptr;
     TBRVTileMenu *tileMenu = nullptr;
+    // "Import und Export": opened where its entry was.
+    TBRVPopupMenu *transferMenu = nullptr;
 };
 
 // What the main window's tile menu does: it builds the menu with its blend
@@ -50,8 +54,13 @@ public:
 
 private:
     void build(QWidget *client);
+    void buildTransferMenu(QWidget *client);
+    void openTransferMenu();
+    // A dialog entry: the dialogs of settings, data, invoices and information.
+    void openDialog(int index);
 
     TForm_Tempulin &FWindow;
     TVistaGradPanel *FTopBar;
     TileMenuParts FParts;
+    TBRVMenuDesigner *FMenuDesigner = nullptr;
 };

@@ -224,6 +224,15 @@ void TForm_Tempulin::FreeActiveFrame()
     delete frame;
 }
 
+void TForm_Tempulin::rebuildActiveFrame()
+{
+    if (!FActiveFrame)
+        return;
+    const FrameClass shown = FActiveFrameClass;
+    FreeActiveFrame();
+    ShowFrame(shown);
+}
+
 void TForm_Tempulin::DispatchFrameKey(TFrameKeyTyp aKeyTyp)
 {
     if (!FActiveFrame || aKeyTyp == fkNone || FActiveFrameClass == fcAuswertung)

@@ -43,6 +43,8 @@ public:
 
     void ShowFrame(FrameClass aFrameClass);
     void FreeActiveFrame();
+    // Builds the shown page again, so that it reads what an import wrote.
+    void rebuildActiveFrame();
     void DispatchFrameKey(TFrameKeyTyp aKeyTyp);
     void ShowHelpContext(int aTopic);
     // Ends the run after a dialog whose change needs a new start: no close

@@ -7,13 +7,17 @@
 #include "app/Unit_Tempulin.h"
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
+#include "controls/buttons/VistaQuadButton.h"
+#include "controls/menus/BRVPopupMenu.h"
 #include "controls/menus/BRVTileMenu.h"
+#include "controls/menus/BRVTileMenuItem.h"
 #include "data/MainConnection.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -159,13 +163,13 @@ private Q_SLOTS:
         QTRY_VERIFY(w.activeFrame());
         QVERIFY(!w.tileMenu()->isVisible()); // hidden at the first activation
         QCOMPARE(MainTileMenu, w.tileMenu());
-        QCOMPARE(w.tileMenu()->itemCount(), 16);
+        QCOMPARE(w.tileMenu()->itemCount(), 20);
 
         auto *topBar = w.findChild<QWidget *>(QStringLiteral("VGradPanel_Home"));
         QVERIFY(w.tileMenu()->Images().isEmpty()); // the start leaves the pictures to the first opening
         MainTileMenu->ShowMenu();
         QTRY_VERIFY(w.tileMenu()->isVisible());
-        QCOMPARE(w.tileMenu()->Images().size(), 13);
+        QCOMPARE(w.tileMenu()->Images().size(), 16);
         QVERIFY(!topBar->isVisible());
         // Beside the menu, the home page as a picture in its scrolling box.
         const auto *box = w.findChild<QScrollArea *>(QStringLiteral("ScrollBox_BlendInfo"));
@@ -184,12 +188,57 @@ private Q_SLOTS:
 
         Q_EMIT w.tileMenu()->OnItemClick(1);
         QCOMPARE(activeFake(w)->builtFor, fcPersonen);
-        Q_EMIT w.tileMenu()->OnItemClick(9);
+        Q_EMIT w.tileMenu()->OnItemClick(tmeAnleitung);
         QCOMPARE(f.platform.count(QStringLiteral("showHelp")), 1);
         QCOMPARE(f.platform.calls.last().type, 1000);
         // The page beneath may filter by an area the areas dialog changed.
         Q_EMIT w.tileMenu()->OnItemClick(tmeBereiche);
         QCOMPARE(activeFake(w)->bereicheReloads, 1);
+    }
+
+    // The entries of invoices and of import and export: the dialogs, and the
+    // popup menu with its three entries, an import rebuilding the page beneath.
+    void invoiceAndTransferEntriesOpenTheirWindows()
+    {
+        AppFixture f;
+        TForm_Tempulin w(nullptr, makeFake);
+        QVERIFY(w.FormCreate());
+        w.show();
+        QTRY_VERIFY(w.activeFrame());
+        QStringList titles;
+        f.platform.dialogHandler = [&](QDialog &dialog) {
+            titles << dialog.windowTitle();
+            if (auto *import = dialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_Import")))
+                import->Click();
+            return dialog.result();
+        };
+        Q_EMIT w.tileMenu()->OnItemClick(tmeRechnungen);
+        Q_EMIT w.tileMenu()->OnItemClick(tmeEigeneAngaben);
+        QCOMPARE(titles, QStringList({"Rechnungen", "Eigene Angaben"}));
+        QCOMPARE(w.tileMenu()->Item(w.tileMenu()->itemCount() - 7)->Caption(), QStringLiteral("Import und Export"));
+        QCOMPARE(w.tileMenu()->Item(w.tileMenu()->itemCount() - 7)->ItemIndex, int(tmeImportExport));
+
+        Q_EMIT w.tileMenu()->OnItemClick(tmeImportExport);
+        auto *popup = w.findChild<TBRVPopupMenu *>(QStringLiteral("PopupMenu_ImportExport"));
+        QTRY_VERIFY(popup && popup->isVisible());
+        QStringList entries;
+        for (const QAction *action : popup->actions())
+            entries << action->text().remove(QLatin1Char('&'));
+        QCOMPARE(entries, QStringList({"Daten importieren…", "Alle Daten exportieren", "Als Kalender exportieren"}));
+        QCOMPARE(popup->activeAction(), popup->actions().first()); // ready for the keyboard
+        popup->hide();
+
+        const QPointer<QWidget> before = w.activeFrame();
+        f.platform.answerNextFileDialog(QStringLiteral(TRANSFER_FILES "/timew_export.json"));
+        popup->findChild<QAction *>(QStringLiteral("MenuItem_Import"), Qt::FindDirectChildrenOnly)->trigger();
+        QCOMPARE(titles.last(), QStringLiteral("Daten importieren"));
+        QVERIFY2(!before && w.activeFrame(), "the page beneath is built again");
+        QCOMPARE(activeFake(w)->builtFor, fcTracking);
+        // The same file again adds nothing: the page stays.
+        const QPointer<QWidget> after = w.activeFrame();
+        f.platform.answerNextFileDialog(QStringLiteral(TRANSFER_FILES "/timew_export.json"));
+        popup->findChild<QAction *>(QStringLiteral("MenuItem_Import"), Qt::FindDirectChildrenOnly)->trigger();
+        QVERIFY(after);
     }
 
     void shutdownFreesThePageBeforeWritingTheSettings()

@@ -5,9 +5,11 @@
 #include "controls/menus/BRVTileMenu.h"
 #include "controls/menus/BRVTileMenuItem.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <functional>
@@ -48,6 +50,43 @@ class TestTileMenu : public QObject
             return false;
         }
     };
+
+    // n button entries named "E0", "E1", ...
+    static QStringList entries(int n)
+    {
+        QStringList lines;
+        for (int i = 0; i < n; ++i)
+            lines << QStringLiteral("E%1").arg(i);
+        return lines;
+    }
+
+    // Whether the chevron of the hint shows in the strip above the entries
+    // (below false) or at the menu's bottom: dark pixels in its middle.
+    static bool hintShown(TBRVTileMenu *menu, bool below)
+    {
+        const QImage image = menu->grab().toImage();
+        const int top = below ? menu->height() - 20 : 56;
+        for (int y = top; y < top + 20; ++y)
+            for (int x = 140; x < 160; ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    }
+
+    // Whether the line lies whole in the space below the title.
+    static bool inView(TBRVTileMenu *menu, int line)
+    {
+        const QRect item = menu->Item(line)->geometry();
+        return item.top() >= 56 && item.bottom() < menu->height();
+    }
+
+    static void wheel(QWidget *widget, int angle)
+    {
+        const QPointF at(50, 10);
+        QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
+    }
 
 private Q_SLOTS:
     void entriesAreLaidOutAndNumbered()
@@ -221,6 +260,103 @@ private Q_SLOTS:
         QCOMPARE(f.menu->Item(0)->width(), 250);
         QCOMPARE(f.menu->Item(1)->width(), 250);
         QCOMPARE(f.menu->closeButton()->x(), 210);
+    }
+
+    // 344 pixels below the title: eight entries and a separator fit, nine
+    // entries do not.
+    void entriesScrollOnlyWhenTallerThanTheMenu_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("maxScroll");
+        QTest::newRow("fit") << QStringList {"-"} + entries(8) << 0;
+        QTest::newRow("overflow by 16") << entries(9) << 16;
+        QTest::newRow("overflow by 456") << entries(20) << 456;
+    }
+    void entriesScrollOnlyWhenTallerThanTheMenu()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, maxScroll);
+        Fixture f;
+        f.menu->setMenuItems(lines);
+        QCOMPARE(f.menu->overflows(), maxScroll > 0);
+        QCOMPARE(hintShown(f.menu, true), maxScroll > 0);
+        QVERIFY(!hintShown(f.menu, false));
+        f.menu->setScrollOffset(10000);
+        QCOMPARE(f.menu->scrollOffset(), maxScroll);
+        QCOMPARE(f.menu->Item(0)->y(), 56 - maxScroll);
+        const int last = f.menu->itemCount() - 1;
+        QCOMPARE(f.menu->Item(last)->geometry().bottom() + 1, maxScroll > 0 ? 400 : 396);
+        QVERIFY(!hintShown(f.menu, true));
+        QCOMPARE(hintShown(f.menu, false), maxScroll > 0);
+        // A taller menu has room again.
+        f.window.resize(600, 1000);
+        QVERIFY(!f.menu->overflows());
+        QCOMPARE(f.menu->Item(0)->y(), 56);
+    }
+
+    void wheelScrollsByEntriesWithinTheEnds()
+    {
+        Fixture f;
+        f.menu->setMenuItems(entries(20));
+        wheel(f.menu->Item(2), -120); // one notch down, over an entry
+        QCOMPARE(f.menu->scrollOffset(), 40);
+        QCOMPARE(f.menu->Item(0)->y(), 16);
+        for (int notch = 0; notch < 20; ++notch)
+            wheel(f.menu, -120);
+        QCOMPARE(f.menu->scrollOffset(), 456);
+        wheel(f.menu, 3 * 120);
+        QCOMPARE(f.menu->scrollOffset(), 456 - 120);
+        for (int notch = 0; notch < 20; ++notch)
+            wheel(f.menu, 120);
+        QCOMPARE(f.menu->scrollOffset(), 0);
+    }
+
+    void keyboardFocusScrollsTheEntryIntoView()
+    {
+        Fixture f;
+        f.menu->setMenuItems(entries(12) + QStringList {"-"} + entries(8));
+        f.menu->hide();
+        f.menu->ShowMenu();
+        QTRY_VERIFY(f.menu->hasFocus());
+        QTest::keyClick(f.menu, Qt::Key_End);
+        const int last = f.menu->itemCount() - 1;
+        QVERIFY(f.menu->Item(last)->hasFocus());
+        QVERIFY(inView(f.menu, last));
+        QTest::keyClick(f.menu->Item(last), Qt::Key_Down); // wraps to the first
+        QVERIFY(f.menu->Item(0)->hasFocus());
+        QCOMPARE(f.menu->scrollOffset(), 0);
+        // Tab walks the entries; each one it reaches is in view, clear of the hint below.
+        for (int line = 1; line < 10; ++line) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(f.menu->Item(line)->hasFocus());
+            QVERIFY(inView(f.menu, line));
+            QVERIFY(f.menu->Item(line)->geometry().bottom() < 400 - 20);
+        }
+        QVERIFY(f.menu->scrollOffset() > 0);
+        // A new opening starts at the top.
+        f.menu->HideMenu();
+        f.menu->ShowMenu();
+        QCOMPARE(f.menu->scrollOffset(), 0);
+    }
+
+    // Scrolled entries pass beneath the title and the close button: the title
+    // area looks the same at every scroll position.
+    void titleAreaStaysUntouchedByScrolledEntries()
+    {
+        Fixture f;
+        f.menu->setCaption(QStringLiteral("Tempulin"));
+        f.menu->setShowMenuLine(true);
+        f.menu->setMenuItems(entries(20));
+        const QImage title = f.menu->grab(QRect(0, 0, 300, 56)).toImage();
+        for (int offset : {1, 30, 40, 200, 456}) {
+            f.menu->setScrollOffset(offset);
+            enter(f.menu->Item(offset / 40)); // the entry beneath the title is highlighted
+            QCOMPARE(f.menu->grab(QRect(0, 0, 300, 56)).toImage(), title);
+        }
+        f.menu->setScrollOffset(100);
+        QSignalSpy hides(f.menu, &TBRVTileMenu::OnHideMenu);
+        click(f.menu->closeButton(), QPoint(16, 16));
+        QCOMPARE(hides.count(), 1);
     }
 
     void heightFollowsTheParent()

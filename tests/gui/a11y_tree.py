@@ -108,6 +108,13 @@ def popup_menus(app, menu):
     press(entries["Heute"])
     gone(app, "Heute", "menu item")
 
+    # The tile menu's "Import und Export" opens a popup menu of its own.
+    choose_page(app, menu, "Import und Export")
+    popup_entries(app, "the menu 'Import und Export'", {"Daten importieren…": True, "Alle Daten exportieren": True,
+                                                        "Als Kalender exportieren": True})
+    keys("Escape")
+    gone(app, "Daten importieren…", "menu item")
+
 
 def main():
     app = application()

@@ -1,12 +1,13 @@
 """Opens the help window from the welcome panel, brings the main window (its
 X window id is the argument) back to the front and chooses "Beenden" in the
-tile menu, like a person with the mouse."""
+tile menu, the menu opened with the mouse and "Beenden", below the fold of a
+window at its first height, reached with the key End."""
 import subprocess
 import sys
 
 import pyatspi
 
-from atspi import BUTTONS, application, click, find, has_state, main_window, wait_for
+from atspi import BUTTONS, application, click, find, has_state, keys, main_window, wait_for
 
 
 def main():
@@ -18,8 +19,13 @@ def main():
     subprocess.run(["xdotool", "windowactivate", "--sync", sys.argv[1]], check=True)
     wait_for("the main window to be active", lambda: has_state(window, pyatspi.STATE_ACTIVE))
     click(find(app, "Menü", BUTTONS))
-    # The program ends with this click: nothing of it is left to wait for here.
-    click(find(app, "Beenden", "menu item"))
+    menu = find(app, "Tempulin", "popup menu")
+    wait_for("the tile menu to have the keyboard", lambda: has_state(menu, pyatspi.STATE_FOCUSED))
+    keys("End")
+    end = find(app, "Beenden", "menu item")
+    wait_for("'Beenden' to have the keyboard", lambda: has_state(end, pyatspi.STATE_FOCUSED))
+    # The program ends with this key: nothing of it is left to wait for here.
+    keys("Return")
 
 
 if __name__ == "__main__":

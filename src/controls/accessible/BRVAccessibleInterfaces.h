@@ -26,6 +26,14 @@ class AccessibleTileMenu final : public QAccessibleWidget
 public:
     explicit AccessibleTileMenu(TBRVTileMenu *menu);
     QString text(QAccessible::Text aText) const override;
+    // The close button, then the entries in their order: the strips the menu
+    // lays over scrolled entries are no part of it.
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+
+private:
+    QWidget *childWidget(int index) const;
 };
 
 class AccessibleTileMenuItem final : public QAccessibleWidget

@@ -29,6 +29,35 @@ QString AccessibleTileMenu::text(QAccessible::Text aText) const
     return QAccessibleWidget::text(aText);
 }
 
+int AccessibleTileMenu::childCount() const
+{
+    return 1 + static_cast<TBRVTileMenu *>(widget())->itemCount();
+}
+
+QWidget *AccessibleTileMenu::childWidget(int index) const
+{
+    auto *menu = static_cast<TBRVTileMenu *>(widget());
+    if (index == 0)
+        return menu->closeButton();
+    return index > 0 && index <= menu->itemCount() ? menu->Item(index - 1) : nullptr;
+}
+
+QAccessibleInterface *AccessibleTileMenu::child(int index) const
+{
+    QWidget *found = childWidget(index);
+    return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
+}
+
+int AccessibleTileMenu::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child)
+        return -1;
+    for (int index = 0; index < childCount(); ++index)
+        if (childWidget(index) == child->object())
+            return index;
+    return -1;
+}
+
 AccessibleTileMenuItem::AccessibleTileMenuItem(TTileMenuItem *item)
     : QAccessibleWidget(item, QAccessible::MenuItem)
 { }

@@ -10,13 +10,16 @@
 #include <vector>
 
 class ParentFollower;
+class TileMenuEdge;
 class TTileMenuButton;
 class TTileMenuItem;
 
 // The main navigation menu: a full-height panel that slides in over the left
 // edge of its parent, with a title, a round close button and one line per
 // entry ("-" for a separator). A click on an entry slides the menu out and then
-// reports the entry's number among the non-separator entries.
+// reports the entry's number among the non-separator entries. Entries taller
+// than the menu scroll beneath the fixed title (mouse wheel, keyboard focus),
+// with a hint at the edge that more lie beyond.
 class TBRVTileMenu final : public QWidget
 {
     Q_OBJECT
@@ -53,6 +56,14 @@ public:
     TTileMenuItem *Item(int line) const { return FMenuItem.at(size_t(line)); }
     TTileMenuButton *closeButton() const { return FCloseButton; }
 
+    // Whether the entries are taller than the space below the title.
+    bool overflows() const { return maxScroll() > 0; }
+    // How many pixels of the entries lie scrolled away above the title.
+    int scrollOffset() const { return FScrollOffset; }
+    void setScrollOffset(int pixels);
+    // Scrolls so that the line lies in view, clear of the edge hints where it can.
+    void scrollToItem(int line);
+
 Q_SIGNALS:
     void OnItemClick(int Index);
     void OnShowMenu();
@@ -62,6 +73,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Moves the keyboard focus to the next (step 1) or previous (-1) button
@@ -70,6 +83,10 @@ private:
     void focusNextEntry(int step, bool fromEnd);
     void RebuildItems();
     void ArrangeItems();
+    int contentHeight() const;
+    int maxScroll() const;
+    void updateEdges();
+    void paintTitle(QPainter &painter, const QRect &area) const;
     void ItemClick(TTileMenuItem *aItem);
     void ColorsChanged();
     void loadCloseSymbols();
@@ -87,4 +104,8 @@ private:
     TTileMenuStyle FMenuStyle = tmsBlue;
     std::vector<TTileMenuItem *> FMenuItem;
     ParentFollower *FFollower = nullptr;
+    int FScrollOffset = 0;
+    TileMenuEdge *FTitleCover = nullptr;
+    TileMenuEdge *FHintAbove = nullptr;
+    TileMenuEdge *FHintBelow = nullptr;
 };
