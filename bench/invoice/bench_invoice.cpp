@@ -108,12 +108,6 @@ QString makeInvoice(const QString &folder)
     return number;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
