@@ -82,8 +82,7 @@ QString ServerConnectMessage(const ServerStore &server, const QSqlError &error)
     const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
     const auto has = [&text](const char *part) { return text.contains(QLatin1String(part), Qt::CaseInsensitive); };
     const QString where = place(server);
-    if (has("could not translate host name") || has("Name or service not known")
-        || has("failure in name resolution"))
+    if (has("could not translate host name") || has("Name or service not known") || has("failure in name resolution"))
         return QStringLiteral("Der Datenbankserver \"%1\" wurde nicht gefunden.\r\n\r\nBitte prüfen Sie den Namen "
                               "des Servers.")
             .arg(server.host);

@@ -44,6 +44,7 @@ inline constexpr const char *Create[] = {
 // The schema's version, one row: a later program changes the schema step by
 // step from the number it finds.
 inline constexpr int SchemaVersion = 1;
-inline constexpr const char *CreateVersionTable = "CREATE TABLE IF NOT EXISTS Tempulin_Schema (Version INTEGER NOT NULL)";
+inline constexpr const char *CreateVersionTable
+    = "CREATE TABLE IF NOT EXISTS Tempulin_Schema (Version INTEGER NOT NULL)";
 
 } // namespace ServerFunctions

@@ -80,7 +80,8 @@ bool sameColumns(const QList<Column> &found, const QList<Column> &wanted)
     if (found.size() != wanted.size())
         return false;
     for (qsizetype i = 0; i < found.size(); ++i) {
-        if (found.at(i).name.compare(wanted.at(i).name, Qt::CaseInsensitive) != 0 || found.at(i).type != wanted.at(i).type)
+        if (found.at(i).name.compare(wanted.at(i).name, Qt::CaseInsensitive) != 0
+            || found.at(i).type != wanted.at(i).type)
             return false;
     }
     return true;
@@ -121,9 +122,10 @@ void createEverything(QSqlDatabase &connection)
     for (const char *statement : SchemaStatements::CreateIndexes)
         run(connection, QString::fromLatin1(statement));
     run(connection, QString::fromLatin1(ServerFunctions::CreateVersionTable));
-    run(connection, QStringLiteral("INSERT INTO Tempulin_Schema (Version) SELECT %1 WHERE NOT EXISTS "
-                                   "(SELECT 1 FROM Tempulin_Schema)")
-                        .arg(ServerFunctions::SchemaVersion));
+    run(connection,
+        QStringLiteral("INSERT INTO Tempulin_Schema (Version) SELECT %1 WHERE NOT EXISTS "
+                       "(SELECT 1 FROM Tempulin_Schema)")
+            .arg(ServerFunctions::SchemaVersion));
 }
 
 } // namespace

@@ -16,8 +16,8 @@ const QString sUser = QStringLiteral("User");
 const QString sSslMode = QStringLiteral("SslMode");
 const QString sService = QStringLiteral("Service");
 
-const QStringList SslModes = {QStringLiteral("disable"),   QStringLiteral("allow"),     QStringLiteral("prefer"),
-                              QStringLiteral("require"),   QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+const QStringList SslModes = {QStringLiteral("disable"), QStringLiteral("allow"),     QStringLiteral("prefer"),
+                              QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
 
 // Names that libpq takes in its connection string without quoting.
 bool plainName(const QString &text)
@@ -49,16 +49,17 @@ StoreChoice read(const IniFile &ini)
 bool write(IniFile &ini, const StoreChoice &choice)
 {
     const ServerStore &server = choice.server;
-    return ini.writeStrings(sDatabase, {
-                                           {sKind, choice.kind == StoreKind::PostgreSQL ? QStringLiteral("PostgreSQL")
-                                                                                        : QStringLiteral("SQLite")},
-                                           {sHost, server.host},
-                                           {sPort, QString::number(server.port)},
-                                           {sName, server.name},
-                                           {sUser, server.user},
-                                           {sSslMode, server.sslMode},
-                                           {sService, server.service},
-                                       });
+    return ini.writeStrings(
+        sDatabase,
+        {
+            {sKind, choice.kind == StoreKind::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite")},
+            {sHost, server.host},
+            {sPort, QString::number(server.port)},
+            {sName, server.name},
+            {sUser, server.user},
+            {sSslMode, server.sslMode},
+            {sService, server.service},
+        });
 }
 
 QStringList problems(const ServerStore &server)
@@ -76,7 +77,8 @@ QStringList problems(const ServerStore &server)
     if (server.port < 1 || server.port > 65535)
         lines << QStringLiteral("Der Port muss eine Zahl von 1 bis 65535 sein.");
     if (!server.sslMode.isEmpty() && !SslModes.contains(server.sslMode))
-        lines << QStringLiteral("Unbekannter TLS-Modus \"%1\" (erlaubt: %2).").arg(server.sslMode, SslModes.join(u", "));
+        lines
+            << QStringLiteral("Unbekannter TLS-Modus \"%1\" (erlaubt: %2).").arg(server.sslMode, SslModes.join(u", "));
     return lines;
 }
 

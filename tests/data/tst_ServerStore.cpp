@@ -65,15 +65,18 @@ private Q_SLOTS:
         if (!TestServer::active())
             QSKIP("Needs the test run's PostgreSQL server.");
         QSqlDatabase db = MainConnection();
-        QCOMPARE(count(db, "SELECT COUNT(*) FROM information_schema.columns WHERE table_schema = 'public' AND "
-                           "table_name IN ('personen', 'bereiche', 'projekte', 'dokumente', 'aufgaben', "
-                           "'erfassungen')"),
+        QCOMPARE(count(db,
+                       "SELECT COUNT(*) FROM information_schema.columns WHERE table_schema = 'public' AND "
+                       "table_name IN ('personen', 'bereiche', 'projekte', 'dokumente', 'aufgaben', "
+                       "'erfassungen')"),
                  18 + 4 + 10 + 4 + 7 + 8);
-        QCOMPARE(count(db, "SELECT COUNT(*) FROM information_schema.columns WHERE table_name = 'erfassungen' AND "
-                           "data_type = 'text'"),
+        QCOMPARE(count(db,
+                       "SELECT COUNT(*) FROM information_schema.columns WHERE table_name = 'erfassungen' AND "
+                       "data_type = 'text'"),
                  8);
-        QCOMPARE(count(db, "SELECT COUNT(*) FROM pg_indexes WHERE indexname IN ('erfassungen_von', "
-                           "'erfassungen_aufgabe', 'erfassungen_lang')"),
+        QCOMPARE(count(db,
+                       "SELECT COUNT(*) FROM pg_indexes WHERE indexname IN ('erfassungen_von', "
+                       "'erfassungen_aufgabe', 'erfassungen_lang')"),
                  3);
         FDb->exec(QStringLiteral("INSERT INTO Personen (Person_ID, Art) VALUES ('PN000001', 2)"));
         FDb->reopen();
@@ -108,10 +111,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown host") << "tempulin-nirgends.invalid" << 0 << "" << "" << "wurde nicht gefunden";
-        QTest::newRow("nobody on the port") << "" << 1 << "" << "" << "antwortet nicht";
-        QTest::newRow("wrong password") << "" << 0 << "" << "falsch" << "Benutzername und Passwort";
-        QTest::newRow("no such database") << "" << 0 << "gibt_es_nicht" << "" << "Die Datenbank \"gibt_es_nicht\"";
+        QTest::newRow("unknown host") << "tempulin-nirgends.invalid" << 0 << ""
+                                      << ""
+                                      << "wurde nicht gefunden";
+        QTest::newRow("nobody on the port") << "" << 1 << ""
+                                            << ""
+                                            << "antwortet nicht";
+        QTest::newRow("wrong password") << "" << 0 << ""
+                                        << "falsch"
+                                        << "Benutzername und Passwort";
+        QTest::newRow("no such database") << "" << 0 << "gibt_es_nicht"
+                                          << ""
+                                          << "Die Datenbank \"gibt_es_nicht\"";
     }
     void failedConnectsSayWhatFailedAndCreateNothing()
     {
