@@ -35,8 +35,8 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("typed");
         QTest::addColumn<QString>("message");
         QTest::newRow("password from ~/.pgpass") << true << std::optional<QString>() << QString();
-        QTest::newRow("asked, cancelled") << false << std::optional<QString>()
-                                          << "Ohne Passwort ist keine Anmeldung am Datenbankserver möglich.";
+        QTest::newRow("asked, cancelled")
+            << false << std::optional<QString>() << "Ohne Passwort ist keine Anmeldung am Datenbankserver möglich.";
         QTest::newRow("asked, wrong") << false << std::optional<QString>(QStringLiteral("falsch"))
                                       << "Benutzername und Passwort";
     }
