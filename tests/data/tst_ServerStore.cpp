@@ -3,14 +3,20 @@
 #include "TestServer.h"
 #include "common/IniFile.h"
 #include "data/MainConnection.h"
+#include "data/SQLUtils.h"
 #include "data/ServerConnection.h"
 #include "data/StoreChoice.h"
 #include "data/TDatabaseError.h"
+#include "data/TQuery.h"
+#include "data/TTransaction.h"
 
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -145,6 +151,42 @@ private Q_SLOTS:
         QVERIFY(!MainConnection().isOpen());
         TestServer::SideConnection admin(QStringLiteral("postgres"));
         QCOMPARE(count(admin.db(), "SELECT COUNT(*) FROM pg_database WHERE datname = 'gibt_es_nicht'"), 0);
+    }
+
+    // Two seats draw a time entry's key at the same moment: the second waits
+    // for the first one's insert and takes the next number, no clash.
+    void secondSeatWaitsAndTakesTheNextKey()
+    {
+        if (!TestServer::active())
+            QSKIP("Needs the test run's PostgreSQL server.");
+        const QString database = TestServer::store().name;
+        TTransaction first;
+        const QString firstKey = GetNextID(MainConnection(), "ZE", "Erfassungen", "Erfassung_ID");
+        QString secondKey, secondError;
+        std::unique_ptr<QThread> second(QThread::create([&] {
+            try {
+                TestServer::SideConnection seat(database, QStringLiteral("SecondSeat"));
+                TTransaction transaction(seat.db());
+                secondKey = GetNextID(seat.db(), "ZE", "Erfassungen", "Erfassung_ID");
+                TQuery(seat.db(), QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID) VALUES (:ID)"))
+                    .Bind(QStringLiteral("ID"), secondKey)
+                    .Exec();
+                transaction.Commit();
+            } catch (const TDatabaseError &error) {
+                secondError = error.Message();
+            }
+        }));
+        second->start();
+        TestServer::SideConnection watch(database, QStringLiteral("Watch"));
+        QTRY_COMPARE(count(watch.db(), "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted"), 1);
+        TQuery(QStringLiteral("INSERT INTO Erfassungen (Erfassung_ID) VALUES (:ID)"))
+            .Bind(QStringLiteral("ID"), firstKey)
+            .Exec();
+        first.Commit();
+        QVERIFY(second->wait(30000));
+        QVERIFY2(secondError.isEmpty(), qPrintable(secondError));
+        QCOMPARE((QStringList {firstKey, secondKey}), (QStringList {"ZE000001", "ZE000002"}));
+        QCOMPARE(FDb->count(QStringLiteral("Erfassungen")), 2);
     }
 };
 
