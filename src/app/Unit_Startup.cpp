@@ -3,6 +3,8 @@
 #include "common/IniFile.h"
 #include "common/Unit_Var.h"
 #include "data/MainConnection.h"
+#include "data/ServerConnection.h"
+#include "data/StoreChoice.h"
 #include "data/TDatabaseError.h"
 #include "evaluation/PrinterChoice.h"
 #include "platform/HelpTopics.h"
@@ -98,8 +100,14 @@ bool OpenProgramDatabase()
         return false;
     }
     DatabaseFile = DataFolder + QStringLiteral("Tempulin.db");
+    // The settings file may name a database server instead of the file; the
+    // data folder stays the place of backups and exports either way.
+    const StoreChoice store = StoreSettings::read(IniFile(IniFilePath));
     try {
-        OpenMainConnection(DatabaseFile);
+        if (store.kind == StoreKind::PostgreSQL)
+            OpenServerMainConnectionAsking(store.server);
+        else
+            OpenMainConnection(DatabaseFile);
     } catch (const TDatabaseError &error) {
         platform().showMessage(error.Message());
         return false;

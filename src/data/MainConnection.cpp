@@ -2,6 +2,8 @@
 
 #include "data/RowReader.h"
 #include "data/SchemaStatements.h"
+#include "data/ServerConnection.h"
+#include "data/SqlDialect.h"
 #include "data/SqliteLibrary.h"
 #include "data/TDatabaseError.h"
 
@@ -20,8 +22,15 @@ QString connectionName()
 
 QSqlDatabase registeredConnection()
 {
-    if (QSqlDatabase::contains(connectionName()))
-        return QSqlDatabase::database(connectionName(), false);
+    if (QSqlDatabase::contains(connectionName())) {
+        QSqlDatabase existing = QSqlDatabase::database(connectionName(), false);
+        if (existing.driverName() == QLatin1String("QSQLITE"))
+            return existing;
+        // The server store was open before: the file store takes its place.
+        existing.close();
+        existing = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName());
+    }
     ConfigureSqliteLibrary();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
     if (!db.isValid())
@@ -99,6 +108,10 @@ void EnsureOpen(QSqlDatabase &connection)
 {
     if (connection.isOpen())
         return;
+    if (connection.isValid() && connection.connectionName() == connectionName() && SqlDialect::isServer(connection)) {
+        ReopenServerMainConnection();
+        return;
+    }
     if (connection.isValid() && connection.connectionName() == connectionName() && !databaseFile.isEmpty()) {
         connectExisting(connection);
         return;

@@ -1,6 +1,7 @@
 #include "data/SQLUtils.h"
 
 #include "data/MainConnection.h"
+#include "data/SqlDialect.h"
 #include "data/TQuery.h"
 
 namespace {
@@ -15,12 +16,26 @@ int integerOrDefault(TQuery &query, const QString &column, int fallback)
     return ok ? value : fallback;
 }
 
+// On a server several seats draw keys at once: they draw a table's keys one
+// at a time, each holding the table's lock until its transaction ends, so a
+// key is inserted before the next seat reads the largest. The file store's
+// write lock does the same for the file.
+void lockTableForNewKey(const QSqlDatabase &connection, const QString &table)
+{
+    if (!SqlDialect::isServer(connection))
+        return;
+    TQuery(connection, QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(:Name))"))
+        .Bind(QStringLiteral("Name"), QStringLiteral("Tempulin.") + table)
+        .Exec();
+}
+
 } // namespace
 
 QString GetNextID(QSqlDatabase aConnection, const QString &aPrefix, const QString &aTable, const QString &aKeyColumn)
 {
     const QString sql = QStringLiteral("SELECT MAX(CAST(LTRIM(") + aKeyColumn + QLatin1Char(',') + QLatin1Char('"')
         + aPrefix + QLatin1Char('"') + QStringLiteral(") AS INTEGER)) + 1 ID FROM ") + aTable;
+    lockTableForNewKey(aConnection, aTable);
     TQuery query(aConnection, sql);
     query.Exec();
     QString number = QStringLiteral("1");

@@ -1,6 +1,7 @@
 #include "data/TQuery.h"
 
 #include "data/MainConnection.h"
+#include "data/SqlDialect.h"
 #include "data/TDatabaseError.h"
 
 #include <QSqlError>
@@ -29,7 +30,7 @@ TQuery::TQuery(QSqlDatabase aConnection, const QString &aSQL)
     : FQuery(opened(aConnection))
 {
     FQuery.setForwardOnly(true);
-    if (!FQuery.prepare(aSQL))
+    if (!FQuery.prepare(SqlDialect::statementFor(aConnection, aSQL)))
         throw TDatabaseError(FQuery.lastError());
 }
 

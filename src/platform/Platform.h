@@ -46,6 +46,9 @@ public:
     virtual QString saveFileName(const FileDialogRequest &request) = 0;
     virtual QString chooseFolder(const QString &caption, const QString &startFolder) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
+    // A password typed by the user (hidden while typed); none when cancelled.
+    // The caller keeps it in memory only.
+    virtual std::optional<QString> askPassword(const QString &prompt) = 0;
 
     // --- shell ------------------------------------------------------------
     virtual bool openFile(const QString &path) = 0; // with the program registered for it

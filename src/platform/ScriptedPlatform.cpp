@@ -111,6 +111,13 @@ std::optional<QColor> ScriptedPlatform::chooseColor(const QColor &initial)
     return FColourAnswers.isEmpty() ? std::nullopt : FColourAnswers.dequeue();
 }
 
+std::optional<QString> ScriptedPlatform::askPassword(const QString &prompt)
+{
+    // The prompt is recorded, never the answer.
+    record(QStringLiteral("askPassword"), prompt);
+    return FPasswordAnswers.isEmpty() ? std::nullopt : FPasswordAnswers.dequeue();
+}
+
 bool ScriptedPlatform::openFile(const QString &path)
 {
     record(QStringLiteral("openFile"), path);

@@ -33,6 +33,7 @@ public:
     void answerNextFileDialog(const QString &path) { FFileAnswers.enqueue(path); }
     void answerNextFolder(const QString &path) { FFolderAnswers.enqueue(path); }
     void answerNextColor(std::optional<QColor> colour) { FColourAnswers.enqueue(colour); }
+    void answerNextPassword(std::optional<QString> password) { FPasswordAnswers.enqueue(password); }
 
     // The clock: starts at the real time of construction, then moves only
     // when a test sets or advances it.
@@ -98,6 +99,7 @@ public:
     QString saveFileName(const FileDialogRequest &request) override;
     QString chooseFolder(const QString &caption, const QString &startFolder) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QString> askPassword(const QString &prompt) override;
     bool openFile(const QString &path) override;
     bool exploreFolder(const QString &path) override;
     bool openUrl(const QUrl &url) override;
@@ -137,6 +139,7 @@ private:
     QQueue<QString> FFileAnswers;
     QQueue<QString> FFolderAnswers;
     QQueue<std::optional<QColor>> FColourAnswers;
+    QQueue<std::optional<QString>> FPasswordAnswers;
     QDateTime FClock = QDateTime::currentDateTime();
     int FModalDepth = 0; // scripted dialogs and messages open now
 };

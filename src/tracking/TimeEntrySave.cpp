@@ -5,6 +5,7 @@
 #include "data/MainConnection.h"
 #include "data/SQLUtils.h"
 #include "data/TQuery.h"
+#include "data/TTransaction.h"
 
 #include <algorithm>
 
@@ -100,6 +101,8 @@ QString storedMemoText(const QString &memoText)
 
 std::optional<QString> insertErfassung(const TimeEntry &entry)
 {
+    // The key is drawn and inserted in one transaction (see GetNextID).
+    TTransaction transaction;
     const QString key = GetNextID(MainConnection(), QStringLiteral("ZE"), QStringLiteral("Erfassungen"),
                                   QStringLiteral("Erfassung_ID"));
     if (key.isEmpty())
@@ -110,6 +113,7 @@ std::optional<QString> insertErfassung(const TimeEntry &entry)
     insert.Bind(QStringLiteral("ErfassungID"), key);
     bindEntry(insert, entry);
     insert.Exec();
+    transaction.Commit();
     return key;
 }
 

@@ -1,6 +1,9 @@
 #include "TestDatabase.h"
 
+#include "TestServer.h"
+
 #include "data/MainConnection.h"
+#include "data/ServerConnection.h"
 #include "data/TDatabaseError.h"
 
 #include <QSqlError>
@@ -13,7 +16,18 @@ TestDatabase::TestDatabase()
     if (!FFolder.isValid())
         throw std::runtime_error("no temporary folder");
     setPlatform(&FPlatform);
-    OpenMainConnection(file());
+    open(true);
+}
+
+void TestDatabase::open(bool fresh)
+{
+    if (!TestServer::active()) {
+        OpenMainConnection(file());
+        return;
+    }
+    if (fresh)
+        TestServer::clear();
+    OpenServerMainConnection(TestServer::store());
 }
 
 TestDatabase::~TestDatabase()
@@ -25,7 +39,7 @@ TestDatabase::~TestDatabase()
 void TestDatabase::reopen()
 {
     RemoveMainConnection();
-    OpenMainConnection(file());
+    open(false);
 }
 
 void TestDatabase::exec(const QString &aSQL)
@@ -40,10 +54,16 @@ QString TestDatabase::value(const QString &sql)
     QSqlQuery query(MainConnection());
     if (!query.exec(sql))
         throw TDatabaseError(query.lastError());
-    return query.next() ? query.value(0).toString() : QString();
+    // A typed NULL of the server's driver would read as "0".
+    return query.next() && !query.isNull(0) ? query.value(0).toString() : QString();
 }
 
 int TestDatabase::count(const QString &table)
 {
     return value(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+}
+
+bool TestDatabase::onServer()
+{
+    return TestServer::active();
 }

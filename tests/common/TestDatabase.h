@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 
 // A fresh "Tempulin.db" in a temporary data folder, opened as the main
-// connection, with a ScriptedPlatform installed. Everything goes at destruction:
+// connection, with a ScriptedPlatform installed. When the run names a test
+// server (TestServer), the main connection is an emptied database on that
+// server instead: the same tests run on either store. Everything goes at destruction:
 // connection, platform, folder. Create one per test function (init/cleanup).
 class TestDatabase final
 {
@@ -27,7 +29,11 @@ public:
     QString value(const QString &sql);
     int count(const QString &table);
 
+    static bool onServer();
+
 private:
+    void open(bool fresh);
+
     QTemporaryDir FFolder;
     ScriptedPlatform FPlatform;
 };

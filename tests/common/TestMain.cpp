@@ -13,7 +13,8 @@ std::vector<Factory> &factories()
 }
 } // namespace TestRegistry
 
-// Runs every registered class. "-class Name" picks one class; the remaining
+// Runs every registered class. "-class Name" picks one class ("-class A,B" a
+// few); the remaining
 // arguments go to QTest as usual (test function names, -v2, ...).
 int main(int argc, char **argv)
 {
@@ -22,17 +23,17 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
 
     QStringList args = app.arguments();
-    QString onlyClass;
+    QStringList onlyClasses;
     const qsizetype at = args.indexOf(QStringLiteral("-class"));
     if (at > 0 && at + 1 < args.size()) {
-        onlyClass = args.at(at + 1);
+        onlyClasses = args.at(at + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
         args.remove(at, 2);
     }
 
     int failures = 0;
     for (const auto &make : TestRegistry::factories()) {
         std::unique_ptr<QObject> test = make();
-        if (!onlyClass.isEmpty() && onlyClass != QLatin1String(test->metaObject()->className()))
+        if (!onlyClasses.isEmpty() && !onlyClasses.contains(QLatin1String(test->metaObject()->className())))
             continue;
         failures += QTest::qExec(test.get(), args);
     }

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "data/CascadingDeletes.h"
+#include "data/MainConnection.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -69,15 +70,22 @@ class TestCascadingDeletes : public QObject
         db->exec(QStringLiteral("INSERT INTO Dokumente (Dokument_ID, Projekt_ID) VALUES ('DM000001', 'PR000001')"));
     }
 
+    // The keys left in each table, sorted; read in the test so that it runs
+    // on either store.
     QString snapshot()
     {
         QString all;
         for (const char *sql :
-             {"SELECT group_concat(Projekt_ID) FROM (SELECT Projekt_ID FROM Projekte ORDER BY 1)",
-              "SELECT group_concat(Aufgabe_ID) FROM (SELECT Aufgabe_ID FROM Aufgaben ORDER BY 1)",
-              "SELECT group_concat(Erfassung_ID) FROM (SELECT Erfassung_ID FROM Erfassungen ORDER BY 1)",
-              "SELECT group_concat(Dokument_ID) FROM Dokumente"})
-            all += db->value(QString::fromLatin1(sql)) + QLatin1Char('|');
+             {"SELECT Projekt_ID FROM Projekte ORDER BY 1", "SELECT Aufgabe_ID FROM Aufgaben ORDER BY 1",
+              "SELECT Erfassung_ID FROM Erfassungen ORDER BY 1", "SELECT Dokument_ID FROM Dokumente"}) {
+            QSqlQuery query(MainConnection());
+            QStringList keys;
+            if (query.exec(QString::fromLatin1(sql))) {
+                while (query.next())
+                    keys << query.value(0).toString();
+            }
+            all += keys.join(QLatin1Char(',')) + QLatin1Char('|');
+        }
         return all;
     }
 
@@ -133,6 +141,8 @@ private Q_SLOTS:
     }
     void aLockedFileLeavesEverythingAsItWas()
     {
+        if (TestDatabase::onServer())
+            QSKIP("A file held by another connection is a matter of the file store.");
         QFETCH(bool, project);
         QFETCH(QString, lock);
         const QString before = snapshot();

@@ -177,6 +177,62 @@ private Q_SLOTS:
         QCOMPARE(inOldYear.at(0).hours, 2.0); // counted entirely by its start date
     }
 
+    // Wall-clock texts: a night across the spring change counts its eight
+    // written hours, not seven real ones, on either store.
+    void nightsAcrossMidnightAndTheClockChanges_data()
+    {
+        QTest::addColumn<QString>("projekt");
+        QTest::addColumn<QDate>("von");
+        QTest::addColumn<QDate>("bis");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<double>>("hours");
+        QTest::newRow("all projects") << QString() << QDate() << QDate() << QStringList {"Nacht", "Schaltjahr"}
+                                      << QList<double> {19.0, 27.0};
+        QTest::newRow("tasks of one project")
+            << "PR000001" << QDate() << QDate() << QStringList {"Wache", "Silvester"} << QList<double> {13.0, 6.0};
+        QTest::newRow("March by start date") << QString() << QDate(2024, 3, 1) << QDate(2024, 3, 31)
+                                             << QStringList {"Nacht", "Schaltjahr"} << QList<double> {7.5, 1.0};
+    }
+    void nightsAcrossMidnightAndTheClockChanges()
+    {
+        QFETCH(QString, projekt);
+        QFETCH(QDate, von);
+        QFETCH(QDate, bis);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<double>, hours);
+        EvaluationData db;
+        db.project(QStringLiteral("PR000001"), QStringLiteral("Nacht"), QStringLiteral("10"));
+        db.project(QStringLiteral("PR000002"), QStringLiteral("Schaltjahr"), QStringLiteral("10"));
+        db.task(QStringLiteral("AG000001"), QStringLiteral("PR000001"), QStringLiteral("Wache"));
+        db.task(QStringLiteral("AG000002"), QStringLiteral("PR000001"), QStringLiteral("Silvester"));
+        db.task(QStringLiteral("AG000003"), QStringLiteral("PR000002"), QStringLiteral("Februar"));
+        db.entry(QStringLiteral("AG000001"), "2024-03-30 22:00:00", "2024-03-31 06:00:00", "00:30:00");
+        db.entry(QStringLiteral("AG000001"), "2024-10-26 23:15:00", "2024-10-27 04:45:00");
+        db.entry(QStringLiteral("AG000002"), "2024-12-31 20:00:00", "2025-01-01 02:10:00", "00:10:00");
+        db.entry(QStringLiteral("AG000003"), "2024-02-28 23:00:00", "2024-03-01 01:00:00");
+        db.entry(QStringLiteral("AG000003"), "2024-03-31 02:30:00", "2024-03-31 03:30:00");
+
+        EvaluationScope scope;
+        scope.ProjektID = projekt;
+        if (von.isValid()) {
+            scope.von = von;
+            scope.bis = bis;
+        }
+        QStringList gotLabels;
+        QList<double> gotHours;
+        for (const EvaluationRow &row : RunEvaluation(scope, 0)) {
+            gotLabels << row.Label;
+            gotHours << row.hours;
+        }
+        QCOMPARE(gotLabels, labels);
+        QCOMPARE(gotHours, hours);
+        if (projekt.isEmpty() && !von.isValid()) {
+            QString zeit, lohn, betrag;
+            QVERIFY(CalcProjectWage(QStringLiteral("PR000002"), zeit, lohn, betrag));
+            QCOMPARE((QStringList {zeit, lohn, betrag}), (QStringList {"27 h 00 min", "10,00", "270,00"}));
+        }
+    }
+
     void evaluationSqlKeepsTheConditionOrder()
     {
         EvaluationScope scope;

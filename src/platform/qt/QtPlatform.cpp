@@ -16,6 +16,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -168,6 +170,14 @@ std::optional<QColor> QtPlatform::chooseColor(const QColor &initial)
 {
     const QColor colour = QColorDialog::getColor(initial, dialogParent());
     return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
+}
+
+std::optional<QString> QtPlatform::askPassword(const QString &prompt)
+{
+    bool ok = false;
+    const QString password = QInputDialog::getText(dialogParent(), QStringLiteral("Tempulin"), prompt,
+                                                   QLineEdit::Password, QString(), &ok);
+    return ok ? std::optional<QString>(password) : std::nullopt;
 }
 
 bool QtPlatform::openFile(const QString &path)

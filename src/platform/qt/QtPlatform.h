@@ -26,6 +26,7 @@ public:
     QString saveFileName(const FileDialogRequest &request) override;
     QString chooseFolder(const QString &caption, const QString &startFolder) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QString> askPassword(const QString &prompt) override;
     bool openFile(const QString &path) override;
     bool exploreFolder(const QString &path) override;
     bool openUrl(const QUrl &url) override;
