@@ -99,10 +99,10 @@ private Q_SLOTS:
         const QJsonObject catalog = valueOf(objects, trailer.value("/Root").toString());
         const QJsonArray af = catalog.value("/AF").toArray();
         QCOMPARE(af.size(), 1);
-        const QJsonObject spec = valueOf(objects, af.at(0).toString());
-        QCOMPARE(spec.value("/AFRelationship").toString(), QStringLiteral("/Alternative"));
-        QCOMPARE(spec.value("/F").toString(), QStringLiteral("u:factur-x.xml"));
-        const QJsonObject embedded = valueOf(objects, spec.value("/EF").toObject().value("/F").toString());
+        const QJsonObject fileEntry = valueOf(objects, af.at(0).toString());
+        QCOMPARE(fileEntry.value("/AFRelationship").toString(), QStringLiteral("/Alternative"));
+        QCOMPARE(fileEntry.value("/F").toString(), QStringLiteral("u:factur-x.xml"));
+        const QJsonObject embedded = valueOf(objects, fileEntry.value("/EF").toObject().value("/F").toString());
         QCOMPARE(embedded.value("/Subtype").toString(), QStringLiteral("/text/xml"));
         const QJsonArray names
             = catalog.value("/Names").toObject().value("/EmbeddedFiles").toObject().value("/Names").toArray();

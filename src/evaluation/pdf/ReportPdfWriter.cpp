@@ -287,7 +287,7 @@ private:
     }
 
     // Objects of a PDF/A file after the fonts: metadata, output intent, its
-    // profile, then per embedded file its file specification and stream.
+    // profile, then per embedded file its /Filespec dictionary and stream.
     int metadataObject() const { return FFirstArchiveObject; }
     int outputIntentObject() const { return FFirstArchiveObject + 1; }
     int profileObject() const { return FFirstArchiveObject + 2; }
@@ -333,14 +333,18 @@ private:
         const QByteArray date = PdfDateText(FArchive->created);
         for (int file = 0; file < int(FArchive->files.size()); ++file) {
             const PdfEmbeddedFile &embedded = FArchive->files[std::size_t(file)];
-            const int spec = fileSpecObject(file);
-            beginObject(spec);
+            const int fileEntry = fileSpecObject(file);
+            beginObject(fileEntry);
             FOut.raw("<< /Type /Filespec /F " + fileNameString(embedded.name) + " /UF ").utf16Text(embedded.name);
             FOut.raw(" /Desc ").utf16Text(embedded.description).raw(" /AFRelationship /" + embedded.relationship);
-            FOut.raw(" /EF << /F ").integer(spec + 1).raw(" 0 R /UF ").integer(spec + 1).raw(" 0 R >> >>\nendobj\n");
+            FOut.raw(" /EF << /F ")
+                .integer(fileEntry + 1)
+                .raw(" 0 R /UF ")
+                .integer(fileEntry + 1)
+                .raw(" 0 R >> >>\nendobj\n");
             QByteArray subtype = embedded.mimeType;
             subtype.replace("/", "#2F");
-            writeStream(spec + 1, PdfDeflate(embedded.data, FontCompression),
+            writeStream(fileEntry + 1, PdfDeflate(embedded.data, FontCompression),
                         " /Type /EmbeddedFile /Subtype /" + subtype + " /Params << /Size "
                             + QByteArray::number(embedded.data.size()) + " /ModDate (" + date + ") >>");
         }
