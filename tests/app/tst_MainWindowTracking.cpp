@@ -22,7 +22,25 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace MainWindowFixtures;
+
+namespace {
+
+// Notes every dialog's name in shown and answers a time-away question with
+// "stop at its start"; every other dialog closes as it stands.
+std::function<int(QDialog &)> answerStopRecording(QStringList &shown)
+{
+    return [&shown](QDialog &dialog) {
+        shown << dialog.objectName();
+        if (auto *stop = dialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_Stop")))
+            stop->Click();
+        return dialog.result();
+    };
+}
+
+} // namespace
 
 class TestMainWindowTracking : public QObject
 {
@@ -76,12 +94,7 @@ private Q_SLOTS:
         const QDateTime t0(QDate(2024, 3, 1), QTime(8, 0, 0));
         f.platform.setNow(t0);
         QStringList shown;
-        f.platform.dialogHandler = [&shown](QDialog &aDialog) {
-            shown << aDialog.objectName();
-            if (auto *stop = aDialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_Stop")))
-                stop->Click();
-            return aDialog.result();
-        };
+        f.platform.dialogHandler = answerStopRecording(shown);
         TForm_Tempulin w(nullptr, makeFake);
         QVERIFY(w.FormCreate());
         TrackingTimer->stop();
@@ -109,12 +122,7 @@ private Q_SLOTS:
         const QDateTime t0(QDate(2024, 3, 1), QTime(8, 0, 0));
         f.platform.setNow(t0);
         QStringList shown;
-        f.platform.dialogHandler = [&shown](QDialog &aDialog) {
-            shown << aDialog.objectName();
-            if (auto *stop = aDialog.findChild<TVistaQuadButton *>(QStringLiteral("Button_Stop")))
-                stop->Click();
-            return aDialog.result();
-        };
+        f.platform.dialogHandler = answerStopRecording(shown);
         TForm_Tempulin w; // the program's own pages
         QVERIFY(w.FormCreate());
         TrackingTimer->stop();
